@@ -1,0 +1,56 @@
+#pragma once
+// File operations on virtual paths (see paths.h).  Reads never open a file for writing;
+// a write that replaces a file goes through a temporary file in the same folder, flushed
+// and renamed over the old one, so at every moment either the old or the new file is whole.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+struct FileTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  bool operator==(const FileTime&) const = default;
+};
+
+// Reads the whole file (bytes as they are). nullopt when it can't be read or is larger
+// than maxBytes.
+std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes = SIZE_MAX);
+
+// Atomic replace (or create). false when anything failed; the old file is then untouched.
+bool WriteFileAtomic(std::string_view path, std::string_view bytes);
+
+// Same, with the temporary file at a given path (which must be on the same file system
+// as the target); used where a program's own work file name is part of its behaviour.
+bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes);
+
+// Copy keeping the source's modification time.  Refuses to copy a file onto itself
+// (false). With overwrite false an existing target makes it fail.
+bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
+
+// Rename that never replaces an existing file (false then).
+bool RenameFile(std::string_view from, std::string_view to);
+
+bool DeleteFile(std::string_view path);
+// Deletes every file matching the wildcard in the name part ("C:\x\*.KN3"); count deleted.
+int DeleteFiles(std::string_view pattern);
+
+bool MakeFolder(std::string_view path);
+bool RenameFolder(std::string_view from, std::string_view to);
+bool RemoveFolder(std::string_view path);  // only when empty
+bool RemoveFolderTree(std::string_view path);
+bool CopyFolderTree(std::string_view from, std::string_view to);  // keeps modification times
+
+bool FileExists(std::string_view path);    // a regular file
+bool FolderExists(std::string_view path);
+std::optional<std::uint64_t> FileLength(std::string_view path);
+std::optional<FileTime> ModificationTime(std::string_view path);  // local time
+
+// Names (as on disk) of the files / folders in a folder that match the wildcard,
+// sorted case-insensitively.
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern = "*");
+std::vector<std::string> ListFolders(std::string_view folder);
+
+}  // namespace plat

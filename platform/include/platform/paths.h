@@ -1,0 +1,46 @@
+#pragma once
+// Virtual drives: the suite speaks of Windows paths ("C:\brisola\supporto\trameo.dll",
+// "a:\"); they are mapped onto host folders only where a file is touched.
+//   C:  the folder in TELAIO_DRIVE_C (default $XDG_DATA_HOME/telaio/C, ~/.local/share/telaio/C)
+//   A:  the floppy, the folder in TELAIO_DRIVE_A (default .../telaio/A)
+//   Z:  the host root
+// Any other drive letter is a path that does not exist.  Every component is matched
+// case-insensitively against what is on disk; a component that does not exist keeps the
+// spelling it is given.  Where two entries differ only by case, the byte-wise smallest wins.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Host folder of a drive letter (either case); nullopt for a drive that does not exist.
+std::optional<std::filesystem::path> DriveRoot(char letter);
+
+// Maps a virtual path ("C:\x\y", "c:/x/y") or a host path ("/x/y") onto the host.
+// Relative paths are taken relative to the current folder. nullopt for a missing drive.
+std::optional<std::filesystem::path> ToHost(std::string_view path);
+
+// A path given on a command line: a host path "/home/x" becomes "Z:\home\x";
+// anything else is returned unchanged.
+std::string FromCommandLine(std::string_view arg);
+
+// Virtual form of a host path: under C: or A: when it lies there, else "Z:\...".
+std::string ToVirtual(const std::filesystem::path& host);
+
+// A program named in the settings ("...\Trameo.exe"): found as given, else the same
+// name without ".exe". nullopt when neither exists.
+std::optional<std::filesystem::path> FindProgram(std::string_view path);
+
+// Path helpers on virtual texts (backslash separated).
+std::string JoinPath(std::string_view folder, std::string_view name);  // one "\" between
+std::string FileNamePart(std::string_view path);                       // after the last "\" or "/"
+std::string FolderPart(std::string_view path);                         // up to and including it
+
+// Case-insensitive (ASCII and Windows-1252 letters) comparison of two names.
+bool SameName(std::string_view a, std::string_view b);
+
+// Wildcard match of a file name, "*" and "?", case-insensitive ("*.KN3").
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace plat
