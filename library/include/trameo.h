@@ -1,0 +1,56 @@
+/* The panel language library: the thirteen exports of the shared object "trameo.dll".
+ * Texts are 8-bit NUL-terminated; outputs go into caller-owned buffers (32 bytes for a
+ * parameter or group text, 8192 bytes for the compile listing); numbers by pointer. */
+#ifndef TRAMEO_H
+#define TRAMEO_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Row of the library's function table, 0 to 73; -1 means no function. */
+typedef int32_t IndiceFunzione;
+
+/* One step of a function: P1, P2 and the left-side flag in; the four carriage changes
+ * and the symbol code out. */
+typedef struct DatiSimulazione {
+  int32_t P1;
+  int32_t P2;
+  int32_t Sinistro;
+  int32_t VariazioneCarroEsternoDx;
+  int32_t VariazioneCarroEsternoSx;
+  int32_t VariazioneCarroInternoDx;
+  int32_t VariazioneCarroInternoSx;
+  int32_t Simbolo;
+} DatiSimulazione;
+
+#define TRAMEO_TESTO 32       /* size of a parameter or group text buffer */
+#define TRAMEO_LISTATO 8192   /* size of the compile listing buffer */
+
+void CercaFunzione(const char* nome, char* gruppo, IndiceFunzione* indice);
+void GetPosizioneParametri(IndiceFunzione indice, int32_t* p1Primo, int32_t* p1Ultimo,
+                           int32_t* p2Primo, int32_t* p2Ultimo);
+void GetDefault(IndiceFunzione indice, char* p1, char* p2, char* intervallo, char* ripetizione);
+
+void ClickSxP1(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickDxP1(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickSxP2(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickDxP2(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickSxIntervallo(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickDxIntervallo(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickSxRipetizione(IndiceFunzione indice, const char* testo, char* nuovo);
+void ClickDxRipetizione(IndiceFunzione indice, const char* testo, char* nuovo);
+
+void SimulaFunzione(IndiceFunzione indice, DatiSimulazione* dati);
+
+/* Compiles the panel file (virtual "C:\..." path or host path) with the machine's
+ * function list from the machine folder (no closing backslash); returns 0, 3, 5 or 6. */
+int32_t Compilazione(const char* percorsoPannello, const char* cartellaTelaio, char* listato);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
