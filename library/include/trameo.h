@@ -26,28 +26,37 @@ typedef struct DatiSimulazione {
   int32_t Simbolo;
 } DatiSimulazione;
 
+/* The thirteen functions are the only symbols the shared object exports. */
+#if defined(__GNUC__)
+#define TRAMEO_API __attribute__((visibility("default")))
+#else
+#define TRAMEO_API
+#endif
+
 #define TRAMEO_TESTO 32       /* size of a parameter or group text buffer */
 #define TRAMEO_LISTATO 8192   /* size of the compile listing buffer */
 
-void CercaFunzione(const char* nome, char* gruppo, IndiceFunzione* indice);
-void GetPosizioneParametri(IndiceFunzione indice, int32_t* p1Primo, int32_t* p1Ultimo,
-                           int32_t* p2Primo, int32_t* p2Ultimo);
-void GetDefault(IndiceFunzione indice, char* p1, char* p2, char* intervallo, char* ripetizione);
+TRAMEO_API void CercaFunzione(const char* nome, char* gruppo, IndiceFunzione* indice);
+TRAMEO_API void GetPosizioneParametri(IndiceFunzione indice, int32_t* p1Primo,
+                                      int32_t* p1Ultimo, int32_t* p2Primo, int32_t* p2Ultimo);
+TRAMEO_API void GetDefault(IndiceFunzione indice, char* p1, char* p2, char* intervallo,
+                           char* ripetizione);
 
-void ClickSxP1(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickDxP1(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickSxP2(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickDxP2(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickSxIntervallo(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickDxIntervallo(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickSxRipetizione(IndiceFunzione indice, const char* testo, char* nuovo);
-void ClickDxRipetizione(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickSxP1(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickDxP1(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickSxP2(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickDxP2(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickSxIntervallo(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickDxIntervallo(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickSxRipetizione(IndiceFunzione indice, const char* testo, char* nuovo);
+TRAMEO_API void ClickDxRipetizione(IndiceFunzione indice, const char* testo, char* nuovo);
 
-void SimulaFunzione(IndiceFunzione indice, DatiSimulazione* dati);
+TRAMEO_API void SimulaFunzione(IndiceFunzione indice, DatiSimulazione* dati);
 
 /* Compiles the panel file (virtual "C:\..." path or host path) with the machine's
  * function list from the machine folder (no closing backslash); returns 0, 3, 5 or 6. */
-int32_t Compilazione(const char* percorsoPannello, const char* cartellaTelaio, char* listato);
+TRAMEO_API int32_t Compilazione(const char* percorsoPannello, const char* cartellaTelaio,
+                                char* listato);
 
 #ifdef __cplusplus
 }

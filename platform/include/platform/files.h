@@ -3,6 +3,8 @@
 // a write that replaces a file goes through a temporary file in the same folder, flushed
 // and renamed over the old one, so at every moment either the old or the new file is whole.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,18 +32,23 @@ bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::s
 // (false). With overwrite false an existing target makes it fail.
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
 
-// Rename that never replaces an existing file (false then).
+// Rename (or move to another folder, also onto another drive) that never replaces an
+// existing file (false then).  A change of letter case only is a rename.
 bool RenameFile(std::string_view from, std::string_view to);
 
 bool DeleteFile(std::string_view path);
-// Deletes every file matching the wildcard in the name part ("C:\x\*.KN3"); count deleted.
+// Deletes every file matching the wildcard in the name part ("C:\x\*.KN3"); the count
+// deleted (0 when none matched), or -1 when the folder can't be read or a matching file
+// could not be deleted (the others are deleted all the same).
 int DeleteFiles(std::string_view pattern);
 
-bool MakeFolder(std::string_view path);
-bool RenameFolder(std::string_view from, std::string_view to);
+bool MakeFolder(std::string_view path);                          // false when it exists
+bool RenameFolder(std::string_view from, std::string_view to);  // never replaces
 bool RemoveFolder(std::string_view path);  // only when empty
 bool RemoveFolderTree(std::string_view path);
-bool CopyFolderTree(std::string_view from, std::string_view to);  // keeps modification times
+// Copies the files and sub-folders of `from` into `to` (created when missing), replacing
+// files of the same name and keeping modification times; false when any step failed.
+bool CopyFolderTree(std::string_view from, std::string_view to);
 
 bool FileExists(std::string_view path);    // a regular file
 bool FolderExists(std::string_view path);
@@ -49,8 +56,13 @@ std::optional<std::uint64_t> FileLength(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
 
 // Names (as on disk) of the files / folders in a folder that match the wildcard,
-// sorted case-insensitively.
+// sorted case-insensitively.  Hidden entries (names starting with ".") are left out.
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern = "*");
 std::vector<std::string> ListFolders(std::string_view folder);
+
+// For tests: called with the host path of the finished temporary file of every atomic
+// write (WriteFileAtomic, WriteFileAtomicVia, CopyFile) just before it is renamed over
+// the target; returning false makes the write fail there.  An empty function resets.
+void SetAtomicWriteHook(std::function<bool(const std::filesystem::path& temp)> hook);
 
 }  // namespace plat

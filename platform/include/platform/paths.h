@@ -6,7 +6,8 @@
 //   Z:  the host root
 // Any other drive letter is a path that does not exist.  Every component is matched
 // case-insensitively against what is on disk; a component that does not exist keeps the
-// spelling it is given.  Where two entries differ only by case, the byte-wise smallest wins.
+// spelling it is given.  An entry spelled exactly as given wins; otherwise, where several
+// entries differ only by case, the byte-wise smallest wins.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ namespace plat {
 std::optional<std::filesystem::path> DriveRoot(char letter);
 
 // Maps a virtual path ("C:\x\y", "c:/x/y") or a host path ("/x/y") onto the host.
-// Relative paths are taken relative to the current folder. nullopt for a missing drive.
+// Relative paths are taken relative to the current folder. nullopt for a missing drive
+// (and for a text holding a NUL byte, which no host name can).
 std::optional<std::filesystem::path> ToHost(std::string_view path);
 
 // A path given on a command line: a host path "/home/x" becomes "Z:\home\x";

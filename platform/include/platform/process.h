@@ -17,14 +17,22 @@ struct CommandLine {
 CommandLine SplitCommand(std::string_view command);
 
 // Starts a program; returns its process id, or -1 when it could not be started
-// (program not found, not executable).  "command.com /C line" runs line with /bin/sh -c.
+// (program not found, not executable, its exec failed).  The program is found as FindProgram
+// finds it; a bare name not found in the current folder is looked up along PATH.
+// "command.com /C line" runs line with /bin/sh -c; when the line's first word names a
+// path ("C:\brisola\supporto\Formatta.exe a:") it is mapped onto the host program, which
+// must exist, and the rest of the line is the shell's.
+// The process stays ours until ProcessExitCode has seen it end.
 long StartProcess(const CommandLine& cmd);
 
-// 259 while the process is still running, else its exit code (-1 when it can't be read).
+// 259 while the process is still running, else its exit code (128 + the signal for a
+// process ended by a signal; -1 for a process that is not a child started here).  Asking
+// again after the end gives the same code.
 inline constexpr int kStillActive = 259;
 int ProcessExitCode(long pid);
 
-// Start without waiting (the updater): true when it started.
+// Start without waiting (the updater): true when it started.  The program runs in a
+// session of its own and outlives the caller; nothing needs to reap it.
 bool StartDetached(const CommandLine& cmd);
 
 }  // namespace plat

@@ -17,6 +17,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);  // each line 
 // Upper / lower case of Windows-1252 text (ASCII and the accented letters).
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+char UpperChar(char c);  // one byte of UpperCase
 
 std::string Trim(std::string_view s);  // blanks (and tabs) on both sides
 

@@ -1,0 +1,438 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "host.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+namespace {
+
+std::function<bool(const fs::path&)>& Hook() {
+  static std::function<bool(const fs::path&)> hook;
+  return hook;
+}
+
+std::string Host(std::string_view path) {
+  auto h = ToHost(path);
+  return h ? h->string() : std::string();
+}
+
+std::string ParentOf(const std::string& host) {
+  const std::size_t slash = host.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return host.substr(0, slash);
+}
+
+std::string NameOf(const std::string& host) {
+  const std::size_t slash = host.rfind('/');
+  return slash == std::string::npos ? host : host.substr(slash + 1);
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// Mode of a new file: read/write for everyone less the process's umask.
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    mode_t mask = 022;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("Umask:", 0) == 0) mask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+bool WriteAll(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+bool CopyFd(int in, int out) {
+  char buf[65536];
+  for (;;) {
+    const ssize_t r = ::read(in, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) return true;
+    if (!WriteAll(out, buf, static_cast<std::size_t>(r))) return false;
+  }
+}
+
+// Temporary file next to `target`; fd, or -1.
+int MakeTemp(const std::string& target, std::string& tempPath) {
+  std::string templ = Join(ParentOf(target), "." + NameOf(target) + ".XXXXXX");
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  const int fd = mkostemp(buf.data(), O_CLOEXEC);
+  if (fd >= 0) tempPath.assign(buf.data());
+  return fd;
+}
+
+// Gives the written temporary file its mode and times, flushes it and renames it over
+// `target`.  Closes fd; on failure the temporary file is removed.
+bool Commit(int fd, const std::string& tempPath, const std::string& target, mode_t mode,
+            const struct stat* timesFrom) {
+  bool ok = true;
+  fchmod(fd, mode);  // not every file system keeps modes; that is no failure
+  if (timesFrom) {
+    const timespec times[2] = {timesFrom->st_atim, timesFrom->st_mtim};
+    ok = futimens(fd, times) == 0;
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && Hook()) ok = Hook()(fs::path(tempPath));
+  ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  const int dfd = ::open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+mode_t ModeForTarget(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return NewFileMode();
+}
+
+// Copy of one host file onto another through a temporary file beside the target.
+bool CopyHost(const std::string& src, const std::string& dst, bool overwrite) {
+  if (src.empty() || dst.empty()) return false;
+  struct stat s;
+  if (::stat(src.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
+  struct stat d;
+  if (::stat(dst.c_str(), &d) == 0) {
+    if (!S_ISREG(d.st_mode)) return false;
+    if (d.st_dev == s.st_dev && d.st_ino == s.st_ino) return false;  // onto itself
+    if (!overwrite) return false;
+  }
+  const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (in < 0) return false;
+  std::string temp;
+  const int out = MakeTemp(dst, temp);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  if (!CopyFd(in, out)) {
+    ::close(in);
+    ::close(out);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  ::close(in);
+  return Commit(out, temp, dst, s.st_mode & 0777, &s);
+}
+
+bool LStat(const std::string& host, struct stat& st) {
+  return !host.empty() && ::lstat(host.c_str(), &st) == 0;
+}
+
+bool Stat(const std::string& host, struct stat& st) {
+  return !host.empty() && ::stat(host.c_str(), &st) == 0;
+}
+
+// Rename of a file or folder that never replaces an existing entry; `folder` says which
+// kind the source must be.
+bool RenameEntry(std::string_view from, std::string_view to, bool folder) {
+  const std::string src = Host(from);
+  struct stat s;
+  if (!LStat(src, s) || S_ISDIR(s.st_mode) != folder) return false;
+  const std::string name = FileNamePart(to);
+  if (name.empty() || name == "." || name == "..") return false;
+  const std::string dstDir = Host(FolderPart(to));
+  struct stat dd;
+  if (!Stat(dstDir, dd) || !S_ISDIR(dd.st_mode)) return false;
+  const std::string dst = Join(dstDir, name);  // the spelling given
+
+  if (auto existing = detail::FindEntry(dstDir, name)) {
+    struct stat e;
+    const std::string ex = Join(dstDir, *existing);
+    // Only the source itself may match (a change of letter case).
+    if (!LStat(ex, e) || e.st_dev != s.st_dev || e.st_ino != s.st_ino) return false;
+  }
+  if (dst == src) return true;  // nothing to do
+
+  if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno == EINVAL || errno == ENOSYS) {
+    // The file system can't promise "no replace": check, then rename.
+    struct stat e;
+    if (::lstat(dst.c_str(), &e) == 0) return false;
+    return std::rename(src.c_str(), dst.c_str()) == 0;
+  }
+  if (errno == EXDEV && !folder) {
+    // Another drive: copy (keeping the time), then remove the source.
+    if (!CopyHost(src, dst, false)) return false;
+    if (::unlink(src.c_str()) != 0) {
+      ::unlink(dst.c_str());
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool IsHidden(const char* name) { return name[0] == '.'; }
+
+std::vector<std::string> ListEntries(std::string_view folder, std::string_view pattern, bool dirs) {
+  std::vector<std::string> out;
+  const std::string dir = Host(folder);
+  if (dir.empty()) return out;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return out;
+  while (const dirent* e = ::readdir(d)) {
+    if (IsHidden(e->d_name)) continue;
+    if (!WildcardMatch(pattern, e->d_name)) continue;
+    struct stat st;
+    if (::stat(Join(dir, e->d_name).c_str(), &st) != 0) continue;
+    if (dirs ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) out.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+    const std::string ua = UpperCase(a), ub = UpperCase(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return out;
+}
+
+bool CopyTreeHost(const std::string& src, const std::string& dst) {
+  struct stat d;
+  if (::stat(dst.c_str(), &d) != 0) {
+    if (::mkdir(dst.c_str(), 0777) != 0) return false;
+  } else if (!S_ISDIR(d.st_mode)) {
+    return false;
+  }
+  DIR* dir = ::opendir(src.c_str());
+  if (!dir) return false;
+  bool ok = true;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    const std::string from = Join(src, n);
+    struct stat st;
+    if (::stat(from.c_str(), &st) != 0) {
+      ok = false;
+      continue;
+    }
+    // An entry of the target that differs only by case is the one replaced.
+    const std::string to = Join(dst, detail::FindEntry(dst, n).value_or(n));
+    if (S_ISDIR(st.st_mode))
+      ok = CopyTreeHost(from, to) && ok;
+    else if (S_ISREG(st.st_mode))
+      ok = CopyHost(from, to, true) && ok;
+  }
+  ::closedir(dir);
+  return ok;
+}
+
+}  // namespace
+
+void SetAtomicWriteHook(std::function<bool(const fs::path&)> hook) { Hook() = std::move(hook); }
+
+std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes) {
+  const std::string host = Host(path);
+  if (host.empty()) return std::nullopt;
+  // Never for writing; O_NONBLOCK so that a FIFO can't hang the open (only regular
+  // files are read).
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string out;
+  out.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (r == 0) break;
+    if (static_cast<std::size_t>(r) > maxBytes - out.size()) {  // grew while reading
+      ::close(fd);
+      return std::nullopt;
+    }
+    out.append(buf, static_cast<std::size_t>(r));
+  }
+  ::close(fd);
+  return out;
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+  const std::string target = Host(path);
+  if (target.empty() || NameOf(target).empty()) return false;
+  std::string temp;
+  const int fd = MakeTemp(target, temp);
+  if (fd < 0) return false;
+  if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return Commit(fd, temp, target, ModeForTarget(target), nullptr);
+}
+
+bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes) {
+  const std::string target = Host(path);
+  const std::string temp = Host(tempPath);
+  if (target.empty() || temp.empty() || NameOf(target).empty() || temp == target) return false;
+  struct stat t;
+  if (::lstat(temp.c_str(), &t) == 0 && !S_ISREG(t.st_mode)) return false;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return false;
+  if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return Commit(fd, temp, target, ModeForTarget(target), nullptr);
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {
+  return CopyHost(Host(from), Host(to), overwrite);
+}
+
+bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry(from, to, false); }
+
+bool DeleteFile(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (!LStat(host, st) || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(host.c_str()) == 0;
+}
+
+int DeleteFiles(std::string_view pattern) {
+  const std::string dir = Host(FolderPart(pattern));
+  const std::string mask = FileNamePart(pattern);
+  if (dir.empty()) return -1;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return -1;
+  std::vector<std::string> victims;
+  while (const dirent* e = ::readdir(d)) {
+    if (!WildcardMatch(mask, e->d_name)) continue;
+    const std::string p = Join(dir, e->d_name);
+    struct stat st;
+    if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) victims.push_back(p);
+  }
+  ::closedir(d);
+  int count = 0;
+  bool failed = false;
+  for (const auto& v : victims) {
+    if (::unlink(v.c_str()) == 0)
+      ++count;
+    else
+      failed = true;
+  }
+  return failed ? -1 : count;
+}
+
+bool MakeFolder(std::string_view path) {
+  const std::string host = Host(path);
+  return !host.empty() && ::mkdir(host.c_str(), 0777) == 0;
+}
+
+bool RenameFolder(std::string_view from, std::string_view to) { return RenameEntry(from, to, true); }
+
+bool RemoveFolder(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (!LStat(host, st) || !S_ISDIR(st.st_mode)) return false;
+  return ::rmdir(host.c_str()) == 0;
+}
+
+bool RemoveFolderTree(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (!LStat(host, st) || !S_ISDIR(st.st_mode) || host == "/") return false;
+  std::error_code ec;
+  fs::remove_all(host, ec);
+  return !ec;
+}
+
+bool CopyFolderTree(std::string_view from, std::string_view to) {
+  const std::string src = Host(from);
+  const std::string dst = Host(to);
+  struct stat st;
+  if (!Stat(src, st) || !S_ISDIR(st.st_mode) || dst.empty()) return false;
+  // Never into itself: the copy would chase its own new folders.
+  std::error_code ec;
+  const fs::path cs = fs::weakly_canonical(src, ec);
+  const fs::path cd = fs::weakly_canonical(dst, ec);
+  if (ec) return false;
+  const std::string s = cs.string(), d = cd.string();
+  if (d == s || (d.size() > s.size() && d.compare(0, s.size(), s) == 0 &&
+                 (s.back() == '/' || d[s.size()] == '/')))
+    return false;
+  return CopyTreeHost(src, dst);
+}
+
+bool FileExists(std::string_view path) {
+  struct stat st;
+  return Stat(Host(path), st) && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(std::string_view path) {
+  struct stat st;
+  return Stat(Host(path), st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::uint64_t> FileLength(std::string_view path) {
+  struct stat st;
+  if (!Stat(Host(path), st) || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<FileTime> ModificationTime(std::string_view path) {
+  struct stat st;
+  if (!Stat(Host(path), st)) return std::nullopt;
+  std::tm tm{};
+  const time_t t = st.st_mtim.tv_sec;
+  if (!localtime_r(&t, &tm)) return std::nullopt;
+  return FileTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) {
+  return ListEntries(folder, pattern, false);
+}
+
+std::vector<std::string> ListFolders(std::string_view folder) { return ListEntries(folder, "*", true); }
+
+}  // namespace plat

@@ -1,0 +1,281 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "host.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+namespace {
+
+bool IsSep(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrive(std::string_view p) {
+  return p.size() >= 2 && p[1] == ':' &&
+         ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+}
+
+fs::path DataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return fs::path(xdg);
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = getpwuid(getuid());
+    home = pw && pw->pw_dir ? pw->pw_dir : "/";
+  }
+  return fs::path(home) / ".local" / "share";
+}
+
+fs::path DriveFromEnv(const char* var, const char* name) {
+  const char* v = std::getenv(var);
+  fs::path p = (v && *v) ? fs::path(v) : DataHome() / "telaio" / name;
+  std::error_code ec;
+  fs::path abs = fs::absolute(p, ec);
+  if (ec) abs = p;
+  abs = abs.lexically_normal();
+  // "/x/y/" normalises with an empty last element; drop it.
+  if (!abs.has_filename() && abs.has_relative_path()) abs = abs.parent_path();
+  return abs;
+}
+
+}  // namespace
+
+std::optional<std::string> detail::FindEntry(const std::string& dir, const std::string& name) {
+  struct stat st;
+  std::string exact = dir;
+  if (exact.empty() || exact.back() != '/') exact += '/';
+  exact += name;
+  if (lstat(exact.c_str(), &st) == 0) return name;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* e = readdir(d)) {
+    std::string_view n(e->d_name);
+    if (n == "." || n == "..") continue;
+    if (SameName(n, name) && (!best || n < *best)) best = std::string(n);
+  }
+  closedir(d);
+  return best;
+}
+
+namespace {
+
+std::vector<std::string> SplitComponents(std::string_view p) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < p.size()) {
+    while (i < p.size() && IsSep(p[i])) ++i;
+    std::size_t j = i;
+    while (j < p.size() && !IsSep(p[j])) ++j;
+    if (j > i) out.emplace_back(p.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+std::string WithBackslashes(std::string s) {
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+
+}  // namespace
+
+std::optional<fs::path> DriveRoot(char letter) {
+  switch (letter) {
+    case 'C':
+    case 'c':
+      return DriveFromEnv("TELAIO_DRIVE_C", "C");
+    case 'A':
+    case 'a':
+      return DriveFromEnv("TELAIO_DRIVE_A", "A");
+    case 'Z':
+    case 'z':
+      return fs::path("/");
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<fs::path> ToHost(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) return std::nullopt;  // no host name has one
+  std::string root;                 // host folder that ".." never leaves
+  std::vector<std::string> parts;   // components below root, already resolved
+  std::string_view rest = path;
+  if (HasDrive(path)) {
+    auto r = DriveRoot(path[0]);
+    if (!r) return std::nullopt;
+    root = r->string();
+    rest = path.substr(2);
+  } else if (!path.empty() && IsSep(path[0])) {
+    root = "/";
+  } else {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (ec) return std::nullopt;
+    root = "/";
+    // The current folder is taken as it is; ".." may climb out of it.
+    for (auto& c : SplitComponents(cwd.string())) parts.push_back(std::move(c));
+  }
+
+  auto current = [&] {
+    std::string s = root;
+    for (const auto& p : parts) {
+      if (s.empty() || s.back() != '/') s += '/';
+      s += p;
+    }
+    return s;
+  };
+
+  bool onDisk = true;  // the folder built so far exists, so its entries can be matched
+  std::string cur = current();
+  for (auto& c : SplitComponents(rest)) {
+    if (c == ".") continue;
+    if (c == "..") {
+      if (!parts.empty()) parts.pop_back();
+      cur = current();
+      struct stat st;
+      onDisk = stat(cur.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+      continue;
+    }
+    std::optional<std::string> found;
+    if (onDisk) found = detail::FindEntry(cur, c);
+    if (found) {
+      parts.push_back(std::move(*found));
+    } else {
+      parts.push_back(std::move(c));
+      onDisk = false;
+    }
+    if (cur.empty() || cur.back() != '/') cur += '/';
+    cur += parts.back();
+  }
+  return fs::path(cur);
+}
+
+std::string FromCommandLine(std::string_view arg) {
+  if (!arg.empty() && arg[0] == '/') return "Z:" + WithBackslashes(std::string(arg));
+  return std::string(arg);
+}
+
+std::string ToVirtual(const fs::path& host) {
+  std::error_code ec;
+  fs::path abs = fs::absolute(host, ec);
+  if (ec) abs = host;
+  abs = abs.lexically_normal();
+  if (!abs.has_filename() && abs.has_relative_path()) abs = abs.parent_path();
+  const std::string a = abs.string();
+
+  std::string bestDrive;
+  std::string bestRest;
+  std::size_t bestLen = 0;
+  for (char d : {'C', 'A'}) {
+    const std::string r = DriveRoot(d)->string();
+    if (r == "/" || r.size() <= bestLen) continue;
+    if (a == r) {
+      bestDrive = std::string(1, d) + ":";
+      bestRest.clear();
+      bestLen = r.size();
+    } else if (a.size() > r.size() && a.compare(0, r.size(), r) == 0 && a[r.size()] == '/') {
+      bestDrive = std::string(1, d) + ":";
+      bestRest = a.substr(r.size() + 1);
+      bestLen = r.size();
+    }
+  }
+  if (!bestDrive.empty()) return bestDrive + "\\" + WithBackslashes(bestRest);
+  return "Z:" + WithBackslashes(a);
+}
+
+std::optional<fs::path> FindProgram(std::string_view path) {
+  std::vector<fs::path> candidates;
+  if (auto h = ToHost(path)) candidates.push_back(*h);
+  const std::string name = FileNamePart(path);
+  if (name.size() > 4 && SameName(std::string_view(name).substr(name.size() - 4), ".exe")) {
+    if (auto h = ToHost(path.substr(0, path.size() - 4))) candidates.push_back(*h);
+  }
+  // An executable file first; a plain file found as named comes next.
+  for (const auto& c : candidates) {
+    struct stat st;
+    if (stat(c.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(c.c_str(), X_OK) == 0)
+      return c;
+  }
+  for (const auto& c : candidates) {
+    struct stat st;
+    if (stat(c.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return c;
+  }
+  return std::nullopt;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  while (!name.empty() && IsSep(name.front())) name.remove_prefix(1);
+  if (folder.empty()) return std::string(name);
+  while (!folder.empty() && IsSep(folder.back())) folder.remove_suffix(1);
+  std::string out(folder);
+  out += '\\';
+  out += name;
+  return out;
+}
+
+std::string FileNamePart(std::string_view path) {
+  std::size_t start = HasDrive(path) ? 2 : 0;
+  for (std::size_t i = path.size(); i > start; --i)
+    if (IsSep(path[i - 1])) return std::string(path.substr(i));
+  return std::string(path.substr(start));
+}
+
+std::string FolderPart(std::string_view path) {
+  std::size_t start = HasDrive(path) ? 2 : 0;
+  for (std::size_t i = path.size(); i > start; --i)
+    if (IsSep(path[i - 1])) return std::string(path.substr(0, i));
+  return std::string(path.substr(0, start));
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && UpperChar(a[i]) != UpperChar(b[i])) return false;
+  return true;
+}
+
+namespace {
+
+bool MatchFrom(std::string_view p, std::string_view n) {
+  // Iterative match with backtracking to the last "*".
+  std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && p[pi] == '*') {
+      starP = pi++;
+      starN = ni;
+    } else if (pi < p.size() && (p[pi] == '?' || UpperChar(p[pi]) == UpperChar(n[ni]))) {
+      ++pi;
+      ++ni;
+    } else if (starP != std::string_view::npos) {
+      pi = starP + 1;
+      ni = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
+}
+
+}  // namespace
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (MatchFrom(pattern, name)) return true;
+  // As on Windows, "x.*" also matches a name without an extension ("*.*" matches all).
+  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+      name.find('.') == std::string_view::npos)
+    return MatchFrom(pattern.substr(0, pattern.size() - 2), name);
+  return false;
+}
+
+}  // namespace plat

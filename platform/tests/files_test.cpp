@@ -1,0 +1,249 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "drives.h"
+
+namespace {
+
+using V = std::vector<std::string>;
+
+// Sets a host file's modification time to a fixed local date and time.
+void SetTime(const fs::path& p, int y, int mo, int d, int h, int mi, int s) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  const timespec t[2] = {{mktime(&tm), 0}, {mktime(&tm), 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), t, 0), 0);
+}
+
+using PlatFiles = Drives;
+
+TEST_F(PlatFiles, ReadsBytesAsTheyAre) {
+  const std::string bytes("A\x1A\0\xFF\r\n", 6);
+  Put(c / "P1.KN3", bytes);
+  EXPECT_EQ(plat::ReadFile("c:\\p1.kn3"), bytes);
+  EXPECT_EQ(plat::ReadFile("C:\\P1.KN3", 6), bytes);
+  EXPECT_EQ(plat::ReadFile("C:\\P1.KN3", 5), std::nullopt);  // larger than allowed
+  EXPECT_EQ(plat::ReadFile("C:\\manca"), std::nullopt);
+  EXPECT_EQ(plat::ReadFile("C:\\"), std::nullopt);  // a folder
+  EXPECT_EQ(plat::ReadFile("D:\\P1.KN3"), std::nullopt);
+  ASSERT_EQ(mkfifo((c / "coda").c_str(), 0600), 0);
+  EXPECT_EQ(plat::ReadFile("C:\\coda"), std::nullopt);  // not a file: no hang either
+  // Reading never writes: the file keeps its time.
+  SetTime(c / "P1.KN3", 2001, 2, 3, 4, 5, 6);
+  ASSERT_TRUE(plat::ReadFile("C:\\P1.KN3"));
+  EXPECT_EQ(plat::ModificationTime("C:\\P1.KN3"), (plat::FileTime{2001, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(PlatFiles, AtomicWriteReplacesWholeOrNotAtAll) {
+  Put(c / "d/Pan.KN3", "old");
+  chmod((c / "d/Pan.KN3").c_str(), 0640);
+  ASSERT_TRUE(plat::WriteFileAtomic("C:\\D\\pan.kn3", "new\r\n"));
+  EXPECT_EQ(Get(c / "d/Pan.KN3"), "new\r\n");
+  EXPECT_EQ(fs::status(c / "d/Pan.KN3").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Names(c / "d"), V{"Pan.KN3"});
+
+  // A failure after the temporary file is written leaves the old file and no temporary.
+  fs::path seenTemp;
+  plat::SetAtomicWriteHook([&](const fs::path& t) {
+    seenTemp = t;
+    return false;
+  });
+  EXPECT_FALSE(plat::WriteFileAtomic("C:\\d\\Pan.KN3", "newer"));
+  EXPECT_EQ(seenTemp.parent_path(), c / "d");  // beside the target
+  EXPECT_EQ(Get(c / "d/Pan.KN3"), "new\r\n");
+  EXPECT_EQ(Names(c / "d"), V{"Pan.KN3"});
+  EXPECT_FALSE(plat::WriteFileAtomic("C:\\d\\Nuovo.KN3", "x"));
+  EXPECT_EQ(Names(c / "d"), V{"Pan.KN3"});
+  plat::SetAtomicWriteHook({});
+
+  // Targets that can't be written.
+  EXPECT_FALSE(plat::WriteFileAtomic("C:\\manca\\x.txt", "x"));        // no folder
+  EXPECT_FALSE(plat::WriteFileAtomic("C:\\d\\Pan.KN3\\x.txt", "x"));  // the folder is a file
+  fs::create_directories(c / "d/Cartella");
+  EXPECT_FALSE(plat::WriteFileAtomic("C:\\d\\cartella", "x"));         // a folder
+  EXPECT_EQ(Names(c / "d"), (V{"Cartella", "Pan.KN3"}));
+  EXPECT_TRUE(fs::is_empty(c / "d/Cartella"));
+
+  // A new file takes the spelling it is given.
+  ASSERT_TRUE(plat::WriteFileAtomic("C:\\d\\Nuovo.KN3", ""));
+  EXPECT_EQ(Names(c / "d"), (V{"Cartella", "Nuovo.KN3", "Pan.KN3"}));
+}
+
+TEST_F(PlatFiles, AtomicWriteThroughANamedWorkFile) {
+  Put(c / "telaio/P1.KN3", "sorgente");
+  Put(c / "telaio/VELMISA.TMP", "vecchio lavoro molto lungo");
+  ASSERT_TRUE(plat::WriteFileAtomicVia("C:\\telaio\\velmisa.tmp", "C:\\telaio\\p1.kn3", "compilato"));
+  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
+  EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
+
+  plat::SetAtomicWriteHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\VELMISA.TMP", "C:\\telaio\\P1.KN3", "x"));
+  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
+  EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
+  plat::SetAtomicWriteHook({});
+  EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\P1.KN3", "C:\\telaio\\p1.kn3", "x"));
+  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
+}
+
+TEST_F(PlatFiles, CopyKeepsTheModificationTime) {
+  Put(c / "arch/P1.KN3", "pannello");
+  SetTime(c / "arch/P1.KN3", 2003, 7, 14, 9, 30, 15);
+  ASSERT_TRUE(plat::CopyFile("C:\\ARCH\\p1.kn3", "a:\\P1.KN3"));
+  EXPECT_EQ(Get(a / "P1.KN3"), "pannello");
+  EXPECT_EQ(plat::ModificationTime("a:\\p1.kn3"), (plat::FileTime{2003, 7, 14, 9, 30, 15}));
+  EXPECT_EQ(plat::FileLength("a:\\P1.KN3"), 8u);
+  EXPECT_EQ(Names(a), V{"P1.KN3"});
+
+  // Overwriting finds the target whatever its case and keeps its spelling.
+  Put(c / "arch/P2.KN3", "altro");
+  ASSERT_TRUE(plat::CopyFile("C:\\arch\\P2.KN3", "A:\\p1.kn3"));
+  EXPECT_EQ(Get(a / "P1.KN3"), "altro");
+  EXPECT_EQ(Names(a), V{"P1.KN3"});
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "A:\\P1.KN3", /*overwrite=*/false));
+  EXPECT_EQ(Get(a / "P1.KN3"), "altro");
+}
+
+TEST_F(PlatFiles, CopyRefusals) {
+  Put(c / "arch/P1.KN3", "pannello");
+  // Onto itself (the names differ only by case): refused, the file intact.
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "c:\\ARCH\\p1.kn3"));
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "C:\\arch\\P1.KN3"));
+  fs::create_hard_link(c / "arch/P1.KN3", c / "arch/Link.KN3");
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "C:\\arch\\Link.KN3"));
+  EXPECT_EQ(Get(c / "arch/P1.KN3"), "pannello");
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\Manca.KN3", "C:\\arch\\X.KN3"));
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "C:\\manca\\P1.KN3"));
+  EXPECT_FALSE(plat::CopyFile("C:\\arch", "C:\\X"));
+  // A failing write leaves the old target.
+  Put(a / "P1.KN3", "vecchio");
+  plat::SetAtomicWriteHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "A:\\P1.KN3"));
+  EXPECT_EQ(Get(a / "P1.KN3"), "vecchio");
+  EXPECT_EQ(Names(a), V{"P1.KN3"});
+  EXPECT_EQ(Names(c / "arch"), (V{"Link.KN3", "P1.KN3"}));
+}
+
+TEST_F(PlatFiles, RenameNeverReplaces) {
+  Put(c / "arch/P1.KN3", "uno");
+  Put(c / "arch/P2.KN3", "due");
+  EXPECT_FALSE(plat::RenameFile("C:\\arch\\P1.KN3", "C:\\arch\\p2.kn3"));
+  EXPECT_FALSE(plat::RenameFile("C:\\arch\\P1.KN3", "C:\\arch\\P2.KN3"));
+  EXPECT_EQ(Get(c / "arch/P1.KN3"), "uno");
+  EXPECT_EQ(Get(c / "arch/P2.KN3"), "due");
+  EXPECT_FALSE(plat::RenameFile("C:\\arch\\Manca.KN3", "C:\\arch\\P3.KN3"));
+  EXPECT_FALSE(plat::RenameFile("C:\\arch\\P1.KN3", "C:\\manca\\P1.KN3"));
+  EXPECT_FALSE(plat::RenameFile("C:\\arch", "C:\\arch2"));  // a folder
+
+  ASSERT_TRUE(plat::RenameFile("c:\\ARCH\\p1.kn3", "C:\\arch\\Nuovo.KN3"));
+  EXPECT_EQ(Names(c / "arch"), (V{"Nuovo.KN3", "P2.KN3"}));
+  ASSERT_TRUE(plat::RenameFile("C:\\arch\\Nuovo.KN3", "C:\\arch\\NUOVO.kn3"));  // case only
+  EXPECT_EQ(Names(c / "arch"), (V{"NUOVO.kn3", "P2.KN3"}));
+  ASSERT_TRUE(plat::RenameFile("C:\\arch\\P2.KN3", "A:\\P2.KN3"));  // to another drive
+  EXPECT_EQ(Get(a / "P2.KN3"), "due");
+  EXPECT_EQ(Names(c / "arch"), V{"NUOVO.kn3"});
+}
+
+TEST_F(PlatFiles, RenameOntoAnotherFileSystemCopiesAndDeletes) {
+  struct stat t, s;
+  if (stat("/dev/shm", &s) != 0 || stat(root.c_str(), &t) != 0 || s.st_dev == t.st_dev)
+    GTEST_SKIP() << "no second file system to move onto";
+  std::string templ = "/dev/shm/telaio-plat-XXXXXX";
+  ASSERT_NE(mkdtemp(templ.data()), nullptr);
+  setenv("TELAIO_DRIVE_A", templ.c_str(), 1);
+  Put(c / "P1.KN3", "uno");
+  SetTime(c / "P1.KN3", 2005, 1, 2, 3, 4, 5);
+  Put(fs::path(templ) / "P2.KN3", "due");
+  EXPECT_FALSE(plat::RenameFile("C:\\P1.KN3", "a:\\p2.kn3"));
+  ASSERT_TRUE(plat::RenameFile("C:\\P1.KN3", "a:\\P1.KN3"));
+  EXPECT_FALSE(fs::exists(c / "P1.KN3"));
+  EXPECT_EQ(Get(fs::path(templ) / "P1.KN3"), "uno");
+  EXPECT_EQ(plat::ModificationTime("A:\\P1.KN3"), (plat::FileTime{2005, 1, 2, 3, 4, 5}));
+  fs::remove_all(templ);
+}
+
+TEST_F(PlatFiles, DeleteByWildcard) {
+  Put(a / "P1.KN3", "");
+  Put(a / "p2.kn3", "");
+  Put(a / "P3.DEL", "");
+  Put(a / "Velmisa.EXE", "");
+  fs::create_directories(a / "Sub.KN3");
+  EXPECT_EQ(plat::DeleteFiles("a:\\*.KN3"), 2);
+  EXPECT_EQ(Names(a), (V{"P3.DEL", "Sub.KN3", "Velmisa.EXE"}));
+  EXPECT_EQ(plat::DeleteFiles("A:\\*.kn3"), 0);   // none left: no failure
+  EXPECT_EQ(plat::DeleteFiles("a:\\VELMISA.exe"), 1);
+  EXPECT_EQ(plat::DeleteFiles("C:\\manca\\*.*"), -1);
+  EXPECT_EQ(plat::DeleteFiles("D:\\*.*"), -1);
+  EXPECT_TRUE(plat::DeleteFile("a:\\p3.del"));
+  EXPECT_FALSE(plat::DeleteFile("a:\\p3.del"));
+  EXPECT_FALSE(plat::DeleteFile("a:\\Sub.KN3"));
+  EXPECT_EQ(Names(a), V{"Sub.KN3"});
+}
+
+TEST_F(PlatFiles, Folders) {
+  EXPECT_TRUE(plat::MakeFolder("C:\\Telaio1"));
+  EXPECT_FALSE(plat::MakeFolder("C:\\TELAIO1"));            // there already
+  EXPECT_FALSE(plat::MakeFolder("C:\\manca\\Arch"));        // no parent
+  EXPECT_TRUE(plat::MakeFolder("C:\\telaio1\\(cestino)"));
+  EXPECT_TRUE(plat::MakeFolder("C:\\telaio1\\Arch"));
+  EXPECT_TRUE(plat::FolderExists("c:\\TELAIO1\\arch"));
+  EXPECT_FALSE(plat::FileExists("c:\\TELAIO1\\arch"));
+
+  EXPECT_FALSE(plat::RenameFolder("C:\\telaio1\\Arch", "C:\\telaio1\\(CESTINO)"));
+  ASSERT_TRUE(plat::RenameFolder("C:\\telaio1\\arch", "C:\\telaio1\\ARCH"));  // case only
+  ASSERT_TRUE(plat::RenameFolder("C:\\telaio1\\ARCH", "C:\\telaio1\\Maglie"));
+  EXPECT_EQ(Names(c / "Telaio1"), (V{"(cestino)", "Maglie"}));
+
+  Put(c / "Telaio1/Maglie/P1.KN3", "x");
+  EXPECT_FALSE(plat::RemoveFolder("C:\\telaio1\\maglie"));  // not empty
+  EXPECT_TRUE(plat::RemoveFolder("C:\\telaio1\\(cestino)"));
+  EXPECT_FALSE(plat::RemoveFolder("C:\\telaio1\\maglie\\P1.KN3"));
+  EXPECT_TRUE(plat::RemoveFolderTree("C:\\telaio1\\maglie"));
+  EXPECT_TRUE(fs::is_empty(c / "Telaio1"));
+}
+
+TEST_F(PlatFiles, FolderTreeCopy) {
+  Put(c / "Supporto/Trameo", "#!", true);
+  Put(c / "Supporto/Dati/Ordimo.123", "aiuti");
+  SetTime(c / "Supporto/Dati/Ordimo.123", 2010, 10, 10, 10, 10, 10);
+  Put(c / "dest/supporto/TRAMEO", "vecchio");
+  ASSERT_TRUE(plat::CopyFolderTree("C:\\Supporto", "C:\\dest\\Supporto"));
+  EXPECT_EQ(Names(c / "dest/supporto"), (V{"Dati", "TRAMEO"}));
+  EXPECT_EQ(Get(c / "dest/supporto/TRAMEO"), "#!");
+  EXPECT_EQ(plat::ModificationTime("C:\\dest\\supporto\\dati\\ordimo.123"),
+            (plat::FileTime{2010, 10, 10, 10, 10, 10}));
+  EXPECT_FALSE(plat::CopyFolderTree("C:\\Supporto", "C:\\Supporto\\Dati\\Copia"));
+  EXPECT_FALSE(plat::CopyFolderTree("C:\\Manca", "C:\\X"));
+  EXPECT_FALSE(fs::exists(c / "Supporto/Dati/Copia"));
+}
+
+TEST_F(PlatFiles, FactsAndListings) {
+  Put(c / "arch/b.KN3", "12345");
+  Put(c / "arch/A.kn3", "");
+  Put(c / "arch/C.KN3", "");
+  Put(c / "arch/x.DEL", "");
+  Put(c / "arch/.nascosto.KN3", "");
+  fs::create_directories(c / "arch/sotto");
+  fs::create_directories(c / "arch/Altra");
+  EXPECT_TRUE(plat::FileExists("C:\\ARCH\\B.kn3"));
+  EXPECT_FALSE(plat::FileExists("C:\\arch\\manca"));
+  EXPECT_FALSE(plat::FolderExists("C:\\arch\\b.KN3"));
+  EXPECT_EQ(plat::FileLength("c:\\arch\\B.KN3"), 5u);
+  EXPECT_EQ(plat::FileLength("c:\\arch\\sotto"), std::nullopt);
+  EXPECT_EQ(plat::FileLength("c:\\arch\\manca"), std::nullopt);
+  EXPECT_EQ(plat::ModificationTime("c:\\arch\\manca"), std::nullopt);
+  EXPECT_EQ(plat::ListFiles("C:\\ARCH\\", "*.KN3"), (V{"A.kn3", "b.KN3", "C.KN3"}));
+  EXPECT_EQ(plat::ListFiles("C:\\ARCH"), (V{"A.kn3", "b.KN3", "C.KN3", "x.DEL"}));
+  EXPECT_EQ(plat::ListFolders("C:\\arch"), (V{"Altra", "sotto"}));
+  EXPECT_EQ(plat::ListFiles("C:\\manca"), V{});
+}
+
+}  // namespace

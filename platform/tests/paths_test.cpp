@@ -1,0 +1,146 @@
+#include "platform/paths.h"
+
+#include <optional>
+
+#include "drives.h"
+
+namespace {
+
+class PlatPaths : public Drives {
+ protected:
+  void SetUp() override {
+    Drives::SetUp();
+    Put(c / "brisola/Supporto/Trameo", "#!/bin/sh\n", true);
+    Put(c / "brisola/Supporto/Tool.EXE", "#!/bin/sh\n", true);
+    Put(c / "brisola/telaio1/VELMISA.KEY", "x");
+    Put(c / "x/Name.txt", "1");
+    Put(c / "x/NAME.TXT", "2");
+    Put(c / "x/name.Txt", "3");
+    Put(a / "P1.KN3", "p");
+  }
+  std::string Bs(const fs::path& p) {  // host path written with backslashes
+    std::string s = p.string();
+    for (char& ch : s)
+      if (ch == '/') ch = '\\';
+    return s;
+  }
+};
+
+TEST_F(PlatPaths, VirtualPathsMapOntoHostFolders) {
+  struct Case {
+    std::string virt;
+    std::optional<fs::path> host;
+  };
+  const Case cases[] = {
+      {"C:\\brisola\\supporto\\trameo", c / "brisola/Supporto/Trameo"},
+      {"c:/BRISOLA/telaio1/velmisa.key", c / "brisola/telaio1/VELMISA.KEY"},
+      {"C:\\brisola\\Telaio1\\", c / "brisola/telaio1"},
+      // What does not exist yet keeps the spelling it is given, below what does.
+      {"C:\\Brisola\\telaio1\\Nuovo\\P1.KN3", c / "brisola/telaio1/Nuovo/P1.KN3"},
+      {"a:\\", a},
+      {"A:", a},
+      {"a:\\p1.kn3", a / "P1.KN3"},
+      {"C:\\brisola\\..\\BRISOLA\\.\\telaio1\\\\velmisa.KEY", c / "brisola/telaio1/VELMISA.KEY"},
+      {"C:\\..\\..\\x", c / "x"},  // ".." stops at the drive's root
+      // Several entries differ only by case: the exact one, else the byte-wise smallest.
+      {"C:\\x\\Name.txt", c / "x/Name.txt"},
+      {"C:\\x\\name.txt", c / "x/NAME.TXT"},
+      {"Z:" + Bs(c / "BRISOLA/TELAIO1"), c / "brisola/telaio1"},
+      {(c / "Brisola/Supporto").string(), c / "brisola/Supporto"},
+      {"Z:\\", fs::path("/")},
+      {"D:\\brisola", std::nullopt},
+      {"q:", std::nullopt},
+      {std::string("C:\\x\0y", 6), std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.virt);
+    EXPECT_EQ(plat::ToHost(k.virt), k.host);
+  }
+}
+
+TEST_F(PlatPaths, RelativePathsStartInTheCurrentFolder) {
+  const fs::path old = fs::current_path();
+  fs::current_path(c / "brisola");
+  EXPECT_EQ(plat::ToHost("TELAIO1\\velmisa.key"), c / "brisola/telaio1/VELMISA.KEY");
+  EXPECT_EQ(plat::ToHost("..\\X"), c / "x");
+  fs::current_path(old);
+}
+
+TEST_F(PlatPaths, DrivesDefaultUnderTheDataFolder) {
+  unsetenv("TELAIO_DRIVE_C");
+  setenv("TELAIO_DRIVE_A", "", 1);
+  setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+  EXPECT_EQ(plat::DriveRoot('c'), root / "xdg/telaio/C");
+  EXPECT_EQ(plat::DriveRoot('A'), root / "xdg/telaio/A");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", (root / "home").c_str(), 1);
+  EXPECT_EQ(plat::DriveRoot('C'), root / "home/.local/share/telaio/C");
+  EXPECT_EQ(plat::DriveRoot('z'), fs::path("/"));
+  EXPECT_EQ(plat::DriveRoot('D'), std::nullopt);
+}
+
+TEST_F(PlatPaths, CommandLineAndVirtualForms) {
+  EXPECT_EQ(plat::FromCommandLine("/home/x/P1"), "Z:\\home\\x\\P1");
+  EXPECT_EQ(plat::FromCommandLine("C:\\brisola\\telaio1"), "C:\\brisola\\telaio1");
+  EXPECT_EQ(plat::FromCommandLine("P1"), "P1");
+  EXPECT_EQ(plat::FromCommandLine(""), "");
+
+  EXPECT_EQ(plat::ToVirtual(c / "brisola/telaio1"), "C:\\brisola\\telaio1");
+  EXPECT_EQ(plat::ToVirtual(c), "C:\\");
+  EXPECT_EQ(plat::ToVirtual(a / "P1.KN3"), "A:\\P1.KN3");
+  EXPECT_EQ(plat::ToVirtual("/usr/bin"), "Z:\\usr\\bin");
+  // A host path given on a command line reaches the same file.
+  const fs::path f = c / "brisola/telaio1/VELMISA.KEY";
+  EXPECT_EQ(plat::ToHost(plat::FromCommandLine(f.string())), f);
+  EXPECT_EQ(plat::ToHost(plat::ToVirtual(f)), f);
+}
+
+TEST_F(PlatPaths, ProgramsAreFoundWithOrWithoutExe) {
+  const fs::path sup = c / "brisola/Supporto";
+  EXPECT_EQ(plat::FindProgram("C:\\brisola\\supporto\\Trameo.exe"), sup / "Trameo");
+  EXPECT_EQ(plat::FindProgram("C:\\brisola\\supporto\\trameo"), sup / "Trameo");
+  EXPECT_EQ(plat::FindProgram("C:\\brisola\\supporto\\tool.exe"), sup / "Tool.EXE");
+  EXPECT_EQ(plat::FindProgram("C:\\brisola\\supporto\\Manca.exe"), std::nullopt);
+  EXPECT_EQ(plat::FindProgram("C:\\brisola\\supporto"), std::nullopt);  // a folder
+  // A plain copy beside the executable does not hide it.
+  Put(sup / "Trameo.exe", "MZ");
+  EXPECT_EQ(plat::FindProgram("C:\\brisola\\supporto\\Trameo.exe"), sup / "Trameo");
+}
+
+TEST(PlatPathText, JoinAndSplit) {
+  EXPECT_EQ(plat::JoinPath("C:\\brisola\\supporto\\", "Trameo.exe"), "C:\\brisola\\supporto\\Trameo.exe");
+  EXPECT_EQ(plat::JoinPath("C:\\brisola", "\\telaio1"), "C:\\brisola\\telaio1");
+  EXPECT_EQ(plat::JoinPath("a:", "P1.KN3"), "a:\\P1.KN3");
+  EXPECT_EQ(plat::JoinPath("", "P1.KN3"), "P1.KN3");
+  EXPECT_EQ(plat::FileNamePart("C:\\x\\y.KN3"), "y.KN3");
+  EXPECT_EQ(plat::FileNamePart("/x/y"), "y");
+  EXPECT_EQ(plat::FileNamePart("a:P1"), "P1");
+  EXPECT_EQ(plat::FileNamePart("C:\\x\\"), "");
+  EXPECT_EQ(plat::FolderPart("C:\\x\\y.KN3"), "C:\\x\\");
+  EXPECT_EQ(plat::FolderPart("a:P1"), "a:");
+  EXPECT_EQ(plat::FolderPart("P1"), "");
+}
+
+TEST(PlatPathText, NamesAndWildcards) {
+  EXPECT_TRUE(plat::SameName("Velmisa.key", "VELMISA.KEY"));
+  EXPECT_TRUE(plat::SameName("\xE0" "bc", "\xC0" "BC"));  // à / À
+  EXPECT_FALSE(plat::SameName("abc", "abd"));
+  EXPECT_FALSE(plat::SameName("abc", "abcd"));
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"*.KN3", "p1.kn3", true},   {"*.KN3", "p1.kn3.del", false}, {"*.kn3", "P1.KN3", true},
+      {"*.*", "README", true},     {"*.*", "a.b", true},          {"*", "", true},
+      {"P?.KN3", "p1.KN3", true},  {"P?.KN3", "p10.KN3", false},  {"*1*", "p1.kn3", true},
+      {"a*b*c", "aXbYbZc", true},  {"a*b*c", "aXbYbZ", false},    {"*.exe", "VELMISA.EXE", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.pattern) + " ~ " + k.name);
+    EXPECT_EQ(plat::WildcardMatch(k.pattern, k.name), k.match);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "platform/process.h"
+
+#include <chrono>
+#include <thread>
+
+#include "drives.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls as run-and-wait does, until the process is no longer running.
+int WaitExit(long pid) {
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  int code = plat::kStillActive;
+  while ((code = plat::ProcessExitCode(pid)) == plat::kStillActive &&
+         std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(10ms);
+  return code;
+}
+
+class PlatProcess : public Drives {
+ protected:
+  void SetUp() override {
+    Drives::SetUp();
+    // Writes its arguments, one a line, beside itself and ends with code 7.
+    Put(c / "brisola/Esegui", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.out\"\nexit 7\n", true);
+    Put(c / "brisola/Testo.exe", "not a program");
+    Put(c / "brisola/Rotto", "#!/manca/interprete\n", true);
+  }
+};
+
+TEST(PlatProcessText, SplitCommandAtTheFirstBlank) {
+  struct Case {
+    const char* text;
+    std::string program;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"C:\\brisola\\supporto\\Trameo.exe C:\\t\\A\\P1/200/0/0/3", "C:\\brisola\\supporto\\Trameo.exe",
+       {"C:\\t\\A\\P1/200/0/0/3"}},
+      {"prog", "prog", {}},
+      {"prog ", "prog", {}},
+      {"  prog  a  b ", "prog", {"a  b "}},
+      {"command.com /C C:\\x\\fmt.exe a:", "command.com", {"/C C:\\x\\fmt.exe a:"}},
+      {"", "", {}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    const auto cmd = plat::SplitCommand(k.text);
+    EXPECT_EQ(cmd.program, k.program);
+    EXPECT_EQ(cmd.args, k.args);
+  }
+}
+
+TEST_F(PlatProcess, RunsUntilDoneAndKeepsTheExitCode) {
+  const long pid = plat::StartProcess(plat::SplitCommand("Z:\\bin\\sleep 0.3"));
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(plat::ProcessExitCode(pid), plat::kStillActive);
+  EXPECT_EQ(WaitExit(pid), 0);
+  EXPECT_EQ(plat::ProcessExitCode(pid), 0);
+
+  // Found without ".exe"; the rest of the command line is one argument, as it stands.
+  const long p2 = plat::StartProcess(plat::SplitCommand("C:\\BRISOLA\\esegui.exe a:\\P 1/200"));
+  ASSERT_GT(p2, 0);
+  EXPECT_EQ(WaitExit(p2), 7);
+  EXPECT_EQ(plat::ProcessExitCode(p2), 7);
+  EXPECT_EQ(plat::ProcessExitCode(p2), 7);
+  EXPECT_EQ(Get(c / "brisola/Esegui.out"), "a:\\P 1/200\n");
+
+  // A bare name is looked up along PATH.
+  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("false"))), 1);
+}
+
+TEST_F(PlatProcess, WhatCannotStartGivesMinusOneAtOnce) {
+  const char* bad[] = {
+      "C:\\brisola\\Manca.exe x",  // missing
+      "C:\\brisola\\Testo.exe",    // not executable
+      "C:\\brisola\\Rotto",        // its exec fails
+      "C:\\brisola",               // a folder
+      "D:\\Esegui.exe",            // no such drive
+      "",
+      "command.com",               // the interpreter without a line
+      "command.com /C",
+      "command.com /K exit 0",
+      "command.com /C C:\\brisola\\Manca.exe a:",
+  };
+  for (const char* b : bad) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(plat::StartProcess(plat::SplitCommand(b)), -1);
+    EXPECT_FALSE(plat::StartDetached(plat::SplitCommand(b)));
+  }
+  EXPECT_EQ(plat::ProcessExitCode(-1), -1);
+  EXPECT_EQ(plat::ProcessExitCode(0), -1);
+  EXPECT_EQ(plat::ProcessExitCode(1), -1);  // not a child of ours
+}
+
+TEST_F(PlatProcess, CommandInterpreterRunsItsLineThroughTheShell) {
+  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C exit 3"))), 3);
+  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("COMMAND.COM /c exit 4"))), 4);
+  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C kill -9 $$"))), 128 + 9);
+  // The program of the line is a virtual path; the rest is the shell's.
+  const auto cmd = plat::SplitCommand("command.com /C C:\\brisola\\ESEGUI.exe a: b");
+  EXPECT_EQ(WaitExit(plat::StartProcess(cmd)), 7);
+  EXPECT_EQ(Get(c / "brisola/Esegui.out"), "a:\nb\n");
+  const std::string out = (root / "out.txt").string();
+  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C echo ciao > " + out))), 0);
+  EXPECT_EQ(Get(out), "ciao\n");
+}
+
+TEST_F(PlatProcess, DetachedStartRunsOnItsOwn) {
+  ASSERT_TRUE(plat::StartDetached(plat::SplitCommand("C:\\brisola\\Esegui.exe C:\\Ordimo.exe")));
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (Get(c / "brisola/Esegui.out").empty() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(Get(c / "brisola/Esegui.out"), "C:\\Ordimo.exe\n");
+}
+
+}  // namespace
