@@ -1,0 +1,89 @@
+#pragma once
+// Message boxes, the beep and the colour and printer dialogs.  Each goes through a hook
+// that tests (or a scripted run) can set, so nothing blocks on a modal window; with the
+// hook empty the real dialog is shown.
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QWidget;
+
+namespace plat {
+
+// What the printer dialog chose: a printer by name, or (name empty) a PDF file.
+struct SceltaStampante {
+  QString stampante;  // empty: the PDF file below
+  QString filePdf;    // the file a PDF print writes (empty: chosen when printing)
+  int copie = 1;
+  bool IsPdf() const { return stampante.isEmpty(); }
+};
+
+struct OpzioniStampante {
+  QString titolo;  // the document's title: names the PDF file
+  int copie = 1;   // copies offered at first
+};
+
+struct DialogHooks {
+  std::function<void(const QString& titolo, const QString& testo)> critico;
+  std::function<void(const QString& titolo, const QString& testo)> informazione;
+  std::function<bool(const QString& titolo, const QString& testo)> domandaSiNo;  // true: Yes
+  std::function<void()> beep;
+  std::function<std::optional<std::int32_t>(std::int32_t corrente)> colore;  // nullopt: cancel
+  std::function<std::optional<SceltaStampante>(const OpzioniStampante&)> stampante;
+};
+DialogHooks& Hooks();
+
+// Sets hooks for one scope and puts the previous ones back at its end.
+class ScopedDialogHooks {
+ public:
+  explicit ScopedDialogHooks(DialogHooks hooks) : saved_(Hooks()) { Hooks() = std::move(hooks); }
+  ~ScopedDialogHooks() { Hooks() = std::move(saved_); }
+  ScopedDialogHooks(const ScopedDialogHooks&) = delete;
+  ScopedDialogHooks& operator=(const ScopedDialogHooks&) = delete;
+
+ private:
+  DialogHooks saved_;
+};
+
+// Critical message (error icon) and information message, each with an OK button.
+void MessaggioCritico(QWidget* parent, const QString& titolo, const QString& testo);
+void MessaggioInformazione(QWidget* parent, const QString& titolo, const QString& testo);
+// Yes/No question with the exclamation icon; No is the default button. True for Yes.
+bool DomandaSiNo(QWidget* parent, const QString& titolo, const QString& testo);
+void Beep();
+
+// The colour dialog, starting from the current colour: the chosen colour (packed RGB,
+// red in the low byte), or nullopt when it was cancelled or closed.
+std::optional<std::int32_t> DialogoColore(std::int32_t corrente, QWidget* parent = nullptr);
+
+// The printer dialog: the chosen printer and number of copies, or nullopt on cancel.
+// A PDF choice carries the file it will write, which the dialog shows.
+std::optional<SceltaStampante> DialogoStampante(const OpzioniStampante& opzioni,
+                                                QWidget* parent = nullptr);
+
+// The PDF file for a document: in the folder TELAIO_PDF_DIR when set (created when
+// missing), else the temporary folder; named by the title and the time, never an
+// existing file.
+QString PercorsoPdf(const QString& titolo);
+
+// The printer dialog's window (shown modally by DialogoStampante).
+class FinestraStampante : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FinestraStampante(const OpzioniStampante& opzioni, QWidget* parent = nullptr);
+  SceltaStampante Scelta() const;
+
+ private:
+  void AggiornaPercorso();
+  QComboBox* stampanti_ = nullptr;
+  QLabel* percorso_ = nullptr;
+  QSpinBox* copie_ = nullptr;
+  QString filePdf_;
+};
+
+}  // namespace plat

@@ -1,0 +1,84 @@
+#pragma once
+// The printer: a document of pages laid out in millimetres from the top-left corner of the
+// printable page, with a current position.  A text is written with its top-left corner at
+// the current position; then the position either stays on the line right after the text
+// or moves to the start of the next line (x = 0, y down by the font's line height).  A
+// rule goes between two points and leaves the position at its end.  Font face, size, bold
+// and italic stay until changed.  Paper and copies must be set before the first output.
+//
+// The output is the printer chosen in the printer dialog, or a PDF file when the choice
+// names none.
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <string_view>
+
+#include "platform/qt/dialogs.h"
+
+class QImage;
+class QPainter;
+class QPrinter;
+
+namespace plat {
+
+enum class Carta { A4, A3 };
+
+class Printer {
+ public:
+  Printer(const SceltaStampante& scelta, const QString& titolo);
+  ~Printer();  // a document still open is ended (its pages are sent)
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  void SetCopies(int copies);
+  void SetPaper(Carta carta);
+
+  void SetFontName(const QString& face);
+  void SetFontSize(double points);
+  void SetBold(bool on);
+  void SetItalic(bool on);
+  void SetDrawWidth(int units);  // pen width of the rules; 1 is a fine line
+  const QFont& Font() const { return font_; }
+
+  double CurrentX() const { return x_; }
+  double CurrentY() const { return y_; }
+  void SetCurrentX(double mm) { x_ = mm; }
+  void SetCurrentY(double mm) { y_ = mm; }
+
+  // Writes a text (Windows-1252 bytes, or a QString) at the current position; stay keeps
+  // the position on the same line after the text.
+  void Print(std::string_view text, bool stay = false);
+  void PrintText(const QString& text, bool stay = false);
+  double TextWidth(const QString& text) const;  // millimetres, in the current font
+  double TextHeight() const;                    // line height in millimetres
+
+  void Line(double x1, double y1, double x2, double y2);
+  // A window's image with its top-left corner at (x, y); widthMm 0 keeps the screen size
+  // (96 pixels to the inch), shrunk to the printable width when wider.
+  void PrintImage(const QImage& image, double x, double y, double widthMm = 0);
+
+  void NewPage();
+  // Ends the document and sends it; false when it could not be written or sent.
+  bool EndDoc();
+
+  int Page() const { return page_; }           // 1 for the first page
+  QString OutputFile() const;                  // the PDF file; empty for a printer
+  bool Failed() const { return failed_; }
+  double PageWidthMm() const;                  // the printable page
+  double PageHeightMm() const;
+
+ private:
+  bool Begin();
+  double Dev(double mm) const;
+  double Mm(double dev) const;
+
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  QFont font_;
+  double x_ = 0, y_ = 0;
+  int drawWidth_ = 1;
+  int page_ = 1;
+  bool begun_ = false, ended_ = false, failed_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,137 @@
+#include "platform/qt/dialogs.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/qt/picture.h"
+
+namespace plat {
+
+DialogHooks& Hooks() {
+  static DialogHooks hooks;
+  return hooks;
+}
+
+void MessaggioCritico(QWidget* parent, const QString& titolo, const QString& testo) {
+  if (Hooks().critico) return Hooks().critico(titolo, testo);
+  QMessageBox::critical(parent, titolo, testo);
+}
+
+void MessaggioInformazione(QWidget* parent, const QString& titolo, const QString& testo) {
+  if (Hooks().informazione) return Hooks().informazione(titolo, testo);
+  QMessageBox::information(parent, titolo, testo);
+}
+
+bool DomandaSiNo(QWidget* parent, const QString& titolo, const QString& testo) {
+  if (Hooks().domandaSiNo) return Hooks().domandaSiNo(titolo, testo);
+  QMessageBox box(QMessageBox::Warning, titolo, testo, QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void Beep() {
+  if (Hooks().beep) return Hooks().beep();
+  QApplication::beep();
+}
+
+std::optional<std::int32_t> DialogoColore(std::int32_t corrente, QWidget* parent) {
+  if (Hooks().colore) return Hooks().colore(corrente);
+  const QColor c = QColorDialog::getColor(ToQColor(corrente), parent);
+  if (!c.isValid()) return std::nullopt;
+  return FromQColor(c);
+}
+
+std::optional<SceltaStampante> DialogoStampante(const OpzioniStampante& opzioni, QWidget* parent) {
+  if (Hooks().stampante) return Hooks().stampante(opzioni);
+  FinestraStampante dialog(opzioni, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Scelta();
+}
+
+QString PercorsoPdf(const QString& titolo) {
+  QString folder = qEnvironmentVariable("TELAIO_PDF_DIR");
+  if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
+  QString name;
+  for (QChar ch : titolo.trimmed()) {
+    const bool bad = ch.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(ch);
+    name += bad ? QChar('_') : ch;
+  }
+  if (name.isEmpty()) name = QStringLiteral("stampa");
+  name += QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
+  const QDir dir(folder);
+  QString path = dir.filePath(name + QStringLiteral(".pdf"));
+  for (int n = 2; QFileInfo::exists(path); ++n) {
+    path = dir.filePath(name + QStringLiteral(" (%1).pdf").arg(n));
+  }
+  return path;
+}
+
+FinestraStampante::FinestraStampante(const OpzioniStampante& opzioni, QWidget* parent)
+    : QDialog(parent), filePdf_(PercorsoPdf(opzioni.titolo)) {
+  setObjectName(QStringLiteral("FinestraStampante"));
+  setWindowTitle(QStringLiteral("Stampa"));
+  stampanti_ = new QComboBox(this);
+  stampanti_->setObjectName(QStringLiteral("Stampante"));
+  const QStringList names = QPrinterInfo::availablePrinterNames();
+  for (const QString& n : names) stampanti_->addItem(n, n);
+  stampanti_->addItem(QStringLiteral("File PDF"), QString());
+  const QString def = QPrinterInfo::defaultPrinterName();
+  const bool pdfFirst = names.isEmpty() || !qEnvironmentVariableIsEmpty("TELAIO_PDF_DIR");
+  stampanti_->setCurrentIndex(pdfFirst ? stampanti_->count() - 1 : std::max(0, static_cast<int>(names.indexOf(def))));
+  percorso_ = new QLabel(this);
+  percorso_->setObjectName(QStringLiteral("FilePdf"));
+  percorso_->setWordWrap(true);
+  percorso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  copie_ = new QSpinBox(this);
+  copie_->setObjectName(QStringLiteral("Copie"));
+  copie_->setRange(1, 99);
+  copie_->setValue(std::clamp(opzioni.copie, 1, 99));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Stampa"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(stampanti_, &QComboBox::currentIndexChanged, this, [this] { AggiornaPercorso(); });
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Stampante:"), stampanti_);
+  form->addRow(QStringLiteral("File:"), percorso_);
+  form->addRow(QStringLiteral("Copie:"), copie_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  AggiornaPercorso();
+  setMinimumWidth(420);
+}
+
+void FinestraStampante::AggiornaPercorso() {
+  const bool pdf = stampanti_->currentData().toString().isEmpty();
+  percorso_->setText(pdf ? QDir::toNativeSeparators(filePdf_) : QStringLiteral("-"));
+}
+
+SceltaStampante FinestraStampante::Scelta() const {
+  SceltaStampante s;
+  s.stampante = stampanti_->currentData().toString();
+  s.filePdf = s.IsPdf() ? filePdf_ : QString();
+  s.copie = copie_->value();
+  return s;
+}
+
+}  // namespace plat

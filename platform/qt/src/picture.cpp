@@ -1,0 +1,164 @@
+#include "platform/qt/picture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace plat {
+
+QColor ToQColor(std::int32_t rgb) { return QColor(Rosso(rgb), Verde(rgb), Blu(rgb)); }
+
+std::int32_t FromQColor(const QColor& c) {
+  const QColor rgb = c.toRgb();
+  return Rgb(rgb.red(), rgb.green(), rgb.blue());
+}
+
+namespace {
+
+// The pane's default face ("MS Sans Serif") is not on Linux: a plain sans-serif face
+// stands in for it; any other name is asked of the font system as it is.
+QFont FontFor(const Surface& s) {
+  QFont f;
+  const std::string& name = s.FontName();
+  if (name.empty() || name == "MS Sans Serif") {
+    f.setStyleHint(QFont::SansSerif);
+    f.setFamily(QStringLiteral("DejaVu Sans"));
+  } else {
+    f.setFamily(QString::fromStdString(Cp1252ToUtf8(name)));
+  }
+  return f;
+}
+
+int Px(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const Surface& s) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  QFont font = FontFor(s);
+  QPen pen(Qt::black);
+  pen.setCapStyle(Qt::SquareCap);
+  std::int32_t penColor = -1;
+  int penWidth = -1;
+  auto usePen = [&](std::int32_t color, int width) {
+    if (color == penColor && width == penWidth) return;
+    penColor = color;
+    penWidth = width;
+    pen.setColor(ToQColor(color));
+    pen.setWidth(width);
+    painter.setPen(pen);
+  };
+
+  for (const Primitive& p : s.Primitives()) {
+    switch (p.kind) {
+      case PrimKind::Clear:
+        painter.fillRect(QRect(0, 0, s.WidthPx(), s.HeightPx()), ToQColor(p.color));
+        break;
+      case PrimKind::Line: {
+        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
+        const PointPx b = s.ToPixels(p.x2, p.y2, p.unit);
+        usePen(p.color, p.width);
+        painter.drawLine(QPoint(Px(a.x), Px(a.y)), QPoint(Px(b.x), Px(b.y)));
+        break;
+      }
+      case PrimKind::Dot: {
+        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
+        const int w = p.width;
+        painter.fillRect(QRect(Px(a.x) - (w - 1) / 2, Px(a.y) - (w - 1) / 2, w, w), ToQColor(p.color));
+        break;
+      }
+      case PrimKind::Box: {
+        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
+        const PointPx b = s.ToPixels(p.x2, p.y2, p.unit);
+        const QRect r = QRect(QPoint(Px(a.x), Px(a.y)), QPoint(Px(b.x), Px(b.y))).normalized();
+        if (p.filled) {
+          painter.fillRect(r, ToQColor(p.color));  // both corners included
+        } else {
+          usePen(p.color, p.width);
+          painter.setBrush(Qt::NoBrush);
+          painter.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        break;
+      }
+      case PrimKind::Circle: {
+        const PointPx c = s.ToPixels(p.x1, p.y1, p.unit);
+        const double r = std::fabs(s.LengthToPixels(p.x2, p.unit));
+        usePen(p.color, p.width);
+        painter.setBrush(p.filled ? QBrush(ToQColor(p.color)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QPointF(c.x, c.y), r, r);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      }
+      case PrimKind::Text: {
+        const std::string_view bytes = s.TextOf(p);
+        if (bytes.empty()) break;
+        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
+        font.setBold(p.bold);
+        font.setPointSizeF(p.fontSize > 0 ? p.fontSize : 8.25);
+        painter.setFont(font);
+        usePen(p.color, 1);
+        const QFontMetricsF fm(font, painter.device());
+        painter.drawText(QPointF(Px(a.x), Px(a.y) + fm.ascent()),
+                         QString::fromStdString(Cp1252ToUtf8(bytes)));
+        break;
+      }
+    }
+  }
+  painter.restore();
+}
+
+QImage RenderSurface(const Surface& s) {
+  QImage img(std::max(1, s.WidthPx()), std::max(1, s.HeightPx()), QImage::Format_RGB32);
+  img.fill(ToQColor(s.BackColor()));
+  QPainter painter(&img);
+  PaintSurface(painter, s);
+  painter.end();
+  return img;
+}
+
+bool SaveSurfacePng(const Surface& s, const QString& path) { return RenderSurface(s).save(path, "PNG"); }
+
+PictureBox::PictureBox(QWidget* parent, int widthPx, int heightPx)
+    : QWidget(parent), surface_(widthPx, heightPx) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  if (widthPx > 0 && heightPx > 0) resize(widthPx, heightPx);
+  surface_.onRefresh = [this] { update(); };
+}
+
+QSize PictureBox::sizeHint() const {
+  return QSize(std::max(1, surface_.WidthPx()), std::max(1, surface_.HeightPx()));
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(surface_.BackColor()));
+  PaintSurface(painter, surface_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+  surface_.SetSizePx(width(), height());
+  QWidget::resizeEvent(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+  emit mouseMoved(e->position().x(), e->position().y(), e->buttons());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  emit mousePressed(e->position().x(), e->position().y(), e->button());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (rect().contains(e->position().toPoint())) emit clicked(e->button());
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+
+}  // namespace plat

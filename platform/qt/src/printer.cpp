@@ -1,0 +1,167 @@
+#include "platform/qt/printer.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace plat {
+
+namespace {
+constexpr double kMmPerInch = 25.4;
+}
+
+namespace {
+// The report faces of the original are Windows fonts: the closest free faces stand in.
+void AddFontSubstitutes() {
+  static const bool done = [] {
+    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
+                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
+                                QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono")});
+    return true;
+  }();
+  (void)done;
+}
+}  // namespace
+
+Printer::Printer(const SceltaStampante& scelta, const QString& titolo)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  AddFontSubstitutes();
+  printer_->setDocName(titolo);
+  printer_->setFullPage(false);
+  if (scelta.IsPdf()) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
+    // A printer's printable area starts a few millimetres inside the sheet.
+    printer_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  } else {
+    printer_->setPrinterName(scelta.stampante);
+  }
+  printer_->setPageSize(QPageSize(QPageSize::A4));
+  printer_->setCopyCount(std::max(1, scelta.copie));
+  font_.setFamily(QStringLiteral("Courier New"));
+  font_.setPointSizeF(11);
+}
+
+Printer::~Printer() {
+  if (begun_ && !ended_) EndDoc();
+}
+
+void Printer::SetCopies(int copies) {
+  if (!begun_) printer_->setCopyCount(std::max(1, copies));
+}
+
+void Printer::SetPaper(Carta carta) {
+  if (!begun_) printer_->setPageSize(QPageSize(carta == Carta::A3 ? QPageSize::A3 : QPageSize::A4));
+}
+
+void Printer::SetFontName(const QString& face) { font_.setFamily(face); }
+void Printer::SetFontSize(double points) {
+  if (points > 0) font_.setPointSizeF(points);
+}
+void Printer::SetBold(bool on) { font_.setBold(on); }
+void Printer::SetItalic(bool on) { font_.setItalic(on); }
+void Printer::SetDrawWidth(int units) { drawWidth_ = std::max(1, units); }
+
+QString Printer::OutputFile() const {
+  return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+}
+
+double Printer::Dev(double mm) const { return mm * printer_->resolution() / kMmPerInch; }
+double Printer::Mm(double dev) const { return dev * kMmPerInch / printer_->resolution(); }
+
+double Printer::PageWidthMm() const {
+  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width();
+}
+double Printer::PageHeightMm() const {
+  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
+}
+
+bool Printer::Begin() {
+  if (begun_) return !failed_ && !ended_;
+  begun_ = true;
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) {
+    failed_ = true;
+    return false;
+  }
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  return true;
+}
+
+double Printer::TextWidth(const QString& text) const {
+  return Mm(QFontMetricsF(font_, printer_.get()).horizontalAdvance(text));
+}
+
+double Printer::TextHeight() const { return Mm(QFontMetricsF(font_, printer_.get()).lineSpacing()); }
+
+void Printer::Print(std::string_view text, bool stay) {
+  PrintText(QString::fromStdString(Cp1252ToUtf8(text)), stay);
+}
+
+void Printer::PrintText(const QString& text, bool stay) {
+  if (!Begin()) return;
+  const QFontMetricsF fm(font_, printer_.get());
+  if (!text.isEmpty()) {
+    painter_->setFont(font_);
+    painter_->setPen(Qt::black);
+    painter_->drawText(QPointF(Dev(x_), Dev(y_) + fm.ascent()), text);
+  }
+  if (stay) {
+    x_ += Mm(fm.horizontalAdvance(text));
+  } else {
+    x_ = 0;
+    y_ += Mm(fm.lineSpacing());
+  }
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2) {
+  if (!Begin()) return;
+  QPen pen(Qt::black);
+  pen.setStyle(Qt::SolidLine);
+  pen.setWidthF(drawWidth_ * printer_->resolution() / 300.0);  // 1/300 inch a unit
+  painter_->setPen(pen);
+  painter_->drawLine(QPointF(Dev(x1), Dev(y1)), QPointF(Dev(x2), Dev(y2)));
+  x_ = x2;
+  y_ = y2;
+}
+
+void Printer::PrintImage(const QImage& image, double x, double y, double widthMm) {
+  if (image.isNull() || !Begin()) return;
+  double w = widthMm > 0 ? widthMm : image.width() * kMmPerInch / 96.0;
+  const double room = PageWidthMm() - x;
+  if (widthMm <= 0 && room > 0 && w > room) w = room;
+  const double h = w * image.height() / image.width();
+  painter_->drawImage(QRectF(Dev(x), Dev(y), Dev(w), Dev(h)), image);
+}
+
+void Printer::NewPage() {
+  if (!Begin()) return;
+  printer_->newPage();
+  ++page_;
+  x_ = 0;
+  y_ = 0;
+}
+
+bool Printer::EndDoc() {
+  if (ended_) return !failed_;
+  if (!begun_) {  // nothing was printed: nothing to send
+    ended_ = true;
+    return true;
+  }
+  ended_ = true;
+  if (failed_) return false;
+  if (!painter_->end()) failed_ = true;
+  return !failed_;
+}
+
+}  // namespace plat

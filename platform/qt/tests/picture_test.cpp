@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/qt/picture.h"
+#include "qt_app.h"
+
+namespace {
+
+using plat::Rgb;
+
+// A small panel-like scene: fill lines in a yarn colour, a stop line in the complementary
+// colour, white decrease dots, boxes, a filled circle, and grey bold labels in twips.
+void DrawScene(plat::Surface& s) {
+  s.Clear(plat::kBianco);
+  s.SetScaleUnit(plat::ScaleUnit::Pixels);
+  s.SetDrawColor(plat::kColoriPredefiniti[0]);  // magenta
+  for (int i = 0; i < 200; ++i) {
+    const int y = 381 - i;
+    const int w = 60 + i / 4;
+    s.Line(160 - w, y, 159 + w, y);
+  }
+  s.Line(100, 300, 219, 300, Rgb(0, 255, 0));  // the complementary colour of magenta
+  s.Dot(152 + 100, 250, plat::kBianco);
+  s.Box(10, 10, 40, 30, plat::kColoriPredefiniti[7], true);
+  s.Box(50, 10, 80, 30, plat::kNero, false);
+  s.Circle(290, 20, 8, plat::kColoriPredefiniti[4], true);
+  s.SetTextColor(Rgb(120, 120, 120));
+  s.SetBold(true);
+  s.SetFontSize(8);
+  s.SetScaleUnit(plat::ScaleUnit::Twips);
+  s.Text(100, 3200, "Larg.iniziale");
+  s.SetTextColor(plat::kNero);
+  s.Text(1550, 3200, "Densit\xE0");
+  s.SetScaleUnit(plat::ScaleUnit::Pixels);
+}
+
+bool AnyPixel(const QImage& img, QRect r, QColor c) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.pixelColor(x, y) == c) return true;
+  return false;
+}
+
+bool AnyNonWhite(const QImage& img, QRect r) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.pixelColor(x, y) != QColor(Qt::white)) return true;
+  return false;
+}
+
+TEST(Picture, SceneRecordAndItsImage) {
+  testqt::App();
+  plat::Surface s(319, 383);
+  DrawScene(s);
+  EXPECT_EQ(s.Count(plat::PrimKind::Line), 201u);
+  const plat::Primitive* label = s.FindText("Larg.iniziale");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->color, Rgb(120, 120, 120));
+  EXPECT_EQ(label->unit, plat::ScaleUnit::Twips);
+
+  const QImage img = plat::RenderSurface(s);
+  ASSERT_EQ(img.size(), QSize(319, 383));
+  ASSERT_TRUE(plat::SaveSurfacePng(s, testqt::ArtifactsDir() + "/surface_scene.png"));
+
+  const QColor magenta(255, 0, 255);
+  EXPECT_EQ(img.pixelColor(160, 381), magenta);             // course 0 at the bed centre
+  EXPECT_EQ(img.pixelColor(100, 381), magenta);             // its left end, 160 - 60
+  EXPECT_EQ(img.pixelColor(219, 381), magenta);             // its right end, 159 + 60
+  EXPECT_EQ(img.pixelColor(99, 381), QColor(Qt::white));    // nothing beyond
+  EXPECT_EQ(img.pixelColor(220, 381), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(160, 300), QColor(0, 255, 0));   // the stop line over the fill
+  EXPECT_EQ(img.pixelColor(252, 250), QColor(Qt::white));   // the white dot on the fill
+  EXPECT_EQ(img.pixelColor(251, 250), magenta);
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(0, 0, 255));     // filled box, both corners
+  EXPECT_EQ(img.pixelColor(40, 30), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(41, 31), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(50, 20), QColor(Qt::black));     // box outline, inside empty
+  EXPECT_EQ(img.pixelColor(65, 20), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(290, 20), QColor(255, 0, 0));    // filled circle
+  EXPECT_EQ(img.pixelColor(290, 5), QColor(Qt::white));
+  // The grey label: its top-left at (100, 3200) twips = (7, 213) pixels; some ink there
+  // and none above or to the left of it.
+  EXPECT_TRUE(AnyPixel(img, QRect(7, 213, 80, 14), QColor(120, 120, 120)));
+  EXPECT_FALSE(AnyNonWhite(img, QRect(0, 200, 6, 30)));
+  EXPECT_FALSE(AnyNonWhite(img, QRect(0, 200, 40, 12)));
+  // The Windows-1252 text is drawn (black ink right of x = 1550 twips = 103 pixels).
+  EXPECT_TRUE(AnyPixel(img, QRect(104, 213, 60, 14), QColor(Qt::black)));
+}
+
+TEST(Picture, PictureBoxKeepsTheDrawingAndRepaintsOnRefresh) {
+  testqt::App();
+  plat::PictureBox box(nullptr, 319, 383);
+  box.setObjectName("Picture1");
+  EXPECT_EQ(box.size(), QSize(319, 383));
+  DrawScene(box.surface());
+  box.surface().Refresh();
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage painted = plat::RenderSurface(box.surface());
+  ASSERT_EQ(shown.size(), painted.size());
+  EXPECT_EQ(shown.pixelColor(160, 381), painted.pixelColor(160, 381));
+  EXPECT_EQ(shown.pixelColor(290, 20), QColor(255, 0, 0));
+  shown.save(testqt::ArtifactsDir() + "/picture_box.png");
+
+  // A new drawing replaces the old one after Refresh; a repaint shows it again.
+  box.surface().Clear(plat::kNero);
+  box.surface().Refresh();
+  QCoreApplication::processEvents();
+  shown = box.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(160, 381), QColor(Qt::black));
+  box.repaint();
+  EXPECT_EQ(box.grab().toImage().pixelColor(10, 10), QColor(Qt::black));
+
+  QSignalSpy moved(&box, &plat::PictureBox::mouseMoved);
+  QSignalSpy dbl(&box, &plat::PictureBox::doubleClicked);
+  QTest::mouseMove(&box, QPoint(200, 281));
+  QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(200, 281));
+  ASSERT_GE(moved.count(), 1);
+  EXPECT_DOUBLE_EQ(moved.last().at(0).toDouble(), 200);
+  EXPECT_DOUBLE_EQ(moved.last().at(1).toDouble(), 281);
+  EXPECT_EQ(dbl.count(), 1);
+}
+
+TEST(Picture, UserScaleTwipsAndMillimetresLandOnTheirPixels) {
+  testqt::App();
+  plat::Surface s(320, 400);
+  s.Clear(plat::kBianco);
+  s.SetUserScale(0, 0, 4800, 8000);  // the simulator's picture: 8000 units high
+  s.Box(2400, 4000, 2550, 4200, plat::Rgb(0, 0, 255), true);   // pixels (160, 200)-(170, 210)
+  s.SetScaleUnit(plat::ScaleUnit::Twips);
+  s.Dot(1500, 4500, plat::Rgb(255, 0, 0));                       // pixel (100, 300)
+  s.SetScaleUnit(plat::ScaleUnit::Millimetres);
+  s.Circle(25.4, 25.4, 2.54, plat::Rgb(0, 128, 0), true);        // centre (96, 96), radius 9.6
+  s.Circle(50.8, 25.4, 2.54, plat::Rgb(0, 128, 0), false);       // outline only
+  const QImage img = plat::RenderSurface(s);
+  EXPECT_EQ(img.pixelColor(160, 200), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(170, 210), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(171, 200), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(159, 200), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(100, 300), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(101, 300), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(96, 96), QColor(0, 128, 0));
+  EXPECT_EQ(img.pixelColor(96, 104), QColor(0, 128, 0));
+  EXPECT_EQ(img.pixelColor(96, 108), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(192, 96), QColor(Qt::white)) << "an outline circle is empty inside";
+  EXPECT_TRUE(AnyPixel(img, QRect(180, 84, 24, 24), QColor(0, 128, 0)));
+}
+
+TEST(Picture, ColourConversions) {
+  EXPECT_EQ(plat::ToQColor(255), QColor(255, 0, 0));
+  EXPECT_EQ(plat::ToQColor(16711680), QColor(0, 0, 255));
+  EXPECT_EQ(plat::FromQColor(QColor(1, 2, 3)), Rgb(1, 2, 3));
+  for (std::int32_t c : plat::kColoriPredefiniti) EXPECT_EQ(plat::FromQColor(plat::ToQColor(c)), c);
+}
+
+}  // namespace

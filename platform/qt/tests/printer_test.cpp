@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "platform/qt/picture.h"
+#include "platform/qt/printer.h"
+#include "qt_app.h"
+
+namespace {
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page text of a PDF as pdftotext reads it (page 0: all pages).
+QString PdfText(const QString& pdf, int page = 0) {
+  QStringList args{"-layout"};
+  if (page > 0) args << "-f" << QString::number(page) << "-l" << QString::number(page);
+  return RunTool("pdftotext", args << pdf << "-");
+}
+
+// The left and top edges (points) of the first word of a PDF page that equals word.
+std::optional<QPointF> WordPosition(const QString& pdf, const QString& word) {
+  const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" +
+                              QRegularExpression::escape(word) + "</word>");
+  const auto m = re.match(html);
+  if (!m.hasMatch()) return std::nullopt;
+  return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+constexpr double kPtPerMm = 72.0 / 25.4;
+
+TEST(Printer, TwoPageReportToPdf) {
+  testqt::TempDrives t;
+  setenv("TELAIO_PDF_DIR", t.Path("pdf").toLocal8Bit().constData(), 1);
+  plat::SceltaStampante scelta;  // no printer named: a PDF file
+  scelta.copie = 2;
+  QString file;
+  {
+    plat::Printer pr(scelta, "Riepilogo MAGLIA1");
+    file = pr.OutputFile();
+    ASSERT_TRUE(file.startsWith(t.Path("pdf") + "/Riepilogo MAGLIA1 ")) << file.toStdString();
+    pr.SetFontName("Book Antiqua");
+    pr.SetFontSize(11);
+    pr.SetCurrentX(10);
+    pr.SetCurrentY(3.5);
+    pr.Print("Dati riepilogativi del pannello: ", true);
+    const double after = pr.CurrentX();
+    EXPECT_GT(after, 10 + 20) << "the position stays on the line after the text";
+    EXPECT_DOUBLE_EQ(pr.CurrentY(), 3.5);
+    pr.SetFontSize(13);
+    pr.SetBold(true);
+    pr.SetCurrentY(3);
+    pr.Print("MAGLIA1");
+    EXPECT_DOUBLE_EQ(pr.CurrentX(), 0) << "next line starts at x 0";
+    EXPECT_NEAR(pr.CurrentY(), 3 + pr.TextHeight(), 1e-9);
+    pr.SetFontSize(11);
+    pr.Line(10, 10, 190, 10);
+    EXPECT_DOUBLE_EQ(pr.CurrentX(), 190);
+    EXPECT_DOUBLE_EQ(pr.CurrentY(), 10);
+    pr.SetFontName("Courier New");
+    pr.SetBold(false);
+    pr.SetItalic(true);
+    pr.SetCurrentX(10);
+    pr.SetCurrentY(20);
+    pr.Print("DATI INIZIALI");
+    pr.SetItalic(false);
+    pr.SetCurrentX(10);
+    pr.Print("Densit\xE0: 12");
+    EXPECT_EQ(pr.Page(), 1);
+    pr.NewPage();
+    EXPECT_EQ(pr.Page(), 2);
+    EXPECT_DOUBLE_EQ(pr.CurrentY(), 0);
+    pr.SetCurrentX(175);
+    pr.SetCurrentY(270);
+    pr.Print("pagina 2");
+    plat::Surface s(40, 20);
+    s.Clear(plat::Rgb(0, 0, 255));
+    pr.PrintImage(plat::RenderSurface(s), 10, 30);
+    EXPECT_TRUE(pr.EndDoc());
+    EXPECT_FALSE(pr.Failed());
+  }
+  ASSERT_TRUE(QFileInfo::exists(file));
+  QFile::remove(testqt::ArtifactsDir() + "/printer_two_pages.pdf");
+  QFile::copy(file, testqt::ArtifactsDir() + "/printer_two_pages.pdf");
+  const QString page1 = PdfText(file, 1);
+  const QString page2 = PdfText(file, 2);
+  EXPECT_TRUE(page1.contains("Dati riepilogativi del pannello: MAGLIA1") ||
+              page1.contains("Dati riepilogativi del pannello:  MAGLIA1"))
+      << page1.toStdString();
+  EXPECT_TRUE(page1.contains("DATI INIZIALI"));
+  EXPECT_TRUE(page1.contains(QString::fromUtf8("Densità: 12"))) << page1.toStdString();
+  EXPECT_FALSE(page1.contains("pagina 2"));
+  EXPECT_TRUE(page2.contains("pagina 2"));
+  EXPECT_FALSE(page2.contains("DATI INIZIALI"));
+  EXPECT_TRUE(RunTool("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+2")));
+  EXPECT_TRUE(RunTool("pdfinfo", {file}).contains("(A4)")) << "A4 by default";
+  EXPECT_TRUE(RunTool("pdfimages", {"-list", file}).contains("image")) << "the window image is printed";
+
+  // Millimetres from the top-left of the printable page (5 mm inside the PDF sheet).
+  const auto dati = WordPosition(file, "DATI");
+  ASSERT_TRUE(dati.has_value());
+  EXPECT_NEAR(dati->x(), (5 + 10) * kPtPerMm, 1.5);
+  EXPECT_NEAR(dati->y(), (5 + 20) * kPtPerMm, 3.0);
+}
+
+TEST(Printer, A3PaperAndAFileThatCannotBeWritten) {
+  testqt::TempDrives t;
+  plat::SceltaStampante scelta;
+  scelta.filePdf = t.Path("mappa.pdf");
+  {
+    plat::Printer pr(scelta, "Mappa");
+    pr.SetPaper(plat::Carta::A3);
+    EXPECT_NEAR(pr.PageHeightMm(), 420 - 10, 0.5);
+    pr.Print("scheda 8");
+    EXPECT_TRUE(pr.EndDoc());
+  }
+  EXPECT_TRUE(RunTool("pdfinfo", {t.Path("mappa.pdf")}).contains("(A3)"))
+      << RunTool("pdfinfo", {t.Path("mappa.pdf")}).toStdString();
+
+  scelta.filePdf = t.Path("manca/cartella/x.pdf");
+  plat::Printer bad(scelta, "x");
+  bad.Print("testo");
+  bad.NewPage();
+  bad.Line(0, 0, 10, 10);
+  EXPECT_TRUE(bad.Failed());
+  EXPECT_FALSE(bad.EndDoc());
+
+  // A document that printed nothing writes nothing.
+  scelta.filePdf = t.Path("vuoto.pdf");
+  plat::Printer empty(scelta, "vuoto");
+  EXPECT_TRUE(empty.EndDoc());
+  EXPECT_FALSE(QFileInfo::exists(t.Path("vuoto.pdf")));
+}
+
+TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
+  testqt::TempDrives t;
+  setenv("TELAIO_PDF_DIR", t.Path("out/pdf").toLocal8Bit().constData(), 1);
+  const QString a = plat::PercorsoPdf("A/B: c*?");
+  EXPECT_TRUE(a.startsWith(t.Path("out/pdf") + "/A_B_ c__ ")) << a.toStdString();
+  EXPECT_TRUE(a.endsWith(".pdf"));
+  QFile f(a);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QString b = plat::PercorsoPdf("A/B: c*?");
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(plat::PercorsoPdf("").contains("/stampa "));
+  unsetenv("TELAIO_PDF_DIR");
+  EXPECT_TRUE(plat::PercorsoPdf("x").startsWith(QDir::tempPath()));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <csignal>
+
+#include "platform/qt/window.h"
+#include "qt_app.h"
+
+namespace {
+
+// A program in the virtual support folder: a shell script that records its arguments.
+void WriteScript(const testqt::TempDrives& t, const QString& rel, const QByteArray& body) {
+  QDir(t.Path("C")).mkpath(QFileInfo(t.Path("C/" + rel)).path());
+  QFile f(t.Path("C/" + rel));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\n" + body);
+  f.close();
+  f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+TEST(RunAndWait, TimersKeepFiringAndASecondWaitIsRefused) {
+  testqt::TempDrives t;
+  int ticks = 0;
+  int refused = 0;
+  bool sawWaiting = false;
+  QTimer timer;
+  timer.setInterval(50);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    if (ticks == 3) {
+      sawWaiting = plat::AttesaInCorso();
+      QElapsedTimer quick;
+      quick.start();
+      refused = plat::EseguiEAttendi("/bin/true", 1);
+      EXPECT_LT(quick.elapsed(), 100) << "a refused wait returns at once";
+    }
+  });
+  timer.start();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(plat::EseguiEAttendi("/bin/sleep 1", 1), 0);
+  const qint64 waited = clock.elapsed();
+  timer.stop();
+  EXPECT_GE(waited, 1000) << "returns only after the child has ended";
+  EXPECT_LT(waited, 3000);
+  EXPECT_GE(ticks, 10) << "the caller's timers ran during the wait";
+  EXPECT_TRUE(sawWaiting);
+  EXPECT_EQ(refused, -1);
+  EXPECT_FALSE(plat::AttesaInCorso());
+}
+
+TEST(RunAndWait, ChildWhoseEndCannotBeReadIsNotReportedAsEnded) {
+  testqt::TempDrives t;
+  // With SIGCHLD ignored the system reaps the child itself, so its exit code can never be
+  // read: the wait still lasts until the child has gone, and answers -1, not "ended".
+  auto* old = std::signal(SIGCHLD, SIG_IGN);
+  QElapsedTimer clock;
+  clock.start();
+  const int result = plat::EseguiEAttendi("/bin/sleep 1", 1);
+  const qint64 waited = clock.elapsed();
+  std::signal(SIGCHLD, old);
+  EXPECT_EQ(result, -1);
+  EXPECT_GE(waited, 1000);
+}
+
+TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
+  testqt::TempDrives t;
+  const char* commands[] = {"C:\\brisola\\supporto\\manca.exe C:\\x.KN3", "", "   ",
+                            "Q:\\prog.exe", "/nonexistent/program arg"};
+  for (const char* c : commands) {
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(plat::EseguiEAttendi(c, 1), -1) << c;
+    EXPECT_LT(clock.elapsed(), 150) << c;
+  }
+  EXPECT_FALSE(plat::AttesaInCorso());
+}
+
+TEST(RunAndWait, VirtualProgramGetsTheRestAsOneArgumentAndItsExitCodeIsNotUsed) {
+  testqt::TempDrives t;
+  WriteScript(t, "brisola/supporto/simulatore",
+              "printf '%s|%s\\n' \"$#\" \"$1\" > \"$TELAIO_DRIVE_C/args.txt\"\nexit 3\n");
+  EXPECT_EQ(plat::EseguiEAttendi("C:\\Brisola\\Supporto\\simulatore.exe C:\\arch 1\\P 1.KN3", 1), 0);
+  QFile f(t.Path("C/args.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the program ran before the wait ended";
+  EXPECT_EQ(f.readAll(), QByteArray("1|C:\\arch 1\\P 1.KN3\n"));
+}
+
+}  // namespace
