@@ -1,0 +1,69 @@
+#pragma once
+// The panel language library as the panel model calls it.  The model never calls the
+// shared object directly: it goes through this interface, so that the editor and the
+// manager use the program's binding and a test may put any table behind it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "trameo.h"
+
+namespace model {
+
+// Where the parameters of a function stand in a command row: positions counted from 0,
+// both ends included, -1 where the function has no such parameter.
+struct PosizioniParametri {
+  int32_t InizioP1 = -1;
+  int32_t FineP1 = -1;
+  int32_t InizioP2 = -1;
+  int32_t FineP2 = -1;
+};
+
+// The texts of a new row of a function (each cut at its first NUL).
+struct DefaultFunzione {
+  std::string P1, P2, Intervallo, Ripetizione;
+};
+
+// The eight click calls, in the order of a row's stepper slots.
+enum class Clic { SxP1, DxP1, SxP2, DxP2, SxIntervallo, DxIntervallo, SxRipetizione, DxRipetizione };
+
+class Libreria {
+ public:
+  virtual ~Libreria() = default;
+
+  // The function index of a keyword (-1 when the table lacks it); `nome` receives the
+  // table's spelling of the name, or its group name (empty when -1).
+  virtual IndiceFunzione CercaFunzione(std::string_view parola, std::string* nome) = 0;
+  virtual PosizioniParametri GetPosizioneParametri(IndiceFunzione indice) = 0;
+  virtual DefaultFunzione GetDefault(IndiceFunzione indice) = 0;
+  // The new text of a click; empty means "the value is at its limit".
+  virtual std::string Clicca(Clic quale, IndiceFunzione indice, std::string_view testo) = 0;
+  virtual void SimulaFunzione(IndiceFunzione indice, DatiSimulazione* dati) = 0;
+  // Compiles a panel file; the listing is cut at its first NUL. Returns the result code.
+  virtual int32_t Compilazione(std::string_view percorsoPannello, std::string_view cartellaTelaio,
+                               std::string* listato) = 0;
+};
+
+// A Libreria over the thirteen C functions of trameo.h given as pointers (for instance as
+// the binding bound them, or as a test found them in a shared object).  A missing pointer
+// answers as the library's end row does: index -1, no positions, defaults "", "", "1", "1",
+// empty clicks, a cleared simulation record, result 3 for a compile.
+struct FunzioniTrameo {
+  decltype(&::CercaFunzione) CercaFunzione = nullptr;
+  decltype(&::GetPosizioneParametri) GetPosizioneParametri = nullptr;
+  decltype(&::GetDefault) GetDefault = nullptr;
+  decltype(&::ClickSxP1) ClickSxP1 = nullptr;
+  decltype(&::ClickDxP1) ClickDxP1 = nullptr;
+  decltype(&::ClickSxP2) ClickSxP2 = nullptr;
+  decltype(&::ClickDxP2) ClickDxP2 = nullptr;
+  decltype(&::ClickSxIntervallo) ClickSxIntervallo = nullptr;
+  decltype(&::ClickDxIntervallo) ClickDxIntervallo = nullptr;
+  decltype(&::ClickSxRipetizione) ClickSxRipetizione = nullptr;
+  decltype(&::ClickDxRipetizione) ClickDxRipetizione = nullptr;
+  decltype(&::SimulaFunzione) SimulaFunzione = nullptr;
+  decltype(&::Compilazione) Compilazione = nullptr;
+};
+std::unique_ptr<Libreria> CreaLibreria(const FunzioniTrameo& funzioni);
+
+}  // namespace model

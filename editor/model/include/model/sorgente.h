@@ -1,0 +1,72 @@
+#pragma once
+// The panel source text: the marker line "SORGENTE.KN3", eleven fixed-column header lines
+// (three of them notes, the last "; --- Inizio programma -----;"), then one 40-character
+// line per row; CR LF line ends, 8-bit text.  A compiled panel holds the same text after
+// its machine code and the marker line.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/pannello.h"
+
+namespace model {
+
+inline constexpr std::string_view kMarcatoreSorgente = "SORGENTE.KN3";
+inline constexpr std::size_t kBloccoFile = 8192;
+inline constexpr std::size_t kMaxPosizioneTesto = 32767;  // positions are 16-bit
+
+// The whole file read only for reading (never created), followed by NUL characters up to
+// the next multiple of 8192 (none when the size is such a multiple).  nullopt when the
+// file can't be read.
+std::optional<std::string> LeggiFile(std::string_view percorso);
+// The same padding applied to a file's bytes.
+std::string CompletaBlocchi(std::string bytes);
+
+// `testo` without the characters c at its beginning and end (exact comparison).
+std::string TogliCarattere(std::string_view testo, char c);
+
+// Position (from 0) of the first "SORGENTE.KN3" in a panel file's text; nullopt when none.
+std::optional<std::size_t> TrovaSorgente(std::string_view testoPannello);
+
+// Whether a panel file's text holds compiled code: its first byte 0x1A stands at position
+// 20 or later (counting from 1) and is not followed by CR LF.
+bool PannelloCompilato(std::string_view testoPannello);
+
+// The source text of a panel (the file's content before its first compilation).  Rows
+// of a zero or empty Intervallo get a blank sign column, in the store too, as the text
+// shows them.  Header lines 3 and 4 carry the left columns (41 characters) when
+// Testata.ValorePredisposizione is 2.
+std::string ScriviSorgente(Pannello& pannello);
+// The line of one row (40 characters).
+std::string RigaSorgente(const RigaComando& riga);
+
+enum class EsitoLettura {
+  Letto,
+  NonValido,           // a header line missing, a bad Predisposizione, a 502nd row line,
+                       // text past position 32767: the panel starts anew
+  FunzioneSconosciuta  // (Editor mode) a row word not in the function list: the program ends
+};
+
+struct RisultatoLettura {
+  EsitoLettura Esito = EsitoLettura::Letto;
+  std::string Messaggio;  // the critical message (empty in Manager mode and when read)
+  int LineaErrata = -1;   // line of the source text (0 = marker) where the read stopped
+  bool Ok() const { return Esito == EsitoLettura::Letto; }
+};
+
+// Reads the source part that begins at `posizione` (the marker's position, from 0) of a
+// panel file's text into the panel: the header into Testata (Frontura empty -> the
+// machine's width, IngombroPettini always the machine's), the rows into the store
+// (replacing what it held).  The notes are the three lines after the "uscita" line, the
+// rows the lines after the "Inizio programma" line, both found by their line position.
+// On any failure the panel is left as a clean slate: the header as it was before the read
+// and an empty store; the caller then sets up a new panel (NuovoPannello) or, in the
+// manager, marks the panel invalid.  `nomePannello` names the panel in the message.
+RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testoPannello,
+                               std::size_t posizione, std::string_view nomePannello);
+
+// The message of a panel that can't be read.
+std::string MessaggioPannelloNonValido(std::string_view nomePannello);
+
+}  // namespace model

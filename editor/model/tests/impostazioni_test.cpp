@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "model/impostazioni.h"
+#include "prova.h"
+
+namespace {
+
+using model::LeggiImpostazioni;
+
+TEST(ModelloImpostazioni, SenzaOrdimoIni) {
+  prova::DriveProva drive;
+  drive.Scrivi("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
+  auto s = LeggiImpostazioni("C:\\M");
+  EXPECT_FALSE(s.IniPresente);
+  EXPECT_EQ(s.ModoEsperto, 1);
+  EXPECT_EQ(s.ModalitaAvvio, 0);
+  EXPECT_EQ(s.IngombroPettiniModificabile, 0);
+  EXPECT_EQ(s.ComandoSimulatore, "");
+  EXPECT_EQ(s.ModoRapportoCompilazione, 0);
+  EXPECT_FALSE(std::filesystem::exists(drive.C("M/Ordimo.ini")));
+}
+
+TEST(ModelloImpostazioni, ChiaviEValoriPredefiniti) {
+  struct Caso {
+    const char* nome;
+    std::string ini;
+    std::string sav;  // empty: no file
+    int modo;
+    int avvio;
+    int pettini;
+    std::string simulatore;
+    int salva;
+  } casi[] = {
+      {"tutte", "[Parametri]\r\nModalitaEsperto=3\r\nModalitaAvvio=1\r\nIngombroPettiniModificabile=1\r\n"
+                "[EseguibiliEsterni]\r\nSimulatore=simulatore.exe\r\n",
+       "[Parametri]\r\nTrameoSalva=0\r\n", 3, 1, 1, "simulatore.exe", 0},
+      {"nessuna chiave", "[Altro]\r\nx=1\r\n", "", 1, 0, 0, "sezione non trovata", 1},
+      {"modo 7", "[parametri]\r\nmodalitaesperto=7\r\n", "[Parametri]\r\n", 1, 0, 0, "sezione non trovata", 1},
+      {"modo 2 e valori vuoti", "[Parametri]\r\nModalitaEsperto=2\r\nModalitaAvvio=\r\n", "", 2, 0, 0,
+       "sezione non trovata", 1},
+      {"modo vuoto", "[Parametri]\r\nModalitaEsperto=\r\n", "", 1, 0, 0, "sezione non trovata", 1},
+      {"numeri con coda e meta", "[Parametri]\r\nModalitaEsperto=2,5\r\nModalitaAvvio=1.5x\r\n"
+                                 "IngombroPettiniModificabile=abc\r\n",
+       "[Parametri]\r\nTrameoSalva=7\r\n", 2, 2, 0, "sezione non trovata", 7},
+  };
+  for (const auto& c : casi) {
+    prova::DriveProva drive;
+    drive.Scrivi("M/Ordimo.ini", c.ini);
+    if (!c.sav.empty()) drive.Scrivi("M/Ordimo.sav", c.sav);
+    auto s = LeggiImpostazioni("C:\\M");
+    EXPECT_TRUE(s.IniPresente) << c.nome;
+    EXPECT_EQ(s.ModoEsperto, c.modo) << c.nome;
+    EXPECT_EQ(s.ModalitaAvvio, c.avvio) << c.nome;
+    EXPECT_EQ(s.IngombroPettiniModificabile, c.pettini) << c.nome;
+    EXPECT_EQ(s.ComandoSimulatore, c.simulatore) << c.nome;
+    EXPECT_EQ(s.ModoRapportoCompilazione, c.salva) << c.nome;
+  }
+}
+
+TEST(ModelloImpostazioni, ValoreDiOttantaCaratteri) {
+  prova::DriveProva drive;
+  drive.Scrivi("M/Ordimo.ini", "[EseguibiliEsterni]\r\nSimulatore=" + std::string(100, 's') + "\r\n");
+  EXPECT_EQ(LeggiImpostazioni("C:\\M").ComandoSimulatore, std::string(79, 's'));
+}
+
+}  // namespace

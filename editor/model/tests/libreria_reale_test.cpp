@@ -1,0 +1,73 @@
+// The model against the real shared object, staged as "C:\brisola\supporto\trameo.dll" on a
+// temporary drive and called through the program's binding.
+#include <gtest/gtest.h>
+
+#include "model/funzioni.h"
+#include "model/libreria_binding.h"
+#include "model/pannello.h"
+#include "model/sorgente.h"
+#include "pannello_doro.h"
+#include "trameo/libreria.h"
+
+namespace {
+
+class ModelloLibreriaReale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(drive.C("brisola/supporto"));
+    std::filesystem::copy_file(TRAMEO_DLL, drive.C("brisola/supporto/trameo.dll"),
+                               std::filesystem::copy_options::overwrite_existing);
+    binding = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
+    std::string errore;
+    ASSERT_TRUE(binding->Carica(&errore)) << errore;
+    lib = model::CreaLibreriaBinding(*binding);
+  }
+  prova::DriveProva drive;
+  std::unique_ptr<trameo::Libreria> binding;
+  std::unique_ptr<model::Libreria> lib;
+};
+
+TEST_F(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
+  drive.Scrivi("M/VELMISA.KEY", prova::ElencoProva());
+  model::ElencoFunzioni e;
+  auto esito = model::CaricaFunzioniMacchina(e, *lib, "C:\\M");
+  ASSERT_TRUE(esito.Ok()) << esito.Messaggio;
+  EXPECT_EQ(e.IndiciFunzione[0], 20);
+  EXPECT_EQ(e.IndiciFunzione[4], 0);
+  EXPECT_EQ(e.NomeFunzione[6], "AUMENTA");
+  EXPECT_EQ(e.IndiciFunzione[25], 69);
+  EXPECT_EQ(e.NomeFunzione[28], "PETTINI_?");
+  EXPECT_EQ(e.NomeComando(0), "liscio");
+
+  // A list naming a function the library lacks: the fatal message; the manager goes on.
+  drive.Scrivi("N/Velmisa.key", "DEFINIZIONE\r\nSCOLLO\r\nMagliaRasata ; nuova\r\n");
+  esito = model::CaricaFunzioniMacchina(e, *lib, "C:\\N");
+  EXPECT_EQ(esito.Errore, model::ErroreFunzioni::FunzioneNonDefinita);
+  EXPECT_EQ(esito.Messaggio,
+            "La funzione 'MAGLIARASATA' non \xE8 definita nel file TRAMEO.DLL. Contattare l'assistenza tecnica.");
+  esito = model::CaricaFunzioniMacchina(e, *lib, "C:\\N", model::ModoCaricamento::Silenzioso);
+  EXPECT_TRUE(esito.Ok());
+  EXPECT_EQ(e.NumeroFunzioni, 4);
+  EXPECT_EQ(e.IndiciFunzione[2], -1);
+}
+
+TEST_F(ModelloLibreriaReale, PannelloDoroConLaLibreria) {
+  model::ElencoFunzioni e;
+  ASSERT_TRUE(model::CaricaFunzioniDaTesto(e, *lib, prova::ElencoProva()).Ok());
+  model::Pannello p(*lib, e);
+  prova::CostruisciPannello(p);
+  // The library's fresh rows: LISCIO without parameters, CALATO " 2" in columns 14-15.
+  EXPECT_EQ(p.Righe.Riga(2).Parte(0, 29), "calato        2, 1   , 1    .");
+  EXPECT_EQ(p.Righe.Riga(0).Parte(12, 15), "PROFILO ESTERNO");
+  std::string atteso = prova::Testata40() + prova::Righe();
+  EXPECT_EQ(model::ScriviSorgente(p), atteso);
+  model::Pannello q(*lib, e);
+  ASSERT_TRUE(model::LeggiPannello(q, atteso, 0, "P").Ok());
+  EXPECT_EQ(prova::SenzaCalcolate(q.Righe), prova::SenzaCalcolate(p.Righe));
+  EXPECT_EQ(model::ScriviSorgente(q), atteso);
+  // An old-style definition text becomes its kind.
+  ASSERT_TRUE(q.ConvertiRigaSorgente("definizione ASIM. 1").Ok);
+  EXPECT_EQ(q.Corrente.RigaCorrente.Parte(12, 19), "LATO SINISTRO      ");
+}
+
+}  // namespace
