@@ -1,5 +1,16 @@
 #!/usr/bin/env bash
-# Starts the main program on the staged demo machine folder.
+# Starts the suite on the staged demo machine folder: the editor on the first demo panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "The suite is not built yet." >&2
+export TELAIO_DRIVE_C="${TELAIO_DRIVE_C:-$PWD/build/stage/C}"
+export TELAIO_DRIVE_A="${TELAIO_DRIVE_A:-$PWD/build/stage/A}"
+machine='C:\brisola\telaio1'
+support="$TELAIO_DRIVE_C/brisola/supporto"
+panel=$(cd "$TELAIO_DRIVE_C/brisola/telaio1" && find . -iname '*.kn3' | sort | head -n 1)
+if [ -z "$panel" ]; then
+  echo "No demo panel in $TELAIO_DRIVE_C/brisola/telaio1" >&2
+  exit 1
+fi
+panel=${panel#./}
+panel=${panel%.*}
+exec "$support/Trameo" "$machine\\${panel//\//\\}/320/1/30/3"
