@@ -1,0 +1,50 @@
+#pragma once
+// The outline drawing of the simulated piece and the measures table, as primitives on a
+// drawing surface.  Geometry in pane pixels (x to the right, y downwards): the bed centre
+// lies between x = 159 (right side) and x = 160 (left side), course 0 at y = 381; the
+// pane is 4785 x 5745 twips (319 x 383 pixels).  Every coordinate handed to the surface
+// is a whole number (halves rounded to even), so the record is exact.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/simulazione.h"
+#include "model/pannello.h"
+#include "platform/draw/colors.h"
+#include "platform/draw/surface.h"
+
+namespace engine {
+
+inline constexpr int kLarghezzaPannoTwips = 4785;
+inline constexpr int kAltezzaPannoTwips = 5745;
+inline constexpr int kLarghezzaPannoPx = 319;
+inline constexpr int kAltezzaPannoPx = 383;
+
+// The pane's background: a dark slate on which the white marks, the complementary
+// colours and the eight default yarn colours all read.
+inline constexpr int32_t kSfondoDisegno = plat::Rgb(40, 44, 52);
+// The measures: labels in grey; the values in white, so they read on the dark pane.
+inline constexpr int32_t kColoreEtichetteMisure = plat::Rgb(120, 120, 120);
+inline constexpr int32_t kColoreValoriMisure = plat::kBianco;
+
+// The eight yarn-guide colours (the swatches' background colours), swatch 0 first.
+using ColoriFilati = std::array<int32_t, 8>;
+
+// Red, green and blue each replaced by 255 minus itself.
+int32_t ColoreInverso(int32_t colore);
+
+// Draws the outline with its event marks; sets ScalaDisegno and Magline.  Does not print
+// the measures and does not refresh (see Rielabora in motore.h).
+void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, const ColoriFilati& colori,
+                     plat::Surface& superficie);
+
+// Prints the measures table over the lower part of the pane when `valoriFinali` (the box
+// "Visualizza dati finali") is ticked; otherwise does nothing at all.
+void MostraMisure(const model::Pannello& pannello, const Simulazione& simulazione, bool valoriFinali,
+                  plat::Surface& superficie);
+
+// A number as the measures print it: whole numbers without decimals, a fraction with the
+// decimal comma.
+std::string TestoNumero(double valore);
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// Save and compile.
+#include "engine/salva.h"
+
+#include <string>
+
+#include "model/sorgente.h"
+#include "platform/draw/colors.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int32_t kVerde = 65280, kGiallo = 65535, kRosso = 255;
+constexpr int32_t kRisultatoGrave = 5;
+
+}  // namespace
+
+FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view listato) {
+  FinestraRisultato f;
+  f.Listato = std::string(listato);
+  f.Beep = true;
+  switch (risultato) {
+    case 0:
+      f.ColoreLed = kVerde;
+      f.Stato = "Il pannello non contiene errori";
+      f.Beep = false;
+      break;
+    case 6:
+      f.ColoreLed = kGiallo;
+      f.Stato = "Il pannello contiene alcuni errori non gravi";
+      break;
+    case 5:
+      f.ColoreLed = kRosso;
+      f.Stato = "Il pannello contiene alcuni errori gravi";
+      break;
+    case kCarroOltreFrontura:
+    case kCarroInternoAZero:
+    case kCarriContro:
+      f.ColoreLed = kGiallo;
+      f.Stato = "Il pannello contiene alcuni errori potenzialmente gravi";
+      f.Listato += risultato == kCarroOltreFrontura ? "ATTENZIONE: carro esterno oltre la frontura."
+                   : risultato == kCarroInternoAZero ? "ATTENZIONE: carro interno arrivato a 0."
+                                                     : "ATTENZIONE: carro esterno contro il carro interno.";
+      break;
+    default:
+      f.ColoreLed = kRosso;
+      break;
+  }
+  return f;
+}
+
+EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazione,
+                               std::string_view cartellaArchivio, std::string_view pannelloAperto,
+                               std::string_view cartellaTelaio, int16_t modoRapporto) {
+  EsitoSalvataggio esito;
+  esito.Percorso = plat::JoinPath(cartellaArchivio, std::string(pannelloAperto) + ".Kn3");
+
+  // The source text replaces the file whole, or the old file stays as it was.
+  const std::string testo = model::ScriviSorgente(pannello);
+  esito.Scritto = plat::WriteFileAtomic(esito.Percorso, testo);
+  if (!esito.Scritto) {
+    esito.RisultatoCompilazione = 3;
+    esito.ListatoCompilazione = "ERRORE: impossibile scrivere il file " + esito.Percorso +
+                                "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n";
+    esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
+    esito.Finestra.Stato = std::string(kStatoNonSalvato);
+    esito.Rapporto = ModoRapporto::Finestra;
+    return esito;
+  }
+
+  simulazione.PannelloModificato = false;
+  std::string listato;
+  int32_t risultato = pannello.Lib().Compilazione(esito.Percorso, cartellaTelaio, &listato);
+  esito.ListatoCompilazione = listato;
+  // A grave compile error always wins; a carriage warning replaces any other result.
+  if (risultato != kRisultatoGrave && simulazione.R.RisultatoSimulazione < 0)
+    risultato = simulazione.R.RisultatoSimulazione;
+  esito.RisultatoCompilazione = risultato;
+  esito.Finestra = DatiFinestraRisultato(risultato, listato);
+
+  if (modoRapporto == kRapportoSoloErrori)
+    esito.Rapporto = risultato != 0 ? ModoRapporto::Finestra : ModoRapporto::Fumetto;
+  else if (modoRapporto == kRapportoSempre)
+    esito.Rapporto = ModoRapporto::Finestra;
+  else
+    esito.Rapporto = ModoRapporto::Nessuno;
+  return esito;
+}
+
+int16_t ChiudiFinestraRisultato(bool soloErrori, int16_t valoreAlCaricamento, std::string_view cartellaTelaio) {
+  const int16_t nuovo = soloErrori ? kRapportoSoloErrori : kRapportoSempre;
+  if (nuovo != valoreAlCaricamento)
+    plat::WriteProfileString("Parametri", "TrameoSalva", nuovo == 0 ? "0" : "1",
+                             plat::JoinPath(cartellaTelaio, "Ordimo.sav"));
+  return nuovo;
+}
+
+}  // namespace engine

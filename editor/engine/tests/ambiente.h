@@ -1,0 +1,159 @@
+#pragma once
+// Test set-up of the engine: a temporary drive C: with the built library in its support
+// folder, a machine folder C:\M with the function list of the tests, and panels built
+// from source lines.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/simulazione.h"
+#include "model/funzioni.h"
+#include "model/libreria.h"
+#include "model/libreria_binding.h"
+#include "model/pannello.h"
+#include "trameo/libreria.h"
+
+namespace prova {
+
+// The function list of the tests: line k is the row type k.  Lines 2, 4-6, 9-11, 22-29
+// and 39 knit courses; 29 (RIPETO) closes cycle blocks; 30-33 are the comb group.
+inline std::string ElencoMacchina() {
+  const char* righe[] = {
+      "DEFINIZIONE",    "SCOLLO",        "RIENTRO",     "CALATO",      "LISCIO ; plain",  // 0-4
+      "RIGATO",         "AUMENTAZIONE",  "SEGNACENTRO", "PUNZ_D",      "STOP",            // 5-9
+      "GIROLENTE",      "PRODUCO",       "NONPRODUCO",  "USCITA",      "PREDISPOSIZIONE", // 10-14
+      "SCOLLO",         "COSTINA",       "DENSITA",     "FRONTURA",    "PARTE",           // 15-19
+      "TAGLIA",         "TIPO",          "TRECCIA_DES", "TRECCIA_SIN", "TRECCIA_5DES",    // 20-24
+      "TRECCIA_5SIN",   "PUNTO_M",       "TIRAGGIO",    "AUMENTA",     "RIPETO",          // 25-29
+      "PETTINI_DENTRO", "PETTINI_FUORI", "PET_DESTRO",  "PET_SINISTRO", "PUNZ_S",         // 30-34
+      "CALATO_3",       "CIMOSA",        "M_PUNZ",      "CAR_OFF",     "TUK",             // 35-39
+  };
+  std::string s;
+  for (const char* r : righe) {
+    s += r;
+    s += "\r\n";
+  }
+  return s;
+}
+
+// One source line of a command row: the word field (15 characters, parameters inside),
+// the Intervallo and the Ripetizione; `blocco` "-" chains the row to the next one.
+inline std::string Linea(std::string parola, std::string intervallo, std::string ripetizione,
+                         char blocco = ' ') {
+  parola.resize(15, ' ');
+  intervallo.resize(4, ' ');
+  ripetizione.resize(4, ' ');
+  std::string s = parola + ", " + intervallo + "," + blocco + ripetizione + ";  .4";
+  s.resize(40, ' ');
+  return s;
+}
+inline std::string Definizione(std::string_view tipo = "PROFILO ESTERNO") {
+  std::string s = "definizione " + std::string(tipo);
+  s.resize(40, ' ');
+  return s;
+}
+
+class Ambiente {
+ public:
+  Ambiente() {
+    std::random_device rd;
+    radice_ = std::filesystem::temp_directory_path() / ("motore-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(radice_ / "C/brisola/supporto");
+    std::filesystem::create_directories(radice_ / "C/M/ARCH");
+    std::filesystem::create_directories(radice_ / "A");
+    setenv("TELAIO_DRIVE_C", (radice_ / "C").c_str(), 1);
+    setenv("TELAIO_DRIVE_A", (radice_ / "A").c_str(), 1);
+    std::filesystem::copy_file(TRAMEO_DLL_FILE, radice_ / "C/brisola/supporto/trameo.dll");
+    Scrivi("M/VELMISA.KEY", ElencoMacchina());
+    binding_ = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
+    lib_ = model::CreaLibreriaBinding(*binding_);
+    model::EsitoFunzioni esito = model::CaricaFunzioniMacchina(elenco_, *lib_, "C:\\M");
+    EXPECT_TRUE(esito.Ok()) << esito.Messaggio;
+  }
+  ~Ambiente() {
+    std::error_code ec;
+    std::filesystem::remove_all(radice_, ec);
+  }
+  Ambiente(const Ambiente&) = delete;
+  Ambiente& operator=(const Ambiente&) = delete;
+
+  model::Libreria& Lib() { return *lib_; }
+  const model::ElencoFunzioni& Elenco() const { return elenco_; }
+  std::filesystem::path C(std::string_view relativo) const { return radice_ / "C" / relativo; }
+  void Scrivi(std::string_view relativo, std::string_view bytes) const {
+    std::filesystem::path p = C(relativo);
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::string Leggi(std::string_view relativo) const {
+    std::ifstream f(C(relativo), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+
+  // A panel of these source lines with a plain header (Costina 40, Scollo 10, Frontura
+  // 320, comb width 30, Predisposizione 1).
+  std::unique_ptr<model::Pannello> Pannello(const std::vector<std::string>& linee, model::ParametriTelaio parametri = {},
+                                            model::Libreria* lib = nullptr) {
+    auto p = std::make_unique<model::Pannello>(lib ? *lib : *lib_, elenco_, parametri);
+    p->Testata.Frontura = "320";
+    p->Testata.IngombroPettini = "30";
+    p->Testata.CostinaDx = "40";
+    p->Testata.CostinaSx = "40";
+    p->Testata.ScolloDx = "10";
+    p->Testata.ScolloSx = "10";
+    p->Testata.Predisposizione = "1";
+    p->Testata.ValorePredisposizione = 1;
+    for (const std::string& l : linee) {
+      model::EsitoConversione e = p->ConvertiRigaSorgente(l);
+      EXPECT_TRUE(e.Ok) << l << ": " << e.Messaggio;
+      EXPECT_TRUE(p->Righe.AccodaRiga(p->Corrente.RigaCorrente));
+    }
+    return p;
+  }
+
+ private:
+  std::filesystem::path radice_;
+  std::unique_ptr<trameo::Libreria> binding_;
+  std::unique_ptr<model::Libreria> lib_;
+  model::ElencoFunzioni elenco_;
+};
+
+// Stripe, stop, slow course, two decreases, comb, neckline and cable on a symmetric panel.
+inline std::unique_ptr<model::Pannello> PannelloSimmetrico(Ambiente& amb) {
+  auto p = amb.Pannello({Definizione(), Linea("liscio", "10", "1"), Linea("rigato        3", "1", "1"),
+                         Linea("stop", "1", "1"), Linea("girolente", "1", "1"), Linea("calato        1", "2", "2"),
+                         Linea("pet_destro", "0", "1"), Linea("scollo        2", "1", "1"),
+                         Linea("treccia_des", "1", "1"), Linea("liscio", "1", "1")});
+  p->Testata.AghiCm = "5";
+  p->Testata.RanghiCm = "10";
+  p->Testata.AltezzaBordo = "3,5";
+  return p;
+}
+// Right and left decreases on a panel with Predisposizione 2 and no symmetry bits.
+inline std::unique_ptr<model::Pannello> PannelloAsimmetrico(Ambiente& amb) {
+  model::ParametriTelaio par;
+  par.SimmetriaSimulatore = 0;
+  auto p = amb.Pannello({Definizione(), Linea("liscio", "5", "1"), Linea("calato        1", "1", "2"),
+                         Linea("liscio", "3", "1"), Definizione("LATO SINISTRO"), Linea("liscio", "5", "1"),
+                         Linea("calato        2", "1", "1")},
+                        par);
+  p->Testata.Predisposizione = "2";
+  p->Testata.ValorePredisposizione = 2;
+  p->Testata.CostinaSx = "30";
+  p->Testata.ScolloSx = "8";
+  p->Testata.AghiCm = "5";
+  return p;
+}
+
+// A row's text from column `da` (from 1) for `n` characters.
+inline std::string Colonne(const model::RigaComando& r, int da, int n) { return r.Parte(da - 1, n); }
+
+}  // namespace prova

@@ -1,0 +1,209 @@
+// Save and compile: the file written and compiled by the library, the merged result, the
+// result window's contents, a failed write and the TrameoSalva setting.
+#include "engine/salva.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ambiente.h"
+#include "platform/ini.h"
+
+namespace {
+
+using prova::Definizione;
+using prova::Linea;
+
+std::string LeggiTutto(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The real library with a compile result chosen by the test.
+class LibreriaCompilazioneFissa : public model::Libreria {
+ public:
+  LibreriaCompilazioneFissa(model::Libreria& vera, int32_t risultato) : vera_(vera), risultato_(risultato) {}
+  IndiceFunzione CercaFunzione(std::string_view p, std::string* n) override { return vera_.CercaFunzione(p, n); }
+  model::PosizioniParametri GetPosizioneParametri(IndiceFunzione i) override { return vera_.GetPosizioneParametri(i); }
+  model::DefaultFunzione GetDefault(IndiceFunzione i) override { return vera_.GetDefault(i); }
+  std::string Clicca(model::Clic q, IndiceFunzione i, std::string_view t) override { return vera_.Clicca(q, i, t); }
+  void SimulaFunzione(IndiceFunzione i, DatiSimulazione* d) override { vera_.SimulaFunzione(i, d); }
+  int32_t Compilazione(std::string_view percorso, std::string_view, std::string* listato) override {
+    percorsi.emplace_back(percorso);
+    *listato = "VELMISA v4.4\r\nriassunto\r\n";
+    return risultato_;
+  }
+  std::vector<std::string> percorsi;
+
+ private:
+  model::Libreria& vera_;
+  int32_t risultato_;
+};
+
+class SalvaTest : public ::testing::Test {
+ protected:
+  prova::Ambiente amb;
+  std::unique_ptr<engine::Simulazione> sim = engine::CreaSimulazione();
+
+  // A panel whose outer carriage reaches the bed width (a carriage warning).
+  std::unique_ptr<model::Pannello> Pannello(model::Libreria* lib = nullptr) {
+    auto p = amb.Pannello({Definizione(), Linea("liscio", "20", "1"), Linea("aumentazione  1", "4", "10"),
+                           Linea("calato        1", "0", "2"), Linea("scollo        1", "2", "3"),
+                           Linea("liscio", "10", "1")},
+                          {}, lib);
+    p->Testata.Tipo = "MA";
+    p->Testata.Taglia = "44";
+    p->Testata.Parte = "DAVANTI";
+    p->Testata.Frontura = "100";
+    p->Testata.CostinaDx = "90";
+    p->Testata.Densita = "12";
+    p->Testata.AltezzaBordo = "3,5";
+    p->Testata.AghiCm = "5";
+    p->Testata.RanghiCm = "10";
+    p->Testata.Uscita = "1";
+    p->Testata.Note1 = "prova di salvataggio";
+    p->Righe.RighePannello[3].ImpostaColonna(17, '-');  // no Intervallo: the sign is blanked
+    engine::AggiornaSimulazione(*p, *sim);
+    return p;
+  }
+};
+
+TEST_F(SalvaTest, FileOnDiskIsTheCompiledPanelAndTheResultIsMerged) {
+  auto p = Pannello();
+  ASSERT_EQ(sim->R.RisultatoSimulazione, engine::kCarroOltreFrontura);
+  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", engine::kRapportoSoloErrori);
+  EXPECT_TRUE(e.Scritto);
+  EXPECT_FALSE(sim->PannelloModificato);
+  EXPECT_EQ(e.Percorso, "C:\\M\\ARCH\\PROVA.Kn3");
+  EXPECT_EQ(p->Righe.Riga(3).Colonna(17), ' ');
+
+  const std::string suDisco = amb.Leggi("M/ARCH/PROVA.Kn3");
+  // The panel as saved and compiled by the real library (rewritten when TELAIO_AGGIORNA_DATI is set).
+  const std::filesystem::path golden = std::filesystem::path(ENGINE_TESTS_DIR) / "dati/PROVA.KN3";
+  if (std::getenv("TELAIO_AGGIORNA_DATI") != nullptr) {
+    std::ofstream(golden, std::ios::binary) << suDisco;
+  }
+  EXPECT_EQ(suDisco, LeggiTutto(golden));
+  EXPECT_NE(suDisco.find('\x1A'), std::string::npos);  // compiled: header, 0x1A, code, source
+
+  // The compile found no grave error: the carriage warning is reported in its place.
+  EXPECT_NE(e.ListatoCompilazione.find("VELMISA v4.4"), std::string::npos);
+  EXPECT_EQ(e.RisultatoCompilazione, engine::kCarroOltreFrontura);
+  EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
+  EXPECT_EQ(e.Finestra.ColoreLed, 65535);
+  EXPECT_EQ(e.Finestra.Stato, "Il pannello contiene alcuni errori potenzialmente gravi");
+  EXPECT_EQ(e.Finestra.Listato, e.ListatoCompilazione + "ATTENZIONE: carro esterno oltre la frontura.");
+  EXPECT_TRUE(e.Finestra.Beep);
+
+  // Saving again without changes gives the same file.
+  engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", engine::kRapportoSoloErrori);
+  EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.Kn3"), suDisco);
+}
+
+TEST_F(SalvaTest, MergeAndReportTable) {
+  struct Caso {
+    int32_t compilazione;
+    int16_t simulazione;  // carriage fault forced by the panel: 0 or -1
+    int16_t modo;
+    int32_t atteso;
+    engine::ModoRapporto rapporto;
+  };
+  using engine::ModoRapporto;
+  const Caso casi[] = {
+      {0, 0, 0, 0, ModoRapporto::Fumetto},   {0, 0, 1, 0, ModoRapporto::Finestra},
+      {0, 0, 2, 0, ModoRapporto::Nessuno},   {6, 0, 0, 6, ModoRapporto::Finestra},
+      {0, -1, 0, -1, ModoRapporto::Finestra}, {6, -1, 0, -1, ModoRapporto::Finestra},
+      {3, -1, 0, -1, ModoRapporto::Finestra}, {5, -1, 1, 5, ModoRapporto::Finestra},
+      {5, 0, 0, 5, ModoRapporto::Finestra},
+  };
+  for (const Caso& c : casi) {
+    LibreriaCompilazioneFissa lib(amb.Lib(), c.compilazione);
+    auto p = Pannello(&lib);
+    if (c.simulazione == 0) {
+      p->Testata.Frontura = "320";
+      engine::AggiornaSimulazione(*p, *sim);
+    }
+    ASSERT_EQ(sim->R.RisultatoSimulazione, c.simulazione);
+    engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "UNO", "C:\\M", c.modo);
+    EXPECT_EQ(e.RisultatoCompilazione, c.atteso) << c.compilazione << " " << c.simulazione;
+    EXPECT_EQ(e.Rapporto, c.rapporto) << c.compilazione << " " << c.simulazione << " " << c.modo;
+    EXPECT_EQ(lib.percorsi, std::vector<std::string>({"C:\\M\\ARCH\\UNO.Kn3"}));
+  }
+}
+
+TEST_F(SalvaTest, ResultWindowContents) {
+  struct Caso {
+    int32_t risultato;
+    int32_t led;
+    const char* stato;
+    const char* coda;  // appended to the listing
+    bool beep;
+  };
+  const Caso casi[] = {
+      {0, 65280, "Il pannello non contiene errori", "", false},
+      {6, 65535, "Il pannello contiene alcuni errori non gravi", "", true},
+      {5, 255, "Il pannello contiene alcuni errori gravi", "", true},
+      {-1, 65535, "Il pannello contiene alcuni errori potenzialmente gravi", "ATTENZIONE: carro esterno oltre la frontura.", true},
+      {-2, 65535, "Il pannello contiene alcuni errori potenzialmente gravi", "ATTENZIONE: carro interno arrivato a 0.", true},
+      {-3, 65535, "Il pannello contiene alcuni errori potenzialmente gravi",
+       "ATTENZIONE: carro esterno contro il carro interno.", true},
+      {3, 255, "", "", true},
+  };
+  for (const Caso& c : casi) {
+    engine::FinestraRisultato f = engine::DatiFinestraRisultato(c.risultato, "L\r\n");
+    EXPECT_EQ(f.ColoreLed, c.led) << c.risultato;
+    EXPECT_EQ(f.Stato, c.stato) << c.risultato;
+    EXPECT_EQ(f.Listato, std::string("L\r\n") + c.coda) << c.risultato;
+    EXPECT_EQ(f.Beep, c.beep) << c.risultato;
+  }
+}
+
+TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
+  amb.Scrivi("M/ARCH/PROVA.Kn3", "vecchio pannello\r\n");
+  LibreriaCompilazioneFissa lib(amb.Lib(), 0);
+  auto p = Pannello(&lib);
+  // The file system refuses every write past 16 bytes (as a full disk would).
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit vecchio{};
+  getrlimit(RLIMIT_FSIZE, &vecchio);
+  rlimit piccolo = vecchio;
+  piccolo.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &piccolo), 0);
+  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 2);
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+
+  EXPECT_FALSE(e.Scritto);
+  EXPECT_TRUE(sim->PannelloModificato);
+  EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.Kn3"), "vecchio pannello\r\n");
+  int file = 0;
+  for (const auto& voce : std::filesystem::directory_iterator(amb.C("M/ARCH"))) file += voce.is_regular_file();
+  EXPECT_EQ(file, 1);  // no temporary file left behind
+  EXPECT_TRUE(lib.percorsi.empty());  // nothing compiled
+  // Shown whatever the setting, red, with the reason.
+  EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
+  EXPECT_EQ(e.Finestra.ColoreLed, 255);
+  EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
+  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.Kn3"), std::string::npos);
+
+  // An archive folder that can't exist: the same report, nothing created.
+  e = engine::SalvaPannello(*p, *sim, "Q:\\ARCH", "PROVA", "C:\\M", 0);
+  EXPECT_FALSE(e.Scritto);
+  EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
+}
+
+TEST_F(SalvaTest, TrameoSalvaIsWrittenOnlyWhenChanged) {
+  const std::string sav = "C:\\M\\Ordimo.sav";
+  EXPECT_EQ(engine::ChiudiFinestraRisultato(true, 1, "C:\\M"), 0);
+  EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "x", sav), "0");
+  amb.Scrivi("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=vecchio\r\n");
+  EXPECT_EQ(engine::ChiudiFinestraRisultato(true, 0, "C:\\M"), 0);  // unchanged: not written
+  EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "x", sav), "vecchio");
+  EXPECT_EQ(engine::ChiudiFinestraRisultato(false, 0, "C:\\M"), 1);
+  EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "x", sav), "1");
+}
+
+}  // namespace
