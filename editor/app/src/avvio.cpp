@@ -1,0 +1,113 @@
+#include "avvio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "model/numeri.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace trameoapp {
+
+LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma) {
+  LineaComando l;
+  l.CartellaArchivio = std::string(cartellaProgramma);
+  l.CartellaTelaio = std::string(cartellaProgramma);
+  return l;
+}
+
+std::string Rovescia(std::string_view testo) { return std::string(testo.rbegin(), testo.rend()); }
+
+namespace {
+
+int32_t Numero(std::string_view t) { return model::ArrotondaPari(model::NumeroIniziale(t)); }
+
+// The part of a path before its last "\" (the whole path's folder), "" without one.
+std::string PrimaDellUltimaBarra(std::string_view p, std::string_view* dopo) {
+  const std::size_t k = p.find_last_of('\\');
+  if (k == std::string_view::npos) {
+    if (dopo) *dopo = p;
+    return {};
+  }
+  if (dopo) *dopo = p.substr(k + 1);
+  return std::string(p.substr(0, k));
+}
+
+}  // namespace
+
+void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
+  const std::size_t s = testo.find('/');
+  // A host path given whole ("/home/x/P1") starts with the "/" itself: it is the path,
+  // and the machine values follow its last component's "/".
+  std::string percorso;
+  std::string_view resto;
+  bool conValori = false;
+  const std::string trimmed = plat::Trim(testo);
+  if (!trimmed.empty() && trimmed[0] == '/') {
+    // Host path: the machine values are the last four "/" parts when they are numbers
+    // (the manager always passes all four).
+    std::string_view t = trimmed;
+    std::size_t cut = std::string_view::npos;
+    std::size_t pos = t.size();
+    int found = 0;
+    while (found < 4) {
+      const std::size_t k = t.rfind('/', pos == 0 ? 0 : pos - 1);
+      if (k == std::string_view::npos || k == 0) break;
+      const std::string_view part = t.substr(k + 1, pos - k - 1);
+      const std::string pt = plat::Trim(part);
+      if (pt.empty() || !(std::isdigit(static_cast<unsigned char>(pt[0])) || pt[0] == '-' || pt[0] == '+' ||
+                          pt[0] == '.')) {
+        break;
+      }
+      cut = k;
+      pos = k;
+      ++found;
+    }
+    if (found == 4) {
+      percorso = plat::Trim(t.substr(0, cut));
+      resto = t.substr(cut);
+      conValori = true;
+    } else {
+      percorso = trimmed;
+    }
+    percorso = plat::FromCommandLine(percorso);
+  } else {
+    percorso = plat::Trim(testo.substr(0, s));
+    if (s != std::string_view::npos) {
+      resto = testo.substr(s);
+      conValori = true;
+    }
+  }
+  if (conValori) {
+    // resto begins with the first "/".
+    std::string_view r = resto.substr(1);
+    std::string_view parti[4];
+    for (int i = 0; i < 3; ++i) {
+      const std::size_t k = r.find('/');
+      parti[i] = r.substr(0, k);
+      r = k == std::string_view::npos ? std::string_view() : r.substr(k + 1);
+    }
+    parti[3] = r;
+    linea.Parametri.FronturaStandard = Numero(parti[0]);
+    linea.Parametri.LisciPrimaDopo = Numero(parti[1]);
+    linea.Parametri.IngombroPettiniStandard =
+        static_cast<int16_t>(std::clamp<int32_t>(Numero(parti[2]), INT16_MIN, INT16_MAX));
+    linea.Parametri.SimmetriaSimulatore =
+        static_cast<int16_t>(std::clamp<int32_t>(Numero(parti[3]), INT16_MIN, INT16_MAX));
+  }
+  std::string_view nome;
+  linea.CartellaArchivio = PrimaDellUltimaBarra(percorso, &nome);
+  linea.PannelloAperto = std::string(nome);
+  linea.CartellaTelaio = PrimaDellUltimaBarra(linea.CartellaArchivio, nullptr);
+  if (plat::FileExists(plat::JoinPath(linea.CartellaArchivio, "Velmisa.key"))) {
+    linea.CartellaTelaio = linea.CartellaArchivio;
+  }
+}
+
+std::string FilePannello(const LineaComando& linea) {
+  return linea.CartellaArchivio + "\\" + linea.PannelloAperto + ".Kn3";
+}
+
+}  // namespace trameoapp

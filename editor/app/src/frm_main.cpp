@@ -1,0 +1,1234 @@
+#include "frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "engine/clic.h"
+#include "engine/motore.h"
+#include "engine/salva.h"
+#include "griglia.h"
+#include "model/aiuti.h"
+#include "model/libreria_binding.h"
+#include "model/numeri.h"
+#include "model/sorgente.h"
+#include "platform/draw/colors.h"
+#include "platform/draw/keys.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/picture.h"
+#include "platform/qt/window.h"
+#include "platform/text.h"
+#include "popup.h"
+#include "ui/campo.h"
+#include "ui/domande.h"
+#include "ui/esperto.h"
+#include "ui/geometria.h"
+#include "ui/timer.h"
+
+namespace trameoapp {
+
+using ui::Posiziona;
+
+namespace {
+
+const char* const kTitolo = "Trameo";
+const char* const kLibreria = "c:\\brisola\\supporto\\Trameo.dll";
+const char* const kDomandaUscita =
+    "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
+
+QString Q(const std::string& cp1252) { return QString::fromStdString(plat::Cp1252ToUtf8(cp1252)); }
+std::string S(const QString& q) { return plat::Utf8ToCp1252(q.toStdString()); }
+
+constexpr long kGrigioTesto = 0x808080;
+
+// A caption that steps a header field: press and release with the button.
+class EtichettaSpin : public QLabel {
+ public:
+  EtichettaSpin(const QString& text, QWidget* parent, const QString& name) : QLabel(text, parent) {
+    setObjectName(name);
+    setCursor(Qt::SizeVerCursor);
+    setMouseTracking(true);
+  }
+  std::function<void(int button)> onMouseDown, onMouseUp;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (onMouseDown) onMouseDown(PulsanteVb(e->button()));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (onMouseDown) onMouseDown(PulsanteVb(e->button()));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (onMouseUp) onMouseUp(PulsanteVb(e->button()));
+  }
+};
+
+// A square swatch of one yarn colour.
+class Campione : public QLabel {
+ public:
+  Campione(QWidget* parent, int index) : QLabel(parent) {
+    setObjectName(QStringLiteral("Colore_%1").arg(index));
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Box);
+    setMouseTracking(true);
+  }
+  std::function<void()> onClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+  }
+};
+
+void ColoreTesto(QWidget* w, long packed) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Text, ui::ColoreRgb(packed));
+  p.setColor(QPalette::WindowText, ui::ColoreRgb(packed));
+  w->setPalette(p);
+}
+
+void Sfondo(QWidget* w, long packed) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ui::ColoreRgb(packed));
+  w->setPalette(p);
+}
+
+bool ContieneSin(const std::string& t) { return plat::LowerCase(t).find("sin") != std::string::npos; }
+
+}  // namespace
+
+frmMain::frmMain(std::string lineaComando, std::string cartellaProgramma)
+    : lineaComando_(std::move(lineaComando)), cartellaProgramma_(std::move(cartellaProgramma)) {
+  setObjectName("frmMain");
+  sim_ = engine::CreaSimulazione();
+  CreaControlli();
+}
+
+frmMain::~frmMain() = default;
+
+// ---------------------------------------------------------------------------------------
+// Controls
+
+void frmMain::CreaControlli() {
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  setCentralWidget(client_);
+  client_->setFixedSize(ui::Px(11775), ui::Px(7905));
+  Sfondo(client_, 0x404040);
+  client_->setMouseTracking(true);
+
+  listaComandi_ = new QListWidget(client_);
+  listaComandi_->setObjectName("ListaComandi");
+  Posiziona(listaComandi_, 0, 0, 1695, 3180);
+  connect(listaComandi_, &QListWidget::itemDoubleClicked, this, [this] { ListaComandi_DblClick(); });
+
+  CreaTestata();
+
+  griglia_ = new GrigliaRighe(client_);
+  for (int i = 0; i < kEtichetteRighe; ++i) {
+    RigaEtichetta* r = griglia_->Riga(i);
+    r->onMouseDown = [this](int i, int b, int s, double x, double y) { Riga_MouseDown(i, b, s, x, y); };
+    r->onMouseUp = [this](int i, int b, int s, double x, double y) { Riga_MouseUp(i, b, s, x, y); };
+    r->onMouseMove = [this](int i, int b, int s, double x, double y) { Riga_MouseMove(i, b, s, x, y); };
+    r->onDblClick = [this](int i) { Riga_DblClick(i); };
+  }
+  connect(griglia_->VScroll(), &QScrollBar::valueChanged, this, [this](int v) { VScroll_Change(v); });
+
+  CreaDisegno();
+
+  ui::ConfigEsperto cfg;
+  cfg.fileAiuti = std::string(model::kAiutiEditor);
+  cfg.nomeTimer = "Timer2";
+  cfg.ricercaInModo3 = true;
+  cfg.layoutModo = [this](int modo) { griglia_->ImpostaAltezza(modo); };
+  cfg.dopoPulsanteModo = [this](int) { AggiornaGriglia(); };
+  cfg.chiaveContesto = [this] { return ChiaveContesto(); };
+  esperto_ = new ui::Esperto(client_, cfg);
+
+  timer1_ = new ui::TimerControllo(this, "Timer1", 500);
+  timer1_->onTimer = [this] { Timer1_Timer(); };
+  timer3_ = new ui::TimerControllo(this, "Timer3", 500);
+  timer3_->onTimer = [this] { Timer3_Timer(); };
+
+  CreaMenu();
+  AssegnaChiaviAiuto();
+}
+
+void frmMain::CreaTestata() {
+  frame1_ = new QFrame(client_);
+  frame1_->setObjectName("Frame1");
+  Posiziona(frame1_, 1650, -105, 5325, 3255);
+  Sfondo(frame1_, 0x800000);
+  frame1_->setFrameShape(QFrame::Box);
+  frame1_->setMouseTracking(true);
+
+  auto etichetta = [this](const char* name, const char* text, int x, int y, int w) {
+    auto* l = new QLabel(QString::fromUtf8(text), frame1_);
+    l->setObjectName(name);
+    ColoreTesto(l, 0xFFFFFF);
+    Posiziona(l, x, y + 30, w, 255);
+    return l;
+  };
+  auto spin = [this](const char* name, const char* text, int x, int y, int w) {
+    auto* l = new EtichettaSpin(QString::fromUtf8(text), frame1_, name);
+    ColoreTesto(l, 0xFFFFFF);
+    Posiziona(l, x, y + 30, w, 255);
+    return l;
+  };
+  auto campo = [this](const char* name, int maxLen, int x, int y, int w) {
+    auto* c = new ui::CampoTesto(frame1_, name);
+    c->setMaxLength(maxLen);
+    Posiziona(c, x, y, w, 285);
+    return c;
+  };
+
+  // Row 1: type, size, part.
+  etichetta("Label1", "Tipo", 120, 210, 600);
+  campo("Tipo", 5, 780, 210, 750);
+  etichetta("Label2", "Taglia", 1650, 210, 570);
+  campo("Taglia", 2, 2220, 210, 405);
+  etichetta("Label3", "Parte", 2760, 210, 960);
+  campo("Parte", 10, 3720, 210, 1500);
+  // Row 2: needle bed, density.
+  etichetta("Label4", "Frontura", 120, 555, 840);
+  campo("Frontura", 3, 1080, 555, 510);
+  etichetta("Label5", "Densità", 2760, 555, 960);
+  campo("Densita", 8, 3720, 555, 1200);
+  // Row 3: comb clearance, symmetry setting, exit.
+  etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
+  spin("Label8", "Ingombro pettini", 120, 900, 1500)->hide();
+  campo("IngombroPettini", 2, 1680, 900, 405);
+  etichetta("Label10", "Predisp.", 2760, 900, 960);
+  campo("Predisposizione", 1, 3720, 900, 300);
+  etichetta("Label15", "Uscita", 4140, 900, 600);
+  campo("Uscita", 2, 4740, 900, 405);
+  // Rows 4 to 6: rib and neckline, right and left; the density factors.
+  spin("Label6", "Costina", 120, 1245, 780);
+  spin("CDx", "Dx", 930, 1245, 255)->hide();
+  campo("CostinaDx", 3, 1200, 1245, 510);
+  spin("CSx", "Sx", 1770, 1245, 255)->hide();
+  campo("CostinaSx", 3, 2040, 1245, 510)->hide();
+  etichetta("Label12", "Alt.bordo", 2760, 1245, 960);
+  campo("AltezzaBordo", 5, 3720, 1245, 750);
+  spin("Label7", "Scollo", 120, 1590, 780);
+  spin("SDx", "Dx", 930, 1590, 255)->hide();
+  campo("ScolloDx", 3, 1200, 1590, 510);
+  spin("SSx", "Sx", 1770, 1590, 255)->hide();
+  campo("ScolloSx", 3, 2040, 1590, 510)->hide();
+  etichetta("Label13", "Aghi-cm", 2760, 1590, 960);
+  campo("AghiCm", 5, 3720, 1590, 750);
+  etichetta("Label14", "Ranghi-cm", 2760, 1935, 960);
+  campo("RanghiCm", 5, 3720, 1935, 750);
+  // Notes.
+  etichetta("Label11", "Note", 120, 2325, 600);
+  campo("Note1", 39, 780, 2325, 4440);
+  campo("Note2", 39, 780, 2640, 4440);
+  campo("Note3", 39, 780, 2955, 4440);
+
+  // Start texts.
+  Campo("CostinaDx")->setText("100");
+  Campo("CostinaSx")->setText("100");
+  Campo("ScolloDx")->setText("1");
+  Campo("ScolloSx")->setText("1");
+  Campo("Predisposizione")->setText("1");
+  Campo("Uscita")->setText("1");
+
+  // Read-only fields: grey text, out of the tab order.
+  for (const char* n : {"Frontura", "Uscita", "IngombroPettini"}) {
+    ui::CampoTesto* c = Campo(n);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::ClickFocus);
+    ColoreTesto(c, kGrigioTesto);
+  }
+
+  // Tab order: the Enter ring's order.
+  const char* const ordine[] = {"Tipo",      "Taglia",   "Parte",     "IngombroPettini", "Densita",
+                                "CostinaDx", "CostinaSx", "ScolloDx", "ScolloSx",        "AltezzaBordo",
+                                "AghiCm",    "RanghiCm", "Predisposizione", "Note1", "Note2", "Note3"};
+  for (std::size_t i = 0; i + 1 < std::size(ordine); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
+
+  // Key handling.
+  auto spazioTrattino = [this](ui::CampoTesto* c) {
+    c->onKeyPress = [this, c](int& k) {
+      if (k == 13) {
+        k = 0;
+        CampoSuccessivo(c);
+      } else if (k == ' ') {
+        k = '-';
+      }
+    };
+    c->onChange = [this] { if (caricato_) SetPannelloModificato(true); };
+  };
+  for (const char* n : {"Tipo", "Taglia", "Parte", "Densita"}) spazioTrattino(Campo(n));
+  for (const char* n : {"Note1", "Note2", "Note3"}) {
+    ui::CampoTesto* c = Campo(n);
+    c->onKeyPress = [this, c](int& k) {
+      if (k == 13) {
+        k = 0;
+        CampoSuccessivo(c);
+      }
+    };
+    c->onChange = [this] { if (caricato_) SetPannelloModificato(true); };
+  }
+  auto intero = [this](ui::CampoTesto* c, const char* predefinito) {
+    c->onKeyPress = [this, c](int& k) {
+      if (k == 13) {
+        k = 0;
+        CampoSuccessivo(c);
+        return;
+      }
+      if (plat::TastoNonIntero(static_cast<int16_t>(k)) != 0) {
+        plat::Beep();
+        k = 0;
+      }
+    };
+    c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
+    c->onLostFocus = [this, c, predefinito] {
+      if (!plat::Trim(S(c->text())).empty()) return;
+      c->setText(QString::fromLatin1(predefinito));
+      AggiornaSimulazione();
+    };
+    c->onMouseMove = [this, c](QMouseEvent*) { TooltipCm(c); };
+  };
+  intero(Campo("CostinaDx"), "100");
+  intero(Campo("CostinaSx"), "100");
+  intero(Campo("ScolloDx"), "1");
+  intero(Campo("ScolloSx"), "1");
+  Campo("Frontura")->onMouseMove = [this](QMouseEvent*) { TooltipCm(Campo("Frontura")); };
+
+  ui::CampoTesto* ing = Campo("IngombroPettini");
+  ing->onKeyPress = [this, ing](int& k) {
+    if (k == 13) {
+      k = 0;
+      CampoSuccessivo(ing);
+      return;
+    }
+    if (plat::TastoNonIntero(static_cast<int16_t>(k)) != 0) {
+      plat::Beep();
+      k = 0;
+    }
+  };
+  ing->onKeyUp = [this, ing](QKeyEvent*) {
+    if (ing->isReadOnly()) return;
+    AggiornaSimulazione();
+    ColoraIngombro();
+  };
+  ing->onLostFocus = [this, ing] {
+    if (!plat::Trim(S(ing->text())).empty()) return;
+    ing->setText(QString::number(linea_.Parametri.IngombroPettiniStandard));
+    ColoreTesto(ing, 0);
+    AggiornaSimulazione();
+  };
+
+  for (const char* n : {"AltezzaBordo", "AghiCm", "RanghiCm"}) {
+    ui::CampoTesto* c = Campo(n);
+    c->onKeyPress = [this, c](int& k) {
+      if (k == 13) {
+        k = 0;
+        CampoSuccessivo(c);
+        return;
+      }
+      int16_t t = static_cast<int16_t>(k);
+      if (plat::ControllaSeparatore(S(c->text()), t) != 0) {
+        plat::Beep();
+        k = 0;
+        return;
+      }
+      if (plat::TastoNonDecimale(t) != 0) {
+        plat::Beep();
+        k = 0;
+      }
+    };
+    c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
+  }
+
+  ui::CampoTesto* pred = Campo("Predisposizione");
+  pred->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
+  pred->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
+  pred->onLostFocus = [this, pred] {
+    if (!plat::Trim(S(pred->text())).empty()) return;
+    pred->setText(QString::number(pannello_ ? pannello_->Testata.ValorePredisposizione : 1));
+    AggiornaSimulazione();
+  };
+
+  // Spinner captions.
+  struct Spin {
+    const char* caption;
+    const char* field;
+  };
+  for (Spin s : {Spin{"Label6", "CostinaDx"}, Spin{"CDx", "CostinaDx"}, Spin{"CSx", "CostinaSx"},
+                 Spin{"Label7", "ScolloDx"}, Spin{"SDx", "ScolloDx"}, Spin{"SSx", "ScolloSx"},
+                 Spin{"Label8", "IngombroPettini"}}) {
+    auto* l = static_cast<EtichettaSpin*>(frame1_->findChild<QLabel*>(s.caption));
+    l->onMouseDown = [this, l](int b) { Spin_MouseDown(l, b); };
+    l->onMouseUp = [this, l](int b) { Spin_MouseUp(l, b); };
+    l->setProperty("campo", QString::fromLatin1(s.field));
+  }
+}
+
+void frmMain::CreaDisegno() {
+  picture2_ = new QFrame(client_);
+  picture2_->setObjectName("Picture2");
+  Posiziona(picture2_, 6960, 0, 4815, 7605);
+  Sfondo(picture2_, 0x404040);
+  picture2_->setMouseTracking(true);
+
+  auto etichetta = [this](const char* name, const QString& text, int x, int y, int w) {
+    auto* l = new QLabel(text, picture2_);
+    l->setObjectName(name);
+    ColoreTesto(l, 0xFFFFFF);
+    Posiziona(l, x, y, w, 255);
+    l->setMouseTracking(true);
+    return l;
+  };
+  etichetta("Label16", "Ranghi:", 60, 45, 780);
+  lblRanghi_ = etichetta("lblRanghi", QString(), 840, 45, 1560);
+  etichetta("Label17", "Aghi:", 2460, 45, 540);
+  lblAghi_ = etichetta("lblAghi", QString(), 3000, 45, 1800);
+  for (QLabel* l : {lblRanghi_, lblAghi_}) {
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPixelSize(11);
+    l->setFont(f);
+  }
+
+  valoriFinali_ = new QCheckBox(picture2_);
+  valoriFinali_->setObjectName("ValoriFinali");
+  valoriFinali_->setChecked(true);
+  Posiziona(valoriFinali_, 60, 6150, 255, 255);
+  connect(valoriFinali_, &QCheckBox::clicked, this, [this] { ValoriFinali_Click(); });
+  auto* l18 = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400);
+  (void)l18;
+
+  for (int i = 0; i < 8; ++i) {
+    auto* c = new Campione(picture2_, i);
+    Posiziona(c, 60 + 330 * i, 6540, 255, 255);
+    c->onClick = [this, i] { Colore_Click(i); };
+    colori_[static_cast<std::size_t>(i)] = c;
+  }
+  reset_ = new QPushButton("Ripristina", picture2_);
+  reset_->setObjectName("Reset");
+  Posiziona(reset_, 2820, 6480, 1200, 375);
+  connect(reset_, &QPushButton::clicked, this, [this] { Reset_Click(); });
+
+  auto* image1 = new QLabel(picture2_);
+  image1->setObjectName("Image1");
+  Posiziona(image1, 60, 6960, 540, 540);
+  {
+    QPixmap logo(image1->size());
+    logo.fill(Qt::transparent);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 0, 160));
+    p.setPen(QPen(Qt::white, 2));
+    p.drawEllipse(logo.rect().adjusted(2, 2, -2, -2));
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.drawText(logo.rect(), Qt::AlignCenter, "T");
+    image1->setPixmap(logo);
+  }
+  image1->setMouseTracking(true);
+  etichetta("Label9", "Brisola Sistemi Tessili - Carpi", 720, 7110, 3900);
+
+  picture1_ = new plat::PictureBox(client_, 319, 383);
+  picture1_->setObjectName("Picture1");
+  Posiziona(picture1_, 6990, 330, 4785, 5745);
+  picture1_->setMouseTracking(true);
+  connect(picture1_, &plat::PictureBox::mouseMoved, this,
+          [this](double x, double y, Qt::MouseButtons) { Picture1_MouseMove(x, y); });
+  connect(picture1_, &plat::PictureBox::doubleClicked, this, [this] { Picture1_DblClick(); });
+  picture1_->installEventFilter(this);  // only the left button's double click counts
+}
+
+void frmMain::CreaMenu() {
+  QMenuBar* mb = menuBar();
+  mb->setObjectName("menuBar");
+  inserisciRiga_ = mb->addAction("Inserisci riga");
+  inserisciRiga_->setObjectName("InserisciRiga");
+  connect(inserisciRiga_, &QAction::triggered, this, [this] { InserisciRiga_Click(); });
+  eliminaRiga_ = mb->addAction("Elimina riga");
+  eliminaRiga_->setObjectName("EliminaRiga");
+  connect(eliminaRiga_, &QAction::triggered, this, [this] { EliminaRiga_Click(); });
+  salva_ = mb->addAction("Salva");
+  salva_->setObjectName("Salva");
+  connect(salva_, &QAction::triggered, this, [this] { Salva_Click(); });
+  esci_ = mb->addAction("Esci");
+  esci_->setObjectName("Esci");
+  connect(esci_, &QAction::triggered, this, [this] { Esci_Click(); });
+  QMenu* info = mb->addMenu("?");
+  info->setObjectName("Info");
+  informazioni_ = info->addAction("Informazioni");
+  informazioni_->setObjectName("Informazioni");
+  connect(informazioni_, &QAction::triggered, this, [this] { Informazioni_Click(); });
+}
+
+void frmMain::AssegnaChiaviAiuto() {
+  struct K {
+    const char* control;
+    const char* key;
+  };
+  for (K k : {K{"Tipo", "Tipo"}, K{"Taglia", "Taglia"}, K{"Parte", "Parte"}, K{"Densita", "Densita"},
+              K{"Frontura", "Frontura"}, K{"Predisposizione", "Predisposizione"}, K{"Uscita", "Uscita"},
+              K{"CostinaDx", "Costina_DX"}, K{"CostinaSx", "Costina_SX"}, K{"ScolloDx", "Scollo_DX"},
+              K{"ScolloSx", "Scollo_SX"}, K{"IngombroPettini", "Ingombro_Pettini"},
+              K{"AltezzaBordo", "Altezza_Bordo"}, K{"AghiCm", "Aghi_cm"}, K{"RanghiCm", "Ranghi_cm"},
+              K{"Note1", "Note"}, K{"Note2", "Note"}, K{"Note3", "Note"}, K{"Label6", "CostinaDx_Label"},
+              K{"CDx", "CostinaDx_Label"}, K{"CSx", "CostinaSx_Label"}, K{"Label7", "ScolloDx_Label"},
+              K{"SDx", "ScolloDx_Label"}, K{"SSx", "ScolloSx_Label"}, K{"Label8", "IngombroPettini_Label"},
+              K{"lblRanghi", "Ranghi_Disegno"}, K{"lblAghi", "Aghi_Disegno"},
+              K{"ValoriFinali", "Visualizza_Dati_Finali"}, K{"Label18", "Visualizza_Dati_Finali"},
+              K{"Reset", "Ripristina_Colori"}, K{"Image1", "Azienda_Produttrice"},
+              K{"Label9", "Azienda_Produttrice"}}) {
+    esperto_->AssegnaChiave(client_->findChild<QWidget*>(k.control), std::string(k.key));
+  }
+  esperto_->AssegnaChiave(listaComandi_->viewport(), std::string("Elenco_Funzioni"));
+  for (QLabel* c : colori_) esperto_->AssegnaChiave(c, std::string("Cambio_Colore"));
+  for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label10", "Label11", "Label12",
+                        "Label13", "Label14", "Label15", "Label19", "Label16", "Label17"}) {
+    esperto_->AssegnaNiente(client_->findChild<QWidget*>(n));
+  }
+  esperto_->AssegnaOff(frame1_);
+  esperto_->AssegnaOff(client_);
+}
+
+ui::CampoTesto* frmMain::Campo(const char* name) const {
+  return frame1_->findChild<ui::CampoTesto*>(QString::fromLatin1(name));
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+int frmMain::Form_Load() {
+  // The library.
+  if (!plat::FileExists(kLibreria)) {
+    plat::MessaggioCritico(this, kTitolo,
+                           QString::fromUtf8("Il file TRAMEO.DLL è assente. Contattare l'assistenza tecnica."));
+    return 1;
+  }
+  // Cursor and grid.
+  uscitaConfermata_ = false;
+
+  // ApriPannello: command line, function list, panel.
+  linea_ = LineaComandoPredefinita(cartellaProgramma_);
+  if (!plat::Trim(lineaComando_).empty()) LeggiLineaComando(lineaComando_, linea_);
+  model::Libreria& lib = model::LibreriaProgramma();
+  const model::EsitoFunzioni ef = model::CaricaFunzioniMacchina(elenco_, lib, linea_.CartellaTelaio);
+  if (!ef.Ok()) {
+    plat::MessaggioCritico(this, kTitolo, Q(ef.Messaggio));
+    return 2;
+  }
+  pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
+  TestataDaCampi();  // the window's start texts
+  bool letto = false;
+  const std::string file = FilePannello(linea_);
+  if (plat::FileExists(file)) {
+    std::optional<std::string> testo = model::LeggiFile(file);
+    std::optional<std::size_t> pos = testo ? model::TrovaSorgente(*testo) : std::nullopt;
+    if (pos) {
+      model::RisultatoLettura r = model::LeggiPannello(*pannello_, *testo, *pos, linea_.PannelloAperto);
+      if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
+        plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
+        return 3;
+      }
+      if (!r.Ok()) {
+        plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
+      } else {
+        letto = true;
+      }
+    }
+  }
+  if (!letto) pannello_->NuovoPannello();
+  model::TestataPannello& t = pannello_->Testata;
+  t.ValorePredisposizione = static_cast<int16_t>(model::ArrotondaPari(model::LeggiNumero(t.Predisposizione)));
+  t.IngombroPettini = std::to_string(linea_.Parametri.IngombroPettiniStandard);
+  CampiDaTestata();
+  const bool due = t.ValorePredisposizione == 2;
+  MostraColonnaSinistra(due, due);
+
+  // Fixed size, centred, caption.
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+  adjustSize();
+  setFixedSize(sizeHint());
+  plat::CentraForm(this);
+  setWindowTitle(Q("Trameo - Pannello: " + linea_.CartellaArchivio + "\\" + linea_.PannelloAperto));
+
+  // 8.-9.
+  ImpostaColori();
+  lblRanghi_->setText("misura puntatore");
+  lblAghi_->setText("misura puntatore");
+
+  // The command list.
+  listaComandi_->clear();
+  for (int i = 0; i < elenco_.NumeroComandi; ++i) {
+    const std::string& n = elenco_.NomeFunzione[static_cast<std::size_t>(elenco_.OrdineFunzioni[static_cast<std::size_t>(i)])];
+    if (n.empty()) continue;
+    const std::string u = plat::UpperCase(n.substr(0, 1));
+    if (static_cast<unsigned char>(u[0]) < 'A') continue;
+    listaComandi_->addItem(Q(plat::LowerCase(n)));
+  }
+
+  // Settings.
+  imp_ = model::LeggiImpostazioni(linea_.CartellaTelaio);
+  esperto_->EspertoModo(imp_.ModoEsperto);
+  if (imp_.IngombroPettiniModificabile == 1) {
+    ui::CampoTesto* ing = Campo("IngombroPettini");
+    ing->setReadOnly(false);
+    ing->setFocusPolicy(Qt::StrongFocus);
+    ColoreTesto(ing, 0);
+  }
+
+  // Help texts.
+  esperto_->CaricaAiuti();
+  esperto_->RicercaEsperto(0);
+
+  // The first simulation.
+  caricato_ = true;
+  AggiornaSimulazione();
+  SetPannelloModificato(false);
+
+  // The comb clearance caption.
+  const bool modificabile = imp_.IngombroPettiniModificabile == 1;
+  frame1_->findChild<QLabel*>("Label8")->setVisible(modificabile);
+  frame1_->findChild<QLabel*>("Label19")->setVisible(!modificabile);
+  return 0;
+}
+
+void frmMain::TestataDaCampi() {
+  if (!pannello_) return;
+  model::TestataPannello& t = pannello_->Testata;
+  t.Tipo = S(Campo("Tipo")->text());
+  t.Taglia = S(Campo("Taglia")->text());
+  t.Parte = S(Campo("Parte")->text());
+  t.Frontura = S(Campo("Frontura")->text());
+  t.IngombroPettini = S(Campo("IngombroPettini")->text());
+  t.Densita = S(Campo("Densita")->text());
+  t.CostinaDx = S(Campo("CostinaDx")->text());
+  t.CostinaSx = S(Campo("CostinaSx")->text());
+  t.ScolloDx = S(Campo("ScolloDx")->text());
+  t.ScolloSx = S(Campo("ScolloSx")->text());
+  t.AltezzaBordo = S(Campo("AltezzaBordo")->text());
+  t.AghiCm = S(Campo("AghiCm")->text());
+  t.RanghiCm = S(Campo("RanghiCm")->text());
+  t.Predisposizione = S(Campo("Predisposizione")->text());
+  t.Uscita = S(Campo("Uscita")->text());
+  t.Note1 = S(Campo("Note1")->text());
+  t.Note2 = S(Campo("Note2")->text());
+  t.Note3 = S(Campo("Note3")->text());
+}
+
+void frmMain::CampiDaTestata() {
+  const model::TestataPannello& t = pannello_->Testata;
+  struct C {
+    const char* n;
+    const std::string* v;
+  };
+  for (C c : {C{"Tipo", &t.Tipo}, C{"Taglia", &t.Taglia}, C{"Parte", &t.Parte}, C{"Frontura", &t.Frontura},
+              C{"IngombroPettini", &t.IngombroPettini}, C{"Densita", &t.Densita}, C{"CostinaDx", &t.CostinaDx},
+              C{"CostinaSx", &t.CostinaSx}, C{"ScolloDx", &t.ScolloDx}, C{"ScolloSx", &t.ScolloSx},
+              C{"AltezzaBordo", &t.AltezzaBordo}, C{"AghiCm", &t.AghiCm}, C{"RanghiCm", &t.RanghiCm},
+              C{"Predisposizione", &t.Predisposizione}, C{"Uscita", &t.Uscita}, C{"Note1", &t.Note1},
+              C{"Note2", &t.Note2}, C{"Note3", &t.Note3}}) {
+    ui::CampoTesto* f = Campo(c.n);
+    const QString q = Q(*c.v);
+    if (f->text() != q) f->setText(q);
+  }
+}
+
+void frmMain::MostraColonnaSinistra(bool costina, bool scollo) {
+  if (costina) {
+    for (const char* n : {"CostinaSx"}) Campo(n)->show();
+    for (const char* n : {"CDx", "CSx"}) frame1_->findChild<QLabel*>(n)->show();
+  }
+  if (scollo) {
+    for (const char* n : {"ScolloSx"}) Campo(n)->show();
+    for (const char* n : {"SDx", "SSx"}) frame1_->findChild<QLabel*>(n)->show();
+  }
+  if (!costina && !scollo) {
+    Campo("CostinaSx")->hide();
+    Campo("ScolloSx")->hide();
+    for (const char* n : {"CDx", "SDx", "CSx", "SSx"}) frame1_->findChild<QLabel*>(n)->hide();
+  }
+}
+
+bool frmMain::PannelloModificato() const { return sim_->PannelloModificato; }
+void frmMain::SetPannelloModificato(bool on) { sim_->PannelloModificato = on; }
+
+std::string frmMain::ChiaveContesto() const {
+  const bool riga = pannello_ && pannello_->Righe.LineaSelezionata != -1;
+  const bool voce = listaComandi_->currentRow() >= 0 && listaComandi_->currentItem() &&
+                    listaComandi_->currentItem()->isSelected();
+  return std::to_string((riga ? 2 : 0) + (voce ? 1 : 0));
+}
+
+// ---------------------------------------------------------------------------------------
+// Simulation, grid and drawing
+
+engine::OpzioniRielaborazione frmMain::Opzioni() {
+  engine::OpzioniRielaborazione o;
+  o.Colori = coloriValore_;
+  o.ValoriFinali = valoriFinali_->isChecked();
+  o.Misure = true;
+  o.AggiornaGriglia = [this] { AggiornaGriglia(); };
+  return o;
+}
+
+void frmMain::AggiornaSimulazione() {
+  if (!pannello_) return;
+  TestataDaCampi();
+  engine::Rielabora(*pannello_, *sim_, &picture1_->surface(), Opzioni());
+}
+
+void frmMain::DisegnaPannello() {
+  if (!pannello_) return;
+  TestataDaCampi();
+  engine::Ridisegna(*pannello_, *sim_, picture1_->surface(), Opzioni());
+}
+
+engine::EsitoSalvataggio frmMain::SalvaPannello() {
+  TestataDaCampi();
+  ultimoSalvataggio_ = engine::SalvaPannello(*pannello_, *sim_, linea_.CartellaArchivio, linea_.PannelloAperto,
+                                             linea_.CartellaTelaio, imp_.ModoRapportoCompilazione);
+  const engine::EsitoSalvataggio& e = ultimoSalvataggio_;
+  // The writer may have blanked sign columns: the grid shows the rows as saved.
+  AggiornaGriglia();
+  switch (e.Rapporto) {
+    case engine::ModoRapporto::Finestra: {
+      frmPopUpCompilazione f(e.Finestra, imp_.ModoRapportoCompilazione, linea_.CartellaTelaio, this);
+      f.exec();
+      imp_.ModoRapportoCompilazione = f.ModoRapporto();
+      break;
+    }
+    case engine::ModoRapporto::Fumetto:
+      esperto_->Esperto123Immediato("Salvataggio_Completato");
+      break;
+    case engine::ModoRapporto::Nessuno:
+      break;
+  }
+  return e;
+}
+
+void frmMain::AggiornaGriglia() {
+  if (!pannello_) return;
+  model::StrutturaRighe& s = pannello_->Righe;
+  const int modo = esperto_->Modo();
+  const int n = model::StrutturaRighe::UltimaLineaGriglia(modo);
+  const std::string parola = plat::LowerCase(elenco_.Parola(0));
+  for (int i = n; i >= 0; --i) {
+    const int r = s.PrimaLineaVisibile + i;
+    RigaEtichetta* l = griglia_->Riga(i);
+    if (r > s.NumeroRighe) {
+      l->SetTesto({});
+    } else {
+      const model::RigaComando& riga = s.Riga(r);
+      l->SetTesto(riga.Testo());
+      l->SetColoreTesto(model::ColoreRiga(riga, parola));
+    }
+  }
+  QScrollBar* sb = griglia_->VScroll();
+  {
+    const QSignalBlocker b(sb);
+    sb->setMaximum(s.MassimoScorrimento(modo));
+    sb->setValue(s.PrimaLineaVisibile);
+  }
+  if (sb->value() != s.PrimaLineaVisibile) {
+    // The range cut the first visible row: the grid follows the scroll bar.
+    s.PrimaLineaVisibile = static_cast<int16_t>(sb->value());
+    AggiornaGriglia();
+    return;
+  }
+  s.AggiornaRigaSelezionata(modo);
+  for (int i = 0; i < kEtichetteRighe; ++i) griglia_->Riga(i)->SetSelezionata(i == s.RigaSelezionata);
+}
+
+void frmMain::ImpostaColori() {
+  for (std::size_t i = 0; i < 8; ++i) {
+    coloriValore_[i] = plat::kColoriPredefiniti[i];
+    Sfondo(colori_[i], coloriValore_[i]);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Header fields
+
+void frmMain::CampoSuccessivo(ui::CampoTesto* c) {
+  const QString n = c->objectName();
+  const bool ingModificabile = imp_.IngombroPettiniModificabile == 1;
+  const char* next = nullptr;
+  if (n == "Tipo") next = "Taglia";
+  else if (n == "Taglia") next = "Parte";
+  else if (n == "Parte") next = ingModificabile ? "IngombroPettini" : "Densita";
+  else if (n == "IngombroPettini") next = "Densita";
+  else if (n == "Densita") next = "CostinaDx";
+  else if (n == "CostinaDx") next = Campo("CostinaSx")->isHidden() ? "ScolloDx" : "CostinaSx";
+  else if (n == "CostinaSx") next = "ScolloDx";
+  else if (n == "ScolloDx") next = Campo("ScolloSx")->isHidden() ? "AltezzaBordo" : "ScolloSx";
+  else if (n == "ScolloSx") next = "AltezzaBordo";
+  else if (n == "AltezzaBordo") next = "AghiCm";
+  else if (n == "AghiCm") next = "RanghiCm";
+  else if (n == "RanghiCm") next = "Predisposizione";
+  else if (n == "Predisposizione") next = "Note1";
+  else if (n == "Note1") next = "Note2";
+  else if (n == "Note2") next = "Note3";
+  else if (n == "Note3") next = "Tipo";
+  if (next) Campo(next)->setFocus(Qt::TabFocusReason);
+}
+
+void frmMain::ColoraIngombro() {
+  ui::CampoTesto* ing = Campo("IngombroPettini");
+  const std::string t = plat::Trim(S(ing->text()));
+  if (t.empty()) return;
+  const int v = model::ArrotondaPari(model::LeggiNumero(t));
+  ColoreTesto(ing, v != linea_.Parametri.IngombroPettiniStandard ? 255 : 0);
+}
+
+void frmMain::TooltipCm(ui::CampoTesto* c) {
+  const std::string aghiCm = S(Campo("AghiCm")->text());
+  if (model::LeggiNumero(aghiCm) > 0) {
+    const int v = model::ArrotondaPari(model::LeggiNumero(S(c->text())));
+    c->setToolTip(Q(model::AghiInCm(v, aghiCm) + " cm"));
+  } else {
+    c->setToolTip("Inserisci il fattore Aghi-cm per visualizzare il dato convertito in centimetri");
+  }
+}
+
+bool frmMain::Predisposizione_KeyDown(QKeyEvent* e) {
+  ui::CampoTesto* pred = Campo("Predisposizione");
+  const int k = e->key();
+  const bool tastierino = (e->modifiers() & Qt::KeypadModifier) != 0;
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      CampoSuccessivo(pred);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return false;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      pred->clear();
+      return true;
+    default:
+      break;
+  }
+  if (tastierino || (k != Qt::Key_1 && k != Qt::Key_2 && k != Qt::Key_3) ||
+      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    plat::Beep();
+    return true;
+  }
+  model::TestataPannello& t = pannello_->Testata;
+  if (k == Qt::Key_1 || k == Qt::Key_3) {
+    // A left-side section (a DEFINIZIONE row of kind "LATO SINISTRO") keeps the
+    // two-column setting.
+    const model::StrutturaRighe& s = pannello_->Righe;
+    for (int r = 1; r < s.NumeroRighe; ++r) {
+      const model::RigaComando& riga = s.Riga(r);
+      if (model::LeggiTipoRiga(riga) == 0 && ContieneSin(riga.Testo())) {
+        esperto_->Esperto123Errore("Errore_Predisposizione");
+        pred->setText(QString::number(t.ValorePredisposizione));
+        return true;
+      }
+    }
+    esperto_->Esperto123CancellaErrore();
+    MostraColonnaSinistra(false, false);
+  } else {
+    const int simm = linea_.Parametri.SimmetriaSimulatore;
+    MostraColonnaSinistra((simm & 2) == 0, (simm & 1) == 0);
+  }
+  pred->setText(QString(QChar(static_cast<char16_t>(k - Qt::Key_0 + '0'))));
+  return true;
+}
+
+void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
+  const int k = e->key();
+  if (k != Qt::Key_1 && k != Qt::Key_2 && k != Qt::Key_3 && k != Qt::Key_Backspace && k != Qt::Key_Delete) return;
+  if ((e->modifiers() & Qt::KeypadModifier) && k != Qt::Key_Delete) return;
+  const std::string t = plat::Trim(S(Campo("Predisposizione")->text()));
+  if (t.empty()) return;
+  pannello_->Testata.ValorePredisposizione = static_cast<int16_t>(model::ArrotondaPari(model::LeggiNumero(t)));
+  AggiornaSimulazione();
+}
+
+void frmMain::Spin_MouseDown(QLabel* caption, int button) {
+  if (caption->objectName() == "Label8" && imp_.IngombroPettiniModificabile != 1) return;
+  pulsanteMouse_ = button;
+  campoSpin_ = Campo(caption->property("campo").toString().toLatin1().constData());
+  if (!timer3_->Enabled()) {
+    timer3_->SetInterval(500);
+    timer3_->Start();
+  }
+}
+
+void frmMain::Spin_MouseUp(QLabel* caption, int button) {
+  const bool ing = caption->objectName() == "Label8";
+  if (ing && imp_.IngombroPettiniModificabile != 1) return;
+  timer3_->Stop();
+  ui::CampoTesto* c = Campo(caption->property("campo").toString().toLatin1().constData());
+  const int v = model::ArrotondaPari(model::LeggiNumero(S(c->text())));
+  if (timer3_->Interval() == 500) {
+    if (button == 1) {
+      if (v < (ing ? 99 : 999)) {
+        c->setText(QString::number(v + 1));
+        AggiornaSimulazione();
+      } else {
+        plat::Beep();
+      }
+    } else if (button == 2) {
+      if (v >= 2) {
+        c->setText(QString::number(v - 1));
+        AggiornaSimulazione();
+      } else {
+        plat::Beep();
+      }
+    }
+  }
+  if (ing) ColoraIngombro();
+}
+
+void frmMain::Timer3_Timer() {
+  timer3_->Stop();
+  if (campoSpin_ == nullptr) return;
+  const int v = model::ArrotondaPari(model::LeggiNumero(S(campoSpin_->text())));
+  if (pulsanteMouse_ == 1) {
+    if (v >= 995) return;
+    campoSpin_->setText(QString::number(v + 5));
+  } else {
+    if (v <= 5) return;
+    campoSpin_->setText(QString::number(v - 5));
+  }
+  AggiornaSimulazione();
+  timer3_->SetInterval(100);
+  timer3_->Start();
+}
+
+// ---------------------------------------------------------------------------------------
+// Row grid
+
+void frmMain::Riga_MouseDown(int index, int button, int, double x, double) {
+  model::StrutturaRighe& s = pannello_->Righe;
+  rigaArmata_ = false;
+  pulsanteMouse_ = button;
+  if (index != s.RigaSelezionata) {
+    if (s.RigaSelezionata >= 0) griglia_->Riga(s.RigaSelezionata)->SetSelezionata(false);
+    RigaEtichetta* l = griglia_->Riga(index);
+    if (!plat::Trim(l->Testo()).empty()) {
+      s.RigaSelezionata = static_cast<int16_t>(index);
+      s.LineaSelezionata = static_cast<int16_t>(s.PrimaLineaVisibile + index);
+      l->SetSelezionata(true);
+      pannello_->SelezionaRiga();
+    } else {
+      s.RigaSelezionata = -1;
+      s.LineaSelezionata = -1;
+      if (listaComandi_->count() > 0 && listaComandi_->currentRow() >= 0 &&
+          listaComandi_->currentItem()->isSelected() && button == 1) {
+        const int16_t n = elenco_.OrdineFunzioni[static_cast<std::size_t>(listaComandi_->currentRow())];
+        Inserisci(n);
+        listaComandi_->setCurrentRow(-1);
+        listaComandi_->clearSelection();
+      }
+    }
+  } else {
+    listaComandi_->setCurrentRow(-1);
+    listaComandi_->clearSelection();
+    rigaArmata_ = true;
+    if (!timer1_->Enabled()) {
+      timer1_->SetInterval(500);
+      timer1_->Start();
+    }
+  }
+  const int col = static_cast<int>(std::nearbyint(x)) / kLarghezzaCarattere;
+  pannello_->IndividuaColonna(col);
+}
+
+void frmMain::Riga_MouseUp(int, int, int, double, double y) {
+  if (!rigaArmata_) return;
+  timer1_->Stop();
+  if (y >= 0 && y < kPassoRiga && timer1_->Interval() == 500) {
+    const engine::EsitoClic e = engine::ClickCampoRiga(*pannello_, -2, pulsanteMouse_);
+    if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
+    AggiornaSimulazione();
+  }
+}
+
+void frmMain::Timer1_Timer() {
+  timer1_->Stop();
+  for (int i = 0; i < 5; ++i) {
+    const engine::EsitoClic e = engine::ClickCampoRiga(*pannello_, -2, pulsanteMouse_);
+    if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
+  }
+  AggiornaSimulazione();
+  timer1_->SetInterval(100);
+  timer1_->Start();
+}
+
+void frmMain::Riga_DblClick(int) {
+  if (pannello_->Righe.RigaSelezionata < 0) return;
+  rigaArmata_ = true;
+  if (!timer1_->Enabled()) {
+    timer1_->SetInterval(500);
+    timer1_->Start();
+  }
+}
+
+void frmMain::Riga_MouseMove(int index, int, int, double x, double y) {
+  if (rigaArmata_ && (y < 0 || y >= kPassoRiga)) {
+    timer1_->Stop();
+    rigaArmata_ = false;
+  }
+  RigaEtichetta* l = griglia_->Riga(index);
+  const std::string& testo = l->Testo();
+  if (plat::Trim(testo).empty()) {
+    esperto_->Esperto123("Lista_Pannello");
+    return;
+  }
+  const int col = static_cast<int>(std::nearbyint(x)) / kLarghezzaCarattere;
+  // Tooltip in centimetres over the course and carriage columns.
+  if (col < model::InizioCampo[4] || col > model::FineCampo[6]) {
+    if (!l->toolTip().isEmpty()) l->setToolTip(QString());
+  } else {
+    const std::string aghiCm = S(Campo("AghiCm")->text());
+    const std::string ranghiCm = S(Campo("RanghiCm")->text());
+    QString tip;
+    if (model::LeggiNumero(aghiCm) > 0 && model::LeggiNumero(ranghiCm) > 0) {
+      auto numero = [&](int campo) {
+        const model::RigaComando r(testo);
+        return model::ArrotondaPari(model::LeggiNumero(
+            r.Parte(model::InizioCampo[static_cast<std::size_t>(campo)], model::LarghezzaCampo[static_cast<std::size_t>(campo)])));
+      };
+      tip = Q(model::RanghiInCm(numero(4), 0, ranghiCm) + " cm  " + model::AghiInCm(numero(5), aghiCm) +
+              " cm  " + model::AghiInCm(numero(6), aghiCm) + " cm");
+    } else {
+      tip = "Inserisci i fattori Aghi-cm e Ranghi-cm per visualizzare i dati convertiti in cm";
+    }
+    if (l->toolTip() != tip) l->setToolTip(tip);
+  }
+  // Help key by column.
+  const model::PosizioniParametri pp =
+      pannello_->Lib().GetPosizioneParametri(model::LeggiIndiceFunzione(model::RigaComando(testo)));
+  if (pp.InizioP1 != -1 && pp.FineP1 != -1 && col >= pp.InizioP1 && col <= pp.FineP1) {
+    esperto_->Esperto123("Parametro1");
+    return;
+  }
+  if (pp.InizioP2 != -1 && pp.FineP2 != -1 && col >= pp.InizioP2 && col <= pp.FineP2) {
+    esperto_->Esperto123("Parametro2");
+    return;
+  }
+  std::size_t blank = testo.find(' ');
+  int p = blank == std::string::npos ? 0 : static_cast<int>(blank) + 1;
+  if (p > model::LarghezzaCampo[0]) p = model::LarghezzaCampo[0];
+  if (col >= model::InizioCampo[0] && col < model::InizioCampo[0] + p) {
+    esperto_->Esperto123("Funzione:" + plat::UpperCase(testo.substr(0, static_cast<std::size_t>(p - 1))));
+    return;
+  }
+  static const char* const kChiavi[10] = {nullptr,         "Intervallo",    "Ripetizione",
+                                          "Ciclo_di_Cicli", "Totale_Ranghi", "Carro_Esterno",
+                                          "Carro_Interno",  "Messaggio",     "Modellatura", "Flag"};
+  for (int k = 1; k <= 9; ++k) {
+    if (col >= model::InizioCampo[static_cast<std::size_t>(k)] && col <= model::FineCampo[static_cast<std::size_t>(k)]) {
+      esperto_->Esperto123(kChiavi[k]);
+      return;
+    }
+  }
+  esperto_->Esperto123Off();
+}
+
+void frmMain::VScroll_Change(int value) {
+  pannello_->Righe.PrimaLineaVisibile = static_cast<int16_t>(value);
+  AggiornaGriglia();
+}
+
+void frmMain::Inserisci(int16_t linea) {
+  const model::EsitoInserimento e = engine::InserisciFunzione(*pannello_, linea, esperto_->Modo());
+  if (e != model::EsitoInserimento::Inserita) plat::Beep();
+  AggiornaSimulazione();
+}
+
+void frmMain::ListaComandi_DblClick() {
+  const int i = listaComandi_->currentRow();
+  if (i < 0) return;
+  Inserisci(elenco_.OrdineFunzioni[static_cast<std::size_t>(i)]);
+  listaComandi_->setCurrentRow(-1);
+  listaComandi_->clearSelection();
+}
+
+void frmMain::InserisciRiga_Click() {
+  if (listaComandi_->count() == 0) return;
+  const int i = listaComandi_->currentRow();
+  if (i < 0 || !listaComandi_->currentItem()->isSelected()) {
+    plat::Beep();
+    return;
+  }
+  Inserisci(elenco_.OrdineFunzioni[static_cast<std::size_t>(i)]);
+  listaComandi_->setCurrentRow(-1);
+  listaComandi_->clearSelection();
+}
+
+void frmMain::EliminaRiga_Click() {
+  model::StrutturaRighe& s = pannello_->Righe;
+  if (s.LineaSelezionata <= 0 || s.RigaSelezionata == -1) {
+    plat::Beep();
+    return;
+  }
+  // The guard reads the selected row itself (a cycle-mark click may have left the
+  // current row on another one).
+  pannello_->SelezionaRiga();
+  const model::StatoRiga& c = pannello_->Corrente;
+  if (c.InizioP1 > 0 && engine::PredisposizioneDaTesto(S(Campo("Predisposizione")->text())) == 2 &&
+      ContieneSin(c.RigaCorrente.Parte(c.InizioP1, c.LarghezzaP1))) {
+    const std::string definizione = plat::LowerCase(elenco_.Parola(0));
+    for (int r = s.LineaSelezionata + 1; r < s.NumeroRighe; ++r) {
+      const model::RigaComando& riga = s.Riga(r);
+      if (!definizione.empty() && plat::LowerCase(riga.Testo()).find(definizione) != std::string::npos) break;
+      const int32_t tipo = model::LeggiTipoRiga(riga);
+      if (tipo != 1 && tipo != 2 && tipo != 3 && tipo != 6) continue;
+      const model::PosizioniParametri pp = pannello_->Lib().GetPosizioneParametri(model::LeggiIndiceFunzione(riga));
+      const bool s1 = pp.InizioP1 >= 0 && pp.FineP1 >= pp.InizioP1 &&
+                      riga.Parte(pp.InizioP1, pp.FineP1 - pp.InizioP1 + 1).find('s') != std::string::npos;
+      if (s1) {
+        esperto_->Esperto123Errore("Errore_Parametro1_Sx");
+        return;
+      }
+      esperto_->Esperto123CancellaErrore();
+    }
+  }
+  engine::TogliCiclo(*pannello_);
+  s.EliminaRigaStruttura(s.LineaSelezionata);
+  if (s.LineaSelezionata >= s.NumeroRighe) {
+    s.LineaSelezionata = -1;
+  } else {
+    pannello_->SelezionaRiga();
+  }
+  AggiornaSimulazione();
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing pane
+
+void frmMain::Picture1_MouseMove(double x, double y) {
+  esperto_->Esperto123("Disegno_Maglia");
+  const double scala = sim_->R.ScalaDisegno;
+  if (!(scala > 0)) return;
+  const double r = std::abs(y - 381) / scala;
+  const double a = std::abs(x - 160) / scala;
+  if (r > 32767.5 || a > 32767.5) return;
+  const int ranghi = model::ArrotondaPari(r);
+  const int aghi = model::ArrotondaPari(a);
+  if (ranghi > 32767 || aghi > 32767) return;
+  lblRanghi_->setText(Q(engine::AllineaDestra(4, std::to_string(ranghi)) + "  " +
+                        model::RanghiInCm(ranghi, 0, S(Campo("RanghiCm")->text())) + " cm"));
+  lblAghi_->setText(Q(engine::AllineaDestra(4, std::to_string(aghi)) + "  " +
+                      model::AghiInCm(aghi, S(Campo("AghiCm")->text())) + " cm"));
+}
+
+void frmMain::Picture1_DblClick() {
+  if (plat::AttesaInCorso()) return;  // the simulator is still running
+  const std::string p = linea_.CartellaArchivio + "\\" + linea_.PannelloAperto + ".KN3";
+  if (!plat::FileExists(p)) return;
+  plat::EseguiEAttendi(linea_.CartellaTelaio + "\\" + imp_.ComandoSimulatore + " " + p, 1);
+  if (chiusuraDopoAttesa_) {
+    chiusuraDopoAttesa_ = false;
+    close();
+  }
+}
+
+void frmMain::Colore_Click(int index) {
+  const std::optional<int32_t> c = plat::DialogoColore(coloriValore_[static_cast<std::size_t>(index)], this);
+  if (!c) return;
+  coloriValore_[static_cast<std::size_t>(index)] = *c;
+  Sfondo(colori_[static_cast<std::size_t>(index)], *c);
+  DisegnaPannello();
+}
+
+void frmMain::Reset_Click() {
+  ImpostaColori();
+  DisegnaPannello();
+}
+
+void frmMain::ValoriFinali_Click() { AggiornaSimulazione(); }
+
+// ---------------------------------------------------------------------------------------
+// Menus and exit
+
+void frmMain::Salva_Click() {
+  const engine::EsitoSalvataggio e = SalvaPannello();
+  if (e.Scritto) SetPannelloModificato(false);
+}
+
+void frmMain::Esci_Click() {
+  if (!PannelloModificato()) {
+    uscitaConfermata_ = true;
+    close();
+    return;
+  }
+  switch (ui::DomandaSiNoAnnulla(this, kTitolo, QString::fromUtf8(kDomandaUscita))) {
+    case ui::Risposta::Si:
+      if (!SalvaPannello().Scritto) return;  // the edits stay: the panel was not saved
+      uscitaConfermata_ = true;
+      close();
+      break;
+    case ui::Risposta::No:
+      uscitaConfermata_ = true;
+      close();
+      break;
+    case ui::Risposta::Annulla:
+      break;
+  }
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+  if (plat::AttesaInCorso()) {
+    // The simulator started from the drawing is still running: close after it.
+    chiusuraDopoAttesa_ = true;
+    e->ignore();
+    return;
+  }
+  if (uscitaConfermata_ || !caricato_ || !PannelloModificato()) {
+    e->accept();
+    return;
+  }
+  if (ui::DomandaSiNo(this, kTitolo, QString::fromUtf8(kDomandaUscita)) == ui::Risposta::Si) {
+    if (!SalvaPannello().Scritto) {
+      e->ignore();  // the edits stay: the panel was not saved
+      return;
+    }
+  }
+  uscitaConfermata_ = true;
+  e->accept();
+}
+
+bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == picture1_ && ev->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
+    return true;
+  }
+  return QMainWindow::eventFilter(obj, ev);
+}
+
+void frmMain::Informazioni_Click() {
+  plat::MessaggioInformazione(this, kTitolo,
+                              QStringLiteral("Trameo v0.9\r\nBrisola Sistemi Tessili\r\nCarpi"));
+}
+
+}  // namespace trameoapp

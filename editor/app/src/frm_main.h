@@ -1,0 +1,168 @@
+#pragma once
+// The editor's main window frmMain: header fields, command list, row grid, drawing pane,
+// colour swatches, help balloons and the menus.  The window shows the panel model and the
+// engine's results and calls the engine for every change; it keeps no panel logic.
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "avvio.h"
+#include "engine/motore.h"
+#include "engine/salva.h"
+#include "engine/simulazione.h"
+#include "model/funzioni.h"
+#include "model/impostazioni.h"
+#include "model/pannello.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace plat {
+class PictureBox;
+}
+namespace ui {
+class CampoTesto;
+class Esperto;
+class TimerControllo;
+}  // namespace ui
+
+namespace trameoapp {
+
+class GrigliaRighe;
+class frmPopUpCompilazione;
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `lineaComando`: the text after the program name; `cartellaProgramma`: the program's
+  // own folder as a virtual path.
+  frmMain(std::string lineaComando, std::string cartellaProgramma);
+  ~frmMain() override;
+
+  // Start-up.  0 when the window is ready to show; otherwise the exit code of a fatal
+  // start (its critical message already shown).
+  int Form_Load();
+
+  // Menu commands.
+  void InserisciRiga_Click();
+  void EliminaRiga_Click();
+  void Salva_Click();
+  void Esci_Click();
+  void Informazioni_Click();
+
+  // Reruns the whole simulation, then the grid and the drawing (AggiornaSimulazione).
+  void AggiornaSimulazione();
+  void AggiornaGriglia();
+  void DisegnaPannello();
+  engine::OpzioniRielaborazione Opzioni();
+
+  // State for tests and the benchmark.
+  model::Pannello& Pannello() { return *pannello_; }
+  engine::Simulazione& Simulazione() { return *sim_; }
+  const LineaComando& Linea() const { return linea_; }
+  const model::ImpostazioniEditor& Impostazioni() const { return imp_; }
+  ui::Esperto& Esperto() { return *esperto_; }
+  bool PannelloModificato() const;
+  void SetPannelloModificato(bool on);
+  int16_t ValorePredisposizione() const { return pannello_->Testata.ValorePredisposizione; }
+  const engine::EsitoSalvataggio& UltimoSalvataggio() const { return ultimoSalvataggio_; }
+  GrigliaRighe* Griglia() const { return griglia_; }
+  plat::PictureBox* Picture1() const { return picture1_; }
+  ui::TimerControllo* Timer1() const { return timer1_; }
+  ui::TimerControllo* Timer3() const { return timer3_; }
+  // The text to show in the panes' context (keys "0" to "3").
+  std::string ChiaveContesto() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* ev) override;
+
+ private:
+  void CreaControlli();
+  void CreaTestata();
+  void CreaDisegno();
+  void CreaMenu();
+  void AssegnaChiaviAiuto();
+
+  // Header fields <-> model.
+  void TestataDaCampi();
+  void CampiDaTestata();
+  void MostraColonnaSinistra(bool costina, bool scollo);
+  ui::CampoTesto* Campo(const char* name) const;
+
+  // Header field events.
+  void CampoSuccessivo(ui::CampoTesto* c);
+  void ColoraIngombro();
+  void TooltipCm(ui::CampoTesto* c);
+  bool Predisposizione_KeyDown(QKeyEvent* e);
+  void Predisposizione_KeyUp(QKeyEvent* e);
+  void Spin_MouseDown(QLabel* caption, int button);
+  void Spin_MouseUp(QLabel* caption, int button);
+  void Timer3_Timer();
+
+  // Row grid events.
+  void Riga_MouseDown(int index, int button, int shift, double x, double y);
+  void Riga_MouseUp(int index, int button, int shift, double x, double y);
+  void Riga_MouseMove(int index, int button, int shift, double x, double y);
+  void Riga_DblClick(int index);
+  void Timer1_Timer();
+  void VScroll_Change(int value);
+  void ListaComandi_DblClick();
+  void Inserisci(int16_t linea);
+
+  // Drawing pane events.
+  void Picture1_MouseMove(double x, double y);
+  void Picture1_DblClick();
+  void Colore_Click(int index);
+  void Reset_Click();
+  void ValoriFinali_Click();
+  void ImpostaColori();
+
+  engine::EsitoSalvataggio SalvaPannello();
+
+  std::string lineaComando_;
+  std::string cartellaProgramma_;
+  LineaComando linea_;
+  model::ElencoFunzioni elenco_;
+  model::ImpostazioniEditor imp_;
+  std::unique_ptr<model::Pannello> pannello_;
+  std::unique_ptr<engine::Simulazione> sim_;
+  engine::EsitoSalvataggio ultimoSalvataggio_;
+
+  // Controls.
+  QWidget* client_ = nullptr;
+  QListWidget* listaComandi_ = nullptr;
+  QFrame* frame1_ = nullptr;
+  QFrame* picture2_ = nullptr;
+  GrigliaRighe* griglia_ = nullptr;
+  plat::PictureBox* picture1_ = nullptr;
+  QLabel* lblRanghi_ = nullptr;
+  QLabel* lblAghi_ = nullptr;
+  QCheckBox* valoriFinali_ = nullptr;
+  std::array<QLabel*, 8> colori_{};
+  std::array<int32_t, 8> coloriValore_{};
+  QPushButton* reset_ = nullptr;
+  ui::Esperto* esperto_ = nullptr;
+  ui::TimerControllo* timer1_ = nullptr;
+  ui::TimerControllo* timer3_ = nullptr;
+  QAction* inserisciRiga_ = nullptr;
+  QAction* eliminaRiga_ = nullptr;
+  QAction* salva_ = nullptr;
+  QAction* esci_ = nullptr;
+  QAction* informazioni_ = nullptr;
+
+  // Window-level state.
+  bool rigaArmata_ = false;
+  ui::CampoTesto* campoSpin_ = nullptr;
+  bool uscitaConfermata_ = false;
+  bool chiusuraDopoAttesa_ = false;
+  bool caricato_ = false;
+  int pulsanteMouse_ = 1;
+};
+
+}  // namespace trameoapp

@@ -1,0 +1,612 @@
+// The main window driven with the mouse and the keyboard: row clicks and holds, the
+// command list, deletion, header fields and spinners, help keys, save, exit, screenshot.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "ambiente.h"
+#include "engine/salva.h"
+#include "engine/simulazione.h"
+#include "platform/text.h"
+#include "griglia.h"
+#include "model/riga.h"
+#include "platform/qt/picture.h"
+#include "ui/campo.h"
+#include "ui/esperto.h"
+#include "ui/lampada.h"
+#include "ui/timer.h"
+
+namespace trameotest {
+namespace {
+
+using trameoapp::RigaEtichetta;
+
+// Pixel position of a character column inside a row label.
+QPoint Colonna(int col) { return QPoint(col * 7 + 3, 8); }
+
+class Finestra : public Ambiente {
+ protected:
+  RigaEtichetta* Riga(int i) { return W().Griglia()->Riga(i); }
+  std::string Testo(int row) { return W().Pannello().Righe.Riga(row).Testo(); }
+  void Premi(int i, int col, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(Riga(i), b, {}, Colonna(col)); }
+  void Rilascia(int i, int col, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseRelease(Riga(i), b, {}, Colonna(col));
+  }
+  void Clic(int i, int col, Qt::MouseButton b = Qt::LeftButton) {
+    Premi(i, col, b);
+    Rilascia(i, col, b);
+  }
+  void Muovi(QWidget* w, QPoint p, Qt::MouseButtons buttons = Qt::NoButton) {
+    QMouseEvent ev(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+  }
+  ui::CampoTesto* Campo(const char* n) { return Trova<ui::CampoTesto>(n); }
+};
+
+// Waits for the modal result window, lets `f` look at it, then presses "Chiudi".
+void AlRisultato(std::function<void(QDialog*)> f, bool* visto) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, f, visto] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr || d->objectName() != "frmPopUpCompilazione") return;
+    t->stop();
+    t->deleteLater();
+    *visto = true;
+    f(d);
+    QTest::mouseClick(d->findChild<QPushButton*>("cmdChiudi"), Qt::LeftButton);
+  });
+  t->start();
+}
+
+TEST_F(Finestra, RowClicksStepTheFieldsRerunAndRedraw) {
+  ASSERT_EQ(Avvia(), 0);
+  const int refresh0 = W().Picture1()->surface().RefreshCount();
+  Clic(1, 18);  // the first press only selects
+  EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 1);
+  EXPECT_TRUE(Riga(1)->Selezionata());
+  EXPECT_EQ(Testo(1).substr(17, 4), "3   ");
+  EXPECT_FALSE(W().PannelloModificato());
+
+  Clic(1, 18);
+  EXPECT_EQ(Testo(1).substr(17, 4), "4   ");
+  EXPECT_EQ(Testo(1).substr(30, 4), "  40");  // ten repeats of four courses
+  EXPECT_EQ(Riga(1)->Testo(), Testo(1));      // the grid shows it
+  EXPECT_TRUE(W().PannelloModificato());
+  EXPECT_GT(W().Picture1()->surface().RefreshCount(), refresh0);
+  Clic(1, 18, Qt::RightButton);
+  EXPECT_EQ(Testo(1).substr(17, 4), "3   ");
+
+  // Zone word, flag and cycle mark of the decrease row; its parameter.
+  Clic(2, 56);
+  Clic(2, 56);
+  EXPECT_EQ(Testo(2).substr(55, 6), "G.Man.");
+  Clic(2, 62, Qt::RightButton);
+  EXPECT_EQ(Testo(2)[62], '.');
+  const std::string p1 = Testo(2).substr(13, 2);
+  Clic(2, 14);
+  EXPECT_NE(Testo(2).substr(13, 2), p1);
+  Clic(2, 28);
+  EXPECT_EQ(Testo(2)[28], 'C');
+  EXPECT_EQ(Testo(2)[22], '-');
+  EXPECT_EQ(Riga(2)->ColoreTesto(), 0x00FF00);
+  // A press on a gap between fields steps nothing.
+  const std::string prima = Testo(2);
+  Clic(2, 15);
+  EXPECT_EQ(Testo(2).substr(0, 28), prima.substr(0, 28));
+}
+
+TEST_F(Finestra, HoldingTheButtonRepeatsFiveStepsPerTick) {
+  ASSERT_EQ(Avvia(), 0);
+  Clic(3, 18);  // select the last plain row (Intervallo 2)
+  auto intervallo = [&] { return std::stoi(Testo(3).substr(17, 4)); };
+  QElapsedTimer orologio;
+  orologio.start();
+  Premi(3, 18);
+  QTest::qWait(300);
+  if (orologio.elapsed() < 480) {
+    EXPECT_EQ(intervallo(), 2);  // nothing before 500 ms
+  }
+  QTest::qWait(260);
+  const int primo = intervallo();
+  EXPECT_GE(primo, 7);
+  QTest::qWait(250);
+  const int dopo = intervallo();
+  EXPECT_GE(dopo, primo + 5);
+  EXPECT_EQ((dopo - 2) % 5, 0);
+  Rilascia(3, 18);
+  EXPECT_EQ(intervallo(), dopo);  // the release adds no step
+  QTest::qWait(150);
+  EXPECT_EQ(intervallo(), dopo);
+  EXPECT_FALSE(W().Timer1()->Enabled());
+
+  // Dragging out of the row band disarms the press: no step at the release.
+  Premi(3, 18);
+  Muovi(Riga(3), QPoint(18 * 7 + 3, -4), Qt::LeftButton);
+  QTest::mouseRelease(Riga(3), Qt::LeftButton, {}, QPoint(18 * 7 + 3, -4));
+  EXPECT_EQ(intervallo(), dopo);
+
+  // A double click on an unselected row selects it and steps once.
+  Clic(1, 18);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(Colonna(18)), Riga(1)->mapToGlobal(QPointF(Colonna(18))),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Riga(1), &dbl);
+  Rilascia(1, 18);
+  EXPECT_EQ(Testo(1).substr(17, 4), "4   ");
+}
+
+TEST_F(Finestra, InsertingFromTheCommandList) {
+  ASSERT_EQ(Avvia(), 0);
+  auto* lista = Trova<QListWidget>("ListaComandi");
+  // The menu without a chosen function beeps.
+  W().InserisciRiga_Click();
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 4);
+
+  // A left press on the empty line appends the chosen function.
+  lista->setCurrentRow(0);
+  Premi(4, 3);
+  Rilascia(4, 3);
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 5);
+  EXPECT_EQ(Testo(4).substr(0, 6), "liscio");
+  EXPECT_EQ(lista->currentRow(), -1);
+  EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, -1);
+
+  // With a row selected, a double click in the list inserts before it.
+  Clic(2, 3);
+  const int k = lista->findItems("calato", Qt::MatchExactly).at(0) ? lista->row(lista->findItems("calato", Qt::MatchExactly).at(0)) : -1;
+  ASSERT_GE(k, 0);
+  lista->setCurrentRow(k);
+  const QPoint centro = lista->visualItemRect(lista->item(k)).center();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 6);
+  EXPECT_EQ(Testo(2).substr(0, 6), "calato");
+  EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 3);  // the cursor follows its row
+
+  // Never before row 0.
+  Clic(0, 3);
+  lista->setCurrentRow(0);
+  const int b = beeps_;
+  W().InserisciRiga_Click();
+  EXPECT_EQ(beeps_, b + 1);
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 6);
+}
+
+TEST_F(Finestra, DeletingUnderItsProtections) {
+  ASSERT_EQ(Avvia(), 0);
+  W().EliminaRiga_Click();  // nothing selected
+  EXPECT_EQ(beeps_, 1);
+  Clic(0, 3);
+  W().EliminaRiga_Click();  // row 0
+  EXPECT_EQ(beeps_, 2);
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 4);
+
+  // The cycle mark changes other rows; the deletion still takes the selected row.
+  Clic(2, 3);
+  Clic(2, 28);
+  const std::string ultima = Testo(3);
+  W().EliminaRiga_Click();
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 3);
+  EXPECT_EQ(Testo(2).substr(0, 20), ultima.substr(0, 20));
+  EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 2);  // the row that moved up
+  W().EliminaRiga_Click();
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 2);
+  EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, -1);
+  EXPECT_TRUE(Riga(2)->Testo().empty());
+}
+
+TEST_F(Finestra, LeftSideSectionGuardsItsDefinition) {
+  Testata t;
+  t.predisposizione = "2";
+  t.costinaSx = "80";
+  t.scolloSx = "1";
+  ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
+                              LineaDefinizione("LATO SINISTRO"), LineaRiga("calato       1s", "4", "5")}));
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/0"), 0);
+  EXPECT_FALSE(Campo("CostinaSx")->isHidden());
+  Clic(2, 3);
+  W().EliminaRiga_Click();
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 4);
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Parametro1_Sx");
+  EXPECT_EQ(W().Esperto().Led()->Colore(), 255);
+  EXPECT_EQ(beeps_, 1);
+
+  // The one-column settings are refused while the left-side section exists.
+  Campo("Predisposizione")->setFocus();
+  QTest::keyClick(Campo("Predisposizione"), Qt::Key_1);
+  EXPECT_EQ(Campo("Predisposizione")->text(), "2");
+  EXPECT_EQ(W().ValorePredisposizione(), 2);
+  EXPECT_FALSE(Campo("CostinaSx")->isHidden());
+}
+
+TEST_F(Finestra, PredisposizioneLooksOnlyAtDefinitionsOfTheLeftSide) {
+  ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
+                                      LineaRiga("pet_sinistro", "1", "1")}));
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/1"), 0);
+  ui::CampoTesto* pred = Campo("Predisposizione");
+  pred->setFocus();
+  QTest::keyClick(pred, Qt::Key_2);
+  EXPECT_EQ(pred->text(), "2");
+  EXPECT_EQ(W().ValorePredisposizione(), 2);
+  EXPECT_FALSE(Campo("CostinaSx")->isHidden());  // widths: bit 2 clear
+  EXPECT_TRUE(Campo("ScolloSx")->isHidden());    // necklines: bit 1 set
+  // A comb row whose name holds "sin" does not block the one-column setting.
+  QTest::keyClick(pred, Qt::Key_3);
+  EXPECT_EQ(pred->text(), "3");
+  EXPECT_EQ(W().ValorePredisposizione(), 3);
+  EXPECT_TRUE(Campo("CostinaSx")->isHidden());
+  // Other keys beep; Enter, Tab and modifiers do not; Enter moves to the notes.
+  const int b = beeps_;
+  QTest::keyClick(pred, Qt::Key_A);
+  QTest::keyClick(pred, Qt::Key_1, Qt::KeypadModifier);
+  EXPECT_EQ(beeps_, b + 2);
+  QTest::keyClick(pred, Qt::Key_Shift);
+  QTest::keyClick(pred, Qt::Key_Return);
+  EXPECT_EQ(beeps_, b + 2);
+  EXPECT_TRUE(Campo("Note1")->hasFocus());
+  // Emptied and left, it takes back the last accepted value.
+  pred->setFocus();
+  QTest::keyClick(pred, Qt::Key_Backspace);
+  EXPECT_EQ(pred->text(), "");
+  Campo("Tipo")->setFocus();
+  EXPECT_EQ(pred->text(), "3");
+}
+
+TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
+  ASSERT_EQ(Avvia(), 0);
+  ui::CampoTesto* tipo = Campo("Tipo");
+  tipo->setFocus();
+  tipo->selectAll();
+  QTest::keyClicks(tipo, "A B");
+  EXPECT_EQ(tipo->text(), "A-B");
+  EXPECT_TRUE(W().PannelloModificato());
+  QTest::keyClick(tipo, Qt::Key_Return);
+  EXPECT_TRUE(Campo("Taglia")->hasFocus());
+
+  ui::CampoTesto* aghi = Campo("AghiCm");
+  aghi->setFocus();
+  aghi->clear();
+  const int b = beeps_;
+  QTest::keyClicks(aghi, ",1,5,.x-");
+  EXPECT_EQ(aghi->text(), "1,5");
+  EXPECT_EQ(beeps_, b + 5);
+  // Pasted text meets the same filter.
+  aghi->clear();
+  QApplication::clipboard()->setText("2a,7");
+  QTest::keySequence(aghi, QKeySequence::Paste);
+  EXPECT_EQ(aghi->text(), "2,7");
+
+  ui::CampoTesto* costina = Campo("CostinaDx");
+  costina->setFocus();
+  costina->clear();
+  QTest::keyClicks(costina, "9x");
+  EXPECT_EQ(costina->text(), "9");
+  EXPECT_EQ(W().Simulazione().R.CarroEsternoDx[0], 9);  // every key release reruns
+  costina->clear();
+  Campo("Tipo")->setFocus();
+  EXPECT_EQ(costina->text(), "100");
+  EXPECT_EQ(W().Simulazione().R.CarroEsternoDx[0], 100);
+
+  // Enter skips the hidden left column.
+  costina->setFocus();
+  QTest::keyClick(costina, Qt::Key_Return);
+  EXPECT_TRUE(Campo("ScolloDx")->hasFocus());
+
+  // Read-only fields take no key.
+  ui::CampoTesto* frontura = Campo("Frontura");
+  frontura->setFocus();
+  QTest::keyClicks(frontura, "12");
+  EXPECT_EQ(frontura->text(), "320");
+
+  // Tooltips in centimetres.
+  Muovi(costina, QPoint(3, 3));
+  EXPECT_EQ(costina->toolTip(), "37,04 cm");  // 100 needles at 2,7 a centimetre
+
+  // The editable comb clearance turns red when it differs from the machine's.
+  ui::CampoTesto* ing = Campo("IngombroPettini");
+  EXPECT_FALSE(ing->isReadOnly());
+  ing->setFocus();
+  ing->clear();
+  QTest::keyClicks(ing, "35");
+  EXPECT_EQ(ing->palette().color(QPalette::Text), QColor(255, 0, 0));
+  ing->clear();
+  Campo("Tipo")->setFocus();
+  EXPECT_EQ(ing->text(), "30");
+  EXPECT_EQ(ing->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
+  ASSERT_EQ(Avvia(), 0);
+  auto* label6 = Trova<QLabel>("Label6");
+  ui::CampoTesto* costina = Campo("CostinaDx");
+  QTest::mouseClick(label6, Qt::LeftButton);
+  EXPECT_EQ(costina->text(), "81");
+  EXPECT_EQ(W().Simulazione().R.CarroEsternoDx[0], 81);
+  QTest::mouseClick(label6, Qt::RightButton);
+  EXPECT_EQ(costina->text(), "80");
+  costina->setText("999");
+  const int b = beeps_;
+  QTest::mouseClick(label6, Qt::LeftButton);
+  EXPECT_EQ(costina->text(), "999");
+  costina->setText("1");
+  QTest::mouseClick(label6, Qt::RightButton);
+  EXPECT_EQ(costina->text(), "1");
+  EXPECT_EQ(beeps_, b + 2);
+
+  // Holding: +5 after 500 ms, then every 100 ms, bounded at 995 without a beep.
+  costina->setText("985");
+  QElapsedTimer orologio;
+  orologio.start();
+  QTest::mousePress(label6, Qt::LeftButton);
+  QTest::qWait(300);
+  if (orologio.elapsed() < 480) {
+    EXPECT_EQ(costina->text(), "985");
+  }
+  QTest::qWait(500);
+  EXPECT_EQ(costina->text(), "995");
+  QTest::mouseRelease(label6, Qt::LeftButton);
+  EXPECT_EQ(costina->text(), "995");  // the release adds no step after a repeat
+  EXPECT_EQ(beeps_, b + 2);
+
+  // The comb clearance caption steps the editable field and marks it.
+  auto* label8 = Trova<QLabel>("Label8");
+  EXPECT_TRUE(label8->isVisible());
+  EXPECT_FALSE(Trova<QLabel>("Label19")->isVisible());
+  QTest::mouseClick(label8, Qt::LeftButton);
+  EXPECT_EQ(Campo("IngombroPettini")->text(), "31");
+  EXPECT_EQ(Campo("IngombroPettini")->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
+  ASSERT_EQ(Avvia(), 0);
+  ui::Esperto& e = W().Esperto();
+  Muovi(Riga(1), Colonna(2));
+  QTest::qWait(120);
+  EXPECT_EQ(e.ChiaveEsperto(), "Funzione:LISCIO");
+  EXPECT_EQ(e.Pannello()->toPlainText(), "Ranghi lisci.");
+  Muovi(Riga(1), Colonna(18));
+  EXPECT_EQ(e.ChiaveInAttesa(), "Intervallo");
+  Muovi(Riga(1), Colonna(32));
+  EXPECT_EQ(Riga(1)->toolTip(), "10,00 cm  32,00 cm  0,40 cm");
+  Muovi(Riga(1), Colonna(15));  // the "," between fields: the pending key is dropped
+  EXPECT_EQ(e.ChiaveInAttesa(), "");
+  Muovi(Riga(7), Colonna(3));
+  QTest::qWait(120);
+  EXPECT_EQ(e.ChiaveEsperto(), "Lista_Pannello");
+
+  // The drawing's readout: needles and courses from the bed centre and the first course.
+  const double s = W().Simulazione().R.ScalaDisegno;
+  ASSERT_GT(s, 0);
+  Muovi(W().Picture1(), QPoint(160 + static_cast<int>(std::lround(40 * s)), 381));
+  EXPECT_TRUE(Trova<QLabel>("lblAghi")->text().startsWith("  40  16,00 cm")) << Trova<QLabel>("lblAghi")->text().toStdString();
+  EXPECT_TRUE(Trova<QLabel>("lblRanghi")->text().startsWith("   0  ")) << Trova<QLabel>("lblRanghi")->text().toStdString();
+
+  // Help mode buttons resize the grid.
+  QTest::mouseClick(e.Pulsante(2), Qt::LeftButton);
+  EXPECT_EQ(W().Griglia()->height(), 4395 / 15);
+  QTest::mouseClick(e.Pulsante(1), Qt::LeftButton);
+  EXPECT_EQ(W().Griglia()->height(), 2925 / 15);
+}
+
+TEST_F(Finestra, SwatchesAndFinalValues) {
+  ASSERT_EQ(Avvia(), 0);
+  const plat::Surface& s = W().Picture1()->surface();
+  auto* colore0 = Trova<QLabel>("Colore_0");
+  QTest::mouseClick(colore0, Qt::LeftButton);
+  EXPECT_EQ(colore0->palette().color(QPalette::Window), QColor(255, 0, 0));
+  bool rosso = false;
+  for (const plat::Primitive& p : s.Primitives()) rosso |= p.kind == plat::PrimKind::Line && p.color == 255;
+  EXPECT_TRUE(rosso);
+  EXPECT_FALSE(W().PannelloModificato());  // a colour is no change of the panel
+  QTest::mouseClick(Trova<QPushButton>("Reset"), Qt::LeftButton);
+  EXPECT_EQ(colore0->palette().color(QPalette::Window), QColor(255, 0, 255));
+
+  EXPECT_NE(s.FindText("Lung.maglia:"), nullptr);
+  QTest::mouseClick(Trova<QCheckBox>("ValoriFinali"), Qt::LeftButton);
+  EXPECT_EQ(s.FindText("Lung.maglia:"), nullptr);
+  EXPECT_TRUE(W().PannelloModificato());
+}
+
+TEST_F(Finestra, SaveWritesTheCompiledPanelAndShowsTheResult) {
+  ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
+  ASSERT_EQ(Avvia(), 0);
+  Clic(1, 18);
+  Clic(1, 18);
+  ASSERT_TRUE(W().PannelloModificato());
+  bool visto = false;
+  QString stato;
+  long led = -1;
+  AlRisultato(
+      [&](QDialog* d) {
+        stato = d->findChild<QLabel*>("lblStatus")->text();
+        led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
+        d->findChild<QCheckBox*>("chkTips")->setChecked(true);
+      },
+      &visto);
+  W().Salva_Click();
+  EXPECT_TRUE(visto);
+  const engine::EsitoSalvataggio& e = W().UltimoSalvataggio();
+  EXPECT_TRUE(e.Scritto);
+  EXPECT_EQ(stato.toStdString(), plat::Cp1252ToUtf8(e.Finestra.Stato));
+  EXPECT_EQ(led, e.Finestra.ColoreLed);
+  EXPECT_FALSE(W().PannelloModificato());
+  const std::string file = LeggiFileHost("M/ARCH/P1.KN3");
+  const std::size_t marker = file.find("SORGENTE.KN3");
+  ASSERT_NE(marker, std::string::npos);
+  EXPECT_GT(marker, 0u);                               // compiled header and code before it
+  EXPECT_NE(file.find('\x1A'), std::string::npos);
+  EXPECT_NE(file.find("liscio         , 4   , 10"), std::string::npos);  // the edit is saved
+  EXPECT_NE(LeggiFileHost("M/Ordimo.sav").find("TrameoSalva=0"), std::string::npos);
+
+  // Errors only from now on: a clean save shows the balloon key instead of the window.
+  visto = false;
+  W().Salva_Click();
+  if (W().UltimoSalvataggio().RisultatoCompilazione == 0) {
+    EXPECT_FALSE(visto);
+    EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Salvataggio_Completato");
+  }
+}
+
+TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
+  ASSERT_EQ(Avvia(), 0);
+  Clic(1, 18);
+  Clic(1, 18);
+  // The panel file can no longer be written: a folder took its name.
+  std::filesystem::remove(Host("M/ARCH/P1.KN3"));
+  std::filesystem::create_directory(Host("M/ARCH/P1.Kn3"));
+  bool visto = false;
+  QString stato;
+  AlRisultato([&](QDialog* d) { stato = d->findChild<QLabel*>("lblStatus")->text(); }, &visto);
+  W().Salva_Click();
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(W().UltimoSalvataggio().Scritto);
+  EXPECT_TRUE(stato.startsWith("Il pannello NON"));
+  EXPECT_TRUE(W().PannelloModificato());
+
+  // Exit with Yes: the save fails again, the window stays with the edits.
+  risposta_ = ui::Risposta::Si;
+  visto = false;
+  AlRisultato([](QDialog*) {}, &visto);
+  W().Esci_Click();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(domande_.size(), 1u);
+  EXPECT_TRUE(W().isVisible());
+  EXPECT_TRUE(W().PannelloModificato());
+  EXPECT_EQ(Testo(1).substr(17, 4), "4   ");
+  // Closing the window another way asks Yes/No; No closes without saving.
+  risposta_ = ui::Risposta::No;
+  W().close();
+  EXPECT_EQ(domande_.size(), 2u);
+  EXPECT_FALSE(W().isVisible());
+}
+
+TEST_F(Finestra, ExitAsksOnlyForAModifiedPanel) {
+  ASSERT_EQ(Avvia(), 0);
+  Clic(1, 18);
+  Clic(1, 18);
+  risposta_ = ui::Risposta::Annulla;
+  W().Esci_Click();
+  ASSERT_EQ(domande_.size(), 1u);
+  EXPECT_EQ(domande_[0], QString::fromUtf8("Il pannello è stato modificato. Si desidera salvare prima di uscire?"));
+  EXPECT_TRUE(W().isVisible());
+  risposta_ = ui::Risposta::No;
+  W().Esci_Click();
+  EXPECT_EQ(domande_.size(), 2u);  // the close that follows asks nothing more
+  EXPECT_FALSE(W().isVisible());
+  EXPECT_EQ(LeggiFileHost("M/ARCH/P1.KN3").find("liscio         , 4 "), std::string::npos);
+}
+
+TEST_F(Finestra, UnchangedPanelClosesWithoutQuestionAndAboutBox) {
+  ASSERT_EQ(Avvia(), 0);
+  W().Informazioni_Click();
+  ASSERT_EQ(informazioni_.size(), 1u);
+  EXPECT_EQ(informazioni_[0].substr(0, 11), "Trameo v0.9");
+  W().Esci_Click();
+  EXPECT_TRUE(domande_.empty());
+  EXPECT_FALSE(W().isVisible());
+}
+
+TEST_F(Finestra, DrawingDoubleClickRunsTheSimulatorAndWaits) {
+  ScriviFile("M/simulatore", "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/avvii.txt\"\nsleep 0.4\n");
+  std::filesystem::permissions(Host("M/simulatore"), std::filesystem::perms::owner_all);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/320/1/30/3"), 0);
+  QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));  // never saved: nothing runs
+  W().close();
+  w_.reset();
+
+  ASSERT_EQ(Avvia(), 0);
+  QTest::mouseDClick(W().Picture1(), Qt::RightButton, {}, QPoint(100, 100));  // not the left button
+  EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));
+  Clic(1, 18);
+  Clic(1, 18);  // modified, so the deferred close asks
+  risposta_ = ui::Risposta::No;
+  bool chiusoDurante = true;
+  QTimer::singleShot(150, [&] {
+    QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));  // ignored
+    W().close();                                                                // waits
+    chiusoDurante = !W().isVisible();
+  });
+  QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_FALSE(chiusoDurante);
+  EXPECT_EQ(LeggiFileHost("M/avvii.txt"), "C:\\M\\ARCH\\P1.KN3\n");
+  EXPECT_FALSE(W().isVisible());  // closed once the simulator had ended
+  EXPECT_EQ(domande_.size(), 1u);
+}
+
+TEST_F(Finestra, GridScrollsAndKeepsTheSelectionHighlight) {
+  std::vector<std::string> righe = {LineaDefinizione("PROFILO ESTERNO")};
+  for (int i = 1; i < 30; ++i) righe.push_back(LineaRiga("liscio", std::to_string(i), "1"));
+  ScriviPannello(Sorgente(Testata{}, righe));
+  ASSERT_EQ(Avvia(), 0);
+  QScrollBar* sb = Trova<QScrollBar>("VScroll");
+  EXPECT_EQ(sb->maximum(), 19);  // 30 rows, 12 lines in help mode 1
+  sb->setValue(19);
+  EXPECT_EQ(W().Pannello().Righe.PrimaLineaVisibile, 19);
+  EXPECT_EQ(Riga(0)->Testo(), Testo(19));
+  EXPECT_EQ(Riga(10)->Testo(), Testo(29));
+  EXPECT_TRUE(Riga(11)->Testo().empty());  // the empty line after the last row
+  Clic(1, 3);
+  EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 20);
+  sb->setValue(0);
+  EXPECT_EQ(W().Pannello().Righe.RigaSelezionata, -1);
+  for (int i = 0; i < trameoapp::kEtichetteRighe; ++i) EXPECT_FALSE(Riga(i)->Selezionata());
+  sb->setValue(15);
+  EXPECT_EQ(W().Pannello().Righe.RigaSelezionata, 5);
+  EXPECT_TRUE(Riga(5)->Selezionata());
+  // Help mode 2 shows 18 lines.
+  QTest::mouseClick(W().Esperto().Pulsante(2), Qt::LeftButton);
+  EXPECT_EQ(sb->maximum(), 13);
+  EXPECT_EQ(W().Pannello().Righe.PrimaLineaVisibile, 13);  // the range cut the first row in view
+  EXPECT_EQ(Riga(16)->Testo(), Testo(29));
+  EXPECT_TRUE(Riga(17)->Testo().empty());
+}
+
+TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
+  ScriviFile("M/Ordimo.ini", "[Parametri]\r\nModalitaEsperto=2\r\n");
+  ASSERT_EQ(Avvia(), 0);
+  EXPECT_EQ(W().Esperto().Modo(), 2);
+  EXPECT_EQ(Trova<QScrollBar>("VScroll")->maximum(), 0);
+  EXPECT_FALSE(Riga(3)->Testo().empty());
+  for (int i = 4; i < trameoapp::kEtichetteRighe; ++i) EXPECT_TRUE(Riga(i)->Testo().empty());
+  // Without IngombroPettiniModificabile the comb clearance stays read-only and grey.
+  EXPECT_TRUE(Campo("IngombroPettini")->isReadOnly());
+  EXPECT_FALSE(Trova<QLabel>("Label8")->isVisible());
+  EXPECT_TRUE(Trova<QLabel>("Label19")->isVisible());
+  QTest::mouseClick(Trova<QLabel>("Label8"), Qt::LeftButton);
+  EXPECT_EQ(Campo("IngombroPettini")->text(), "30");
+  // Tab skips the read-only fields and the hidden left column.
+  Campo("Parte")->setFocus();
+  QTest::keyClick(Campo("Parte"), Qt::Key_Tab);
+  EXPECT_TRUE(Campo("Densita")->hasFocus());
+  QTest::keyClick(Campo("Densita"), Qt::Key_Tab);
+  QTest::keyClick(Campo("CostinaDx"), Qt::Key_Tab);
+  EXPECT_TRUE(Campo("ScolloDx")->hasFocus());
+}
+
+TEST_F(Finestra, ScreenshotOfTheMainWindow) {
+  ASSERT_EQ(Avvia(), 0);
+  Clic(1, 2);
+  QTest::qWait(50);
+  const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
+  QDir().mkpath(dir);
+  const QImage img = W().grab().toImage();
+  EXPECT_EQ(img.width(), 785);
+  EXPECT_TRUE(img.save(dir + "/trameo_main.png"));
+  // Help mode 2: the small pane leaves the swatches in view.
+  QTest::mouseClick(W().Esperto().Pulsante(2), Qt::LeftButton);
+  EXPECT_TRUE(W().grab().toImage().save(dir + "/trameo_main_modo2.png"));
+}
+
+}  // namespace
+}  // namespace trameotest

@@ -1,0 +1,33 @@
+#pragma once
+// A timer control with the original toolkit's behaviour: it fires every Interval
+// milliseconds while Enabled; an interval of 0 never fires; setting Enabled true on a
+// running timer changes nothing, while stopping and starting it again restarts the count.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace ui {
+
+class TimerControllo : public QObject {
+  Q_OBJECT
+ public:
+  explicit TimerControllo(QObject* parent, const QString& name, int interval = 500);
+
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);  // takes effect at the next start, as in the original toolkit
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  void Stop() { SetEnabled(false); }
+  void Start() { SetEnabled(true); }
+
+  // The handler of the Timer event.
+  std::function<void()> onTimer;
+
+ private:
+  void Aggiorna();
+  QTimer timer_;
+  int interval_;
+  bool enabled_ = false;
+};
+
+}  // namespace ui

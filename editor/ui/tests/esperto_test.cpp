@@ -1,0 +1,270 @@
+// The help balloons on a bare window: delay, errors, modes, missing texts, reload.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qt/dialogs.h"
+#include "ui/esperto.h"
+#include "ui/lampada.h"
+#include "ui/timer.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "trameo_ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+const char* kFile =
+    "[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n"
+    "|Tipo V\r\nTipo del pannello\r\nIl tipo del capo.\r\nSeconda riga.\r\n"
+    "|Taglia\r\nTaglia del pannello\r\nLa taglia.\r\n"
+    "|SoloBreve G\r\nTesto breve\r\n"
+    "|Errore_Parametro1_Sx R\r\nParametro sinistro\r\nUn parametro sinistro blocca.\r\n"
+    "|Errore_Giallo G\r\nErrore giallo\r\nNon suona.\r\n"
+    "|Errore_Cancellato\r\nErrore annullato\r\nNessun errore.\r\n"
+    "|0\r\nStato zero\r\nNiente selezionato.\r\n"
+    "|1\r\nStato uno\r\nUna funzione selezionata.\r\n";
+
+class EspertoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ASSERT_TRUE(dir_.isValid());
+    root_ = std::filesystem::path(dir_.path().toStdString()) / "C";
+    std::filesystem::create_directories(root_ / "brisola" / "supporto");
+    setenv("TELAIO_DRIVE_C", root_.c_str(), 1);
+    Scrivi(kFile);
+    window_ = std::make_unique<QWidget>();
+    window_->resize(785, 527);
+    campo1_ = new QLineEdit(window_.get());
+    campo1_->setObjectName("Tipo");
+    campo2_ = new QLineEdit(window_.get());
+    campo2_->setObjectName("Taglia");
+    campo2_->move(200, 0);
+    ui::ConfigEsperto cfg;
+    cfg.fileAiuti = "C:\\Brisola\\Supporto\\Trameo.123";
+    cfg.layoutModo = [this](int m) { layout_.push_back(m); };
+    cfg.chiaveContesto = [this] { return contesto_; };
+    esperto_ = new ui::Esperto(window_.get(), cfg);
+    esperto_->AssegnaChiave(campo1_, "Tipo");
+    esperto_->AssegnaChiave(campo2_, "Taglia");
+    window_->show();
+    plat::Hooks().beep = [this] { ++beeps_; };
+  }
+
+  void Scrivi(const std::string& text) {
+    std::ofstream f(root_ / "brisola" / "supporto" / "TRAMEO.123", std::ios::binary);
+    f << text;
+  }
+
+  static void Muovi(QWidget* w, QPoint p = {3, 3}) {
+    QMouseEvent ev(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+  }
+
+  QString Grande() const { return esperto_->Pannello()->toPlainText(); }
+  QString Piccolo() const { return esperto_->Pannello2()->text(); }
+
+  QTemporaryDir dir_;
+  std::filesystem::path root_;
+  std::unique_ptr<QWidget> window_;
+  QLineEdit* campo1_ = nullptr;
+  QLineEdit* campo2_ = nullptr;
+  ui::Esperto* esperto_ = nullptr;
+  std::vector<int> layout_;
+  std::string contesto_ = "0";
+  int beeps_ = 0;
+  plat::ScopedDialogHooks hooks_{plat::DialogHooks{}};
+};
+
+TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
+  esperto_->CaricaAiuti();
+  esperto_->EspertoModo1();
+  esperto_->RicercaEsperto(0);
+  EXPECT_EQ(Grande(), "Niente selezionato.");
+  EXPECT_EQ(esperto_->TempoEsperto(), 40);
+  Muovi(campo1_);
+  Muovi(campo2_);  // another control within the delay restarts it
+  EXPECT_EQ(Grande(), "Niente selezionato.");
+  EXPECT_EQ(esperto_->ChiaveInAttesa(), "Taglia");
+  QTest::qWait(15);
+  Muovi(campo2_);  // the same key again does not restart the delay
+  QTest::qWait(80);
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "Taglia");
+  EXPECT_EQ(Grande(), "La taglia.");
+  EXPECT_EQ(esperto_->Led()->Colore(), ui::kGrigioChiaro);  // no letter: light grey
+  EXPECT_FALSE(esperto_->Timer()->Enabled());
+
+  Muovi(campo1_);
+  QTest::qWait(80);
+  EXPECT_EQ(Grande(), "Il tipo del capo.\nSeconda riga.");
+  EXPECT_EQ(esperto_->Led()->Colore(), 65280);
+  EXPECT_EQ(beeps_, 0);
+}
+
+TEST_F(EspertoTest, OffCancelsThePendingKey) {
+  esperto_->CaricaAiuti();
+  esperto_->EspertoModo1();
+  Muovi(campo1_);
+  esperto_->Esperto123Off();
+  QTest::qWait(80);
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "0");
+  Muovi(esperto_->Pulsante(1));  // the mode buttons cancel too
+  EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
+}
+
+TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
+  esperto_->CaricaAiuti();
+  esperto_->EspertoModo1();
+  esperto_->Esperto123Errore("Errore_Parametro1_Sx");
+  EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
+  EXPECT_EQ(esperto_->Led()->Colore(), ui::kRosso);
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_TRUE(esperto_->ErroreInMostra());
+  // Hover keys are only remembered while the error is on show.
+  QElapsedTimer orologio;
+  orologio.start();
+  Muovi(campo1_);
+  QTest::qWait(120);
+  EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
+  EXPECT_EQ(esperto_->ChiaveInAttesa(), "Tipo");
+  // A second error restarts the error time.
+  esperto_->Esperto123Errore("Errore_Parametro1_Sx");
+  orologio.restart();
+  EXPECT_EQ(beeps_, 2);
+  QTest::qWait(300);
+  if (orologio.elapsed() < 580) {
+    EXPECT_TRUE(esperto_->ErroreInMostra());
+  }
+  QTest::qWait(500);
+  // After the error time the text stays until another key is shown.
+  EXPECT_FALSE(esperto_->ErroreInMostra());
+  EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
+  Muovi(campo2_);
+  QTest::qWait(80);
+  EXPECT_EQ(Grande(), "La taglia.");
+}
+
+TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
+  esperto_->CaricaAiuti();
+  esperto_->EspertoModo1();
+  esperto_->Esperto123Errore("Errore_Giallo");
+  EXPECT_EQ(beeps_, 0);
+  esperto_->Esperto123CancellaErrore();
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "Errore_Cancellato");
+  EXPECT_EQ(Grande(), "Nessun errore.");
+  EXPECT_FALSE(esperto_->Timer()->Enabled());
+  // Cancelling with no error on show changes nothing.
+  esperto_->Esperto123Immediato("Tipo");
+  esperto_->Esperto123CancellaErrore();
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "Tipo");
+}
+
+TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
+  esperto_->CaricaAiuti();
+  esperto_->EspertoModo3();
+  EXPECT_FALSE(esperto_->Pannello()->isVisible());
+  EXPECT_FALSE(esperto_->Pannello2()->isVisible());
+  Muovi(campo1_);
+  QTest::qWait(80);
+  EXPECT_FALSE(esperto_->Pannello()->isVisible());
+  EXPECT_FALSE(esperto_->Pannello2()->isVisible());
+  EXPECT_EQ(esperto_->Led()->Colore(), 65280);
+  esperto_->Esperto123Errore("Errore_Parametro1_Sx");
+  EXPECT_TRUE(esperto_->Pannello2()->isVisible());
+  EXPECT_FALSE(esperto_->Pannello()->isVisible());
+  EXPECT_EQ(Piccolo(), "Parametro sinistro");
+  esperto_->Esperto123CancellaErrore();
+  EXPECT_FALSE(esperto_->Pannello2()->isVisible());
+}
+
+TEST_F(EspertoTest, ModeButtonsSetPanesAndLayoutAndShiftReloads) {
+  esperto_->CaricaAiuti();
+  QTest::mouseClick(esperto_->Pulsante(2), Qt::LeftButton);
+  EXPECT_EQ(esperto_->Modo(), 2);
+  EXPECT_FALSE(esperto_->Pannello()->isVisible());
+  EXPECT_TRUE(esperto_->Pannello2()->isVisible());
+  EXPECT_EQ(Piccolo(), "Stato zero");
+  ASSERT_FALSE(layout_.empty());
+  EXPECT_EQ(layout_.back(), 2);
+
+  Scrivi("[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n|0\r\nNuovo zero\r\n");
+  QTest::mouseClick(esperto_->Pulsante(1), Qt::LeftButton);  // a plain click does not reload
+  EXPECT_EQ(esperto_->NumeroAiuti(), 8);
+  EXPECT_EQ(Grande(), "Niente selezionato.");
+  QTest::mouseClick(esperto_->Pulsante(1), Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(esperto_->NumeroAiuti(), 1);
+  EXPECT_EQ(esperto_->Modo(), 1);
+  EXPECT_EQ(Grande(), "Nuovo zero");  // an empty long text shows the short one
+}
+
+TEST_F(EspertoTest, MissingFileAndMissingKeys) {
+  std::filesystem::remove(root_ / "brisola" / "supporto" / "TRAMEO.123");
+  esperto_->EspertoModo1();
+  esperto_->CaricaAiuti();
+  EXPECT_EQ(esperto_->Modo(), 2);
+  EXPECT_EQ(esperto_->TempoEsperto(), 500);
+  EXPECT_EQ(esperto_->TempoErrore(), 10000);
+  esperto_->Esperto123Errore("Errore_Parametro1_Sx");
+  EXPECT_EQ(Piccolo(), "Aiuto non disponibile.");
+  EXPECT_EQ(Grande(), "Aiuto non disponibile.");
+  EXPECT_EQ(beeps_, 0);
+
+  Scrivi(kFile);
+  esperto_->CaricaAiuti();
+  esperto_->Esperto123Errore("Errore_Inesistente");
+  EXPECT_EQ(Piccolo(),
+            "ATTENZIONE: <Errore_Inesistente> mancante. Consultare l'assistenza tecnica.");
+  EXPECT_EQ(esperto_->Led()->Colore(), ui::kGrigioChiaro);
+  EXPECT_EQ(beeps_, 0);
+}
+
+TEST_F(EspertoTest, PanesGiveTheContextKeyUnlessTheLampIsRed) {
+  esperto_->CaricaAiuti();
+  esperto_->EspertoModo1();
+  esperto_->Esperto123Immediato("Tipo");
+  contesto_ = "1";
+  QTest::mouseClick(esperto_->Pannello()->viewport(), Qt::LeftButton);
+  EXPECT_EQ(Grande(), "Una funzione selezionata.");
+  esperto_->Esperto123Errore("Errore_Parametro1_Sx");
+  contesto_ = "0";
+  QTest::mouseClick(esperto_->Pannello()->viewport(), Qt::LeftButton);
+  EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
+  // Keys typed into the panes change nothing.
+  esperto_->Pannello()->setFocus();
+  QTest::keyClicks(esperto_->Pannello(), "abc");
+  EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
+}
+
+TEST(TimerControllo, ZeroIntervalNeverFiresAndRestartRestartsTheCount) {
+  App();
+  ui::TimerControllo t(nullptr, "Timer1", 0);
+  int n = 0;
+  t.onTimer = [&] { ++n; };
+  t.Start();
+  QTest::qWait(30);
+  EXPECT_EQ(n, 0);
+  t.SetInterval(20);
+  QTest::qWait(70);
+  EXPECT_GE(n, 2);
+  t.Stop();
+  const int m = n;
+  QTest::qWait(50);
+  EXPECT_EQ(n, m);
+}
+
+}  // namespace
