@@ -166,6 +166,33 @@ TEST_F(DisegnoTest, MeasuresTable) {
   EXPECT_EQ(sup.Count(plat::PrimKind::Text), 0u);
 }
 
+// Increases taken are subtracted from the stitch count (halved, fraction dropped, when the
+// widths are asymmetric); a decrease at course 0 has no previous course and draws no dot.
+TEST_F(DisegnoTest, IncreasesAndADecreaseAtCourseZero) {
+  struct Caso {
+    int predisposizione;
+    double magline;
+  };
+  // Right 40 40 41 41 42 42 42 42 (sum 330); left 30 throughout (sum 240); 3 increases.
+  const Caso casi[] = {{1, 2 * 330 - 3}, {2, 330 + 240 - 1}};
+  for (const Caso& c : casi) {
+    model::ParametriTelaio par;
+    par.SimmetriaSimulatore = 0;
+    auto p = amb.Pannello({Definizione(), Linea("calato        1", "0", "1"), Linea("aumentazione  1", "2", "3"),
+                           Linea("liscio", "2", "1")},
+                          par);
+    p->Testata.Predisposizione = std::to_string(c.predisposizione);
+    p->Testata.ValorePredisposizione = c.predisposizione;
+    p->Testata.CostinaSx = "30";
+    engine::Rielabora(*p, *sim, &sup);
+    ASSERT_GE(sim->R.PrimoEvento[0], 0);
+    ASSERT_EQ(sim->R.SimboloEvento[sim->R.PrimoEvento[0]], engine::kSimboloCalatoDx);
+    EXPECT_EQ(sim->R.NumeroAumentazioni, 3);
+    EXPECT_DOUBLE_EQ(sim->R.Magline, c.magline) << c.predisposizione;
+    EXPECT_EQ(sup.Count(plat::PrimKind::Dot), 0u) << c.predisposizione;
+  }
+}
+
 // The manager's preview runs the same chain: no grid, its summary in place of the measures.
 TEST_F(DisegnoTest, ManagerChainAndSwatchColours) {
   auto p = prova::PannelloAsimmetrico(amb);
