@@ -1,5 +1,7 @@
 #include "model/impostazioni.h"
 
+#include <cstdint>
+
 #include "model/numeri.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -22,6 +24,17 @@ int32_t LeggiImpostazioneNumero(std::string_view file, std::string_view sezione,
   return ArrotondaPari(NumeroIniziale(v));
 }
 
+namespace {
+
+// A setting kept in 16 bits: a number beyond that range keeps the nearest value it can hold.
+int16_t Sedici(int32_t v) {
+  if (v > INT16_MAX) return INT16_MAX;
+  if (v < INT16_MIN) return INT16_MIN;
+  return static_cast<int16_t>(v);
+}
+
+}  // namespace
+
 ImpostazioniEditor LeggiImpostazioni(std::string_view cartellaTelaio) {
   ImpostazioniEditor s;
   std::string ini = plat::JoinPath(cartellaTelaio, "Ordimo.ini");
@@ -29,12 +42,12 @@ ImpostazioniEditor LeggiImpostazioni(std::string_view cartellaTelaio) {
   s.IniPresente = true;
   int32_t modo = LeggiImpostazioneNumero(ini, "Parametri", "ModalitaEsperto", 1);
   s.ModoEsperto = (modo == 3 || modo == 2) ? modo : 1;
-  s.ModalitaAvvio = static_cast<int16_t>(LeggiImpostazioneNumero(ini, "Parametri", "ModalitaAvvio", 0));
+  s.ModalitaAvvio = Sedici(LeggiImpostazioneNumero(ini, "Parametri", "ModalitaAvvio", 0));
   s.IngombroPettiniModificabile =
-      static_cast<int16_t>(LeggiImpostazioneNumero(ini, "Parametri", "IngombroPettiniModificabile", 0));
+      Sedici(LeggiImpostazioneNumero(ini, "Parametri", "IngombroPettiniModificabile", 0));
   s.ComandoSimulatore = LeggiImpostazione(ini, "EseguibiliEsterni", "Simulatore");
   std::string sav = plat::JoinPath(cartellaTelaio, "Ordimo.sav");
-  s.ModoRapportoCompilazione = static_cast<int16_t>(LeggiImpostazioneNumero(sav, "Parametri", "TrameoSalva", 1));
+  s.ModoRapportoCompilazione = Sedici(LeggiImpostazioneNumero(sav, "Parametri", "TrameoSalva", 1));
   return s;
 }
 

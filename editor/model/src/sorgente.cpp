@@ -272,6 +272,7 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
         for (std::size_t j = k; j < 3; ++j) note[j]->clear();
         for (std::size_t j = k + 1; j <= dopoNote.size(); ++j) {
           std::string_view riga = j < dopoNote.size() ? dopoNote[j] : l;
+          if (riga.empty()) continue;  // an empty line is no row
           EsitoConversione e = pannello.ConvertiRigaSorgente(riga);
           if (!e.Ok) return fallisci(EsitoLettura::FunzioneSconosciuta, e.Messaggio);
           if (!pannello.Righe.AccodaRiga(pannello.Corrente.RigaCorrente)) return nonValido();
@@ -281,6 +282,9 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
   }
   if (inizio) {
     while (prossima(&l)) {
+      // Each row's line end is searched from the second character of its line, so an
+      // empty line never makes a row (one at the end of the text is not read at all).
+      if (l.empty()) continue;
       if (pannello.Righe.NumeroRighe >= kVociStruttura) return nonValido();  // a 502nd row
       EsitoConversione e = pannello.ConvertiRigaSorgente(l);
       if (!e.Ok) return fallisci(EsitoLettura::FunzioneSconosciuta, e.Messaggio);

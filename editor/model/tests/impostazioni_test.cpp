@@ -42,6 +42,9 @@ TEST(ModelloImpostazioni, ChiaviEValoriPredefiniti) {
       {"numeri con coda e meta", "[Parametri]\r\nModalitaEsperto=2,5\r\nModalitaAvvio=1.5x\r\n"
                                  "IngombroPettiniModificabile=abc\r\n",
        "[Parametri]\r\nTrameoSalva=7\r\n", 2, 2, 0, "sezione non trovata", 7},
+      // 16-bit values keep the nearest value they can hold, never a wrapped one.
+      {"numeri oltre 16 bit", "[Parametri]\r\nModalitaAvvio=65537\r\nIngombroPettiniModificabile=-65535\r\n",
+       "[Parametri]\r\nTrameoSalva=65536\r\n", 1, 32767, -32768, "sezione non trovata", 32767},
   };
   for (const auto& c : casi) {
     prova::DriveProva drive;

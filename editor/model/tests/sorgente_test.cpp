@@ -246,6 +246,37 @@ TEST(ModelloLeggiPannello, TestoOltreLaPosizione32767) {
   EXPECT_EQ(LeggiPannello(*q, lontano, *model::TrovaSorgente(lontano), "p").Esito, model::EsitoLettura::NonValido);
 }
 
+TEST(ModelloLeggiPannello, RigheVuoteNonSonoRighe) {
+  // Each row line is searched from the second character after the line end before it, so
+  // an empty line never makes a row of its own: one at the end is not read.
+  Banco b;
+  auto p = b.Nuovo();
+  CostruisciPannello(*p);
+  const std::string s = ScriviSorgente(*p);
+  const std::string inizio = kInizio + "\r\n";
+  const std::size_t dopoInizio = s.find(inizio) + inizio.size();
+  std::string inMezzo = s;
+  inMezzo.insert(s.find("calato"), "\r\n");
+  struct Caso {
+    const char* nome;
+    std::string testo;
+  } casi[] = {
+      {"una in fondo", s + "\r\n"},
+      {"due in fondo", s + "\r\n\r\n"},
+      {"prima della prima riga", s.substr(0, dopoInizio) + "\r\n" + s.substr(dopoInizio)},
+      {"in mezzo", inMezzo},
+  };
+  for (auto modo : {model::ModoPannello::Editor, model::ModoPannello::Manager}) {
+    for (const auto& c : casi) {
+      auto q = b.Nuovo(1, modo);
+      auto esito = LeggiPannello(*q, model::CompletaBlocchi(c.testo), 0, "p");
+      ASSERT_TRUE(esito.Ok()) << c.nome << ": " << esito.Messaggio;
+      EXPECT_EQ(q->Righe.NumeroRighe, 8) << c.nome;
+      EXPECT_EQ(ScriviSorgente(*q), s) << c.nome;
+    }
+  }
+}
+
 TEST(ModelloLeggiPannello, SegnoDelleRigheLetto) {
   Banco b;
   auto p = b.Nuovo(0);  // plain courses before the function
