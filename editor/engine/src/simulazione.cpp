@@ -88,6 +88,7 @@ void Camminata::Esegui() {
   std::fill_n(L_.is.begin(), pulisci, 0);
   std::fill_n(R_.GiriPersiRango.begin(), pulisci, 0);
   std::fill_n(R_.PrimoEvento.begin(), pulisci, -1);
+  std::fill_n(R_.SuccessivoEvento.begin(), std::clamp(R_.EventoLibero, 0, kEventi), -1);
   R_.EventoLibero = 0;
   R_.EventiScartati = 0;
   R_.GiriCamma = 0;

@@ -199,6 +199,9 @@ TEST_F(SimulazioneTest, FaultFixturesRunWithinBounds) {
   EXPECT_EQ(R().EventoLibero, 0);
   EXPECT_EQ(R().EventiScartati, 0);
   EXPECT_EQ(R().CarroEsternoDx[3], 40);
+  int legati = 0;  // pool entries still chained from the previous run
+  for (int e = 0; e < engine::kEventi; ++e) legati += R().SuccessivoEvento[e] != -1;
+  EXPECT_EQ(legati, 0);
 
   // The worst blocks: 498 rows of 9,999 steps each at one course, 9,999 passes, with and
   // without a row that knits one course per pass.

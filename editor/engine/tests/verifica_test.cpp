@@ -116,6 +116,10 @@ TEST_F(VerificaTest, CombWarnings) {
        {Definizione(), Linea("pettini_dentro", "0", "1"), Linea("pettini_fuori", "0", "1"),
         Linea("treccia_sin", "1", "1")},
        1, 3, "Non lavora "},
+      // A comb row inside a block ("v") doesn't change the comb state.
+      {"pettine in un blocco",
+       {Definizione(), Linea("pet_destro", "0", "1", '-'), Linea("liscio", "1", "2"), Linea("scollo        1", "1", "1")},
+       1, 3, "Non lavora "},
   };
   for (const Caso& c : casi) {
     model::ParametriTelaio par;
@@ -136,6 +140,11 @@ TEST_F(VerificaTest, SlowCourseLengthAndLisciPrimaDopo) {
                          Definizione("ALTRO"), Linea("girolente", "5", "1")});
   engine::AggiornaSimulazione(*p, *sim);
   EXPECT_EQ(sim->R.LungGirolente, 40);
+  // DEFINIZIONE rows at index 1 and 2 leave the search open; the one at index 5 closes it.
+  p = amb.Pannello({Definizione(), Definizione("ALTRO"), Definizione("RIGATURA"), Linea("liscio", "7", "1"),
+                    Linea("girolente", "1", "1"), Definizione("ALTRO"), Linea("girolente", "3", "1")});
+  engine::AggiornaSimulazione(*p, *sim);
+  EXPECT_EQ(sim->R.LungGirolente, 8);
   // With LisciPrimaDopo 1 a row whose course shows 40 shows the positions of course 39.
   p = amb.Pannello({Definizione(), Linea("liscio", "39", "1"), Linea("aumentazione  1", "1", "1")});
   engine::AggiornaSimulazione(*p, *sim);
