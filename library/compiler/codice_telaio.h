@@ -4,13 +4,16 @@
 //
 //   0x80 + code (code 0..63)   a command; bit 6 (0x40) set: another command of the same
 //                              step follows, clear: the step's last command closes it
-//   family byte + 2 bytes      a jump and needle command (codes 27, 40, 41, 44, 47): the jump
-//                              (-4..4) and the needle (-128..127) as signed bytes, no flags
+//   family byte + 2 bytes      a jump and needle command (codes 27, 40, 41, 44, 47; bit 6 on
+//                              the family byte as above): the jump (-4..4) and the needle
+//                              (-128..127) as signed bytes, which carry no flags
 //   0x94                       an empty step: a course without a command (LISCIO)
-//   0x00..0x7F                 a count after a step of one byte: that step runs n + 1 more
-//                              times (a full count 0x7F may be followed by another count)
-//   0x9D..0x9F first           0x9C + PREDISPOSIZIONE
-//   0x9C last                  USCITA is set
+//   0x00..0x7F                 a count right after a step of one byte: that step runs n + 1
+//                              more times; after a full count 0x7F a further run of an empty
+//                              step takes a new count byte, of a one-command step its command
+//                              byte again
+//   0x9D..0x9F first           0x9C + PREDISPOSIZIONE (1..3), when it is set
+//   0x9C last                  USCITA is set (its value is not encoded)
 #include <array>
 #include <cstddef>
 #include <cstdint>
