@@ -134,6 +134,7 @@ void frmMain::CreaControlli() {
   listaComandi_->setObjectName("ListaComandi");
   Posiziona(listaComandi_, 0, 0, 1695, 3180);
   connect(listaComandi_, &QListWidget::itemDoubleClicked, this, [this] { ListaComandi_DblClick(); });
+  listaComandi_->viewport()->installEventFilter(this);  // only the left button's double click counts
 
   CreaTestata();
 
@@ -502,6 +503,7 @@ void frmMain::AssegnaChiaviAiuto() {
                         "Label13", "Label14", "Label15", "Label19", "Label16", "Label17"}) {
     esperto_->AssegnaNiente(client_->findChild<QWidget*>(n));
   }
+  esperto_->AssegnaNiente(picture2_);  // the swatches' container passes no key
   esperto_->AssegnaOff(frame1_);
   esperto_->AssegnaOff(client_);
 }
@@ -854,8 +856,10 @@ bool frmMain::Predisposizione_KeyDown(QKeyEvent* e) {
     esperto_->Esperto123CancellaErrore();
     MostraColonnaSinistra(false, false);
   } else {
+    // Shows what the machine does not make symmetric; hides nothing.
     const int simm = linea_.Parametri.SimmetriaSimulatore;
-    MostraColonnaSinistra((simm & 2) == 0, (simm & 1) == 0);
+    if ((simm & 2) == 0) MostraColonnaSinistra(true, false);
+    if ((simm & 1) == 0) MostraColonnaSinistra(false, true);
   }
   pred->setText(QString(QChar(static_cast<char16_t>(k - Qt::Key_0 + '0'))));
   return true;
@@ -1221,6 +1225,15 @@ void frmMain::closeEvent(QCloseEvent* e) {
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == picture1_ && ev->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
+    return true;
+  }
+  if (obj == listaComandi_->viewport() && ev->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
+    // Another button's second press is only a press.
+    const auto* me = static_cast<QMouseEvent*>(ev);
+    QMouseEvent press(QEvent::MouseButtonPress, me->position(), me->scenePosition(), me->globalPosition(),
+                      me->button(), me->buttons(), me->modifiers());
+    QApplication::sendEvent(obj, &press);
     return true;
   }
   return QMainWindow::eventFilter(obj, ev);

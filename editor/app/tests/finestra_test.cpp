@@ -172,6 +172,10 @@ TEST_F(Finestra, InsertingFromTheCommandList) {
   EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 6);
   EXPECT_EQ(Testo(2).substr(0, 6), "calato");
   EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 3);  // the cursor follows its row
+  // Only the left button's double click inserts.
+  lista->setCurrentRow(k);
+  QTest::mouseDClick(lista->viewport(), Qt::RightButton, {}, centro);
+  EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 6);
 
   // Never before row 0.
   Clic(0, 3);
@@ -227,6 +231,23 @@ TEST_F(Finestra, LeftSideSectionGuardsItsDefinition) {
   EXPECT_EQ(Campo("Predisposizione")->text(), "2");
   EXPECT_EQ(W().ValorePredisposizione(), 2);
   EXPECT_FALSE(Campo("CostinaSx")->isHidden());
+}
+
+TEST_F(Finestra, PredisposizioneTwoShowsAndNeverHides) {
+  // A two-column panel on a machine whose widths and necklines are both symmetric: the
+  // reader shows the left column, and typing 2 again keeps it.
+  Testata t;
+  t.predisposizione = "2";
+  t.costinaSx = "80";
+  t.scolloSx = "1";
+  ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/3"), 0);
+  ui::CampoTesto* pred = Campo("Predisposizione");
+  pred->setFocus();
+  QTest::keyClick(pred, Qt::Key_2);
+  EXPECT_EQ(pred->text(), "2");
+  for (const char* n : {"CostinaSx", "ScolloSx"}) EXPECT_FALSE(Campo(n)->isHidden()) << n;
+  for (const char* n : {"CDx", "CSx", "SDx", "SSx"}) EXPECT_FALSE(Trova<QLabel>(n)->isHidden()) << n;
 }
 
 TEST_F(Finestra, PredisposizioneLooksOnlyAtDefinitionsOfTheLeftSide) {
@@ -396,6 +417,51 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   EXPECT_EQ(W().Griglia()->height(), 4395 / 15);
   QTest::mouseClick(e.Pulsante(1), Qt::LeftButton);
   EXPECT_EQ(W().Griglia()->height(), 2925 / 15);
+}
+
+TEST_F(Finestra, EveryControlPassesItsHelpKey) {
+  ASSERT_EQ(Avvia(), 0);
+  ui::Esperto& e = W().Esperto();
+  struct Caso {
+    const char* controllo;
+    QPoint punto;
+    const char* chiave;  // "Prima": the control passes nothing, the pending key stays
+  };
+  const Caso casi[] = {
+      {"Tipo", {2, 2}, "Tipo"},
+      {"Frontura", {2, 2}, "Frontura"},
+      {"CostinaDx", {2, 2}, "Costina_DX"},
+      {"IngombroPettini", {2, 2}, "Ingombro_Pettini"},
+      {"Note2", {2, 2}, "Note"},
+      {"Label6", {2, 2}, "CostinaDx_Label"},
+      {"Label7", {2, 2}, "ScolloDx_Label"},
+      {"Label8", {2, 2}, "IngombroPettini_Label"},
+      {"lblRanghi", {2, 2}, "Ranghi_Disegno"},
+      {"lblAghi", {2, 2}, "Aghi_Disegno"},
+      {"ValoriFinali", {2, 2}, "Visualizza_Dati_Finali"},
+      {"Label18", {2, 2}, "Visualizza_Dati_Finali"},
+      {"Colore_3", {2, 2}, "Cambio_Colore"},
+      {"Reset", {2, 2}, "Ripristina_Colori"},
+      {"Image1", {2, 2}, "Azienda_Produttrice"},
+      {"Label9", {2, 2}, "Azienda_Produttrice"},
+      {"Picture1", {2, 2}, "Disegno_Maglia"},
+      {"Label1", {2, 2}, "Prima"},
+      {"Label16", {2, 2}, "Prima"},
+      {"Picture2", {300, 470}, "Prima"},  // the container of the swatches passes nothing
+      {"Frame1", {340, 150}, ""},
+      {"client", {2, 520}, ""},
+  };
+  for (const Caso& c : casi) {
+    QWidget* w = W().findChild<QWidget*>(c.controllo);
+    ASSERT_NE(w, nullptr) << c.controllo;
+    e.Esperto123("Prima");
+    Muovi(w, c.punto);
+    EXPECT_EQ(e.ChiaveInAttesa(), c.chiave) << c.controllo;
+  }
+  // The key of a caption survives the delay and is shown.
+  Muovi(Trova<QWidget>("Reset"), {3, 3});
+  QTest::qWait(120);
+  EXPECT_EQ(e.ChiaveEsperto(), "Ripristina_Colori");
 }
 
 TEST_F(Finestra, SwatchesAndFinalValues) {
@@ -610,3 +676,4 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
 
 }  // namespace
 }  // namespace trameotest
+

@@ -225,6 +225,9 @@ void Esperto::AssegnaChiave(QWidget* w, std::function<std::string()> chiave) {
     connect(w, &QObject::destroyed, this, [this](QObject* o) { chiavi_.erase(o); });
   }
   w->setMouseTracking(true);
+  // The control's key is the only one its pointer movement passes: a control that leaves
+  // the move unhandled (a label, a button) must not hand it on to its container's key.
+  w->setAttribute(Qt::WA_NoMousePropagation);
   chiavi_[w] = std::move(chiave);
 }
 

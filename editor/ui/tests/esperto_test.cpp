@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -124,6 +125,22 @@ TEST_F(EspertoTest, OffCancelsThePendingKey) {
   QTest::qWait(80);
   EXPECT_EQ(esperto_->ChiaveEsperto(), "0");
   Muovi(esperto_->Pulsante(1));  // the mode buttons cancel too
+  EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
+
+  // A control inside a container that cancels keeps its own key: the container does
+  // not also see the pointer movement (a label leaves its moves to its parent).
+  auto* contenitore = new QWidget(window_.get());
+  contenitore->setGeometry(0, 100, 300, 100);
+  auto* etichetta = new QLabel("Costina", contenitore);
+  etichetta->setGeometry(10, 10, 100, 20);
+  esperto_->AssegnaOff(contenitore);
+  esperto_->AssegnaChiave(etichetta, "Taglia");
+  contenitore->show();
+  Muovi(etichetta);
+  EXPECT_EQ(esperto_->ChiaveInAttesa(), "Taglia");
+  QTest::qWait(80);
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "Taglia");
+  Muovi(contenitore, {200, 50});
   EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
 }
 
