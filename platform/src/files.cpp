@@ -95,10 +95,29 @@ int MakeTemp(const std::string& target, std::string& tempPath) {
   return fd;
 }
 
+// Puts the finished temporary file in place of `target`; with replace false an entry at
+// `target` (even one made a moment ago) makes it fail instead.
+bool PutInPlace(const std::string& tempPath, const std::string& target, bool replace) {
+  if (replace) return std::rename(tempPath.c_str(), target.c_str()) == 0;
+  if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // The file system can't promise "no replace": a hard link can, where there are links.
+  if (::link(tempPath.c_str(), target.c_str()) == 0) {
+    ::unlink(tempPath.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  struct stat e;
+  if (::lstat(target.c_str(), &e) == 0) return false;
+  return std::rename(tempPath.c_str(), target.c_str()) == 0;
+}
+
 // Gives the written temporary file its mode and times, flushes it and renames it over
-// `target`.  Closes fd; on failure the temporary file is removed.
+// `target` (never over an existing entry when replace is false).  Closes fd; on failure
+// the temporary file is removed.
 bool Commit(int fd, const std::string& tempPath, const std::string& target, mode_t mode,
-            const struct stat* timesFrom) {
+            const struct stat* timesFrom, bool replace = true) {
   bool ok = true;
   fchmod(fd, mode);  // not every file system keeps modes; that is no failure
   if (timesFrom) {
@@ -108,7 +127,7 @@ bool Commit(int fd, const std::string& tempPath, const std::string& target, mode
   ok = ok && fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok && Hook()) ok = Hook()(fs::path(tempPath));
-  ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
+  ok = ok && PutInPlace(tempPath, target, replace);
   if (!ok) {
     ::unlink(tempPath.c_str());
     return false;
@@ -119,6 +138,19 @@ bool Commit(int fd, const std::string& tempPath, const std::string& target, mode
     ::close(dfd);
   }
   return true;
+}
+
+// A file that may not be written: no write permission bit at all (the read-only mark) or
+// none for us.  Such a file is neither replaced nor deleted: the mark protects it, as the
+// read-only attribute does on Windows.
+bool ReadOnly(const std::string& host, const struct stat& st) {
+  return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(host.c_str(), W_OK) != 0);
+}
+
+// An existing read-only file at `target` (which a write must leave alone).
+bool ReadOnlyTarget(const std::string& target) {
+  struct stat st;
+  return ::stat(target.c_str(), &st) == 0 && ReadOnly(target, st);
 }
 
 mode_t ModeForTarget(const std::string& target) {
@@ -136,7 +168,7 @@ bool CopyHost(const std::string& src, const std::string& dst, bool overwrite) {
   if (::stat(dst.c_str(), &d) == 0) {
     if (!S_ISREG(d.st_mode)) return false;
     if (d.st_dev == s.st_dev && d.st_ino == s.st_ino) return false;  // onto itself
-    if (!overwrite) return false;
+    if (!overwrite || ReadOnly(dst, d)) return false;
   }
   const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (in < 0) return false;
@@ -153,7 +185,18 @@ bool CopyHost(const std::string& src, const std::string& dst, bool overwrite) {
     return false;
   }
   ::close(in);
-  return Commit(out, temp, dst, s.st_mode & 0777, &s);
+  return Commit(out, temp, dst, s.st_mode & 0777, &s, overwrite);
+}
+
+// The host folder of a drive's root (C:, A:, the host root) or of an empty path (the
+// current folder): never removed nor moved, as no system removes or renames a root.
+bool IsRootOrEmpty(std::string_view path, const std::string& host) {
+  if (Trim(path).empty() || host == "/") return true;
+  for (char d : {'C', 'A'}) {
+    const auto r = DriveRoot(d);
+    if (r && *r == fs::path(host)) return true;
+  }
+  return false;
 }
 
 bool LStat(const std::string& host, struct stat& st) {
@@ -169,9 +212,10 @@ bool Stat(const std::string& host, struct stat& st) {
 bool RenameEntry(std::string_view from, std::string_view to, bool folder) {
   const std::string src = Host(from);
   struct stat s;
-  if (!LStat(src, s) || S_ISDIR(s.st_mode) != folder) return false;
+  if (!LStat(src, s) || S_ISDIR(s.st_mode) != folder || IsRootOrEmpty(from, src)) return false;
   const std::string name = FileNamePart(to);
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
+    return false;
   const std::string dstDir = Host(FolderPart(to));
   struct stat dd;
   if (!Stat(dstDir, dd) || !S_ISDIR(dd.st_mode)) return false;
@@ -298,7 +342,7 @@ std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes)
 
 bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
   const std::string target = Host(path);
-  if (target.empty() || NameOf(target).empty()) return false;
+  if (target.empty() || NameOf(target).empty() || ReadOnlyTarget(target)) return false;
   std::string temp;
   const int fd = MakeTemp(target, temp);
   if (fd < 0) return false;
@@ -313,7 +357,9 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
 bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes) {
   const std::string target = Host(path);
   const std::string temp = Host(tempPath);
-  if (target.empty() || temp.empty() || NameOf(target).empty() || temp == target) return false;
+  if (target.empty() || temp.empty() || NameOf(target).empty() || temp == target ||
+      ReadOnlyTarget(target))
+    return false;
   struct stat t;
   if (::lstat(temp.c_str(), &t) == 0 && !S_ISREG(t.st_mode)) return false;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
@@ -335,7 +381,7 @@ bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry
 bool DeleteFile(std::string_view path) {
   const std::string host = Host(path);
   struct stat st;
-  if (!LStat(host, st) || S_ISDIR(st.st_mode)) return false;
+  if (!LStat(host, st) || S_ISDIR(st.st_mode) || ReadOnly(host, st)) return false;
   return ::unlink(host.c_str()) == 0;
 }
 
@@ -356,7 +402,10 @@ int DeleteFiles(std::string_view pattern) {
   int count = 0;
   bool failed = false;
   for (const auto& v : victims) {
-    if (::unlink(v.c_str()) == 0)
+    struct stat st;
+    if (::lstat(v.c_str(), &st) == 0 && ReadOnly(v, st))
+      failed = true;
+    else if (::unlink(v.c_str()) == 0)
       ++count;
     else
       failed = true;
@@ -381,7 +430,7 @@ bool RemoveFolder(std::string_view path) {
 bool RemoveFolderTree(std::string_view path) {
   const std::string host = Host(path);
   struct stat st;
-  if (!LStat(host, st) || !S_ISDIR(st.st_mode) || host == "/") return false;
+  if (!LStat(host, st) || !S_ISDIR(st.st_mode) || IsRootOrEmpty(path, host)) return false;
   std::error_code ec;
   fs::remove_all(host, ec);
   return !ec;

@@ -22,15 +22,16 @@ struct Line {
 std::vector<Line> Lines(std::string_view text) {
   std::vector<Line> out;
   std::size_t start = 0;
+  // A line ends at CR LF, at a lone LF or at a lone CR, as the private-profile calls read it.
   while (start < text.size()) {
-    const std::size_t lf = text.find('\n', start);
+    const std::size_t brk = text.find_first_of("\r\n", start);
     Line l;
     l.start = start;
-    if (lf == std::string_view::npos) {
+    if (brk == std::string_view::npos) {
       l.end = l.next = text.size();
     } else {
-      l.end = (lf > start && text[lf - 1] == '\r') ? lf - 1 : lf;
-      l.next = lf + 1;
+      l.end = brk;
+      l.next = (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n') ? brk + 2 : brk + 1;
     }
     out.push_back(l);
     start = l.next;
@@ -46,7 +47,8 @@ std::optional<std::string> SectionName(std::string_view line) {
   return Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
 }
 
-// Key and value of a line inside a section; nullopt for blank and comment lines.
+// Key and value of a line inside a section; nullopt for blank and comment lines and for a
+// line without "=", which the private-profile calls do not take as a key.
 struct Entry {
   std::string key;
   std::string value;
@@ -55,7 +57,7 @@ std::optional<Entry> KeyLine(std::string_view line) {
   const std::string t = Trim(line);
   if (t.empty() || t[0] == ';') return std::nullopt;
   const std::size_t eq = t.find('=');
-  if (eq == std::string::npos) return Entry{t, ""};
+  if (eq == std::string::npos) return std::nullopt;
   return Entry{Trim(std::string_view(t).substr(0, eq)), Trim(std::string_view(t).substr(eq + 1))};
 }
 
@@ -111,7 +113,8 @@ std::string GetProfileString(std::string_view section, std::string_view key,
   const auto text = ReadFile(file, kMaxIniBytes);
   if (!text) return def;
   const auto lines = Lines(*text);
-  const Located at = Locate(*text, lines, section, key);
+  // The names asked for count without blanks around them.
+  const Located at = Locate(*text, lines, Trim(section), Trim(key));
   if (!at.key) return def;
   const Line& l = lines[*at.key];
   const auto e = KeyLine(std::string_view(*text).substr(l.start, l.end - l.start));

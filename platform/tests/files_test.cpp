@@ -76,6 +76,12 @@ TEST_F(PlatFiles, AtomicWriteReplacesWholeOrNotAtAll) {
   // A new file takes the spelling it is given.
   ASSERT_TRUE(plat::WriteFileAtomic("C:\\d\\Nuovo.KN3", ""));
   EXPECT_EQ(Names(c / "d"), (V{"Cartella", "Nuovo.KN3", "Pan.KN3"}));
+
+  // A read-only file is not replaced.
+  chmod((c / "d/Pan.KN3").c_str(), 0444);
+  EXPECT_FALSE(plat::WriteFileAtomic("C:\\d\\Pan.KN3", "sopra"));
+  EXPECT_EQ(Get(c / "d/Pan.KN3"), "new\r\n");
+  EXPECT_EQ(Names(c / "d"), (V{"Cartella", "Nuovo.KN3", "Pan.KN3"}));
 }
 
 TEST_F(PlatFiles, AtomicWriteThroughANamedWorkFile) {
@@ -92,6 +98,10 @@ TEST_F(PlatFiles, AtomicWriteThroughANamedWorkFile) {
   plat::SetAtomicWriteHook({});
   EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\P1.KN3", "C:\\telaio\\p1.kn3", "x"));
   EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
+  chmod((c / "telaio/P1.KN3").c_str(), 0444);  // read-only: kept as it is
+  EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\VELMISA.TMP", "C:\\telaio\\P1.KN3", "x"));
+  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
+  EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
 }
 
 TEST_F(PlatFiles, CopyKeepsTheModificationTime) {
@@ -110,6 +120,10 @@ TEST_F(PlatFiles, CopyKeepsTheModificationTime) {
   EXPECT_EQ(Names(a), V{"P1.KN3"});
   EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "A:\\P1.KN3", /*overwrite=*/false));
   EXPECT_EQ(Get(a / "P1.KN3"), "altro");
+  chmod((a / "P1.KN3").c_str(), 0444);  // a read-only target is not replaced
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "A:\\P1.KN3"));
+  EXPECT_EQ(Get(a / "P1.KN3"), "altro");
+  EXPECT_EQ(Names(a), V{"P1.KN3"});
 }
 
 TEST_F(PlatFiles, CopyRefusals) {
@@ -130,6 +144,15 @@ TEST_F(PlatFiles, CopyRefusals) {
   EXPECT_EQ(Get(a / "P1.KN3"), "vecchio");
   EXPECT_EQ(Names(a), V{"P1.KN3"});
   EXPECT_EQ(Names(c / "arch"), (V{"Link.KN3", "P1.KN3"}));
+  // Without overwrite, a file that appears at the target while the copy is being written
+  // is never replaced.
+  plat::SetAtomicWriteHook([&](const fs::path&) {
+    Put(a / "P9.KN3", "arrivato");
+    return true;
+  });
+  EXPECT_FALSE(plat::CopyFile("C:\\arch\\P1.KN3", "A:\\P9.KN3", /*overwrite=*/false));
+  EXPECT_EQ(Get(a / "P9.KN3"), "arrivato");
+  EXPECT_EQ(Names(a), (V{"P1.KN3", "P9.KN3"}));
 }
 
 TEST_F(PlatFiles, RenameNeverReplaces) {
@@ -142,6 +165,11 @@ TEST_F(PlatFiles, RenameNeverReplaces) {
   EXPECT_FALSE(plat::RenameFile("C:\\arch\\Manca.KN3", "C:\\arch\\P3.KN3"));
   EXPECT_FALSE(plat::RenameFile("C:\\arch\\P1.KN3", "C:\\manca\\P1.KN3"));
   EXPECT_FALSE(plat::RenameFile("C:\\arch", "C:\\arch2"));  // a folder
+  // A new name holding a NUL byte is no host name (nor cut short at the NUL).
+  EXPECT_FALSE(plat::RenameFile("C:\\arch\\P1.KN3", std::string("C:\\arch\\X\0.KN3", 15)));
+  EXPECT_FALSE(plat::RenameFolder("C:\\arch", std::string("C:\\Y\0z", 7)));
+  EXPECT_EQ(Names(c / "arch"), (V{"P1.KN3", "P2.KN3"}));
+  EXPECT_EQ(Names(c), V{"arch"});
 
   ASSERT_TRUE(plat::RenameFile("c:\\ARCH\\p1.kn3", "C:\\arch\\Nuovo.KN3"));
   EXPECT_EQ(Names(c / "arch"), (V{"Nuovo.KN3", "P2.KN3"}));
@@ -167,6 +195,17 @@ TEST_F(PlatFiles, RenameOntoAnotherFileSystemCopiesAndDeletes) {
   EXPECT_FALSE(fs::exists(c / "P1.KN3"));
   EXPECT_EQ(Get(fs::path(templ) / "P1.KN3"), "uno");
   EXPECT_EQ(plat::ModificationTime("A:\\P1.KN3"), (plat::FileTime{2005, 1, 2, 3, 4, 5}));
+  // A file that appears at the target meanwhile is neither replaced nor loses the source.
+  Put(c / "P3.KN3", "tre");
+  plat::SetAtomicWriteHook([&](const fs::path&) {
+    Put(fs::path(templ) / "P3.KN3", "arrivato");
+    return true;
+  });
+  EXPECT_FALSE(plat::RenameFile("C:\\P3.KN3", "a:\\P3.KN3"));
+  plat::SetAtomicWriteHook({});
+  EXPECT_EQ(Get(c / "P3.KN3"), "tre");
+  EXPECT_EQ(Get(fs::path(templ) / "P3.KN3"), "arrivato");
+  EXPECT_EQ(Names(templ), (V{"P1.KN3", "P2.KN3", "P3.KN3"}));
   fs::remove_all(templ);
 }
 
@@ -186,6 +225,14 @@ TEST_F(PlatFiles, DeleteByWildcard) {
   EXPECT_FALSE(plat::DeleteFile("a:\\p3.del"));
   EXPECT_FALSE(plat::DeleteFile("a:\\Sub.KN3"));
   EXPECT_EQ(Names(a), V{"Sub.KN3"});
+
+  // A read-only file is not deleted; the others are.
+  Put(a / "R1.KN3", "");
+  Put(a / "R2.KN3", "");
+  chmod((a / "R1.KN3").c_str(), 0444);
+  EXPECT_FALSE(plat::DeleteFile("a:\\r1.kn3"));
+  EXPECT_EQ(plat::DeleteFiles("a:\\R*.KN3"), -1);
+  EXPECT_EQ(Names(a), (V{"R1.KN3", "Sub.KN3"}));
 }
 
 TEST_F(PlatFiles, Folders) {
@@ -208,6 +255,20 @@ TEST_F(PlatFiles, Folders) {
   EXPECT_FALSE(plat::RemoveFolder("C:\\telaio1\\maglie\\P1.KN3"));
   EXPECT_TRUE(plat::RemoveFolderTree("C:\\telaio1\\maglie"));
   EXPECT_TRUE(fs::is_empty(c / "Telaio1"));
+
+  // A drive's root (however it is written) and an empty path are never removed or moved.
+  Put(a / "P1.KN3", "x");
+  const fs::path old = fs::current_path();
+  fs::current_path(c / "Telaio1");
+  for (const char* p : {"C:\\", "c:", "C:\\telaio1\\..", "A:\\", "Z:\\", ""}) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(plat::RemoveFolderTree(p));
+    EXPECT_FALSE(plat::RenameFolder(p, "C:\\Telaio1\\Spostata"));
+  }
+  fs::current_path(old);
+  EXPECT_TRUE(fs::exists(c / "Telaio1"));
+  EXPECT_TRUE(fs::is_empty(c / "Telaio1"));
+  EXPECT_EQ(Names(a), V{"P1.KN3"});
 }
 
 TEST_F(PlatFiles, FolderTreeCopy) {

@@ -15,6 +15,7 @@ const std::string kIni =
     "Citato=\"  ciao  \"\r\n"
     "Apice='a'\r\n"
     "Spaiato=\"a\r\n"
+    "SenzaUguale\r\n"
     "Vuoto=\r\n"
     ";Commento=1\r\n"
     "\r\n"
@@ -30,6 +31,7 @@ class PlatIni : public Drives {
   void SetUp() override {
     Drives::SetUp();
     Put(c / "telaio/Ordimo.ini", kIni);
+    Put(c / "altro/cr.ini", "[A]\rk=1\r j = 2 \r[B]\rk=3\r");
   }
   static constexpr const char* kFile = "C:\\TELAIO\\ordimo.ini";
 };
@@ -52,6 +54,11 @@ TEST_F(PlatIni, ReadsAsThePrivateProfileCalls) {
       {"Parametri", "Spaiato", kFile, 80, "\"a"},
       {"Parametri", "Vuoto", kFile, 80, ""},
       {"Parametri", ";Commento", kFile, 80, kMissing},
+      {"Parametri", "SenzaUguale", kFile, 80, kMissing},  // a line without "=" is no key
+      {" Parametri ", "\tFrontura ", kFile, 80, "200"},     // the names asked for, trimmed
+      {"A", "j", "C:\\altro\\cr.ini", 80, "2"},              // a lone CR ends a line too
+      {"a", "K", "C:\\altro\\cr.ini", 80, "1"},
+      {"B", "k", "C:\\altro\\cr.ini", 80, "3"},
       {"Parametri", "Extra", kFile, 80, kMissing},  // only the first [Parametri] counts
       {"EseguibiliEsterni", "editore", kFile, 80, "Trameo.exe"},
       {"Parametri", "Manca", kFile, 80, kMissing},
@@ -104,6 +111,11 @@ TEST_F(PlatIni, WriteCreatesFileAndSection) {
   ASSERT_TRUE(plat::WriteProfileString("A", "j", "2", "C:\\telaio\\x.ini"));
   ASSERT_TRUE(plat::WriteProfileString("B", "i", "3", "C:\\telaio\\x.ini"));
   EXPECT_EQ(Get(c / "telaio/x.ini"), "[A]\r\nk=1\r\nj=2\r\n[B]\r\ni=3\r\n");
+
+  // Lines ended by a lone CR stay as they are; a new key follows the section's last key.
+  ASSERT_TRUE(plat::WriteProfileString("A", "J", "5", "C:\\altro\\cr.ini"));
+  ASSERT_TRUE(plat::WriteProfileString("A", "n", "6", "C:\\altro\\cr.ini"));
+  EXPECT_EQ(Get(c / "altro/cr.ini"), "[A]\rk=1\rj=5\rn=6\r\n[B]\rk=3\r");
 }
 
 TEST_F(PlatIni, WriteRefusesWhatWouldBreakTheFile) {

@@ -22,6 +22,7 @@ struct FileTime {
 std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes = SIZE_MAX);
 
 // Atomic replace (or create). false when anything failed; the old file is then untouched.
+// A read-only file (no write permission) is never replaced, copied over or deleted.
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 
 // Same, with the temporary file at a given path (which must be on the same file system
@@ -29,7 +30,8 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes);
 
 // Copy keeping the source's modification time.  Refuses to copy a file onto itself
-// (false). With overwrite false an existing target makes it fail.
+// (false). With overwrite false an existing target makes it fail, also one that appears
+// while the copy is written.
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
 
 // Rename (or move to another folder, also onto another drive) that never replaces an
@@ -45,6 +47,7 @@ int DeleteFiles(std::string_view pattern);
 bool MakeFolder(std::string_view path);                          // false when it exists
 bool RenameFolder(std::string_view from, std::string_view to);  // never replaces
 bool RemoveFolder(std::string_view path);  // only when empty
+// Never a drive's root nor an empty path (nor do RenameFolder and RenameFile move one).
 bool RemoveFolderTree(std::string_view path);
 // Copies the files and sub-folders of `from` into `to` (created when missing), replacing
 // files of the same name and keeping modification times; false when any step failed.

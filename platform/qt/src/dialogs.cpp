@@ -77,7 +77,9 @@ QString PercorsoPdf(const QString& titolo) {
   name += QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
   const QDir dir(folder);
   QString path = dir.filePath(name + QStringLiteral(".pdf"));
-  for (int n = 2; QFileInfo::exists(path); ++n) {
+  // A link counts as taken even when it points nowhere: the PDF would go where it points.
+  const auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo(p).isSymLink(); };
+  for (int n = 2; taken(path); ++n) {
     path = dir.filePath(name + QStringLiteral(" (%1).pdf").arg(n));
   }
   return path;

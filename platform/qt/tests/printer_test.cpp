@@ -152,6 +152,11 @@ TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
   f.close();
   const QString b = plat::PercorsoPdf("A/B: c*?");
   EXPECT_NE(a, b);
+  // A dangling link counts as taken too: the PDF would be written wherever it points.
+  const QString l = plat::PercorsoPdf("link");
+  ASSERT_TRUE(QFile::link(t.Path("out/manca/altrove.pdf"), l));
+  EXPECT_NE(plat::PercorsoPdf("link").toStdString(), l.toStdString());
+  EXPECT_FALSE(QFileInfo::exists(t.Path("out/manca")));
   EXPECT_TRUE(plat::PercorsoPdf("").contains("/stampa "));
   unsetenv("TELAIO_PDF_DIR");
   EXPECT_TRUE(plat::PercorsoPdf("x").startsWith(QDir::tempPath()));
