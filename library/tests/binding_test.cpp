@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "ambiente.h"
+#include "telaio/testing/drive.h"
 #include "trameo/libreria.h"
 
 namespace {
 
-using trameo_test::CartellaTemporanea;
+using telaio::testing::DriveTemporanei;
 
 const std::set<std::string> kTabella = {
     "CercaFunzione",      "GetPosizioneParametri", "GetDefault",         "ClickSxP1",
@@ -27,8 +27,8 @@ constexpr bool kConCompilatore = false;
 #endif
 
 TEST(TrameoBinding, LibreriaMancanteSegnalata) {
-  CartellaTemporanea t;
-  auto driveC = trameo_test::ImpostaDrive(t.Percorso());
+  DriveTemporanei t{"trameo_test"};
+  const auto driveC = t.C();
   std::filesystem::create_directories(driveC / "brisola" / "supporto");
   trameo::Libreria lib{std::string(trameo::PercorsoLibreria)};
   std::string errore;
@@ -55,15 +55,15 @@ TEST(TrameoBinding, LibreriaMancanteSegnalata) {
   EXPECT_EQ(listato, "invariato");
 
   // A library that appears later is found at the next call.
-  trameo_test::Installa(driveC, TRAMEO_DLL_FILE, "brisola/supporto/trameo.dll");
+  t.InstallaLibreria(TRAMEO_DLL_FILE, "brisola/supporto/trameo.dll");
   EXPECT_EQ(lib.Carica(&errore), kConCompilatore) << errore;
   EXPECT_TRUE(lib.Cerca("liscio", &nuovo, &indice));
   EXPECT_EQ(indice, 0);
 }
 
 TEST(TrameoBinding, FileCheNonELibreriaSegnalato) {
-  CartellaTemporanea t;
-  auto driveC = trameo_test::ImpostaDrive(t.Percorso());
+  DriveTemporanei t{"trameo_test"};
+  const auto driveC = t.C();
   std::filesystem::create_directories(driveC / "brisola" / "supporto");
   std::ofstream(driveC / "brisola" / "supporto" / "trameo.dll") << "MZ non una libreria\r\n";
   trameo::Libreria lib{std::string(trameo::PercorsoLibreria)};
@@ -75,9 +75,9 @@ TEST(TrameoBinding, FileCheNonELibreriaSegnalato) {
 }
 
 TEST(TrameoBinding, FunzioniMancantiSegnalate) {
-  CartellaTemporanea t;
-  auto driveC = trameo_test::ImpostaDrive(t.Percorso());
-  trameo_test::Installa(driveC, TRAMEO_PARZIALE_FILE, "brisola/supporto/trameo.dll");
+  DriveTemporanei t{"trameo_test"};
+  const auto driveC = t.C();
+  t.InstallaLibreria(TRAMEO_PARZIALE_FILE, "brisola/supporto/trameo.dll");
   trameo::Libreria lib{std::string(trameo::PercorsoLibreria)};
   std::string errore;
   EXPECT_FALSE(lib.Carica(&errore));
@@ -105,9 +105,9 @@ TEST(TrameoBinding, FunzioniMancantiSegnalate) {
 }
 
 TEST(TrameoBinding, IstanzaDallaCartellaDiSupportoETesti) {
-  CartellaTemporanea t;
-  auto driveC = trameo_test::ImpostaDrive(t.Percorso());
-  trameo_test::Installa(driveC, TRAMEO_DLL_FILE, "Brisola/SUPPORTO/Trameo.Dll");
+  DriveTemporanei t{"trameo_test"};
+  const auto driveC = t.C();
+  t.InstallaLibreria(TRAMEO_DLL_FILE, "Brisola/SUPPORTO/Trameo.Dll");
   trameo::Libreria& lib = trameo::Libreria::Istanza();
   EXPECT_EQ(&lib, &trameo::Libreria::Istanza());
   EXPECT_EQ(lib.Percorso(), "C:\\brisola\\supporto\\trameo.dll");

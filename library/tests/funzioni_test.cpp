@@ -8,28 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "ambiente.h"
+#include "telaio/testing/drive.h"
 #include "trameo/libreria.h"
 
 namespace {
-
-using trameo_test::CartellaTemporanea;
 
 constexpr unsigned char kRiempitivo = 0xA5;  // pre-fill of every output buffer
 
 class DriveConLibreria : public ::testing::Environment {
  public:
   void SetUp() override {
-    cartella_ = new CartellaTemporanea();
-    auto driveC = trameo_test::ImpostaDrive(cartella_->Percorso());
+    drive_ = new telaio::testing::DriveTemporanei("trameo_test");
     // Stored with another spelling: the path is matched without regard to case.
-    trameo_test::Installa(driveC, TRAMEO_DLL_FILE, "BRISOLA/Supporto/TRAMEO.DLL");
+    drive_->InstallaLibreria(TRAMEO_DLL_FILE, "BRISOLA/Supporto/TRAMEO.DLL");
     trameo::Libreria::Istanza().Carica();
   }
-  void TearDown() override { delete cartella_; }
+  void TearDown() override { delete drive_; }
 
  private:
-  CartellaTemporanea* cartella_ = nullptr;
+  telaio::testing::DriveTemporanei* drive_ = nullptr;
 };
 
 const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new DriveConLibreria);

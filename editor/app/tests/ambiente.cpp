@@ -89,17 +89,9 @@ std::string Sorgente(const Testata& t, const std::vector<std::string>& righe) {
 
 void Ambiente::SetUp() {
   App();
-  ASSERT_TRUE(dir_.isValid());
-  root_ = std::filesystem::path(dir_.path().toStdString()) / "C";
-  std::filesystem::create_directories(root_ / "brisola" / "supporto");
   std::filesystem::create_directories(root_ / "M" / "ARCH");
   std::filesystem::create_directories(root_ / "PROG");
-  std::filesystem::create_directories(root_.parent_path() / "A");
-  setenv("TELAIO_DRIVE_C", root_.c_str(), 1);
-  setenv("TELAIO_DRIVE_A", (root_.parent_path() / "A").c_str(), 1);
-  // Never rewrite a library file in place: the process may have it loaded.
-  const std::filesystem::path dll = root_ / "brisola" / "supporto" / "trameo.dll";
-  if (!std::filesystem::exists(dll)) std::filesystem::copy_file(TRAMEO_DLL, dll);
+  drive_.InstallaLibreria(TRAMEO_DLL);
   ScriviFile("brisola/supporto/Trameo.123", kAiuti);
   ScriviFile("M/VELMISA.KEY", kVelmisa);
   ScriviFile("M/Ordimo.ini",
@@ -132,17 +124,6 @@ void Ambiente::TearDown() {
     w_.reset();
   }
   ui::Domande().domanda = nullptr;
-}
-
-void Ambiente::ScriviFile(const std::string& rel, const std::string& bytes) const {
-  std::filesystem::create_directories((root_ / rel).parent_path());
-  std::ofstream f(root_ / rel, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
-
-std::string Ambiente::LeggiFileHost(const std::string& rel) const {
-  std::ifstream f(root_ / rel, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 void Ambiente::ScriviPannello(const std::string& sorgente, const std::string& nome) {

@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frm_main.h"
 #include "platform/qt/dialogs.h"
+#include "telaio/testing/drive.h"
 #include "ui/domande.h"
 
 namespace trameotest {
@@ -43,9 +42,9 @@ class Ambiente : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::filesystem::path Host(const std::string& rel) const { return root_ / rel; }
-  void ScriviFile(const std::string& rel, const std::string& bytes) const;
-  std::string LeggiFileHost(const std::string& rel) const;
+  std::filesystem::path Host(const std::string& rel) const { return drive_.C(rel); }
+  void ScriviFile(const std::string& rel, const std::string& bytes) const { drive_.Scrivi(rel, bytes); }
+  std::string LeggiFileHost(const std::string& rel) const { return drive_.Leggi(rel); }
   // The default panel: a definition, a plain row, a decrease, a plain row.
   void ScriviPannello(const std::string& sorgente, const std::string& nome = "P1");
   // Starts the editor with a command line; returns Form_Load's result (the window stays
@@ -58,8 +57,8 @@ class Ambiente : public ::testing::Test {
     return w_->findChild<T*>(QString::fromLatin1(name));
   }
 
-  QTemporaryDir dir_;
-  std::filesystem::path root_;  // the host folder of drive C:
+  telaio::testing::DriveTemporanei drive_{"trameo-app"};
+  const std::filesystem::path root_ = drive_.C();  // the host folder of drive C:
   std::unique_ptr<trameoapp::frmMain> w_;
   std::vector<std::string> critici_;
   std::vector<std::string> informazioni_;

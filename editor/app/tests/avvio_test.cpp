@@ -1,5 +1,6 @@
 // The command line and the start-up: folders and machine values, the fixture panel on
 // screen, and the fatal starts with their messages and non-zero results.
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>

@@ -5,40 +5,29 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
-#include <fstream>
 
 #include "ambiente.h"
 #include "frm_main.h"
 #include "griglia.h"
 #include "platform/qt/dialogs.h"
+#include "telaio/testing/drive.h"
 
 namespace {
-
-void Scrivi(const std::filesystem::path& p, const std::string& bytes) {
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
 
 void BM_ClicRigaRidisegno(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   trameotest::App();
-  QTemporaryDir dir;
-  const std::filesystem::path c = std::filesystem::path(dir.path().toStdString()) / "C";
-  setenv("TELAIO_DRIVE_C", c.c_str(), 1);
-  std::filesystem::create_directories(c / "brisola" / "supporto");
-  std::filesystem::copy_file(TRAMEO_DLL, c / "brisola" / "supporto" / "trameo.dll");
-  Scrivi(c / "M" / "VELMISA.KEY",
-         "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO\r\nRIGATO\r\nAUMENTAZIONE\r\nSEGNACENTRO\r\n");
+  telaio::testing::DriveTemporanei drive("trameo-app-bench");
+  drive.InstallaLibreria(TRAMEO_DLL);
+  drive.Scrivi("M/VELMISA.KEY",
+               "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO\r\nRIGATO\r\nAUMENTAZIONE\r\nSEGNACENTRO\r\n");
   std::vector<std::string> righe = {trameotest::LineaDefinizione("PROFILO ESTERNO")};
   for (int i = 1; i < 500; ++i) {
     righe.push_back(i % 3 == 0 ? trameotest::LineaRiga("calato        2", "2", "1")
                                : trameotest::LineaRiga("liscio", "1", "1"));
   }
-  Scrivi(c / "M" / "ARCH" / "P500.KN3", trameotest::Sorgente(trameotest::Testata{}, righe));
+  drive.Scrivi("M/ARCH/P500.KN3", trameotest::Sorgente(trameotest::Testata{}, righe));
   plat::DialogHooks h;
   h.beep = [] {};
   h.critico = [](const QString&, const QString& t) { fprintf(stderr, "%s\n", t.toUtf8().constData()); };

@@ -3,11 +3,7 @@
 // and a rerun every 100 ms, so one rerun must stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "model/funzioni.h"
 #include "model/libreria_binding.h"
 #include "model/pannello.h"
+#include "telaio/testing/drive.h"
 #include "trameo/libreria.h"
 
 namespace {
@@ -30,7 +27,7 @@ std::string Linea(std::string parola, std::string intervallo, std::string ripeti
 }
 
 struct Banco {
-  std::filesystem::path radice;
+  telaio::testing::DriveTemporanei drive{"motore-bench"};
   std::unique_ptr<trameo::Libreria> binding;
   std::unique_ptr<model::Libreria> lib;
   model::ElencoFunzioni elenco;
@@ -39,16 +36,11 @@ struct Banco {
   plat::Surface sup{engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx};
 
   Banco() {
-    std::random_device rd;
-    radice = std::filesystem::temp_directory_path() / ("motore-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(radice / "C/brisola/supporto");
-    std::filesystem::create_directories(radice / "C/M");
-    setenv("TELAIO_DRIVE_C", (radice / "C").c_str(), 1);
-    std::filesystem::copy_file(TRAMEO_DLL_FILE, radice / "C/brisola/supporto/trameo.dll");
-    std::ofstream(radice / "C/M/VELMISA.KEY", std::ios::binary)
-        << "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO\r\nRIGATO\r\nAUMENTAZIONE\r\nSEGNACENTRO\r\n"
-           "PUNZ_D\r\nSTOP\r\nGIROLENTE\r\nPRODUCO\r\nNONPRODUCO\r\nUSCITA\r\nPREDISPOSIZIONE\r\nSCOLLO\r\n"
-           "COSTINA\r\nDENSITA\r\nFRONTURA\r\nPARTE\r\nTAGLIA\r\nTIPO\r\nTRECCIA_DES\r\n";
+    drive.InstallaLibreria(TRAMEO_DLL_FILE);
+    drive.Scrivi("M/VELMISA.KEY",
+                 "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO\r\nRIGATO\r\nAUMENTAZIONE\r\nSEGNACENTRO\r\n"
+                 "PUNZ_D\r\nSTOP\r\nGIROLENTE\r\nPRODUCO\r\nNONPRODUCO\r\nUSCITA\r\nPREDISPOSIZIONE\r\nSCOLLO\r\n"
+                 "COSTINA\r\nDENSITA\r\nFRONTURA\r\nPARTE\r\nTAGLIA\r\nTIPO\r\nTRECCIA_DES\r\n");
     binding = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     lib = model::CreaLibreriaBinding(*binding);
     model::CaricaFunzioniMacchina(elenco, *lib, "C:\\M");
@@ -73,10 +65,6 @@ struct Banco {
       pannello->ConvertiRigaSorgente(l);
       pannello->Righe.AccodaRiga(pannello->Corrente.RigaCorrente);
     }
-  }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(radice, ec);
   }
 };
 

@@ -4,11 +4,8 @@
 // from source lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "model/libreria.h"
 #include "model/libreria_binding.h"
 #include "model/pannello.h"
+#include "telaio/testing/drive.h"
 #include "trameo/libreria.h"
 
 namespace prova {
@@ -63,40 +61,22 @@ inline std::string Definizione(std::string_view tipo = "PROFILO ESTERNO") {
 class Ambiente {
  public:
   Ambiente() {
-    std::random_device rd;
-    radice_ = std::filesystem::temp_directory_path() / ("motore-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(radice_ / "C/brisola/supporto");
-    std::filesystem::create_directories(radice_ / "C/M/ARCH");
-    std::filesystem::create_directories(radice_ / "A");
-    setenv("TELAIO_DRIVE_C", (radice_ / "C").c_str(), 1);
-    setenv("TELAIO_DRIVE_A", (radice_ / "A").c_str(), 1);
-    std::filesystem::copy_file(TRAMEO_DLL_FILE, radice_ / "C/brisola/supporto/trameo.dll");
+    std::filesystem::create_directories(drive_.C("M/ARCH"));
+    drive_.InstallaLibreria(TRAMEO_DLL_FILE);
     Scrivi("M/VELMISA.KEY", ElencoMacchina());
     binding_ = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     lib_ = model::CreaLibreriaBinding(*binding_);
     model::EsitoFunzioni esito = model::CaricaFunzioniMacchina(elenco_, *lib_, "C:\\M");
     EXPECT_TRUE(esito.Ok()) << esito.Messaggio;
   }
-  ~Ambiente() {
-    std::error_code ec;
-    std::filesystem::remove_all(radice_, ec);
-  }
   Ambiente(const Ambiente&) = delete;
   Ambiente& operator=(const Ambiente&) = delete;
 
   model::Libreria& Lib() { return *lib_; }
   const model::ElencoFunzioni& Elenco() const { return elenco_; }
-  std::filesystem::path C(std::string_view relativo) const { return radice_ / "C" / relativo; }
-  void Scrivi(std::string_view relativo, std::string_view bytes) const {
-    std::filesystem::path p = C(relativo);
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  std::string Leggi(std::string_view relativo) const {
-    std::ifstream f(C(relativo), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
+  std::filesystem::path C(std::string_view relativo) const { return drive_.C(relativo); }
+  void Scrivi(std::string_view relativo, std::string_view bytes) const { drive_.Scrivi(relativo, bytes); }
+  std::string Leggi(std::string_view relativo) const { return drive_.Leggi(relativo); }
 
   // A panel of these source lines with a plain header (Costina 40, Scollo 10, Frontura
   // 320, comb width 30, Predisposizione 1).
@@ -120,7 +100,7 @@ class Ambiente {
   }
 
  private:
-  std::filesystem::path radice_;
+  telaio::testing::DriveTemporanei drive_{"motore"};
   std::unique_ptr<trameo::Libreria> binding_;
   std::unique_ptr<model::Libreria> lib_;
   model::ElencoFunzioni elenco_;

@@ -14,9 +14,7 @@ namespace {
 class ModelloLibreriaReale : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(drive.C("brisola/supporto"));
-    std::filesystem::copy_file(TRAMEO_DLL, drive.C("brisola/supporto/trameo.dll"),
-                               std::filesystem::copy_options::overwrite_existing);
+    drive.InstallaLibreria(TRAMEO_DLL);
     binding = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     std::string errore;
     ASSERT_TRUE(binding->Carica(&errore)) << errore;
