@@ -1,30 +1,21 @@
 #pragma once
-// Shared helpers of the compiler tests: fixtures, panel texts, temporary drives.
+// Shared helpers of the compiler tests: fixtures, panel texts, expected code.  Temporary
+// drives and host files come from telaio/testing/drive.h.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "compilatore.h"
+#include "telaio/testing/drive.h"
 
 namespace trameo::test {
 
-inline std::string LeggiHost(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void ScriviHost(const std::filesystem::path& p, std::string_view dati) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f.write(dati.data(), static_cast<std::streamsize>(dati.size()));
-}
-
 inline std::string Fixture(const std::string& nome) {
-  return LeggiHost(std::filesystem::path(TELAIO_FIXTURES) / nome);
+  return telaio::testing::LeggiFile(std::filesystem::path(TELAIO_FIXTURES) / nome);
 }
 
 // Lines of a text split at CR LF (the text after the last CR LF is dropped).
@@ -83,25 +74,5 @@ inline std::vector<std::uint8_t> CodiceDi(const Compilatore& c) {
   auto s = c.Codice();
   return {s.begin(), s.end()};
 }
-
-// A temporary folder for drives C: and A:, removed at the end of the test.
-class CartellaTemporanea : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string modello = (std::filesystem::temp_directory_path() / "compilatore-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(modello.data()), nullptr);
-    radice_ = modello;
-    std::filesystem::create_directories(radice_ / "C");
-    std::filesystem::create_directories(radice_ / "A");
-    ::setenv("TELAIO_DRIVE_C", (radice_ / "C").c_str(), 1);
-    ::setenv("TELAIO_DRIVE_A", (radice_ / "A").c_str(), 1);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(radice_, ec);
-  }
-  std::filesystem::path C() const { return radice_ / "C"; }
-  std::filesystem::path radice_;
-};
 
 }  // namespace trameo::test

@@ -13,12 +13,13 @@ namespace trameo::test {
 namespace {
 
 namespace fs = std::filesystem;
+using telaio::testing::LeggiFile;
+using telaio::testing::ScriviFile;
 
-class CompilatoreFile : public CartellaTemporanea {
+class CompilatoreFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    CartellaTemporanea::SetUp();
-    macchina_ = C() / "Telai" / "Macchina1";
+    macchina_ = drive_.C() / "Telai" / "Macchina1";
     fs::create_directories(macchina_ / "Archivio");
     pannello_ = macchina_ / "Archivio" / "DAVANTI.KN3";
   }
@@ -30,12 +31,13 @@ class CompilatoreFile : public CartellaTemporanea {
     if (listato) *listato = c.Listato();
     return compilato;
   }
+  telaio::testing::DriveTemporanei drive_{"compilatore"};
   fs::path macchina_, pannello_;
 };
 
 TEST_F(CompilatoreFile, EsportazioneConPercorsiVirtuali) {
   const std::string sorgente = Fixture("pannello_valido.kn3");
-  ScriviHost(pannello_, sorgente);
+  ScriviFile(pannello_, sorgente);
   std::string listatoAtteso;
   const std::string atteso = InMemoria(sorgente, &listatoAtteso);
 
@@ -43,22 +45,22 @@ TEST_F(CompilatoreFile, EsportazioneConPercorsiVirtuali) {
   // Any mix of case finds the files on disk.
   EXPECT_EQ(Compilazione("C:\\TELAI\\macchina1\\archivio\\davanti.kn3", "c:\\telai\\MACCHINA1", listato.data()), 0);
   EXPECT_EQ(std::string(listato.data()), listatoAtteso);
-  EXPECT_EQ(LeggiHost(pannello_), atteso);
+  EXPECT_EQ(LeggiFile(pannello_), atteso);
   EXPECT_FALSE(fs::exists(macchina_ / "VELMISA.TMP"));
   EXPECT_EQ(fs::directory_iterator(macchina_ / "Archivio")->path().filename(), "DAVANTI.KN3");
 
   // Host paths; compiling the compiled file again changes nothing.
   EXPECT_EQ(Compilazione(pannello_.c_str(), macchina_.c_str(), listato.data()), 0);
-  EXPECT_EQ(LeggiHost(pannello_), atteso);
+  EXPECT_EQ(LeggiFile(pannello_), atteso);
 }
 
 TEST_F(CompilatoreFile, SenzaSorgenteIlFileNonCambia) {
   const std::string testo = "SORGENTE.KN3\ntipo GILET\n";
-  ScriviHost(pannello_, testo);
+  ScriviFile(pannello_, testo);
   Compilatore c;
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 3);
   EXPECT_EQ(std::string(c.Listato()), "VELMISA v4.4\r\nparte non presente in forma sorgente\r\n");
-  EXPECT_EQ(LeggiHost(pannello_), testo);
+  EXPECT_EQ(LeggiFile(pannello_), testo);
   EXPECT_FALSE(fs::exists(macchina_ / "VELMISA.TMP"));
   // A panel that does not exist is no source either, and is not created.
   EXPECT_EQ(c.Compila((macchina_ / "NUOVO.KN3").string(), macchina_.string()), 3);
@@ -69,29 +71,29 @@ TEST_F(CompilatoreFile, ErroriGraviScrivonoIlCodiceVuoto) {
   std::vector<std::string> p = PannelloValido();
   p[13] = RigaComando("lisco", "3", "1");
   const std::string sorgente = Testo(p);
-  ScriviHost(pannello_, sorgente);
+  ScriviFile(pannello_, sorgente);
   Compilatore c;
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 5);
-  EXPECT_EQ(LeggiHost(pannello_), "GILET 42 DAVANTI---,200D,STANDARD,2,60D 50S,20D 10S,0,0\x1A\r\n" + sorgente);
+  EXPECT_EQ(LeggiFile(pannello_), "GILET 42 DAVANTI---,200D,STANDARD,2,60D 50S,20D 10S,0,0\x1A\r\n" + sorgente);
 }
 
 TEST_F(CompilatoreFile, ParoleChiaveTraDueChiamate) {
-  ScriviHost(macchina_ / "Velmisa.key", Fixture("velmisa_cinque.key"));
+  ScriviFile(macchina_ / "Velmisa.key", Fixture("velmisa_cinque.key"));
   std::vector<std::string> p = PannelloValido();
   for (auto& r : p) {
     if (r.starts_with("liscio")) r = "maglia" + r.substr(6);
     if (r.starts_with("calato")) r = "diminuisco" + r.substr(10);
   }
-  ScriviHost(pannello_, Testo(p));
+  ScriviFile(pannello_, Testo(p));
   Compilatore c;
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
 
   // The second list names two slots only: slots 2 to 4 keep the first list's words.
-  ScriviHost(macchina_ / "Velmisa.key", "def\r\nneck\r\n");
+  ScriviFile(macchina_ / "Velmisa.key", "def\r\nneck\r\n");
   p[12] = "def PROFILO ESTERNO";
   p[18] = "def SCOLLO";
   p[20] = "neck          1, 1   ,-2   ;  C5";
-  ScriviHost(pannello_, Testo(p));
+  ScriviFile(pannello_, Testo(p));
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
   EXPECT_EQ(c.Parola(4), "MAGLIA");
   EXPECT_TRUE(c.Listato().ends_with("neck 22D 10S\r\nmassimo bordo 60D 50S, minimo tra bordo e neck 36D 40S\r\n\r\n"))
@@ -105,7 +107,7 @@ TEST_F(CompilatoreFile, ParoleChiaveTraDueChiamate) {
 TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannello) {
   // The old panel is a compiled one; the new source would compile too.
   const std::string vecchio = InMemoria(Fixture("pannello_valido.kn3"));
-  ScriviHost(pannello_, vecchio);
+  ScriviFile(pannello_, vecchio);
   const std::string riga = "errore di scrittura del pannello compilato\r\n";
 
   // The work file's place is taken by a folder.
@@ -113,7 +115,7 @@ TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannello) {
   Compilatore c;
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 5);
   EXPECT_TRUE(c.Listato().ends_with("36D 40S\r\n\r\n" + riga)) << c.Listato();
-  EXPECT_EQ(LeggiHost(pannello_), vecchio);
+  EXPECT_EQ(LeggiFile(pannello_), vecchio);
   fs::remove(macchina_ / "VELMISA.TMP");
 
   // The rename fails.
@@ -124,25 +126,25 @@ TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannello) {
   });
   std::vector<std::string> p = PannelloValido();
   p[13] = RigaComando("lisco", "3", "1");
-  ScriviHost(pannello_, Testo(p));
-  const std::string conErrori = LeggiHost(pannello_);
+  ScriviFile(pannello_, Testo(p));
+  const std::string conErrori = LeggiFile(pannello_);
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 5);
   EXPECT_TRUE(c.Listato().ends_with(riga));
-  EXPECT_EQ(LeggiHost(pannello_), conErrori);
+  EXPECT_EQ(LeggiFile(pannello_), conErrori);
   EXPECT_EQ(plat::FileNamePart(temporaneo), "VELMISA.TMP");
 }
 
 TEST_F(CompilatoreFile, CartellaTelaioSuUnAltroFileSystem) {
   struct stat a {}, b {};
-  if (::stat("/dev/shm", &a) != 0 || ::stat(C().c_str(), &b) != 0 || a.st_dev == b.st_dev)
+  if (::stat("/dev/shm", &a) != 0 || ::stat(drive_.C().c_str(), &b) != 0 || a.st_dev == b.st_dev)
     GTEST_SKIP() << "no second file system";
   std::string modello = "/dev/shm/macchina-XXXXXX";
   ASSERT_NE(::mkdtemp(modello.data()), nullptr);
   const std::string sorgente = Fixture("pannello_valido.kn3");
-  ScriviHost(pannello_, sorgente);
+  ScriviFile(pannello_, sorgente);
   Compilatore c;
   EXPECT_EQ(c.Compila(pannello_.string(), modello), 0) << c.Listato();
-  EXPECT_EQ(LeggiHost(pannello_), InMemoria(sorgente));
+  EXPECT_EQ(LeggiFile(pannello_), InMemoria(sorgente));
   EXPECT_TRUE(fs::is_empty(modello));
   fs::remove_all(modello);
 }
