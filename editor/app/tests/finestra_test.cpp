@@ -52,18 +52,19 @@ class Finestra : public Ambiente {
   ui::CampoTesto* Campo(const char* n) { return Trova<ui::CampoTesto>(n); }
 };
 
-// Waits for the modal result window, lets `f` look at it, then presses "Chiudi".
-void AlRisultato(std::function<void(QDialog*)> f, bool* visto) {
+// Waits for the modal result window, lets `f` look at it, then presses "Chiudi" (unless
+// `chiudi` is false: then `f` closes it).
+void AlRisultato(std::function<void(QDialog*)> f, bool* visto, bool chiudi = true) {
   auto* t = new QTimer;
   t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, f, visto] {
+  QObject::connect(t, &QTimer::timeout, [t, f, visto, chiudi] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (d == nullptr || d->objectName() != "frmPopUpCompilazione") return;
     t->stop();
     t->deleteLater();
     *visto = true;
     f(d);
-    QTest::mouseClick(d->findChild<QPushButton*>("cmdChiudi"), Qt::LeftButton);
+    if (chiudi) QTest::mouseClick(d->findChild<QPushButton*>("cmdChiudi"), Qt::LeftButton);
   });
   t->start();
 }
@@ -517,10 +518,9 @@ TEST_F(Finestra, SaveWritesTheCompiledPanelAndShowsTheResult) {
   // Errors only from now on: a clean save shows the balloon key instead of the window.
   visto = false;
   W().Salva_Click();
-  if (W().UltimoSalvataggio().RisultatoCompilazione == 0) {
-    EXPECT_FALSE(visto);
-    EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Salvataggio_Completato");
-  }
+  EXPECT_EQ(W().UltimoSalvataggio().RisultatoCompilazione, 0);
+  EXPECT_FALSE(visto);
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Salvataggio_Completato");
 }
 
 TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
@@ -532,9 +532,19 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
   std::filesystem::create_directory(Host("M/ARCH/P1.Kn3"));
   bool visto = false;
   QString stato;
-  AlRisultato([&](QDialog* d) { stato = d->findChild<QLabel*>("lblStatus")->text(); }, &visto);
+  long led = -1;
+  AlRisultato(
+      [&](QDialog* d) {
+        stato = d->findChild<QLabel*>("lblStatus")->text();
+        led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
+        const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
+        QDir().mkpath(dir);
+        EXPECT_TRUE(d->grab().toImage().save(dir + "/trameo_risultato_non_salvato.png"));
+      },
+      &visto);
   W().Salva_Click();
   EXPECT_TRUE(visto);
+  EXPECT_EQ(led, 255);
   EXPECT_FALSE(W().UltimoSalvataggio().Scritto);
   EXPECT_TRUE(stato.startsWith("Il pannello NON"));
   EXPECT_TRUE(W().PannelloModificato());
@@ -672,6 +682,179 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   // Help mode 2: the small pane leaves the swatches in view.
   QTest::mouseClick(W().Esperto().Pulsante(2), Qt::LeftButton);
   EXPECT_TRUE(W().grab().toImage().save(dir + "/trameo_main_modo2.png"));
+}
+
+// What the result window shows after a save with grave errors (errors-only setting) and
+// after a clean save (every-save setting): the lamp, the status, the listing as the
+// library wrote it (Windows-1252 shown as Unicode, one line per CR LF), the check box
+// from TrameoSalva, the beep.  "Chiudi" with the box untouched writes nothing.  Both
+// windows are grabbed for a look.
+TEST_F(Finestra, ResultWindowShowsTheSaveAndKeepsAnUntouchedSetting) {
+  const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
+  QDir().mkpath(dir);
+  struct Caso {
+    const char* nome;
+    const char* sav;
+    const char* frontura;
+    long led;
+    const char* stato;
+    bool spunta;
+    int beep;
+  };
+  const Caso casi[] = {
+      {"errori", "[Parametri]\r\nTrameoSalva=0\r\n", "95", 255, "Il pannello contiene alcuni errori gravi", true, 1},
+      {"pulito", "[Parametri]\r\nTrameoSalva=1\r\n", "320", 65280, "Il pannello non contiene errori", false, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriviFile("M/Ordimo.sav", c.sav);
+    Testata t;
+    t.tipo = "MAG\x80\xC8";
+    t.frontura = c.frontura;
+    ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
+                                LineaRiga("liscio", "2", "20")}));
+    ASSERT_EQ(Avvia(), 0);
+    const int beep0 = beeps_;
+    bool visto = false;
+    QString titolo, stato, listato;
+    long led = -1;
+    bool spunta = !c.spunta, modale = false, solaLettura = false;
+    QStringList controlli;
+    AlRisultato(
+        [&](QDialog* d) {
+          titolo = d->windowTitle();
+          modale = d->isModal();
+          for (const char* n : {"txtCompilazione", "lblStatus", "LedCompilazione", "chkTips", "cmdChiudi"})
+            if (auto* w = d->findChild<QWidget*>(n); w != nullptr && w->isVisible()) controlli << n;
+          stato = d->findChild<QLabel*>("lblStatus")->text();
+          led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
+          spunta = d->findChild<QCheckBox*>("chkTips")->isChecked();
+          auto* txt = d->findChild<QPlainTextEdit*>("txtCompilazione");
+          listato = txt->toPlainText();
+          solaLettura = txt->isReadOnly();
+          EXPECT_EQ(d->findChild<QPushButton*>("cmdChiudi")->text(), "Chiudi");
+          EXPECT_EQ(d->findChild<QCheckBox*>("chkTips")->text(), "Visualizza solo gli errori");
+          EXPECT_TRUE(d->grab().toImage().save(dir + "/trameo_risultato_" + c.nome + ".png"));
+        },
+        &visto);
+    W().Salva_Click();
+    ASSERT_TRUE(visto);
+    const engine::EsitoSalvataggio& e = W().UltimoSalvataggio();
+    EXPECT_EQ(titolo, "Risultato salvataggio");
+    EXPECT_TRUE(modale);
+    EXPECT_EQ(controlli.size(), 5);
+    EXPECT_EQ(led, c.led);
+    EXPECT_EQ(stato.toStdString(), c.stato);
+    EXPECT_EQ(spunta, c.spunta);
+    EXPECT_EQ(beeps_ - beep0, c.beep);
+    EXPECT_TRUE(solaLettura);
+    QString atteso = QString::fromStdString(plat::Cp1252ToUtf8(e.ListatoCompilazione));
+    atteso.replace("\r\n", "\n");
+    EXPECT_EQ(listato, atteso);
+    EXPECT_TRUE(listato.contains(QString::fromUtf8("\ntipo MAG\u20AC\u00C8, taglia 42")));
+    EXPECT_FALSE(listato.contains('\r'));
+    EXPECT_EQ(LeggiFileHost("M/Ordimo.sav"), c.sav);  // untouched box: nothing written
+    EXPECT_EQ(W().Impostazioni().ModoRapportoCompilazione, c.spunta ? 0 : 1);
+    w_->hide();
+    w_.reset();
+  }
+}
+
+// The listing can't be changed from the keyboard; closing the window other than with
+// "Chiudi" keeps the setting whatever the box shows.
+TEST_F(Finestra, ResultWindowIgnoresTypingAndOtherCloses) {
+  ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
+  ASSERT_EQ(Avvia(), 0);
+  for (int modo = 0; modo < 2; ++modo) {
+    SCOPED_TRACE(modo);
+    bool visto = false;
+    QString prima, dopo;
+    AlRisultato(
+        [&](QDialog* d) {
+          auto* txt = d->findChild<QPlainTextEdit*>("txtCompilazione");
+          prima = txt->toPlainText();
+          txt->setFocus();
+          QTest::keyClicks(txt, "abc 1");
+          for (int k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab})
+            QTest::keyClick(txt, static_cast<Qt::Key>(k));
+          QApplication::clipboard()->setText("incollato");
+          txt->selectAll();
+          QTest::keyClick(txt, Qt::Key_V, Qt::ControlModifier);
+          QTest::keyClick(txt, Qt::Key_X, Qt::ControlModifier);
+          dopo = txt->toPlainText();
+          d->findChild<QCheckBox*>("chkTips")->setChecked(true);
+          if (modo == 0)
+            QTest::keyClick(d, Qt::Key_Escape);
+          else
+            d->close();
+        },
+        &visto, false);
+    W().Salva_Click();
+    ASSERT_TRUE(visto);
+    EXPECT_FALSE(prima.isEmpty());
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(LeggiFileHost("M/Ordimo.sav"), "[Parametri]\r\nTrameoSalva=1\r\n");
+    EXPECT_EQ(W().Impostazioni().ModoRapportoCompilazione, 1);
+  }
+}
+
+// Exit with Yes, by "Esci" and by closing the window: the save shows its result window
+// (grave errors, so also in the errors-only mode) and the editor closes after "Chiudi"
+// whatever the compile result.
+TEST_F(Finestra, ExitWithYesShowsTheResultAndCloses) {
+  Testata t;
+  t.frontura = "95";
+  ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
+  for (bool esci : {true, false}) {
+    SCOPED_TRACE(esci);
+    ASSERT_EQ(Avvia(), 0);
+    Clic(1, 18);
+    Clic(1, 18);
+    ASSERT_TRUE(W().PannelloModificato());
+    risposta_ = ui::Risposta::Si;
+    bool visto = false;
+    AlRisultato([](QDialog*) {}, &visto);
+    if (esci)
+      W().Esci_Click();
+    else
+      W().close();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(W().UltimoSalvataggio().RisultatoCompilazione, 5);
+    EXPECT_FALSE(W().isVisible());
+    EXPECT_NE(LeggiFileHost("M/ARCH/P1.KN3").find("liscio         , 4   , 10"), std::string::npos);
+    ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
+    w_.reset();
+  }
+}
+
+// "Chiudi" writes a changed choice once and makes it the value of the next window: an
+// untouched box there writes nothing.
+TEST_F(Finestra, ChiudiWritesAChangedChoiceOnce) {
+  Testata t;
+  t.frontura = "95";  // grave errors: the window in either mode
+  ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
+  ASSERT_EQ(Avvia(), 0);
+  bool visto = false, spunta = true;
+  AlRisultato(
+      [&](QDialog* d) {
+        spunta = d->findChild<QCheckBox*>("chkTips")->isChecked();
+        d->findChild<QCheckBox*>("chkTips")->setChecked(false);
+      },
+      &visto);
+  W().Salva_Click();
+  ASSERT_TRUE(visto);
+  EXPECT_TRUE(spunta);  // TrameoSalva=0 at start
+  EXPECT_EQ(LeggiFileHost("M/Ordimo.sav"), "[Parametri]\r\nTrameoSalva=1\r\n");
+  EXPECT_EQ(W().Impostazioni().ModoRapportoCompilazione, 1);
+
+  const std::string altro = "[Parametri]\r\nTrameoSalva=0\r\n";  // would change on a write
+  ScriviFile("M/Ordimo.sav", altro);
+  visto = false;
+  AlRisultato([&](QDialog* d) { spunta = d->findChild<QCheckBox*>("chkTips")->isChecked(); }, &visto);
+  W().Salva_Click();
+  ASSERT_TRUE(visto);
+  EXPECT_FALSE(spunta);
+  EXPECT_EQ(LeggiFileHost("M/Ordimo.sav"), altro);
 }
 
 }  // namespace
