@@ -6,17 +6,38 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+passed=0
+failed=0
+# run_ctest DIR: runs every test of a build and adds its counts to the totals.
+run_ctest() {
+  local log rc=0
+  log=$(mktemp)
+  (cd "$1" && ctest --output-on-failure -j "$jobs") 2>&1 | tee "$log" || rc=$?
+  local line total bad
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+  rm -f "$log"
+  passed=$((passed + ${total:-0} - ${bad:-0}))
+  failed=$((failed + ${bad:-0}))
+  if [ "$rc" -ne 0 ] || [ -z "$line" ]; then
+    echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
+    exit 1
+  fi
+}
 
 echo "== normal build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd build && ctest --output-on-failure -j "$jobs")
+run_ctest build
 
 echo "== sanitizer build"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTELAIO_SANITIZE=ON -DTELAIO_BENCH=OFF
-(cd build-asan && ctest --output-on-failure -j "$jobs")
+run_ctest build-asan
 
 if [ -f library/fuzz/CMakeLists.txt ]; then
   echo "== fuzz"
   CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELAIO_FUZZ=ON
   bash library/fuzz/run.sh build-fuzz "${TELAIO_FUZZ_SECONDS:-60}"
 fi
+
+echo "tests: $passed passed, $failed failed"
