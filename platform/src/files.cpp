@@ -251,20 +251,27 @@ bool RenameEntry(std::string_view from, std::string_view to, bool folder) {
 
 bool IsHidden(const char* name) { return name[0] == '.'; }
 
-std::vector<std::string> ListEntries(std::string_view folder, std::string_view pattern, bool dirs) {
+// nullopt when the folder can't be read to its end.
+std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std::string_view pattern,
+                                                    bool dirs) {
   std::vector<std::string> out;
   const std::string dir = Host(folder);
-  if (dir.empty()) return out;
+  if (dir.empty()) return std::nullopt;
   DIR* d = ::opendir(dir.c_str());
-  if (!d) return out;
-  while (const dirent* e = ::readdir(d)) {
+  if (!d) return std::nullopt;
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(d);
+    if (!e) break;
     if (IsHidden(e->d_name)) continue;
     if (!WildcardMatch(pattern, e->d_name)) continue;
     struct stat st;
     if (::stat(Join(dir, e->d_name).c_str(), &st) != 0) continue;
     if (dirs ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) out.emplace_back(e->d_name);
   }
+  const bool readToTheEnd = errno == 0;
   ::closedir(d);
+  if (!readToTheEnd) return std::nullopt;
   std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
     const std::string ua = UpperCase(a), ub = UpperCase(b);
     return ua != ub ? ua < ub : a < b;
@@ -479,9 +486,19 @@ std::optional<FileTime> ModificationTime(std::string_view path) {
 }
 
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) {
+  return TryListFiles(folder, pattern).value_or(std::vector<std::string>());
+}
+
+std::vector<std::string> ListFolders(std::string_view folder) {
+  return TryListFolders(folder).value_or(std::vector<std::string>());
+}
+
+std::optional<std::vector<std::string>> TryListFiles(std::string_view folder, std::string_view pattern) {
   return ListEntries(folder, pattern, false);
 }
 
-std::vector<std::string> ListFolders(std::string_view folder) { return ListEntries(folder, "*", true); }
+std::optional<std::vector<std::string>> TryListFolders(std::string_view folder) {
+  return ListEntries(folder, "*", true);
+}
 
 }  // namespace plat

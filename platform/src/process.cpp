@@ -103,11 +103,26 @@ std::optional<Prepared> Prepare(const CommandLine& cmd) {
   return p;
 }
 
-std::vector<char*> Argv(Prepared& p) {
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> v;
-  for (auto& a : p.argv) v.push_back(a.data());
+  for (auto& a : texts) v.push_back(a.data());
   v.push_back(nullptr);
   return v;
+}
+
+bool IsDriveVariable(std::string_view entry) {
+  return entry.starts_with("TELAIO_DRIVE_C=") || entry.starts_with("TELAIO_DRIVE_A=");
+}
+
+// Our environment with the drives this program uses written out (the defaults too), so a
+// program started here finds the same C: and A:.  Our own environment is left as it is.
+std::vector<std::string> ChildEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e)
+    if (!IsDriveVariable(*e)) env.emplace_back(*e);
+  env.push_back("TELAIO_DRIVE_C=" + DriveRoot('C')->string());
+  env.push_back("TELAIO_DRIVE_A=" + DriveRoot('A')->string());
+  return env;
 }
 
 // Exit codes of children already reaped, so that a second query still answers.
@@ -135,10 +150,12 @@ CommandLine SplitCommand(std::string_view command) {
 long StartProcess(const CommandLine& cmd) {
   auto p = Prepare(cmd);
   if (!p) return -1;
-  auto argv = Argv(*p);
+  auto argv = Pointers(p->argv);
+  auto envText = ChildEnvironment();
+  auto envp = Pointers(envText);
   pid_t pid = 0;
   // posix_spawn reports a failed exec as its result.
-  if (posix_spawn(&pid, p->exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, p->exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
   std::lock_guard lock(gMutex);
   std::erase_if(gReaped, [pid](const auto& e) { return e.first == pid; });
   return pid;
@@ -169,7 +186,10 @@ int ProcessExitCode(long pid) {
 bool StartDetached(const CommandLine& cmd) {
   auto p = Prepare(cmd);
   if (!p) return false;
-  auto argv = Argv(*p);
+  // Everything the child needs is made before the fork: after it only system calls run.
+  auto argv = Pointers(p->argv);
+  auto envText = ChildEnvironment();
+  auto envp = Pointers(envText);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return false;
   // Two forks: the program is adopted by init and never left as our zombie; the pipe,
@@ -190,7 +210,7 @@ bool StartDetached(const CommandLine& cmd) {
     }
     if (grandchild == 0) {
       ::setsid();
-      ::execve(p->exe.c_str(), argv.data(), environ);
+      ::execve(p->exe.c_str(), argv.data(), envp.data());
       const int e = errno;
       (void)!::write(fds[1], &e, sizeof e);
       ::_exit(127);

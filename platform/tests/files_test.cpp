@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
 
 #include "drives.h"
 
@@ -305,6 +308,47 @@ TEST_F(PlatFiles, FactsAndListings) {
   EXPECT_EQ(plat::ListFiles("C:\\ARCH"), (V{"A.kn3", "b.KN3", "C.KN3", "x.DEL"}));
   EXPECT_EQ(plat::ListFolders("C:\\arch"), (V{"Altra", "sotto"}));
   EXPECT_EQ(plat::ListFiles("C:\\manca"), V{});
+}
+
+// A folder that can't be read is not an empty one: the checked listings say which.
+TEST_F(PlatFiles, ListingsTellAnUnreadableFolderFromAnEmptyOne) {
+  Put(c / "pieno/P1.KN3", "");
+  fs::create_directories(c / "pieno/Sotto");
+  fs::create_directories(c / "vuoto");
+  Put(c / "file", "x");
+  fs::create_symlink(c / "altrove", c / "rotto");
+  fs::create_directories(c / "chiuso/dentro");
+  Put(c / "chiuso/P2.KN3", "");
+  chmod((c / "chiuso").c_str(), 0);
+  // Permissions do not stop the superuser: that case counts only where they bite.
+  const bool permissionsBite = ::access((c / "chiuso").c_str(), R_OK) != 0;
+
+  const struct {
+    const char* folder;
+    std::optional<V> files, folders;
+  } cases[] = {
+      {"C:\\Pieno", V{"P1.KN3"}, V{"Sotto"}},
+      {"C:\\vuoto", V{}, V{}},
+      {"C:\\manca", std::nullopt, std::nullopt},
+      {"C:\\file", std::nullopt, std::nullopt},   // a file, not a folder
+      {"C:\\rotto", std::nullopt, std::nullopt},  // a link that points nowhere
+      {"D:\\", std::nullopt, std::nullopt},       // no such drive
+      {"C:\\chiuso", std::nullopt, std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.folder);
+    if (std::string_view(k.folder) == "C:\\chiuso" && !permissionsBite) {
+      std::cout << "[ NOTE ] running as the superuser: a folder without permissions stays readable\n";
+      continue;
+    }
+    EXPECT_EQ(plat::TryListFiles(k.folder), k.files);
+    EXPECT_EQ(plat::TryListFolders(k.folder), k.folders);
+    // The plain listings keep answering an empty list for all of these.
+    EXPECT_EQ(plat::ListFiles(k.folder), k.files.value_or(V{}));
+    EXPECT_EQ(plat::ListFolders(k.folder), k.folders.value_or(V{}));
+  }
+  EXPECT_EQ(plat::TryListFiles("C:\\pieno", "*.DEL"), V{}) << "nothing matching is not a failure";
+  chmod((c / "chiuso").c_str(), 0755);
 }
 
 }  // namespace

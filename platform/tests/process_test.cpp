@@ -116,4 +116,51 @@ TEST_F(PlatProcess, DetachedStartRunsOnItsOwn) {
   EXPECT_EQ(Get(c / "brisola/Esegui.out"), "C:\\Ordimo.exe\n");
 }
 
+// Every way of starting a program hands it the drives: the parent's folders when it has
+// the variables, the default folders when it has none (its own environment unchanged).
+TEST_F(PlatProcess, ChildrenSeeTheParentsDrives) {
+  // Writes the two drive variables (or "-" for one that is not set) into the file $1.
+  const fs::path show = root / "mostra";
+  Put(show, "#!/bin/sh\nprintf '%s|%s' \"${TELAIO_DRIVE_C--}\" \"${TELAIO_DRIVE_A--}\" > \"$1\"\n", true);
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+
+  enum class Start { Process, Interpreter, Detached };
+  int n = 0;
+  // The file the child wrote (waiting for it to be complete), or "" after the time limit.
+  auto run = [&](Start how) {
+    const fs::path out = root / ("env" + std::to_string(++n) + ".txt");
+    const std::string line = show.string() + " " + out.string();
+    if (how == Start::Process) {
+      EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand(line))), 0);
+    } else if (how == Start::Interpreter) {
+      EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C " + line))), 0);
+    } else {
+      EXPECT_TRUE(plat::StartDetached(plat::SplitCommand(line)));
+      const auto end = std::chrono::steady_clock::now() + 20s;
+      while (Get(out).find('|') == std::string::npos || Get(out).back() == '|') {
+        if (std::chrono::steady_clock::now() > end) break;
+        std::this_thread::sleep_for(10ms);
+      }
+    }
+    return Get(out);
+  };
+  for (Start how : {Start::Process, Start::Interpreter, Start::Detached}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    setenv("TELAIO_DRIVE_C", c.c_str(), 1);
+    setenv("TELAIO_DRIVE_A", a.c_str(), 1);
+    EXPECT_EQ(run(how), c.string() + "|" + a.string());
+    unsetenv("TELAIO_DRIVE_C");
+    setenv("TELAIO_DRIVE_A", "", 1);  // empty counts as not set
+    EXPECT_EQ(run(how), (root / "xdg/telaio/C").string() + "|" + (root / "xdg/telaio/A").string());
+    EXPECT_EQ(std::getenv("TELAIO_DRIVE_C"), nullptr) << "the parent's environment is left alone";
+    EXPECT_STREQ(std::getenv("TELAIO_DRIVE_A"), "");
+  }
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace

@@ -162,4 +162,16 @@ PointPx Surface::ToPixels(double x, double y, ScaleUnit unit) const {
   return {x, y};
 }
 
+PointPx Surface::FromPixels(double px, double py, ScaleUnit unit) const {
+  switch (unit) {
+    case ScaleUnit::Pixels: return {px, py};
+    case ScaleUnit::Twips: return {px * kTwipsPerPixel, py * kTwipsPerPixel};
+    case ScaleUnit::Millimetres: return {px / kPixelsPerMm, py / kPixelsPerMm};
+    case ScaleUnit::User:
+      if (widthPx_ == 0 || heightPx_ == 0) return {userLeft_, userTop_};
+      return {userLeft_ + px * userWidth_ / widthPx_, userTop_ + py * userHeight_ / heightPx_};
+  }
+  return {px, py};
+}
+
 }  // namespace plat

@@ -110,6 +110,31 @@ TEST(Surface, UnitsConvertToPanePixels) {
   EXPECT_EQ(s.Unit(), ScaleUnit::Pixels);
 }
 
+TEST(Surface, PanePixelsConvertBackToEachUnit) {
+  plat::Surface s(320, 400);
+  s.SetUserScale(-1000, 500, 4800, -8000);  // origin off the corner, y growing upwards
+  struct Case {
+    ScaleUnit unit;
+    double px, py, x, y;  // a pane pixel and the same point in the unit
+  };
+  const Case cases[] = {
+      {ScaleUnit::Pixels, 12.5, 7, 12.5, 7},
+      {ScaleUnit::Twips, 100, 20, 1500, 300},
+      {ScaleUnit::Millimetres, 96, 48, 25.4, 12.7},
+      {ScaleUnit::User, 160, 100, 1400, -1500},
+      {ScaleUnit::User, 0, 400, -1000, -7500},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.unit));
+    const plat::PointPx u = s.FromPixels(k.px, k.py, k.unit);
+    EXPECT_NEAR(u.x, k.x, 1e-9);
+    EXPECT_NEAR(u.y, k.y, 1e-9);
+    const plat::PointPx back = s.ToPixels(u.x, u.y, k.unit);
+    EXPECT_NEAR(back.x, k.px, 1e-9);
+    EXPECT_NEAR(back.y, k.py, 1e-9);
+  }
+}
+
 TEST(Surface, PrimitivesStaySmall) {
   // The engine records thousands of primitives per redraw: keep them plain and small.
   static_assert(std::is_trivially_copyable_v<plat::Primitive>);

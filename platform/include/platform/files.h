@@ -60,8 +60,14 @@ std::optional<FileTime> ModificationTime(std::string_view path);  // local time
 
 // Names (as on disk) of the files / folders in a folder that match the wildcard,
 // sorted case-insensitively.  Hidden entries (names starting with ".") are left out.
+// A folder that cannot be read lists as empty.
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern = "*");
 std::vector<std::string> ListFolders(std::string_view folder);
+// The same, telling a folder that cannot be read (missing, not a folder, no permission,
+// a read error) from an empty one: nullopt then.
+std::optional<std::vector<std::string>> TryListFiles(std::string_view folder,
+                                                     std::string_view pattern = "*");
+std::optional<std::vector<std::string>> TryListFolders(std::string_view folder);
 
 // For tests: called with the host path of the finished temporary file of every atomic
 // write (WriteFileAtomic, WriteFileAtomicVia, CopyFile) just before it is renamed over

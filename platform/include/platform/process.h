@@ -1,7 +1,9 @@
 #pragma once
 // Starting other programs.  Programs start with an argument list, never through a shell;
 // only the command interpreter ("command.com /C ...") runs its line through /bin/sh -c,
-// because running that line is the job.
+// because running that line is the job.  Every program started here gets our environment
+// with TELAIO_DRIVE_C and TELAIO_DRIVE_A set to the folders of our drives C: and A:
+// (the default folders too), so it finds the same drives as we do.
 #include <string>
 #include <string_view>
 #include <vector>

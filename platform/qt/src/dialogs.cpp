@@ -35,15 +35,39 @@ void MessaggioInformazione(QWidget* parent, const QString& titolo, const QString
   QMessageBox::information(parent, titolo, testo);
 }
 
-bool DomandaSiNo(QWidget* parent, const QString& titolo, const QString& testo) {
-  if (Hooks().domandaSiNo) return Hooks().domandaSiNo(titolo, testo);
-  QMessageBox box(QMessageBox::Warning, titolo, testo, QMessageBox::NoButton, parent);
+void Messaggio(QWidget* parent, const QString& titolo, const QString& testo) {
+  if (Hooks().messaggio) return Hooks().messaggio(titolo, testo);
+  QMessageBox box(QMessageBox::NoIcon, titolo, testo, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+Risposta Chiedi(QWidget* parent, const Domanda& d) {
+  if (Hooks().domanda) {
+    const Risposta r = Hooks().domanda(d);
+    return r == Risposta::Annulla && !d.annulla ? Risposta::No : r;
+  }
+  const QMessageBox::Icon icon = d.icona == Icona::Domanda        ? QMessageBox::Question
+                                 : d.icona == Icona::Esclamazione ? QMessageBox::Warning
+                                                                  : QMessageBox::NoIcon;
+  QMessageBox box(icon, d.titolo, d.testo, QMessageBox::NoButton, parent);
   QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  QPushButton* cancel =
+      d.annulla ? box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole) : nullptr;
   box.setDefaultButton(no);
-  box.setEscapeButton(no);
+  box.setEscapeButton(cancel ? cancel : no);
   box.exec();
-  return box.clickedButton() == yes;
+  if (box.clickedButton() == yes) return Risposta::Si;
+  if (cancel && box.clickedButton() == cancel) return Risposta::Annulla;
+  return Risposta::No;
+}
+
+bool DomandaSiNo(QWidget* parent, Icona icona, const QString& titolo, const QString& testo) {
+  return Chiedi(parent, Domanda{titolo, testo, icona, false}) == Risposta::Si;
+}
+
+Risposta DomandaSiNoAnnulla(QWidget* parent, Icona icona, const QString& titolo, const QString& testo) {
+  return Chiedi(parent, Domanda{titolo, testo, icona, true});
 }
 
 void Beep() {

@@ -37,8 +37,11 @@ int Px(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-void PaintSurface(QPainter& painter, const Surface& s) {
+void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToDevice) {
   painter.save();
+  painter.setWorldTransform(paneToDevice, true);
+  // Points of a 96-dpi pane: the same size on the screen, on an image and on paper.
+  const double pointScale = 96.0 / std::max(1, painter.device()->logicalDpiY());
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   QFont font = FontFor(s);
@@ -100,7 +103,7 @@ void PaintSurface(QPainter& painter, const Surface& s) {
         if (bytes.empty()) break;
         const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
         font.setBold(p.bold);
-        font.setPointSizeF(p.fontSize > 0 ? p.fontSize : 8.25);
+        font.setPointSizeF((p.fontSize > 0 ? p.fontSize : 8.25) * pointScale);
         painter.setFont(font);
         usePen(p.color, 1);
         const QFontMetricsF fm(font, painter.device());
@@ -147,15 +150,17 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-  emit mouseMoved(e->position().x(), e->position().y(), e->buttons());
+EventoPuntatore PictureBox::Evento(const QMouseEvent* e) const {
+  const PointPx p = surface_.FromPixels(e->position().x(), e->position().y(), surface_.Unit());
+  return EventoPuntatore{p.x, p.y, e->button(), e->buttons(), e->modifiers()};
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* e) {
-  emit mousePressed(e->position().x(), e->position().y(), e->button());
-}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { emit pointerMoved(Evento(e)); }
+
+void PictureBox::mousePressEvent(QMouseEvent* e) { emit pointerPressed(Evento(e)); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  emit pointerReleased(Evento(e));
   if (rect().contains(e->position().toPoint())) emit clicked(e->button());
 }
 

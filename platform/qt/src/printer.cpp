@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/qt/picture.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -142,6 +143,21 @@ void Printer::PrintImage(const QImage& image, double x, double y, double widthMm
   if (widthMm <= 0 && room > 0 && w > room) w = room;
   const double h = w * image.height() / image.width();
   painter_->drawImage(QRectF(Dev(x), Dev(y), Dev(w), Dev(h)), image);
+}
+
+void Printer::PrintSurface(const Surface& surface, double x, double y, double widthMm, double heightMm) {
+  const int w = surface.WidthPx(), h = surface.HeightPx();
+  if (w <= 0 || h <= 0 || widthMm <= 0 || !Begin()) return;
+  if (heightMm <= 0) heightMm = widthMm * h / w;
+  const QRectF box(Dev(x), Dev(y), Dev(widthMm), Dev(heightMm));
+  QTransform paneToDevice;
+  paneToDevice.translate(box.x(), box.y());
+  paneToDevice.scale(box.width() / w, box.height() / h);
+  painter_->save();
+  painter_->setClipRect(box);
+  painter_->fillRect(box, ToQColor(surface.BackColor()));
+  PaintSurface(*painter_, surface, paneToDevice);
+  painter_->restore();
 }
 
 void Printer::NewPage() {

@@ -50,9 +50,9 @@ void PauseServingEvents() {
 bool AttesaInCorso() { return gWaiting; }
 
 int EseguiEAttendi(std::string_view comando, [[maybe_unused]] int stile) {
-  if (gWaiting) return -1;
+  if (gWaiting) return kNonAvviato;
   const long pid = StartProcess(SplitCommand(comando));
-  if (pid <= 0) return -1;
+  if (pid <= 0) return kNonAvviato;
   gWaiting = true;
   int code;
   do {
@@ -60,9 +60,9 @@ int EseguiEAttendi(std::string_view comando, [[maybe_unused]] int stile) {
     code = ProcessExitCode(pid);
   } while (code == kStillActive);
   gWaiting = false;
-  // An exit code that can't be read means the program could not be watched: never
-  // report it as ended.
-  return code == -1 ? -1 : 0;
+  // -1 comes only once the child is gone (a running child of ours always answers
+  // kStillActive): it has ended, but what it answered is lost.
+  return code == -1 ? kEsitoIgnoto : code;
 }
 
 }  // namespace plat

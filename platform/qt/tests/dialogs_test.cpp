@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -104,40 +105,129 @@ void WithModal(std::function<void(QWidget*)> act) {
   });
 }
 
-TEST(Dialogs, YesNoQuestionDefaultsToNoWithTheWarningIcon) {
-  testqt::App();
+// What a real message box showed, and the answer that a key or a click gave.
+struct Shown {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QString defaultText;
-  WithModal([&](QWidget* w) {
+  QString title, defaultText;
+  QStringList buttons;
+};
+
+// Shows the real box, records it and closes it with key (Enter or Escape) or, with key 0,
+// by clicking the button labelled click.
+template <class Ask>
+auto AnswerBox(Ask ask, Shown& shown, int key, const QString& click = {}, const QString& png = {}) {
+  WithModal([&shown, key, click, png](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
     ASSERT_NE(box, nullptr);
-    icon = box->icon();
-    defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
-    box->grab().save(testqt::ArtifactsDir() + "/domanda_si_no.png");
-    box->defaultButton()->click();  // Enter
+    shown.icon = box->icon();
+    shown.title = box->windowTitle();
+    shown.defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+    shown.buttons.clear();
+    for (auto* b : box->buttons()) shown.buttons << b->text();
+    shown.buttons.sort();
+    if (!png.isEmpty()) box->grab().save(testqt::ArtifactsDir() + "/" + png);
+    if (key != 0) {
+      QTest::keyClick(box, static_cast<Qt::Key>(key));
+      return;
+    }
+    for (auto* b : box->buttons())
+      if (b->text() == click) b->click();
   });
-  EXPECT_FALSE(plat::DomandaSiNo(nullptr, "Ordimo", "Cancellare il pannello?"));
-  EXPECT_EQ(icon, QMessageBox::Warning);
-  EXPECT_EQ(defaultText, "No");
+  return ask();
+}
 
-  WithModal([](QWidget* w) {
-    for (auto* b : w->findChildren<QAbstractButton*>())
-      if (b->text() == QString::fromUtf8("Sì")) b->click();
-  });
-  EXPECT_TRUE(plat::DomandaSiNo(nullptr, "Ordimo", "Cancellare il pannello?"));
+TEST(Dialogs, QuestionsShowTheirIconTitleAndButtonsAndDefaultToNo) {
+  testqt::App();
+  using plat::Icona;
+  using plat::Risposta;
+  const QString si = QString::fromUtf8("Sì");
+  const struct {
+    Icona icona;
+    const char* titolo;
+    bool annulla;
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {Icona::Esclamazione, "Ordimo", false, QMessageBox::Warning},    // the manager's
+      {Icona::Domanda, "Trameo", true, QMessageBox::Question},         // the editor's exit
+      {Icona::Domanda, "Setup programma", false, QMessageBox::Question},
+      {Icona::Nessuna, "", false, QMessageBox::NoIcon},                // untitled, no icon
+  };
+  int n = 0;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.titolo);
+    const plat::Domanda d{k.titolo, "Cancellare il pannello?", k.icona, k.annulla};
+    const auto ask = [&d] { return plat::Chiedi(nullptr, d); };
+    Shown shown;
+    const QString png = QString("domanda_%1.png").arg(++n);
+    EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_Return, {}, png), Risposta::No) << "Enter takes the default";
+    EXPECT_EQ(shown.icon, k.icon);
+    EXPECT_EQ(shown.title, k.titolo);
+    EXPECT_EQ(shown.defaultText, "No");
+    EXPECT_EQ(shown.buttons, k.annulla ? QStringList({"Annulla", "No", si}) : QStringList({"No", si}));
+    EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_Escape), k.annulla ? Risposta::Annulla : Risposta::No);
+    EXPECT_EQ(AnswerBox(ask, shown, 0, si), Risposta::Si);
+    if (k.annulla) {
+      EXPECT_EQ(AnswerBox(ask, shown, 0, "Annulla"), Risposta::Annulla);
+    }
+  }
+  // The two short forms.
+  Shown shown;
+  EXPECT_TRUE(AnswerBox([] { return plat::DomandaSiNo(nullptr, Icona::Esclamazione, "Ordimo", "x"); },
+                        shown, 0, si));
+  EXPECT_EQ(shown.icon, QMessageBox::Warning);
+  EXPECT_EQ(AnswerBox([] { return plat::DomandaSiNoAnnulla(nullptr, Icona::Domanda, "Trameo", "x"); },
+                      shown, Qt::Key_Escape),
+            Risposta::Annulla);
+  EXPECT_EQ(shown.icon, QMessageBox::Question);
+  EXPECT_EQ(shown.buttons.size(), 3);
+}
 
+TEST(Dialogs, PlainMessageHasOnlyOkAndNoIcon) {
+  testqt::App();
+  Shown shown;
+  AnswerBox([] { plat::Messaggio(nullptr, "simulatore kn3", "Inserire il dato del peso"); return 0; },
+            shown, Qt::Key_Return, {}, "messaggio.png");
+  EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(shown.title, "simulatore kn3");
+  EXPECT_EQ(shown.buttons.size(), 1);
+}
+
+TEST(Dialogs, HooksAnswerInsteadOfTheBoxes) {
+  testqt::App();
   QStringList seen;
+  std::vector<plat::Domanda> asked;
+  plat::Risposta answer = plat::Risposta::Annulla;
   plat::DialogHooks h;
   h.critico = [&](const QString& ti, const QString& te) { seen << "C" + ti + te; };
   h.informazione = [&](const QString& ti, const QString& te) { seen << "I" + ti + te; };
-  h.domandaSiNo = [&](const QString&, const QString&) { return true; };
+  h.messaggio = [&](const QString& ti, const QString& te) { seen << "M" + ti + te; };
+  h.domanda = [&](const plat::Domanda& d) {
+    asked.push_back(d);
+    return answer;
+  };
   h.beep = [&] { seen << "beep"; };
-  plat::ScopedDialogHooks hooks(h);
-  plat::MessaggioCritico(nullptr, "T", "x");
-  plat::MessaggioInformazione(nullptr, "T", "y");
-  plat::Beep();
-  EXPECT_TRUE(plat::DomandaSiNo(nullptr, "T", "z"));
-  EXPECT_EQ(seen, QStringList({"CTx", "ITy", "beep"}));
+  {
+    plat::ScopedDialogHooks hooks(h);
+    plat::MessaggioCritico(nullptr, "T", "x");
+    plat::MessaggioInformazione(nullptr, "T", "y");
+    plat::Messaggio(nullptr, "T", "w");
+    plat::Beep();
+    // Cancel from the hook is an answer only where Cancel is offered.
+    EXPECT_EQ(plat::DomandaSiNoAnnulla(nullptr, plat::Icona::Domanda, "Trameo", "z"), plat::Risposta::Annulla);
+    EXPECT_FALSE(plat::DomandaSiNo(nullptr, plat::Icona::Esclamazione, "", "z"));
+    answer = plat::Risposta::Si;
+    EXPECT_TRUE(plat::DomandaSiNo(nullptr, plat::Icona::Nessuna, "Messaggio", "z"));
+  }
+  EXPECT_FALSE(plat::Hooks().domanda) << "the scope puts the previous hooks back";
+  EXPECT_EQ(seen, QStringList({"CTx", "ITy", "MTw", "beep"}));
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_TRUE(asked[0].annulla);
+  EXPECT_EQ(asked[0].icona, plat::Icona::Domanda);
+  EXPECT_EQ(asked[0].titolo, "Trameo");
+  EXPECT_FALSE(asked[1].annulla);
+  EXPECT_EQ(asked[1].icona, plat::Icona::Esclamazione);
+  EXPECT_TRUE(asked[1].titolo.isEmpty());
+  EXPECT_EQ(asked[2].icona, plat::Icona::Nessuna);
 }
 
 TEST(Dialogs, PrinterWindowShowsThePdfFileAndCancelGivesNothing) {

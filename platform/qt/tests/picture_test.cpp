@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "platform/qt/picture.h"
 #include "qt_app.h"
@@ -114,14 +115,81 @@ TEST(Picture, PictureBoxKeepsTheDrawingAndRepaintsOnRefresh) {
   box.repaint();
   EXPECT_EQ(box.grab().toImage().pixelColor(10, 10), QColor(Qt::black));
 
-  QSignalSpy moved(&box, &plat::PictureBox::mouseMoved);
+  std::vector<plat::EventoPuntatore> moved;
+  QObject::connect(&box, &plat::PictureBox::pointerMoved, [&](const plat::EventoPuntatore& e) { moved.push_back(e); });
   QSignalSpy dbl(&box, &plat::PictureBox::doubleClicked);
   QTest::mouseMove(&box, QPoint(200, 281));
   QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(200, 281));
-  ASSERT_GE(moved.count(), 1);
-  EXPECT_DOUBLE_EQ(moved.last().at(0).toDouble(), 200);
-  EXPECT_DOUBLE_EQ(moved.last().at(1).toDouble(), 281);
+  ASSERT_GE(moved.size(), 1u);
+  EXPECT_DOUBLE_EQ(moved.back().x, 200);
+  EXPECT_DOUBLE_EQ(moved.back().y, 281);
   EXPECT_EQ(dbl.count(), 1);
+}
+
+// Press, move and release hand the position in the unit the program draws with, so a
+// drag, a cross-hair or a zoom works in the drawing's own coordinates.
+TEST(Picture, PointerEventsCarryTheDrawingsUnitButtonsAndModifiers) {
+  testqt::App();
+  struct Step {
+    char kind;  // 'P'ress, 'M'ove, 'R'elease
+    plat::EventoPuntatore e;
+  };
+  const struct {
+    const char* name;
+    std::function<void(plat::Surface&)> scale;
+    double fx, fy;  // units per pane pixel
+  } cases[] = {
+      {"pixels", [](plat::Surface& s) { s.SetScaleUnit(plat::ScaleUnit::Pixels); }, 1, 1},
+      {"twips", [](plat::Surface& s) { s.SetScaleUnit(plat::ScaleUnit::Twips); }, 15, 15},
+      // The simulator's picture: 8000 units high, its width in twips.
+      {"user", [](plat::Surface& s) { s.SetUserScale(0, 0, 320 * 15, 8000); }, 15, 20},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    plat::PictureBox box(nullptr, 320, 400);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    k.scale(box.surface());
+    std::vector<Step> steps;
+    int clicks = 0;
+    QObject::connect(&box, &plat::PictureBox::pointerPressed, [&](const auto& e) { steps.push_back({'P', e}); });
+    QObject::connect(&box, &plat::PictureBox::pointerMoved, [&](const auto& e) { steps.push_back({'M', e}); });
+    QObject::connect(&box, &plat::PictureBox::pointerReleased, [&](const auto& e) { steps.push_back({'R', e}); });
+    QObject::connect(&box, &plat::PictureBox::clicked, [&](Qt::MouseButton b) { clicks += b == Qt::RightButton; });
+    QCoreApplication::processEvents();  // whatever showing the box brought
+    steps.clear();
+
+    // A right-button drag with Shift, then Ctrl held while it moves.
+    QTest::mousePress(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(160, 200));
+    QTest::mouseEvent(QTest::MouseMove, &box, Qt::NoButton, Qt::ControlModifier, QPoint(80, 100));
+    QTest::mouseRelease(&box, Qt::RightButton, {}, QPoint(319, 0));
+    ASSERT_EQ(steps.size(), 3u);
+    const std::string kinds{steps[0].kind, steps[1].kind, steps[2].kind};
+    EXPECT_EQ(kinds, "PMR");
+    const double xs[] = {160, 80, 319}, ys[] = {200, 100, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(steps[i].e.x, xs[i] * k.fx) << i;
+      EXPECT_DOUBLE_EQ(steps[i].e.y, ys[i] * k.fy) << i;
+    }
+    EXPECT_EQ(steps[0].e.button, Qt::RightButton);
+    EXPECT_EQ(steps[0].e.buttons, Qt::RightButton);
+    EXPECT_EQ(steps[0].e.modifiers, Qt::ShiftModifier);
+    EXPECT_EQ(steps[1].e.button, Qt::NoButton);
+    EXPECT_EQ(steps[1].e.buttons, Qt::RightButton) << "the button held during the move";
+    EXPECT_EQ(steps[1].e.modifiers, Qt::ControlModifier);
+    EXPECT_EQ(steps[2].e.button, Qt::RightButton);
+    EXPECT_EQ(steps[2].e.buttons, Qt::NoButton);
+    EXPECT_EQ(clicks, 1);
+
+    // A release outside the pane still reports where it happened, but is no click.
+    steps.clear();
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(330, 10));
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_DOUBLE_EQ(steps[1].e.x, 330 * k.fx);
+    EXPECT_EQ(steps[1].e.button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 TEST(Picture, UserScaleTwipsAndMillimetresLandOnTheirPixels) {

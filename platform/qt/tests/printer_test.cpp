@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -110,6 +111,92 @@ TEST(Printer, TwoPageReportToPdf) {
   ASSERT_TRUE(dati.has_value());
   EXPECT_NEAR(dati->x(), (5 + 10) * kPtPerMm, 1.5);
   EXPECT_NEAR(dati->y(), (5 + 20) * kPtPerMm, 3.0);
+}
+
+// The first page of a PDF as pdftoppm draws it at dpi (also kept as png).
+QImage PdfPage(const QString& pdf, int dpi, const QString& png) {
+  const QString prefix = png.chopped(4);
+  RunTool("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf, prefix});
+  return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+         std::abs(a.blue() - b.blue()) < 40;
+}
+
+// One drawing routine for screen and paper: the recorded surface is painted onto the page
+// at a place and size in millimetres, clipped to its box, its text still text.
+TEST(Printer, RecordedDrawingGoesOnPaperAsTextAndShapes) {
+  testqt::TempDrives t;
+  plat::Surface s(200, 100);
+  s.Clear(plat::kBianco);
+  s.Box(10, 10, 60, 40, plat::Rgb(0, 0, 255), true);
+  s.Circle(150, 50, 30, plat::Rgb(255, 0, 0), true);
+  s.SetDrawWidth(4);
+  s.Line(0, 90, 400, 90, plat::Rgb(0, 160, 0));  // runs past the pane's right edge
+  s.SetFontSize(10);
+  s.SetScaleUnit(plat::ScaleUnit::Twips);
+  s.Text(300, 900, "Campione");  // pane pixel (20, 60)
+
+  plat::SceltaStampante scelta;
+  scelta.filePdf = t.Path("disegno.pdf");
+  {
+    plat::Printer pr(scelta, "Disegno");
+    pr.SetCurrentX(20);
+    pr.SetCurrentY(10);
+    pr.Print("Titolo della pagina");
+    pr.PrintSurface(s, 20, 30, 100);     // 0.5 mm a pane pixel: 100 x 50 mm
+    pr.PrintSurface(s, 20, 150, 50, 50); // 0.25 mm across, 0.5 mm down
+    pr.PrintSurface(plat::Surface(), 0, 0, 10);  // an empty pane prints nothing
+    EXPECT_TRUE(pr.EndDoc());
+  }
+  const QString pdf = t.Path("disegno.pdf");
+  QFile::remove(testqt::ArtifactsDir() + "/printer_disegno.pdf");
+  QFile::copy(pdf, testqt::ArtifactsDir() + "/printer_disegno.pdf");
+
+  // Text stays text: found, twice, where the drawing put it, at the drawing's scale.
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains("Titolo della pagina"));
+  EXPECT_EQ(text.count("Campione"), 2) << text.toStdString();
+  const auto word = WordPosition(pdf, "Campione");
+  ASSERT_TRUE(word.has_value());
+  EXPECT_NEAR(word->x(), (5 + 20 + 20 * 0.5) * kPtPerMm, 1.5);  // sheet margin, box, pane x
+  EXPECT_NEAR(word->y(), (5 + 30 + 60 * 0.5) * kPtPerMm, 4.0);
+  const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
+  const auto m = QRegularExpression("<word xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>Campione<").match(html);
+  ASSERT_TRUE(m.hasMatch());
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPointSizeF(10 * 96.0 / probe.logicalDpiY());
+  const double panePx = QFontMetricsF(f, &probe).horizontalAdvance("Campione");
+  EXPECT_NEAR(m.captured(2).toDouble() - m.captured(1).toDouble(), panePx * 0.5 * kPtPerMm,
+              panePx * 0.5 * kPtPerMm * 0.1)
+      << "the text is as wide on paper as on the pane, scaled once";
+  // Shapes stay shapes: no picture in the file.
+  EXPECT_FALSE(RunTool("pdfimages", {"-list", pdf}).contains("image"));
+
+  // Colours where the drawing should be, and nothing past its box.
+  const int dpi = 100;
+  const QImage page = PdfPage(pdf, dpi, testqt::ArtifactsDir() + "/printer_disegno.png");
+  ASSERT_FALSE(page.isNull());
+  const auto at = [&](double xMm, double yMm) {  // sheet millimetres
+    return page.pixelColor(qRound(xMm * dpi / 25.4), qRound(yMm * dpi / 25.4));
+  };
+  const QColor blue(0, 0, 255), red(255, 0, 0), green(0, 160, 0), white(Qt::white);
+  const struct {
+    double x, y;
+    QColor c;
+    const char* what;
+  } probes[] = {
+      {42.5, 47.5, blue, "box"},          {100, 60, red, "circle"},
+      {100, 40, white, "beside the circle"}, {75, 80, green, "line"},
+      {135, 80, white, "line past the pane"}, {20, 47.5, white, "left of the pane"},
+      {33.75, 167.5, blue, "narrow copy: box"}, {68.75, 180, red, "narrow copy: ellipse"},
+      {45, 200, green, "narrow copy: line"},  {85, 200, white, "narrow copy: past the pane"},
+  };
+  for (const auto& p : probes)
+    EXPECT_TRUE(Near(at(p.x, p.y), p.c)) << p.what << ": " << at(p.x, p.y).name().toStdString();
 }
 
 TEST(Printer, A3PaperAndAFileThatCannotBeWritten) {

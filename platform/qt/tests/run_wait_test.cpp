@@ -48,21 +48,21 @@ TEST(RunAndWait, TimersKeepFiringAndASecondWaitIsRefused) {
   EXPECT_LT(waited, 3000);
   EXPECT_GE(ticks, 10) << "the caller's timers ran during the wait";
   EXPECT_TRUE(sawWaiting);
-  EXPECT_EQ(refused, -1);
+  EXPECT_EQ(refused, plat::kNonAvviato);
   EXPECT_FALSE(plat::AttesaInCorso());
 }
 
 TEST(RunAndWait, ChildWhoseEndCannotBeReadIsNotReportedAsEnded) {
   testqt::TempDrives t;
   // With SIGCHLD ignored the system reaps the child itself, so its exit code can never be
-  // read: the wait still lasts until the child has gone, and answers -1, not "ended".
+  // read: the wait still lasts until the child has gone, and says that its code is lost.
   auto* old = std::signal(SIGCHLD, SIG_IGN);
   QElapsedTimer clock;
   clock.start();
   const int result = plat::EseguiEAttendi("/bin/sleep 1", 1);
   const qint64 waited = clock.elapsed();
   std::signal(SIGCHLD, old);
-  EXPECT_EQ(result, -1);
+  EXPECT_EQ(result, plat::kEsitoIgnoto);
   EXPECT_GE(waited, 1000);
 }
 
@@ -73,20 +73,40 @@ TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
   for (const char* c : commands) {
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(plat::EseguiEAttendi(c, 1), -1) << c;
+    EXPECT_EQ(plat::EseguiEAttendi(c, 1), plat::kNonAvviato) << c;
     EXPECT_LT(clock.elapsed(), 150) << c;
   }
   EXPECT_FALSE(plat::AttesaInCorso());
 }
 
-TEST(RunAndWait, VirtualProgramGetsTheRestAsOneArgumentAndItsExitCodeIsNotUsed) {
+TEST(RunAndWait, VirtualProgramGetsTheRestAsOneArgument) {
   testqt::TempDrives t;
   WriteScript(t, "brisola/supporto/simulatore",
-              "printf '%s|%s\\n' \"$#\" \"$1\" > \"$TELAIO_DRIVE_C/args.txt\"\nexit 3\n");
+              "printf '%s|%s\\n' \"$#\" \"$1\" > \"$TELAIO_DRIVE_C/args.txt\"\n");
   EXPECT_EQ(plat::EseguiEAttendi("C:\\Brisola\\Supporto\\simulatore.exe C:\\arch 1\\P 1.KN3", 1), 0);
   QFile f(t.Path("C/args.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the program ran before the wait ended";
   EXPECT_EQ(f.readAll(), QByteArray("1|C:\\arch 1\\P 1.KN3\n"));
+}
+
+// The caller tells a failed program from a good one by the code handed back.
+TEST(RunAndWait, HandsBackTheExitCode) {
+  testqt::TempDrives t;
+  WriteScript(t, "brisola/supporto/Formatta", "exit \"$1\"\n");
+  const struct {
+    const char* command;
+    int code;
+  } cases[] = {
+      {"C:\\brisola\\supporto\\Formatta.exe 0", 0},
+      {"C:\\brisola\\supporto\\Formatta.exe 3", 3},
+      {"command.com /C C:\\brisola\\supporto\\Formatta.exe 3", 3},
+      {"command.com /C kill -TERM $$", 128 + SIGTERM},  // ended by a signal
+      {"command.com /C kill -KILL $$", 128 + SIGKILL},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(plat::EseguiEAttendi(k.command, 1), k.code) << k.command;
+    EXPECT_FALSE(plat::AttesaInCorso());
+  }
 }
 
 }  // namespace

@@ -112,9 +112,11 @@ class Surface {
   const Primitive* FindText(std::string_view text) const;
   std::size_t Count(PrimKind kind) const;
 
-  // Unit conversion to pane pixels.
+  // Unit conversion to pane pixels, and back (a pane pixel in a scale unit: where the
+  // pointer is, in the unit the program draws with).
   PointPx ToPixels(double x, double y, ScaleUnit unit) const;
   double LengthToPixels(double v, ScaleUnit unit) const;  // along x (circle radii)
+  PointPx FromPixels(double px, double py, ScaleUnit unit) const;
 
  private:
   Primitive Make(PrimKind kind, std::int32_t color) const;

@@ -28,10 +28,27 @@ struct OpzioniStampante {
   int copie = 1;   // copies offered at first
 };
 
+// The icon of a question.
+enum class Icona { Nessuna, Domanda, Esclamazione };
+
+// The answer to a question.
+enum class Risposta { Si, No, Annulla };
+
+// A Yes/No question (Yes/No/Cancel with annulla); No is the default button.  An empty
+// title leaves the box without a caption of ours.
+struct Domanda {
+  QString titolo;
+  QString testo;
+  Icona icona = Icona::Nessuna;
+  bool annulla = false;
+};
+
 struct DialogHooks {
   std::function<void(const QString& titolo, const QString& testo)> critico;
   std::function<void(const QString& titolo, const QString& testo)> informazione;
-  std::function<bool(const QString& titolo, const QString& testo)> domandaSiNo;  // true: Yes
+  std::function<void(const QString& titolo, const QString& testo)> messaggio;  // OK, no icon
+  // Every question; Annulla counts as No for a question without Cancel.
+  std::function<Risposta(const Domanda&)> domanda;
   std::function<void()> beep;
   std::function<std::optional<std::int32_t>(std::int32_t corrente)> colore;  // nullopt: cancel
   std::function<std::optional<SceltaStampante>(const OpzioniStampante&)> stampante;
@@ -50,11 +67,19 @@ class ScopedDialogHooks {
   DialogHooks saved_;
 };
 
-// Critical message (error icon) and information message, each with an OK button.
+// Critical message (error icon), information message and a plain message (no icon),
+// each with an OK button.
 void MessaggioCritico(QWidget* parent, const QString& titolo, const QString& testo);
 void MessaggioInformazione(QWidget* parent, const QString& titolo, const QString& testo);
-// Yes/No question with the exclamation icon; No is the default button. True for Yes.
-bool DomandaSiNo(QWidget* parent, const QString& titolo, const QString& testo);
+void Messaggio(QWidget* parent, const QString& titolo, const QString& testo);
+
+// Asks a question.  No is the default button; Escape answers Cancel where it is offered,
+// else No.
+Risposta Chiedi(QWidget* parent, const Domanda& domanda);
+// Yes/No question: true for Yes.
+bool DomandaSiNo(QWidget* parent, Icona icona, const QString& titolo, const QString& testo);
+// Yes/No/Cancel question.
+Risposta DomandaSiNoAnnulla(QWidget* parent, Icona icona, const QString& titolo, const QString& testo);
 void Beep();
 
 // The colour dialog, starting from the current colour: the chosen colour (packed RGB,

@@ -3,6 +3,7 @@
 // into an image (for PNG files and for printing a window's picture).
 #include <QColor>
 #include <QImage>
+#include <QTransform>
 #include <QWidget>
 #include <cstdint>
 
@@ -15,16 +16,30 @@ namespace plat {
 QColor ToQColor(std::int32_t rgb);       // packed RGB, red in the low byte
 std::int32_t FromQColor(const QColor& c);
 
-// Paints the record onto a painter whose origin is the pane's top-left pixel.
-void PaintSurface(QPainter& painter, const Surface& surface);
+// Paints the record onto a painter: pane pixel (x, y) lands where paneToDevice maps it
+// (the identity: the painter's origin is the pane's top-left pixel).  Font sizes are
+// points of a 96-dpi pane, so the drawing keeps its proportions on any device; texts are
+// drawn as text and lines, boxes and circles as shapes, never through an image.
+void PaintSurface(QPainter& painter, const Surface& surface,
+                  const QTransform& paneToDevice = QTransform());
 
 // The record painted on an image of the surface's size (background first, then the record).
 QImage RenderSurface(const Surface& surface);
 bool SaveSurfacePng(const Surface& surface, const QString& path);
 
+// The pointer over a picture box: its position in the surface's current scale unit
+// (pixels, twips, millimetres or the user scale), the button that was pressed or
+// released (NoButton for a move), the buttons held after the event and the modifier keys.
+struct EventoPuntatore {
+  double x = 0, y = 0;
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::MouseButtons buttons;
+  Qt::KeyboardModifiers modifiers;
+};
+
 // A picture box that keeps its drawing: it owns a surface, repaints the record whenever
 // the window needs it, and repaints when the engine calls Refresh on the surface.
-// Pointer events are passed on in pane pixels.
+// The second press of a double click comes as doubleClicked, not as a press.
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -34,9 +49,10 @@ class PictureBox : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  void mouseMoved(double x, double y, Qt::MouseButtons buttons);
-  void mousePressed(double x, double y, Qt::MouseButton button);
-  void clicked(Qt::MouseButton button);
+  void pointerMoved(const plat::EventoPuntatore& e);
+  void pointerPressed(const plat::EventoPuntatore& e);
+  void pointerReleased(const plat::EventoPuntatore& e);
+  void clicked(Qt::MouseButton button);  // a release inside the pane
   void doubleClicked();
 
  protected:
@@ -48,6 +64,7 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  EventoPuntatore Evento(const QMouseEvent* e) const;
   Surface surface_;
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/draw/surface.h"
 #include "platform/qt/dialogs.h"
 
 class QImage;
@@ -56,6 +57,10 @@ class Printer {
   // A window's image with its top-left corner at (x, y); widthMm 0 keeps the screen size
   // (96 pixels to the inch), shrunk to the printable width when wider.
   void PrintImage(const QImage& image, double x, double y, double widthMm = 0);
+  // A recorded drawing with the pane's top-left corner at (x, y), scaled to widthMm by
+  // heightMm (heightMm 0: the pane's proportions) and clipped to that box.  Painted as on
+  // the screen, but texts stay text and lines, boxes and circles stay shapes.
+  void PrintSurface(const Surface& surface, double x, double y, double widthMm, double heightMm = 0);
 
   void NewPage();
   // Ends the document and sends it; false when it could not be written or sent.
