@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "codice_telaio.h"
+#include "trameo/codice_telaio.h"
 
 namespace trameo {
 

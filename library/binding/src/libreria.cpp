@@ -14,7 +14,8 @@ namespace trameo {
 
 namespace {
 
-// Where each of the thirteen names goes in Libreria::Funzioni.
+// Binds one export by its name into its member of trameo::Funzioni, or adds the name to the
+// missing ones.
 template <typename T>
 void Lega(void* handle, const char* nome, T* puntatore, std::string* mancanti) {
   void* simbolo = dlsym(handle, nome);
@@ -57,19 +58,9 @@ bool Libreria::Pronta() {
   }
   handle_ = handle;
   caricata_ = true;
-  Lega(handle, "CercaFunzione", &f_.CercaFunzione, &mancanti_);
-  Lega(handle, "GetPosizioneParametri", &f_.GetPosizioneParametri, &mancanti_);
-  Lega(handle, "GetDefault", &f_.GetDefault, &mancanti_);
-  Lega(handle, "ClickSxP1", &f_.ClickSxP1, &mancanti_);
-  Lega(handle, "ClickDxP1", &f_.ClickDxP1, &mancanti_);
-  Lega(handle, "ClickSxP2", &f_.ClickSxP2, &mancanti_);
-  Lega(handle, "ClickDxP2", &f_.ClickDxP2, &mancanti_);
-  Lega(handle, "ClickSxIntervallo", &f_.ClickSxIntervallo, &mancanti_);
-  Lega(handle, "ClickDxIntervallo", &f_.ClickDxIntervallo, &mancanti_);
-  Lega(handle, "ClickSxRipetizione", &f_.ClickSxRipetizione, &mancanti_);
-  Lega(handle, "ClickDxRipetizione", &f_.ClickDxRipetizione, &mancanti_);
-  Lega(handle, "SimulaFunzione", &f_.SimulaFunzione, &mancanti_);
-  Lega(handle, "Compilazione", &f_.Compilazione, &mancanti_);
+#define TRAMEO_LEGA(risultato, nome, parametri) Lega(handle, #nome, &f_.nome, &mancanti_);
+  TRAMEO_ESPORTAZIONI(TRAMEO_LEGA)
+#undef TRAMEO_LEGA
   errore_ = mancanti_.empty() ? std::string()
                               : "Funzioni mancanti nella libreria " + percorso_ + ": " + mancanti_;
   return true;

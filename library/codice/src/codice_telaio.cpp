@@ -1,4 +1,4 @@
-#include "codice_telaio.h"
+#include "trameo/codice_telaio.h"
 
 namespace trameo {
 

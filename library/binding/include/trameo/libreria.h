@@ -45,21 +45,7 @@ class Libreria {
   const std::string& Errore() const { return errore_; }
 
   // The functions as bound (nullptr: not bound, or missing from the library).
-  struct Funzioni {
-    decltype(&::CercaFunzione) CercaFunzione = nullptr;
-    decltype(&::GetPosizioneParametri) GetPosizioneParametri = nullptr;
-    decltype(&::GetDefault) GetDefault = nullptr;
-    decltype(&::ClickSxP1) ClickSxP1 = nullptr;
-    decltype(&::ClickDxP1) ClickDxP1 = nullptr;
-    decltype(&::ClickSxP2) ClickSxP2 = nullptr;
-    decltype(&::ClickDxP2) ClickDxP2 = nullptr;
-    decltype(&::ClickSxIntervallo) ClickSxIntervallo = nullptr;
-    decltype(&::ClickDxIntervallo) ClickDxIntervallo = nullptr;
-    decltype(&::ClickSxRipetizione) ClickSxRipetizione = nullptr;
-    decltype(&::ClickDxRipetizione) ClickDxRipetizione = nullptr;
-    decltype(&::SimulaFunzione) SimulaFunzione = nullptr;
-    decltype(&::Compilazione) Compilazione = nullptr;
-  };
+  using Funzioni = trameo::Funzioni;
   const Funzioni& Puntatori() const { return f_; }
 
   // The thirteen calls with the library's own arguments (caller-owned buffers: 32 bytes
