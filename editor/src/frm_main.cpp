@@ -10,12 +10,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <cmath>
 
 #include "engine/clic.h"
 #include "engine/motore.h"
+#include "engine/regole.h"
 #include "engine/salva.h"
 #include "griglia.h"
 #include "model/aiuti.h"
@@ -32,9 +32,9 @@
 #include "platform/text.h"
 #include "popup.h"
 #include "ui/campo.h"
-#include "ui/domande.h"
 #include "ui/esperto.h"
 #include "ui/geometria.h"
+#include "ui/informazioni.h"
 #include "ui/timer.h"
 
 namespace trameoapp {
@@ -94,19 +94,17 @@ class Campione : public QLabel {
 
 void ColoreTesto(QWidget* w, long packed) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Text, ui::ColoreRgb(packed));
-  p.setColor(QPalette::WindowText, ui::ColoreRgb(packed));
+  p.setColor(QPalette::Text, plat::ToQColor(static_cast<std::int32_t>(packed)));
+  p.setColor(QPalette::WindowText, plat::ToQColor(static_cast<std::int32_t>(packed)));
   w->setPalette(p);
 }
 
 void Sfondo(QWidget* w, long packed) {
   w->setAutoFillBackground(true);
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, ui::ColoreRgb(packed));
+  p.setColor(QPalette::Window, plat::ToQColor(static_cast<std::int32_t>(packed)));
   w->setPalette(p);
 }
-
-bool ContieneSin(const std::string& t) { return plat::LowerCase(t).find("sin") != std::string::npos; }
 
 }  // namespace
 
@@ -427,22 +425,7 @@ void frmMain::CreaDisegno() {
   auto* image1 = new QLabel(picture2_);
   image1->setObjectName("Image1");
   Posiziona(image1, 60, 6960, 540, 540);
-  {
-    QPixmap logo(image1->size());
-    logo.fill(Qt::transparent);
-    QPainter p(&logo);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0, 0, 160));
-    p.setPen(QPen(Qt::white, 2));
-    p.drawEllipse(logo.rect().adjusted(2, 2, -2, -2));
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.drawText(logo.rect(), Qt::AlignCenter, "T");
-    image1->setPixmap(logo);
-  }
+  image1->setPixmap(ui::Logo(image1->width()));
   image1->setMouseTracking(true);
   etichetta("Label9", "Brisola Sistemi Tessili - Carpi", 720, 7110, 3900);
 
@@ -450,8 +433,8 @@ void frmMain::CreaDisegno() {
   picture1_->setObjectName("Picture1");
   Posiziona(picture1_, 6990, 330, 4785, 5745);
   picture1_->setMouseTracking(true);
-  connect(picture1_, &plat::PictureBox::mouseMoved, this,
-          [this](double x, double y, Qt::MouseButtons) { Picture1_MouseMove(x, y); });
+  connect(picture1_, &plat::PictureBox::pointerMoved, this,
+          [this](const plat::EventoPuntatore& e) { Picture1_MouseMove(e.x, e.y); });
   connect(picture1_, &plat::PictureBox::doubleClicked, this, [this] { Picture1_DblClick(); });
   picture1_->installEventFilter(this);  // only the left button's double click counts
 }
@@ -828,40 +811,25 @@ bool frmMain::Predisposizione_KeyDown(QKeyEvent* e) {
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
       return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-      pred->clear();
-      return true;
     default:
       break;
   }
-  if (tastierino || (k != Qt::Key_1 && k != Qt::Key_2 && k != Qt::Key_3) ||
-      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    plat::Beep();
-    return true;
+  // Only the main keyboard's digits, without Ctrl or Alt, reach the rule as digits.
+  char tasto = 0;
+  if (k == Qt::Key_Backspace || k == Qt::Key_Delete) {
+    tasto = engine::kTastoCancella;
+  } else if (!tastierino && (k == Qt::Key_1 || k == Qt::Key_2 || k == Qt::Key_3) &&
+             !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    tasto = static_cast<char>('0' + (k - Qt::Key_0));
   }
-  model::TestataPannello& t = pannello_->Testata;
-  if (k == Qt::Key_1 || k == Qt::Key_3) {
-    // A left-side section (a DEFINIZIONE row of kind "LATO SINISTRO") keeps the
-    // two-column setting.
-    const model::StrutturaRighe& s = pannello_->Righe;
-    for (int r = 1; r < s.NumeroRighe; ++r) {
-      const model::RigaComando& riga = s.Riga(r);
-      if (model::LeggiTipoRiga(riga) == 0 && ContieneSin(riga.Testo())) {
-        esperto_->Esperto123Errore("Errore_Predisposizione");
-        pred->setText(QString::number(t.ValorePredisposizione));
-        return true;
-      }
-    }
-    esperto_->Esperto123CancellaErrore();
-    MostraColonnaSinistra(false, false);
-  } else {
-    // Shows what the machine does not make symmetric; hides nothing.
-    const int simm = linea_.Parametri.SimmetriaSimulatore;
-    if ((simm & 2) == 0) MostraColonnaSinistra(true, false);
-    if ((simm & 1) == 0) MostraColonnaSinistra(false, true);
-  }
-  pred->setText(QString(QChar(static_cast<char16_t>(k - Qt::Key_0 + '0'))));
+  const engine::EsitoPredisposizione r = engine::TastoPredisposizione(*pannello_, tasto);
+  if (r.Beep) plat::Beep();
+  if (r.CancellaErrore) esperto_->Esperto123CancellaErrore();
+  if (!r.ErroreAiuto.empty()) esperto_->Esperto123Errore(r.ErroreAiuto);
+  if (r.NascondiSinistra) MostraColonnaSinistra(false, false);
+  if (r.MostraCostinaSx) MostraColonnaSinistra(true, false);
+  if (r.MostraScolloSx) MostraColonnaSinistra(false, true);
+  if (r.Testo) pred->setText(Q(*r.Testo));
   return true;
 }
 
@@ -869,10 +837,7 @@ void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
   const int k = e->key();
   if (k != Qt::Key_1 && k != Qt::Key_2 && k != Qt::Key_3 && k != Qt::Key_Backspace && k != Qt::Key_Delete) return;
   if ((e->modifiers() & Qt::KeypadModifier) && k != Qt::Key_Delete) return;
-  const std::string t = plat::Trim(S(Campo("Predisposizione")->text()));
-  if (t.empty()) return;
-  pannello_->Testata.ValorePredisposizione = static_cast<int16_t>(model::ArrotondaPari(model::LeggiNumero(t)));
-  AggiornaSimulazione();
+  if (engine::RilascioPredisposizione(*pannello_, S(Campo("Predisposizione")->text()))) AggiornaSimulazione();
 }
 
 void frmMain::Spin_MouseDown(QLabel* caption, int button) {
@@ -1003,59 +968,17 @@ void frmMain::Riga_MouseMove(int index, int, int, double x, double y) {
   }
   RigaEtichetta* l = griglia_->Riga(index);
   const std::string& testo = l->Testo();
-  if (plat::Trim(testo).empty()) {
-    esperto_->Esperto123("Lista_Pannello");
-    return;
-  }
   const int col = static_cast<int>(std::nearbyint(x)) / kLarghezzaCarattere;
-  // Tooltip in centimetres over the course and carriage columns.
-  if (col < model::InizioCampo[4] || col > model::FineCampo[6]) {
-    if (!l->toolTip().isEmpty()) l->setToolTip(QString());
-  } else {
-    const std::string aghiCm = S(Campo("AghiCm")->text());
-    const std::string ranghiCm = S(Campo("RanghiCm")->text());
-    QString tip;
-    if (model::LeggiNumero(aghiCm) > 0 && model::LeggiNumero(ranghiCm) > 0) {
-      auto numero = [&](int campo) {
-        const model::RigaComando r(testo);
-        return model::ArrotondaPari(model::LeggiNumero(
-            r.Parte(model::InizioCampo[static_cast<std::size_t>(campo)], model::LarghezzaCampo[static_cast<std::size_t>(campo)])));
-      };
-      tip = Q(model::RanghiInCm(numero(4), 0, ranghiCm) + " cm  " + model::AghiInCm(numero(5), aghiCm) +
-              " cm  " + model::AghiInCm(numero(6), aghiCm) + " cm");
-    } else {
-      tip = "Inserisci i fattori Aghi-cm e Ranghi-cm per visualizzare i dati convertiti in cm";
-    }
+  if (!plat::Trim(testo).empty()) {  // an empty line keeps its tooltip
+    const QString tip = Q(engine::TooltipRiga(testo, col, S(Campo("AghiCm")->text()), S(Campo("RanghiCm")->text())));
     if (l->toolTip() != tip) l->setToolTip(tip);
   }
-  // Help key by column.
-  const model::PosizioniParametri pp =
-      pannello_->Lib().GetPosizioneParametri(model::LeggiIndiceFunzione(model::RigaComando(testo)));
-  if (pp.InizioP1 != -1 && pp.FineP1 != -1 && col >= pp.InizioP1 && col <= pp.FineP1) {
-    esperto_->Esperto123("Parametro1");
-    return;
+  const std::string chiave = engine::ChiaveAiutoRiga(pannello_->Lib(), testo, col);
+  if (chiave.empty()) {
+    esperto_->Esperto123Off();
+  } else {
+    esperto_->Esperto123(chiave);
   }
-  if (pp.InizioP2 != -1 && pp.FineP2 != -1 && col >= pp.InizioP2 && col <= pp.FineP2) {
-    esperto_->Esperto123("Parametro2");
-    return;
-  }
-  std::size_t blank = testo.find(' ');
-  int p = blank == std::string::npos ? 0 : static_cast<int>(blank) + 1;
-  if (p > model::LarghezzaCampo[0]) p = model::LarghezzaCampo[0];
-  if (col >= model::InizioCampo[0] && col < model::InizioCampo[0] + p) {
-    esperto_->Esperto123("Funzione:" + plat::UpperCase(testo.substr(0, static_cast<std::size_t>(p - 1))));
-    return;
-  }
-  static const char* const kChiavi[10] = {nullptr,         "Intervallo",    "Ripetizione",
-                                          "Ciclo_di_Cicli", "Totale_Ranghi", "Carro_Esterno",
-                                          "Carro_Interno",  "Messaggio",     "Modellatura", "Flag"};
-  for (int k = 1; k <= 9; ++k) {
-    if (col >= model::InizioCampo[static_cast<std::size_t>(k)] && col <= model::FineCampo[static_cast<std::size_t>(k)]) {
-      esperto_->Esperto123(kChiavi[k]);
-      return;
-    }
-  }
-  esperto_->Esperto123Off();
 }
 
 void frmMain::VScroll_Change(int value) {
@@ -1090,41 +1013,11 @@ void frmMain::InserisciRiga_Click() {
 }
 
 void frmMain::EliminaRiga_Click() {
-  model::StrutturaRighe& s = pannello_->Righe;
-  if (s.LineaSelezionata <= 0 || s.RigaSelezionata == -1) {
-    plat::Beep();
-    return;
-  }
-  // The guard reads the selected row itself (a cycle-mark click may have left the
-  // current row on another one).
-  pannello_->SelezionaRiga();
-  const model::StatoRiga& c = pannello_->Corrente;
-  if (c.InizioP1 > 0 && engine::PredisposizioneDaTesto(S(Campo("Predisposizione")->text())) == 2 &&
-      ContieneSin(c.RigaCorrente.Parte(c.InizioP1, c.LarghezzaP1))) {
-    const std::string definizione = plat::LowerCase(elenco_.Parola(0));
-    for (int r = s.LineaSelezionata + 1; r < s.NumeroRighe; ++r) {
-      const model::RigaComando& riga = s.Riga(r);
-      if (!definizione.empty() && plat::LowerCase(riga.Testo()).find(definizione) != std::string::npos) break;
-      const int32_t tipo = model::LeggiTipoRiga(riga);
-      if (tipo != 1 && tipo != 2 && tipo != 3 && tipo != 6) continue;
-      const model::PosizioniParametri pp = pannello_->Lib().GetPosizioneParametri(model::LeggiIndiceFunzione(riga));
-      const bool s1 = pp.InizioP1 >= 0 && pp.FineP1 >= pp.InizioP1 &&
-                      riga.Parte(pp.InizioP1, pp.FineP1 - pp.InizioP1 + 1).find('s') != std::string::npos;
-      if (s1) {
-        esperto_->Esperto123Errore("Errore_Parametro1_Sx");
-        return;
-      }
-      esperto_->Esperto123CancellaErrore();
-    }
-  }
-  engine::TogliCiclo(*pannello_);
-  s.EliminaRigaStruttura(s.LineaSelezionata);
-  if (s.LineaSelezionata >= s.NumeroRighe) {
-    s.LineaSelezionata = -1;
-  } else {
-    pannello_->SelezionaRiga();
-  }
-  AggiornaSimulazione();
+  const engine::EsitoEliminazione e = engine::EliminaRiga(*pannello_, S(Campo("Predisposizione")->text()));
+  if (e.Beep) plat::Beep();
+  if (e.CancellaErrore) esperto_->Esperto123CancellaErrore();
+  if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
+  if (e.Eliminata) AggiornaSimulazione();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1186,17 +1079,17 @@ void frmMain::Esci_Click() {
     close();
     return;
   }
-  switch (ui::DomandaSiNoAnnulla(this, kTitolo, QString::fromUtf8(kDomandaUscita))) {
-    case ui::Risposta::Si:
+  switch (plat::DomandaSiNoAnnulla(this, plat::Icona::Domanda, kTitolo, QString::fromUtf8(kDomandaUscita))) {
+    case plat::Risposta::Si:
       if (!SalvaPannello().Scritto) return;  // the edits stay: the panel was not saved
       uscitaConfermata_ = true;
       close();
       break;
-    case ui::Risposta::No:
+    case plat::Risposta::No:
       uscitaConfermata_ = true;
       close();
       break;
-    case ui::Risposta::Annulla:
+    case plat::Risposta::Annulla:
       break;
   }
 }
@@ -1212,7 +1105,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (ui::DomandaSiNo(this, kTitolo, QString::fromUtf8(kDomandaUscita)) == ui::Risposta::Si) {
+  if (plat::DomandaSiNo(this, plat::Icona::Domanda, kTitolo, QString::fromUtf8(kDomandaUscita))) {
     if (!SalvaPannello().Scritto) {
       e->ignore();  // the edits stay: the panel was not saved
       return;
@@ -1239,9 +1132,6 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
   return QMainWindow::eventFilter(obj, ev);
 }
 
-void frmMain::Informazioni_Click() {
-  plat::MessaggioInformazione(this, kTitolo,
-                              QStringLiteral("Trameo v0.9\r\nBrisola Sistemi Tessili\r\nCarpi"));
-}
+void frmMain::Informazioni_Click() { ui::Informazioni(this, kTitolo); }
 
 }  // namespace trameoapp

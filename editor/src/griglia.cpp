@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/picture.h"
 #include "platform/text.h"
 #include "ui/geometria.h"
 
@@ -64,9 +65,9 @@ void RigaEtichetta::SetSelezionata(bool on) {
 
 void RigaEtichetta::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (selezionata_) p.fillRect(rect(), ui::ColoreRgb(0xC00000));
+  if (selezionata_) p.fillRect(rect(), plat::ToQColor(0xC00000));
   p.setFont(font());
-  p.setPen(ui::ColoreRgb(coloreTesto_));
+  p.setPen(plat::ToQColor(static_cast<std::int32_t>(coloreTesto_)));
   const QString t = text();
   const int passo = ui::Px(kLarghezzaCarattere);
   const QFontMetrics fm(font());
@@ -113,7 +114,7 @@ GrigliaRighe::GrigliaRighe(QWidget* parent) : QFrame(parent) {
   setObjectName("Righe");
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, ui::ColoreRgb(0xFF0000));
+  pal.setColor(QPalette::Window, plat::ToQColor(0xFF0000));
   setPalette(pal);
   setFrameShape(QFrame::NoFrame);
   for (int i = 0; i < kEtichetteRighe; ++i) righe_[static_cast<std::size_t>(i)] = new RigaEtichetta(this, i);

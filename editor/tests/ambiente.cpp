@@ -16,11 +16,6 @@ QApplication& App() {
 
 namespace {
 
-std::string Pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
 const char* const kVelmisa =
     "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO ; riga liscia\r\nRIGATO\r\nAUMENTAZIONE\r\n"
     "SEGNACENTRO\r\nPUNZ\r\nSTOP\r\nGIROLENTE\r\nPRODUCO\r\nNONPRODUCO\r\nUSCITA\r\nPREDISPOSIZIONE\r\n"
@@ -41,52 +36,6 @@ const char* const kAiuti =
 
 }  // namespace
 
-std::string LineaRiga(const std::string& campoParola, const std::string& intervallo,
-                      const std::string& ripetizione, char zona, char flag, char segno, char blocco) {
-  std::string l = Pad(campoParola, 15) + "," + std::string(1, segno) + Pad(intervallo, 4) + "," +
-                  std::string(1, blocco) + Pad(ripetizione, 4) + ";  " + std::string(1, zona) +
-                  std::string(1, flag);
-  return Pad(l, 40);
-}
-
-std::string LineaDefinizione(const std::string& tipo) { return Pad(Pad("definizione", 12) + tipo, 40); }
-
-std::string Sorgente(const Testata& t, const std::vector<std::string>& righe) {
-  auto campo = [](std::string& line, int col, int width, const std::string& v, char fill) {
-    std::string x = v.substr(0, static_cast<std::size_t>(width));
-    x.resize(static_cast<std::size_t>(width), fill);
-    line.replace(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width), x);
-  };
-  const bool due = t.predisposizione == "2";
-  std::string l1 = "tipo -----, taglia --,parte ----------  ";
-  campo(l1, 6, 5, t.tipo, '-');
-  campo(l1, 20, 2, t.taglia, '-');
-  campo(l1, 29, 10, t.parte, '-');
-  std::string l2 = "frontura    , densita --------          ";
-  campo(l2, 10, 3, t.frontura, ' ');
-  campo(l2, 23, 8, t.densita, '-');
-  std::string l3 = due ? "costina    D     S                       " : Pad("costina", 40);
-  campo(l3, 9, 3, t.costinaDx, ' ');
-  if (due) campo(l3, 15, 3, t.costinaSx, ' ');
-  std::string l4 = due ? "scollo     D     S                       " : Pad("scollo", 40);
-  campo(l4, 9, 3, t.scolloDx, ' ');
-  if (due) campo(l4, 15, 3, t.scolloSx, ' ');
-  std::string l5 = ";Alt.bordo      Ag.cm      Ran.cm       ";
-  campo(l5, 12, 5, t.altezzaBordo, '-');
-  campo(l5, 23, 5, t.aghiCm, '-');
-  campo(l5, 35, 5, t.ranghiCm, '-');
-  std::string l6 = Pad("predisposizione", 40);
-  campo(l6, 17, 1, t.predisposizione, ' ');
-  std::string l7 = Pad("uscita", 40);
-  campo(l7, 8, 1, "1", ' ');
-  std::string s = "SORGENTE.KN3\r\n" + l1 + "\r\n" + l2 + "\r\n" + l3 + "\r\n" + l4 + "\r\n" + l5 + "\r\n" + l6 +
-                  "\r\n" + l7 + "\r\n";
-  for (const std::string* n : {&t.note1, &t.note2, &t.note3}) s += Pad(";" + *n, 40) + "\r\n";
-  s += Pad("; --- Inizio programma -----;", 40) + "\r\n";
-  for (const std::string& r : righe) s += r + "\r\n";
-  return s;
-}
-
 void Ambiente::SetUp() {
   App();
   std::filesystem::create_directories(root_ / "M" / "ARCH");
@@ -105,17 +54,14 @@ void Ambiente::SetUp() {
   plat::DialogHooks h;
   h.critico = [this](const QString&, const QString& t) { critici_.push_back(t.toStdString()); };
   h.informazione = [this](const QString&, const QString& t) { informazioni_.push_back(t.toStdString()); };
-  h.domandaSiNo = [this](const QString&, const QString& t) {
-    domande_.push_back(t);
-    return false;
+  h.domanda = [this](const plat::Domanda& d) {
+    domande_.push_back(d.testo);
+    ultimaDomanda_ = d;
+    return risposta_;
   };
   h.beep = [this] { ++beeps_; };
   h.colore = [](std::int32_t) { return std::optional<std::int32_t>(255); };
   plat::Hooks() = h;
-  ui::Domande().domanda = [this](const QString&, const QString& t, bool) {
-    domande_.push_back(t);
-    return risposta_;
-  };
 }
 
 void Ambiente::TearDown() {
@@ -123,7 +69,6 @@ void Ambiente::TearDown() {
     w_->hide();
     w_.reset();
   }
-  ui::Domande().domanda = nullptr;
 }
 
 void Ambiente::ScriviPannello(const std::string& sorgente, const std::string& nome) {

@@ -14,28 +14,23 @@
 #include "frm_main.h"
 #include "platform/qt/dialogs.h"
 #include "telaio/testing/drive.h"
-#include "ui/domande.h"
+#include "telaio/testing/sorgente.h"
 
 namespace trameotest {
 
 QApplication& App();
 
-// A row line of the panel source: the word field (15 characters, parameters inside),
-// sign, Intervallo, block mark, Ripetizione, zone letter and flag digit.
-std::string LineaRiga(const std::string& campoParola, const std::string& intervallo,
-                      const std::string& ripetizione, char zona = ' ', char flag = '4', char segno = ' ',
-                      char blocco = ' ');
-// A DEFINIZIONE line of a kind.
-std::string LineaDefinizione(const std::string& tipo);
-// A whole panel source with the given header values and row lines.
-struct Testata {
-  std::string tipo = "MAGLI", taglia = "42", parte = "DAVANTI", frontura = "320", densita = "12";
-  std::string costinaDx = "80", costinaSx = "", scolloDx = "1", scolloSx = "";
-  std::string altezzaBordo = "3,5", aghiCm = "2,5", ranghiCm = "3";
-  std::string predisposizione = "1";
-  std::string note1 = "prima nota", note2 = "", note3 = "";
-};
-std::string Sorgente(const Testata& t, const std::vector<std::string>& righe);
+// The panel source builders of telaio/testing/sorgente.h under the names these tests use:
+// a row line (word field, Intervallo, Ripetizione, zone letter, flag digit, sign, block
+// mark), a DEFINIZIONE line, and a whole source with its header values and row lines.
+inline std::string LineaRiga(const std::string& campoParola, const std::string& intervallo,
+                             const std::string& ripetizione, char zona = ' ', char flag = '4', char segno = ' ',
+                             char blocco = ' ') {
+  return telaio::testing::RigaComando(campoParola, intervallo, ripetizione, zona, flag, segno, blocco);
+}
+inline std::string LineaDefinizione(const std::string& tipo) { return telaio::testing::RigaDefinizione(tipo); }
+using Testata = telaio::testing::TestataSorgente;
+using telaio::testing::Sorgente;
 
 class Ambiente : public ::testing::Test {
  protected:
@@ -62,9 +57,10 @@ class Ambiente : public ::testing::Test {
   std::unique_ptr<trameoapp::frmMain> w_;
   std::vector<std::string> critici_;
   std::vector<std::string> informazioni_;
-  std::vector<QString> domande_;
+  std::vector<QString> domande_;  // the texts of the questions asked
+  plat::Domanda ultimaDomanda_;    // the last question, whole
   int beeps_ = 0;
-  ui::Risposta risposta_ = ui::Risposta::No;
+  plat::Risposta risposta_ = plat::Risposta::No;
   plat::ScopedDialogHooks hooks_{plat::DialogHooks{}};
 };
 

@@ -33,6 +33,9 @@ using trameoapp::RigaEtichetta;
 // Pixel position of a character column inside a row label.
 QPoint Colonna(int col) { return QPoint(col * 7 + 3, 8); }
 
+// Waits, with the events running, until `condizione` holds; false after `ms`.
+bool Attendi(const std::function<bool()>& condizione, int ms = 5000) { return QTest::qWaitFor(condizione, ms); }
+
 class Finestra : public Ambiente {
  protected:
   RigaEtichetta* Riga(int i) { return W().Griglia()->Riga(i); }
@@ -113,16 +116,14 @@ TEST_F(Finestra, HoldingTheButtonRepeatsFiveStepsPerTick) {
   QElapsedTimer orologio;
   orologio.start();
   Premi(3, 18);
-  QTest::qWait(300);
-  if (orologio.elapsed() < 480) {
+  Attendi([&] { return orologio.elapsed() >= 300; });
+  if (orologio.elapsed() < 450) {  // timers may fire up to 5% early
     EXPECT_EQ(intervallo(), 2);  // nothing before 500 ms
   }
-  QTest::qWait(260);
+  ASSERT_TRUE(Attendi([&] { return intervallo() >= 7; }));
   const int primo = intervallo();
-  EXPECT_GE(primo, 7);
-  QTest::qWait(250);
+  ASSERT_TRUE(Attendi([&] { return intervallo() >= primo + 5; }));
   const int dopo = intervallo();
-  EXPECT_GE(dopo, primo + 5);
   EXPECT_EQ((dopo - 2) % 5, 0);
   Rilascia(3, 18);
   EXPECT_EQ(intervallo(), dopo);  // the release adds no step
@@ -370,12 +371,12 @@ TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
   QElapsedTimer orologio;
   orologio.start();
   QTest::mousePress(label6, Qt::LeftButton);
-  QTest::qWait(300);
-  if (orologio.elapsed() < 480) {
+  Attendi([&] { return orologio.elapsed() >= 300; });
+  if (orologio.elapsed() < 450) {  // timers may fire up to 5% early
     EXPECT_EQ(costina->text(), "985");
   }
-  QTest::qWait(500);
-  EXPECT_EQ(costina->text(), "995");
+  ASSERT_TRUE(Attendi([&] { return costina->text() == "995"; }));
+  ASSERT_TRUE(Attendi([&] { return !W().Timer3()->Enabled(); }));  // the hold stops at its bound
   QTest::mouseRelease(label6, Qt::LeftButton);
   EXPECT_EQ(costina->text(), "995");  // the release adds no step after a repeat
   EXPECT_EQ(beeps_, b + 2);
@@ -393,8 +394,7 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   ASSERT_EQ(Avvia(), 0);
   ui::Esperto& e = W().Esperto();
   Muovi(Riga(1), Colonna(2));
-  QTest::qWait(120);
-  EXPECT_EQ(e.ChiaveEsperto(), "Funzione:LISCIO");
+  EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Funzione:LISCIO"; }));
   EXPECT_EQ(e.Pannello()->toPlainText(), "Ranghi lisci.");
   Muovi(Riga(1), Colonna(18));
   EXPECT_EQ(e.ChiaveInAttesa(), "Intervallo");
@@ -403,8 +403,7 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   Muovi(Riga(1), Colonna(15));  // the "," between fields: the pending key is dropped
   EXPECT_EQ(e.ChiaveInAttesa(), "");
   Muovi(Riga(7), Colonna(3));
-  QTest::qWait(120);
-  EXPECT_EQ(e.ChiaveEsperto(), "Lista_Pannello");
+  EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Lista_Pannello"; }));
 
   // The drawing's readout: needles and courses from the bed centre and the first course.
   const double s = W().Simulazione().R.ScalaDisegno;
@@ -461,8 +460,7 @@ TEST_F(Finestra, EveryControlPassesItsHelpKey) {
   }
   // The key of a caption survives the delay and is shown.
   Muovi(Trova<QWidget>("Reset"), {3, 3});
-  QTest::qWait(120);
-  EXPECT_EQ(e.ChiaveEsperto(), "Ripristina_Colori");
+  EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Ripristina_Colori"; }));
 }
 
 TEST_F(Finestra, SwatchesAndFinalValues) {
@@ -550,7 +548,7 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
   EXPECT_TRUE(W().PannelloModificato());
 
   // Exit with Yes: the save fails again, the window stays with the edits.
-  risposta_ = ui::Risposta::Si;
+  risposta_ = plat::Risposta::Si;
   visto = false;
   AlRisultato([](QDialog*) {}, &visto);
   W().Esci_Click();
@@ -560,9 +558,12 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
   EXPECT_TRUE(W().PannelloModificato());
   EXPECT_EQ(Testo(1).substr(17, 4), "4   ");
   // Closing the window another way asks Yes/No; No closes without saving.
-  risposta_ = ui::Risposta::No;
+  risposta_ = plat::Risposta::No;
   W().close();
   EXPECT_EQ(domande_.size(), 2u);
+  EXPECT_EQ(ultimaDomanda_.titolo, "Trameo");
+  EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Domanda);
+  EXPECT_FALSE(ultimaDomanda_.annulla) << "closing offers Yes and No only";
   EXPECT_FALSE(W().isVisible());
 }
 
@@ -570,12 +571,15 @@ TEST_F(Finestra, ExitAsksOnlyForAModifiedPanel) {
   ASSERT_EQ(Avvia(), 0);
   Clic(1, 18);
   Clic(1, 18);
-  risposta_ = ui::Risposta::Annulla;
+  risposta_ = plat::Risposta::Annulla;
   W().Esci_Click();
   ASSERT_EQ(domande_.size(), 1u);
   EXPECT_EQ(domande_[0], QString::fromUtf8("Il pannello è stato modificato. Si desidera salvare prima di uscire?"));
+  EXPECT_EQ(ultimaDomanda_.titolo, "Trameo");
+  EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Domanda);
+  EXPECT_TRUE(ultimaDomanda_.annulla) << "Esci offers Cancel";
   EXPECT_TRUE(W().isVisible());
-  risposta_ = ui::Risposta::No;
+  risposta_ = plat::Risposta::No;
   W().Esci_Click();
   EXPECT_EQ(domande_.size(), 2u);  // the close that follows asks nothing more
   EXPECT_FALSE(W().isVisible());
@@ -606,7 +610,7 @@ TEST_F(Finestra, DrawingDoubleClickRunsTheSimulatorAndWaits) {
   EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));
   Clic(1, 18);
   Clic(1, 18);  // modified, so the deferred close asks
-  risposta_ = ui::Risposta::No;
+  risposta_ = plat::Risposta::No;
   bool chiusoDurante = true;
   QTimer::singleShot(150, [&] {
     QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));  // ignored
@@ -811,7 +815,7 @@ TEST_F(Finestra, ExitWithYesShowsTheResultAndCloses) {
     Clic(1, 18);
     Clic(1, 18);
     ASSERT_TRUE(W().PannelloModificato());
-    risposta_ = ui::Risposta::Si;
+    risposta_ = plat::Risposta::Si;
     bool visto = false;
     AlRisultato([](QDialog*) {}, &visto);
     if (esci)

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/geometria.h"
+#include "platform/qt/picture.h"
 
 namespace ui {
 
@@ -21,7 +21,7 @@ void Lampada::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1));
-  p.setBrush(ColoreRgb(colore_));
+  p.setBrush(plat::ToQColor(static_cast<std::int32_t>(colore_)));
   p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/qt/dialogs.h"
@@ -24,9 +25,13 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "trameo_ui_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
+                                                       : new QApplication(argc, argv);
   return *app;
 }
+
+// Waits, with the events running, until `condizione` holds; false after `ms`.
+bool Attendi(const std::function<bool()>& condizione, int ms = 5000) { return QTest::qWaitFor(condizione, ms); }
 
 const char* kFile =
     "[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n"
@@ -102,18 +107,19 @@ TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
   Muovi(campo2_);  // another control within the delay restarts it
   EXPECT_EQ(Grande(), "Niente selezionato.");
   EXPECT_EQ(esperto_->ChiaveInAttesa(), "Taglia");
-  QTest::qWait(15);
-  Muovi(campo2_);  // the same key again does not restart the delay
-  QTest::qWait(80);
-  EXPECT_EQ(esperto_->ChiaveEsperto(), "Taglia");
+  QElapsedTimer orologio;
+  orologio.start();
+  Attendi([&] { return orologio.elapsed() >= 15; });
+  Muovi(campo2_);  // the same key again does not restart the delay (40 ms)
+  EXPECT_LT(esperto_->Timer()->Restante(), 30);
+  ASSERT_TRUE(Attendi([&] { return esperto_->ChiaveEsperto() == "Taglia"; }));
   EXPECT_EQ(Grande(), "La taglia.");
   EXPECT_EQ(esperto_->Led()->Colore(), ui::kGrigioChiaro);  // no letter: light grey
   EXPECT_FALSE(esperto_->Timer()->Enabled());
 
   Muovi(campo1_);
-  QTest::qWait(80);
+  ASSERT_TRUE(Attendi([&] { return esperto_->Led()->Colore() == 65280; }));
   EXPECT_EQ(Grande(), "Il tipo del capo.\nSeconda riga.");
-  EXPECT_EQ(esperto_->Led()->Colore(), 65280);
   EXPECT_EQ(beeps_, 0);
 }
 
@@ -122,8 +128,10 @@ TEST_F(EspertoTest, OffCancelsThePendingKey) {
   esperto_->EspertoModo1();
   Muovi(campo1_);
   esperto_->Esperto123Off();
-  QTest::qWait(80);
+  EXPECT_FALSE(esperto_->Timer()->Enabled());  // the delay will not show the key
+  EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
   EXPECT_EQ(esperto_->ChiaveEsperto(), "0");
+  Muovi(campo1_);
   Muovi(esperto_->Pulsante(1));  // the mode buttons cancel too
   EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
 
@@ -138,8 +146,7 @@ TEST_F(EspertoTest, OffCancelsThePendingKey) {
   contenitore->show();
   Muovi(etichetta);
   EXPECT_EQ(esperto_->ChiaveInAttesa(), "Taglia");
-  QTest::qWait(80);
-  EXPECT_EQ(esperto_->ChiaveEsperto(), "Taglia");
+  EXPECT_TRUE(Attendi([&] { return esperto_->ChiaveEsperto() == "Taglia"; }));
   Muovi(contenitore, {200, 50});
   EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
 }
@@ -152,28 +159,29 @@ TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
   EXPECT_EQ(esperto_->Led()->Colore(), ui::kRosso);
   EXPECT_EQ(beeps_, 1);
   EXPECT_TRUE(esperto_->ErroreInMostra());
-  // Hover keys are only remembered while the error is on show.
+  // Hover keys are only remembered while the error is on show (600 ms): past the hover
+  // delay (40 ms) the text is still the error's.
   QElapsedTimer orologio;
   orologio.start();
   Muovi(campo1_);
-  QTest::qWait(120);
+  Attendi([&] { return orologio.elapsed() >= 400; });
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   EXPECT_EQ(esperto_->ChiaveInAttesa(), "Tipo");
-  // A second error restarts the error time.
+  // A second error restarts the error time: 300 ms later the first one's time is over,
+  // the second's is not.  Timers may fire up to 5% early, so the check holds only when
+  // the machine kept up.
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
   orologio.restart();
   EXPECT_EQ(beeps_, 2);
-  QTest::qWait(300);
-  if (orologio.elapsed() < 580) {
+  Attendi([&] { return orologio.elapsed() >= 300; });
+  if (orologio.elapsed() < 540) {
     EXPECT_TRUE(esperto_->ErroreInMostra());
   }
-  QTest::qWait(500);
   // After the error time the text stays until another key is shown.
-  EXPECT_FALSE(esperto_->ErroreInMostra());
+  ASSERT_TRUE(Attendi([&] { return !esperto_->ErroreInMostra(); }));
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   Muovi(campo2_);
-  QTest::qWait(80);
-  EXPECT_EQ(Grande(), "La taglia.");
+  EXPECT_TRUE(Attendi([&] { return Grande() == "La taglia."; }));
 }
 
 TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
@@ -197,10 +205,9 @@ TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_FALSE(esperto_->Pannello2()->isVisible());
   Muovi(campo1_);
-  QTest::qWait(80);
+  ASSERT_TRUE(Attendi([&] { return esperto_->Led()->Colore() == 65280; }));
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_FALSE(esperto_->Pannello2()->isVisible());
-  EXPECT_EQ(esperto_->Led()->Colore(), 65280);
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
   EXPECT_TRUE(esperto_->Pannello2()->isVisible());
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
@@ -276,8 +283,7 @@ TEST(TimerControllo, ZeroIntervalNeverFiresAndRestartRestartsTheCount) {
   QTest::qWait(30);
   EXPECT_EQ(n, 0);
   t.SetInterval(20);
-  QTest::qWait(70);
-  EXPECT_GE(n, 2);
+  EXPECT_TRUE(Attendi([&] { return n >= 2; }));
   t.Stop();
   const int m = n;
   QTest::qWait(50);

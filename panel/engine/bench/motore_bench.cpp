@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clic.h"
@@ -13,17 +14,14 @@
 #include "model/libreria_binding.h"
 #include "model/pannello.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/sorgente.h"
 #include "trameo/libreria.h"
 
 namespace {
 
-std::string Linea(std::string parola, std::string intervallo, std::string ripetizione, char blocco = ' ') {
-  parola.resize(15, ' ');
-  intervallo.resize(4, ' ');
-  ripetizione.resize(4, ' ');
-  std::string s = parola + ", " + intervallo + "," + blocco + ripetizione + ";  .4";
-  s.resize(40, ' ');
-  return s;
+std::string Linea(std::string_view parola, std::string_view intervallo, std::string_view ripetizione,
+                  char blocco = ' ') {
+  return telaio::testing::RigaComando(parola, intervallo, ripetizione, '.', '4', ' ', blocco);
 }
 
 struct Banco {

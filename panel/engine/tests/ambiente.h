@@ -16,6 +16,7 @@
 #include "model/libreria_binding.h"
 #include "model/pannello.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/sorgente.h"
 #include "trameo/libreria.h"
 
 namespace prova {
@@ -23,7 +24,7 @@ namespace prova {
 // The function list of the tests: line k is the row type k.  Lines 2, 4-6, 9-11, 22-29
 // and 39 knit courses; 29 (RIPETO) closes cycle blocks; 30-33 are the comb group.
 inline std::string ElencoMacchina() {
-  const char* righe[] = {
+  return telaio::testing::Testo({
       "DEFINIZIONE",    "SCOLLO",        "RIENTRO",     "CALATO",      "LISCIO ; plain",  // 0-4
       "RIGATO",         "AUMENTAZIONE",  "SEGNACENTRO", "PUNZ_D",      "STOP",            // 5-9
       "GIROLENTE",      "PRODUCO",       "NONPRODUCO",  "USCITA",      "PREDISPOSIZIONE", // 10-14
@@ -32,30 +33,18 @@ inline std::string ElencoMacchina() {
       "TRECCIA_5SIN",   "PUNTO_M",       "TIRAGGIO",    "AUMENTA",     "RIPETO",          // 25-29
       "PETTINI_DENTRO", "PETTINI_FUORI", "PET_DESTRO",  "PET_SINISTRO", "PUNZ_S",         // 30-34
       "CALATO_3",       "CIMOSA",        "M_PUNZ",      "CAR_OFF",     "TUK",             // 35-39
-  };
-  std::string s;
-  for (const char* r : righe) {
-    s += r;
-    s += "\r\n";
-  }
-  return s;
+  });
 }
 
-// One source line of a command row: the word field (15 characters, parameters inside),
-// the Intervallo and the Ripetizione; `blocco` "-" chains the row to the next one.
-inline std::string Linea(std::string parola, std::string intervallo, std::string ripetizione,
+// One source line of a command row (telaio::testing::RigaComando) with the zone letter "."
+// and the flag 4; `blocco` "-" chains the row to the next one.
+inline std::string Linea(std::string_view parola, std::string_view intervallo, std::string_view ripetizione,
                          char blocco = ' ') {
-  parola.resize(15, ' ');
-  intervallo.resize(4, ' ');
-  ripetizione.resize(4, ' ');
-  std::string s = parola + ", " + intervallo + "," + blocco + ripetizione + ";  .4";
-  s.resize(40, ' ');
-  return s;
+  return telaio::testing::RigaComando(parola, intervallo, ripetizione, '.', '4', ' ', blocco);
 }
+// A DEFINIZIONE line of a kind (telaio::testing::RigaDefinizione).
 inline std::string Definizione(std::string_view tipo = "PROFILO ESTERNO") {
-  std::string s = "definizione " + std::string(tipo);
-  s.resize(40, ' ');
-  return s;
+  return telaio::testing::RigaDefinizione(tipo);
 }
 
 class Ambiente {

@@ -1,5 +1,5 @@
 // The model against the real shared object, staged as "C:\brisola\supporto\trameo.dll" on a
-// temporary drive and called through the program's binding.
+// temporary drive and called through the program's binding or the table of pointers it binds.
 #include <gtest/gtest.h>
 
 #include "model/funzioni.h"
@@ -11,21 +11,28 @@
 
 namespace {
 
-class ModelloLibreriaReale : public ::testing::Test {
+// The model reaches the library through the program's binding, or through the table of
+// pointers that the binding filled (both give the same answers).
+enum class Via { Binding, Puntatori };
+std::string NomeVia(Via v) { return v == Via::Binding ? "Binding" : "Puntatori"; }
+void PrintTo(Via v, std::ostream* os) { *os << NomeVia(v); }
+
+class ModelloLibreriaReale : public ::testing::TestWithParam<Via> {
  protected:
   void SetUp() override {
     drive.InstallaLibreria(TRAMEO_DLL);
     binding = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     std::string errore;
     ASSERT_TRUE(binding->Carica(&errore)) << errore;
-    lib = model::CreaLibreriaBinding(*binding);
+    lib = GetParam() == Via::Binding ? model::CreaLibreriaBinding(*binding)
+                                     : model::CreaLibreria(binding->Puntatori());
   }
   prova::DriveProva drive;
   std::unique_ptr<trameo::Libreria> binding;
   std::unique_ptr<model::Libreria> lib;
 };
 
-TEST_F(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
+TEST_P(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
   drive.Scrivi("M/VELMISA.KEY", prova::ElencoProva());
   model::ElencoFunzioni e;
   auto esito = model::CaricaFunzioniMacchina(e, *lib, "C:\\M");
@@ -49,7 +56,7 @@ TEST_F(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
   EXPECT_EQ(e.IndiciFunzione[2], -1);
 }
 
-TEST_F(ModelloLibreriaReale, PannelloDoroConLaLibreria) {
+TEST_P(ModelloLibreriaReale, PannelloDoroConLaLibreria) {
   model::ElencoFunzioni e;
   ASSERT_TRUE(model::CaricaFunzioniDaTesto(e, *lib, prova::ElencoProva()).Ok());
   model::Pannello p(*lib, e);
@@ -67,5 +74,8 @@ TEST_F(ModelloLibreriaReale, PannelloDoroConLaLibreria) {
   ASSERT_TRUE(q.ConvertiRigaSorgente("definizione ASIM. 1").Ok);
   EXPECT_EQ(q.Corrente.RigaCorrente.Parte(12, 19), "LATO SINISTRO      ");
 }
+
+INSTANTIATE_TEST_SUITE_P(Vie, ModelloLibreriaReale, ::testing::Values(Via::Binding, Via::Puntatori),
+                         [](const ::testing::TestParamInfo<Via>& i) { return NomeVia(i.param); });
 
 }  // namespace

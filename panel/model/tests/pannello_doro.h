@@ -1,23 +1,19 @@
 #pragma once
 // The golden panel: a header with notes and rows of several functions, built through the
 // row operations, and the bytes the writer must give for it.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/pannello.h"
 #include "model/sorgente.h"
 #include "prova.h"
+#include "telaio/testing/sorgente.h"
 
 namespace prova {
 
 inline std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-inline std::string Testo(std::initializer_list<std::string> righe) {
-  std::string s;
-  for (const auto& r : righe) s += r + "\r\n";
-  return s;
-}
+using telaio::testing::Testo;
 
 inline const std::string kInizio = "; --- Inizio programma -----;" + B(11);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "telaio/testing/drive.h"
+#include "telaio/testing/sorgente.h"
 
 namespace prova {
 
@@ -17,19 +18,13 @@ class DriveProva : public telaio::testing::DriveTemporanei {
 
 // The machine function list of the tests (lines 0 to 28).
 inline std::string ElencoProva() {
-  const char* righe[] = {
+  return telaio::testing::Testo({
       "DEFINIZIONE ; 0",  "SCOLLO",      "RIENTRO",  "CALATO",    "liscio ; plain",  "RIGATO",
       "AUMENTAZIONE",     "SEGNACENTRO", "PUNZ",     "STOP",      "GIROLENTE",       "PRODUCO",
       "NONPRODUCO",       "TIPO",        "TAGLIA",   "PARTE",     "FRONTURA",        "DENSITA",
       "COSTINA",          "SCOLLO",      "PREDISPOSIZIONE", "USCITA", "RIPETO",      "AUMENTA ; group",
       "---",              "CAR_OFF",     "PUNTO_M",  "TUK",       "PET_DESTRO",
-  };
-  std::string s;
-  for (const char* r : righe) {
-    s += r;
-    s += "\r\n";
-  }
-  return s;
+  });
 }
 
 // Function-list lines of ElencoProva.

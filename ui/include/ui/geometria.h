@@ -1,7 +1,6 @@
 #pragma once
-// Window geometry given in twips, placed in logical pixels (15 twips to a pixel), and the
-// packed RGB colours (red in the low byte) that the windows use.
-#include <QColor>
+// Window geometry given in twips, placed in logical pixels (15 twips to a pixel).  Packed
+// RGB colours become QColor through plat::ToQColor (platform/qt/picture.h).
 #include <QRect>
 #include <QWidget>
 
@@ -19,17 +18,6 @@ inline QRect RettangoloTwip(int left, int top, int width, int height) {
 // Places w at the given twips geometry inside its parent.
 inline void Posiziona(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(RettangoloTwip(left, top, width, height));
-}
-
-inline QColor ColoreRgb(long packed) {
-  const unsigned long v = static_cast<unsigned long>(packed);
-  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                static_cast<int>((v >> 16) & 0xFF));
-}
-
-inline long RgbImpaccato(const QColor& c) {
-  return static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) |
-         (static_cast<long>(c.blue()) << 16);
 }
 
 }  // namespace ui

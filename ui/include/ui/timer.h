@@ -19,6 +19,8 @@ class TimerControllo : public QObject {
   void SetEnabled(bool on);
   void Stop() { SetEnabled(false); }
   void Start() { SetEnabled(true); }
+  // Milliseconds to the next tick (0 when it is due); -1 while the timer does not run.
+  int Restante() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
 
   // The handler of the Timer event.
   std::function<void()> onTimer;

@@ -45,25 +45,11 @@ class Libreria {
                                std::string* listato) = 0;
 };
 
-// A Libreria over the thirteen C functions of trameo.h given as pointers (for instance as
-// the binding bound them, or as a test found them in a shared object).  A missing pointer
+// A Libreria over the thirteen C functions of trameo.h given as their table of pointers (the
+// table the binding fills, trameo::Libreria::Puntatori(), or one a test fills).  A missing pointer
 // answers as the library's end row does: index -1, no positions, defaults "", "", "1", "1",
 // empty clicks, a cleared simulation record, result 3 for a compile.
-struct FunzioniTrameo {
-  decltype(&::CercaFunzione) CercaFunzione = nullptr;
-  decltype(&::GetPosizioneParametri) GetPosizioneParametri = nullptr;
-  decltype(&::GetDefault) GetDefault = nullptr;
-  decltype(&::ClickSxP1) ClickSxP1 = nullptr;
-  decltype(&::ClickDxP1) ClickDxP1 = nullptr;
-  decltype(&::ClickSxP2) ClickSxP2 = nullptr;
-  decltype(&::ClickDxP2) ClickDxP2 = nullptr;
-  decltype(&::ClickSxIntervallo) ClickSxIntervallo = nullptr;
-  decltype(&::ClickDxIntervallo) ClickDxIntervallo = nullptr;
-  decltype(&::ClickSxRipetizione) ClickSxRipetizione = nullptr;
-  decltype(&::ClickDxRipetizione) ClickDxRipetizione = nullptr;
-  decltype(&::SimulaFunzione) SimulaFunzione = nullptr;
-  decltype(&::Compilazione) Compilazione = nullptr;
-};
+using FunzioniTrameo = trameo::Funzioni;
 std::unique_ptr<Libreria> CreaLibreria(const FunzioniTrameo& funzioni);
 
 }  // namespace model
