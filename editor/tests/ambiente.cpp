@@ -6,14 +6,6 @@
 
 namespace trameotest {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "trameo_app_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 namespace {
 
 const char* const kVelmisa =

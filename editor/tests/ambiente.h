@@ -14,11 +14,12 @@
 #include "frm_main.h"
 #include "platform/qt/dialogs.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/qt_app.h"
 #include "telaio/testing/sorgente.h"
 
 namespace trameotest {
 
-QApplication& App();
+using testqt::App;
 
 // The panel source builders of telaio/testing/sorgente.h under the names these tests use:
 // a row line (word field, Intervallo, Ripetizione, zone letter, flag digit, sign, block

@@ -535,8 +535,7 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
       [&](QDialog* d) {
         stato = d->findChild<QLabel*>("lblStatus")->text();
         led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
-        const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
-        QDir().mkpath(dir);
+        const QString dir = testqt::ArtifactsDir();
         EXPECT_TRUE(d->grab().toImage().save(dir + "/trameo_risultato_non_salvato.png"));
       },
       &visto);
@@ -678,8 +677,7 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   ASSERT_EQ(Avvia(), 0);
   Clic(1, 2);
   QTest::qWait(50);
-  const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
-  QDir().mkpath(dir);
+  const QString dir = testqt::ArtifactsDir();
   const QImage img = W().grab().toImage();
   EXPECT_EQ(img.width(), 785);
   EXPECT_TRUE(img.save(dir + "/trameo_main.png"));
@@ -694,8 +692,7 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
 // from TrameoSalva, the beep.  "Chiudi" with the box untouched writes nothing.  Both
 // windows are grabbed for a look.
 TEST_F(Finestra, ResultWindowShowsTheSaveAndKeepsAnUntouchedSetting) {
-  const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
-  QDir().mkpath(dir);
+  const QString dir = testqt::ArtifactsDir();
   struct Caso {
     const char* nome;
     const char* sav;

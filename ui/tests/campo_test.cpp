@@ -7,17 +7,11 @@
 #include <QTest>
 
 #include "ui/campo.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "trameo_ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                       : new QApplication(argc, argv);
-  return *app;
-}
+using testqt::App;
 
 TEST(CampoTesto, KeyPressChangesOrDiscardsKeysAlsoWhenPasted) {
   App();

@@ -18,17 +18,11 @@
 #include "ui/esperto.h"
 #include "ui/lampada.h"
 #include "ui/timer.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "trameo_ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                       : new QApplication(argc, argv);
-  return *app;
-}
+using testqt::App;
 
 // Waits, with the events running, until `condizione` holds; false after `ms`.
 bool Attendi(const std::function<bool()>& condizione, int ms = 5000) { return QTest::qWaitFor(condizione, ms); }

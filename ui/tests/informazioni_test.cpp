@@ -11,17 +11,11 @@
 
 #include "platform/qt/dialogs.h"
 #include "ui/informazioni.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "trameo_ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                       : new QApplication(argc, argv);
-  return *app;
-}
+using testqt::App;
 
 TEST(Informazioni, TheHookGetsTheProgramAndItsVersionText) {
   App();
@@ -59,8 +53,7 @@ TEST(Informazioni, TheRealBoxShowsTheLinesAndTheLogo) {
     titolo = box->windowTitle();
     testo = box->text();
     logo = !box->iconPixmap().isNull();
-    const QString dir = QString::fromLocal8Bit(qgetenv("TELAIO_BINARY_DIR")) + "/artifacts";
-    QDir().mkpath(dir);
+    const QString dir = testqt::ArtifactsDir();
     box->grab().save(dir + "/informazioni_ordimo.png");
     box->button(QMessageBox::Ok)->click();
   });

@@ -15,7 +15,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/window.h"
-#include "qt_app.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/qt/picture.h"
-#include "qt_app.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 

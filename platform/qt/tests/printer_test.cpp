@@ -9,7 +9,7 @@
 
 #include "platform/qt/picture.h"
 #include "platform/qt/printer.h"
-#include "qt_app.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 

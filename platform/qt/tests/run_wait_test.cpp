@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "platform/qt/window.h"
-#include "qt_app.h"
+#include "telaio/testing/qt_app.h"
 
 namespace {
 

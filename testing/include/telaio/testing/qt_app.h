@@ -10,12 +10,12 @@
 
 namespace testqt {
 
-inline QApplication* App() {
+inline QApplication& App() {
   static int argc = 1;
-  static char name[] = "platform_qt_tests";
+  static char name[] = "telaio_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
-  return app;
+  return *app;
 }
 
 // A temporary folder with drives C: and A: under it (and PDF output, when asked).
