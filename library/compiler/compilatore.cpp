@@ -27,7 +27,11 @@ constexpr const char* kParoleIncorporate[kNumeroParole] = {
 };
 
 constexpr std::string_view kMarcatore = "SORGENTE.KN3\r\n";
-constexpr std::size_t kMassimoVelmisaKey = 1u << 20;
+// The keyword slots use at most 46 lines of at most 79 characters from the start of the
+// function list (a CR LF counting as one), so its head is all there is to read, however
+// large the file.
+constexpr std::size_t kTestaVelmisaKey = 64u << 10;
+static_assert(kTestaVelmisaKey > 2 * kNumeroParole * 79 + 2);
 
 char MaiuscoloAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char MinuscoloAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -266,9 +270,13 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
   SvuotaListato();
   AccodaListato("VELMISA v4.4\r\n");
 
-  if (auto key = plat::ReadFile(plat::JoinPath(cartellaTelaio, "VELMISA.KEY"), kMassimoVelmisaKey))
+  if (auto key = plat::ReadFileHead(plat::JoinPath(cartellaTelaio, "VELMISA.KEY"), kTestaVelmisaKey))
     LeggiParoleChiave(*key);
 
+  if (const auto lunghezza = plat::FileLength(percorsoPannello); lunghezza && *lunghezza > kMassimoPannello) {
+    AccodaListato("file del pannello troppo grande (oltre 16 MB): non compilato\r\n");
+    return kSenzaSorgente;
+  }
   auto dati = plat::ReadFile(percorsoPannello, kMassimoPannello);
   std::size_t inizio = 0;
   if (!dati || !TrovaSorgente(*dati, inizio)) {
@@ -290,14 +298,23 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
 
 // ---- compiled file ---------------------------------------------------------------------
 
+namespace {
+// A header text as the compiled header carries it: the byte 0x1A, which ends the header
+// for every reader of a compiled panel, becomes a blank.
+std::string TestoTestata(std::string t) {
+  std::replace(t.begin(), t.end(), '\x1A', ' ');
+  return t;
+}
+}  // namespace
+
 std::string Compilatore::TestataCompilata() const {
   const ValoriTestata& t = testata_;
   std::string s;
   char buffer[160];
-  s += t.tipo + " " + t.taglia + " " + t.parte + ",";
+  s += TestoTestata(t.tipo) + " " + TestoTestata(t.taglia) + " " + TestoTestata(t.parte) + ",";
   std::snprintf(buffer, sizeof buffer, "%dD,", t.frontura);
   s += buffer;
-  s += t.densita;
+  s += TestoTestata(t.densita);
   std::snprintf(buffer, sizeof buffer, ",%d,%dD %dS,%dD %dS,%d,%d", t.predisposizione, t.costinaDx, t.costinaSx,
                 t.scolloDx, t.scolloSx, passi_ + passiExtra_, righe_);
   s += buffer;

@@ -129,7 +129,9 @@ bool Commit(int fd, const std::string& tempPath, const std::string& target, mode
   if (ok && Hook()) ok = Hook()(fs::path(tempPath));
   ok = ok && PutInPlace(tempPath, target, replace);
   if (!ok) {
+    const int error = errno;  // the caller may act on the reason (EXDEV)
     ::unlink(tempPath.c_str());
+    errno = error;
     return false;
   }
   const int dfd = ::open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -157,6 +159,37 @@ mode_t ModeForTarget(const std::string& target) {
   struct stat st;
   if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   return NewFileMode();
+}
+
+// The entry a write of `host` replaces: a symbolic link is followed (link by link, as the
+// system would to open it) to the file it names, so the new file goes in place of the
+// link's target, in the target's folder, and the link stays a link.  A link that names
+// nothing yet gives the path it names (the write creates that file).  A loop of links is
+// left as it is: the write then fails where the open would.
+std::string FollowLinks(std::string host) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st;
+    if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return host;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(host.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return host;
+    link.resize(static_cast<std::size_t>(n));
+    host = link.front() == '/' ? link : Join(ParentOf(host), link);
+  }
+  return host;
+}
+
+// Writes `bytes` to a new temporary file beside `target` and renames it over the target.
+bool WriteBeside(const std::string& target, std::string_view bytes) {
+  std::string temp;
+  const int fd = MakeTemp(target, temp);
+  if (fd < 0) return false;
+  if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return Commit(fd, temp, target, ModeForTarget(target), nullptr);
 }
 
 // Copy of one host file onto another through a temporary file beside the target.
@@ -347,22 +380,44 @@ std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes)
   return out;
 }
 
-bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
-  const std::string target = Host(path);
-  if (target.empty() || NameOf(target).empty() || ReadOnlyTarget(target)) return false;
-  std::string temp;
-  const int fd = MakeTemp(target, temp);
-  if (fd < 0) return false;
-  if (!WriteAll(fd, bytes.data(), bytes.size())) {
+std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBytes) {
+  const std::string host = Host(path);
+  if (host.empty()) return std::nullopt;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
+    return std::nullopt;
   }
-  return Commit(fd, temp, target, ModeForTarget(target), nullptr);
+  std::string out(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxBytes), '\0');
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t r = ::read(fd, out.data() + got, out.size() - got);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (r == 0) break;  // shrank while reading
+    got += static_cast<std::size_t>(r);
+  }
+  ::close(fd);
+  out.resize(got);
+  return out;
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+  const std::string host = Host(path);
+  if (host.empty() || NameOf(host).empty()) return false;
+  const std::string target = FollowLinks(host);
+  if (ReadOnlyTarget(target)) return false;
+  return WriteBeside(target, bytes);
 }
 
 bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes) {
-  const std::string target = Host(path);
+  const std::string host = Host(path);
+  const std::string target = host.empty() ? host : FollowLinks(host);
   const std::string temp = Host(tempPath);
   if (target.empty() || temp.empty() || NameOf(target).empty() || temp == target ||
       ReadOnlyTarget(target))
@@ -376,7 +431,12 @@ bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::s
     ::unlink(temp.c_str());
     return false;
   }
-  return Commit(fd, temp, target, ModeForTarget(target), nullptr);
+  errno = 0;
+  if (Commit(fd, temp, target, ModeForTarget(target), nullptr)) return true;
+  // The two places are on different file systems (a second mount of one folder has the
+  // same device number): the rename can only be made beside the target.
+  if (errno != EXDEV) return false;
+  return WriteBeside(target, bytes);
 }
 
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {

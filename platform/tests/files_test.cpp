@@ -107,6 +107,65 @@ TEST_F(PlatFiles, AtomicWriteThroughANamedWorkFile) {
   EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
 }
 
+TEST_F(PlatFiles, ReadsTheHeadOfAFileOfAnySize) {
+  Put(c / "VELMISA.KEY", "DEFINIZIONE\r\nSCOLLO\r\n");
+  EXPECT_EQ(plat::ReadFileHead("C:\\velmisa.key", 13), "DEFINIZIONE\r\n");
+  EXPECT_EQ(plat::ReadFileHead("C:\\VELMISA.KEY", 1000), "DEFINIZIONE\r\nSCOLLO\r\n");
+  // A sparse file far larger than what is read.
+  {
+    std::ofstream f(c / "grande.key", std::ios::binary);
+    f << "LISCIO\r\n";
+  }
+  fs::resize_file(c / "grande.key", std::uint64_t{1} << 32);
+  EXPECT_EQ(plat::ReadFileHead("C:\\grande.key", 8), std::string("LISCIO\r\n"));
+  EXPECT_EQ(plat::ReadFileHead("C:\\manca", 8), std::nullopt);
+  EXPECT_EQ(plat::ReadFileHead("C:\\", 8), std::nullopt);
+  ASSERT_EQ(mkfifo((c / "coda").c_str(), 0600), 0);
+  EXPECT_EQ(plat::ReadFileHead("C:\\coda", 8), std::nullopt);
+}
+
+// A write through a symbolic link replaces the file the link names and keeps the link,
+// whichever way the link is written and whichever write is used.
+TEST_F(PlatFiles, AtomicWriteKeepsASymbolicLink) {
+  struct Caso {
+    const char* nome;
+    const char* link;     // what the link "Archivio/P1.KN3" holds
+    const char* bersaglio;  // the file that must receive the bytes (under C)
+    bool via;               // through the named work file
+  };
+  const Caso casi[] = {
+      {"relative", "../Altrove/P1.KN3", "Altrove/P1.KN3", false},
+      {"absolute", "", "Altrove/P1.KN3", false},
+      {"chain", "Catena.KN3", "Altrove/P1.KN3", false},
+      {"relative via work file", "../Altrove/P1.KN3", "Altrove/P1.KN3", true},
+      {"names nothing yet", "../Altrove/Nuovo.KN3", "Altrove/Nuovo.KN3", false},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(c / "Archivio");
+    fs::remove_all(c / "Altrove");
+    Put(c / "Altrove/P1.KN3", "vecchio");
+    fs::create_directories(c / "Archivio");
+    const fs::path link = c / "Archivio/P1.KN3";
+    const std::string contenuto = std::string(k.link).empty() ? (c / k.bersaglio).string() : k.link;
+    if (std::string_view(k.nome) == "chain") {
+      fs::create_symlink("../Altrove/P1.KN3", c / "Archivio/Catena.KN3");
+    }
+    fs::create_symlink(contenuto, link);
+    const bool ok = k.via ? plat::WriteFileAtomicVia("C:\\VELMISA.TMP", "C:\\Archivio\\P1.KN3", "nuovo")
+                          : plat::WriteFileAtomic("C:\\Archivio\\P1.KN3", "nuovo");
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link).string(), contenuto);
+    EXPECT_EQ(Get(c / k.bersaglio), "nuovo");
+    EXPECT_EQ(Get(link), "nuovo");
+    EXPECT_FALSE(fs::exists(c / "VELMISA.TMP"));
+    // No temporary file is left in either folder.
+    for (const auto& e : fs::directory_iterator(c / "Altrove"))
+      EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  }
+}
+
 TEST_F(PlatFiles, CopyKeepsTheModificationTime) {
   Put(c / "arch/P1.KN3", "pannello");
   SetTime(c / "arch/P1.KN3", 2003, 7, 14, 9, 30, 15);

@@ -1,8 +1,15 @@
 // The compiler on files: the export with virtual and host paths, the keyword slots kept
 // between calls, files left untouched, and a compiled file that can't be written.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "aiuto.h"
 #include "platform/files.h"
@@ -147,6 +154,117 @@ TEST_F(CompilatoreFile, CartellaTelaioSuUnAltroFileSystem) {
   EXPECT_EQ(LeggiFile(pannello_), InMemoria(sorgente));
   EXPECT_TRUE(fs::is_empty(modello));
   fs::remove_all(modello);
+}
+
+TEST_F(CompilatoreFile, Byte1AInUnCampoDiTestataDiventaUnBlanco) {
+  std::vector<std::string> p = PannelloValido();
+  p[1] = "tipo G\x1ALET, taglia 42,parte DAV\x1A\x1A---  ";
+  p[2] = "frontura 200, densita STAN\x1A   ";
+  const std::string sorgente = Testo(p);
+  ScriviFile(pannello_, sorgente);
+  Compilatore c;
+  ASSERT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
+  const std::string file = LeggiFile(pannello_);
+  const std::size_t fine = file.find('\x1A');
+  EXPECT_EQ(file.substr(0, fine), "G LET 42 DAV  ---,200D,STAN ,2,60D 50S,20D 10S,21,15");
+  // The source part is kept as it was, byte for byte.
+  EXPECT_TRUE(file.ends_with(sorgente.substr(sizeof "SORGENTE.KN3\r\n" - 1)));
+}
+
+TEST_F(CompilatoreFile, PannelloTroppoGrandeLoDiceEResta) {
+  ScriviFile(pannello_, Fixture("pannello_valido.kn3"));
+  fs::resize_file(pannello_, (16u << 20) + 1);  // sparse: no disk space used
+  Compilatore c;
+  EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 3);
+  EXPECT_EQ(c.Listato(), "VELMISA v4.4\r\nfile del pannello troppo grande (oltre 16 MB): non compilato\r\n");
+  EXPECT_EQ(fs::file_size(pannello_), (16u << 20) + 1);
+  EXPECT_FALSE(fs::exists(macchina_ / "VELMISA.TMP"));
+  // At the limit it is read as always.
+  fs::resize_file(pannello_, 16u << 20);
+  EXPECT_NE(c.Compila(pannello_.string(), macchina_.string()), 3) << c.Listato();
+}
+
+TEST_F(CompilatoreFile, ElencoFunzioniGrandeRinominaComeUnoPiccolo) {
+  // Five lines, then a blank one, then far more than a megabyte of anything.
+  std::string chiave = Fixture("velmisa_cinque.key") + "\r\n";
+  chiave += std::string(3u << 20, 'x');
+  ScriviFile(macchina_ / "VELMISA.KEY", chiave);
+  std::vector<std::string> p = PannelloValido();
+  for (auto& r : p) {
+    if (r.starts_with("liscio")) r = "maglia" + r.substr(6);
+    if (r.starts_with("calato")) r = "diminuisco" + r.substr(10);
+  }
+  ScriviFile(pannello_, Testo(p));
+  Compilatore c;
+  EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
+  EXPECT_EQ(c.Parola(4), "MAGLIA");
+}
+
+TEST_F(CompilatoreFile, PannelloRaggiuntoDaUnLinkTieneIlLink) {
+  const fs::path vero = drive_.C() / "Altrove" / "VERO.KN3";
+  const std::string sorgente = Fixture("pannello_valido.kn3");
+  ScriviFile(vero, sorgente);
+  fs::create_symlink("../../../Altrove/VERO.KN3", pannello_);
+  Compilatore c;
+  EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
+  EXPECT_TRUE(fs::is_symlink(pannello_));
+  EXPECT_EQ(LeggiFile(vero), InMemoria(sorgente));
+  EXPECT_FALSE(fs::exists(macchina_ / "VELMISA.TMP"));
+}
+
+// Runs `corpo` in a child process with its own mounts, in which `cartella` is mounted a
+// second time at `secondo`; the child's exit code, or 77 when no mount can be made here
+// and 78 when the second mount does not separate renames.
+int ConSecondoMontaggio(const fs::path& cartella, const fs::path& secondo, const fs::path& prova,
+                        const std::function<bool()>& corpo) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return 77;
+  if (pid == 0) {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+      auto scrivi = [](const char* file, const std::string& testo) {
+        const int fd = ::open(file, O_WRONLY);
+        const bool ok = fd >= 0 && ::write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        if (fd >= 0) ::close(fd);
+        return ok;
+      };
+      scrivi("/proc/self/setgroups", "deny");
+      if (!scrivi("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+          !scrivi("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+        ::_exit(77);
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(cartella.c_str(), secondo.c_str(), nullptr, MS_BIND, nullptr) != 0)
+      ::_exit(77);
+    // The fault needs a rename that the mounts refuse.
+    if (::rename(prova.c_str(), (secondo / prova.filename()).c_str()) == 0 || errno != EXDEV) ::_exit(78);
+    ::_exit(corpo() ? 0 : 1);
+  }
+  int stato = 0;
+  if (::waitpid(pid, &stato, 0) != pid || !WIFEXITED(stato)) return -1;
+  return WEXITSTATUS(stato);
+}
+
+TEST_F(CompilatoreFile, ArchivioMontatoUnaSecondaVolta) {
+  const fs::path secondo = drive_.Radice() / "montato";
+  fs::create_directories(secondo);
+  const std::string sorgente = Fixture("pannello_valido.kn3");
+  ScriviFile(pannello_, sorgente);
+  ScriviFile(macchina_ / "prova", "x");
+  std::string listato;
+  const int esito = ConSecondoMontaggio(macchina_ / "Archivio", secondo, macchina_ / "prova", [&] {
+    Compilatore c;
+    const bool ok = c.Compila((secondo / "DAVANTI.KN3").string(), macchina_.string()) == 0;
+    if (!ok) std::fprintf(stderr, "%s\n", std::string(c.Listato()).c_str());
+    return ok;
+  });
+  if (esito == 77) GTEST_SKIP() << "this machine allows no second mount (no mount namespace)";
+  if (esito == 78) GTEST_SKIP() << "a second mount here does not keep renames apart";
+  EXPECT_EQ(esito, 0);
+  EXPECT_EQ(LeggiFile(pannello_), InMemoria(sorgente));
+  EXPECT_FALSE(fs::exists(macchina_ / "VELMISA.TMP"));
 }
 
 }  // namespace

@@ -21,12 +21,20 @@ struct FileTime {
 // than maxBytes.
 std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes = SIZE_MAX);
 
+// The first maxBytes bytes of a regular file (all of a shorter one); nullopt when it can't
+// be read.  For readers that use only the head of a file of any size.
+std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBytes);
+
 // Atomic replace (or create). false when anything failed; the old file is then untouched.
 // A read-only file (no write permission) is never replaced, copied over or deleted.
+// A symbolic link is followed: the file it names is replaced (beside it, in its folder)
+// and the link stays.
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 
-// Same, with the temporary file at a given path (which must be on the same file system
-// as the target); used where a program's own work file name is part of its behaviour.
+// Same, with the temporary file at a given path; used where a program's own work file
+// name is part of its behaviour.  When the rename can't cross from the temporary file's
+// place to the target's (another file system, or another mount of the same one), the
+// write is made through a temporary file beside the target instead.
 bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes);
 
 // Copy keeping the source's modification time.  Refuses to copy a file onto itself
