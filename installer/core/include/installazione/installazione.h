@@ -1,0 +1,155 @@
+#pragma once
+// The installation of the suite on drive C:, without windows: the folder "brisola" of the
+// package copied to "c:\", the two system components compared with the system folder, the
+// desktop shortcut to the manager, and the installation log.  The window reads its
+// controls, calls Avvia and shows what the callbacks of Interazione hand it.
+//
+// Texts are UTF-8 here; the log is written as Windows-1252 text with CR LF line ends.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace installazione {
+
+// The system's error codes that the installation tells apart.
+inline constexpr int kFileNonTrovato = 53;      // file not found
+inline constexpr int kFileGiaEsistente = 58;    // file already exists
+inline constexpr int kNomeFileErrato = 52;      // bad file name or number
+inline constexpr int kAccessoNegato = 70;       // permission denied
+inline constexpr int kErroreDispositivo = 57;   // device input/output error
+inline constexpr int kDiscoPieno = 61;          // disk full
+inline constexpr int kErroreAccesso = 75;       // path/file access error
+inline constexpr int kPercorsoNonTrovato = 76;  // path not found
+
+// The error code for a host errno value.
+int CodiceDaErrno(int numero);
+
+// Answers to a Yes/No question.
+inline constexpr int kSi = 6;
+inline constexpr int kNo = 7;
+
+// The program's own title (message boxes "with the program's own title").
+inline constexpr std::string_view kTitoloProgramma = "installazione";
+
+// The folder that is installed, where it goes, and the system folder of drive C:.
+inline constexpr std::string_view kCartellaPacchetto = "brisola";
+inline constexpr std::string_view kDestinazione = "c:\\";
+inline constexpr std::string_view kCartellaSistema = "c:\\windows\\system32";
+// The manager that the desktop shortcut starts, and the shortcut's name.
+inline constexpr std::string_view kManager = "C:\\brisola\\supporto\\ordimo.exe";
+inline constexpr std::string_view kNomeCollegamento = "KZ Programmi";
+
+// A question or a message for the user, shown by the window.
+enum class Icona { Nessuna, Domanda, Errore };
+struct Avviso {
+  std::string titolo;
+  std::string testo;
+  Icona icona = Icona::Nessuna;
+};
+
+struct Interazione {
+  std::function<void(const std::string&)> label1;
+  std::function<void(const std::string&)> label2;
+  std::function<bool(const Avviso&)> domanda;  // Yes/No, No the default: true for Yes
+  std::function<void(const Avviso&)> messaggio;  // OK only
+};
+
+// The installation's clock: the current date and time, read once at start-up.
+using Adesso = plat::FileTime;
+Adesso OraLocale();
+
+// Text forms of a date and a time: "16/12/2026" and "15.26.49".
+std::string TestoData(const plat::FileTime& t);
+std::string TestoOra(const plat::FileTime& t);
+// The log's path for a moment: "c:\brisola\INST16-12-2026-15-26-49.txt".
+std::string PercorsoLogPer(const Adesso& t);
+
+// Comparison of a system component with the one in the system folder, by calendar date.
+//   40 source missing, 50 target missing, 10 the existing file is newer, 20 older, 0 same day.
+int ConfrontaDate(const std::optional<plat::FileTime>& origine,
+                  const std::optional<plat::FileTime>& destinazione);
+
+// The XDG desktop folder: XDG_DESKTOP_DIR of "$XDG_CONFIG_HOME/user-dirs.dirs" (default
+// "~/.config"), else "~/Desktop".
+std::string CartellaDesktop();
+
+// The contents of the desktop entry that starts the manager `programma` (host path) on the
+// machine folder `cartellaTelaio` (virtual, empty: none) with the drives C: and A: at the
+// host folders given.
+std::string VoceDesktop(const std::string& programma, const std::string& cartellaTelaio,
+                        const std::string& driveC, const std::string& driveA,
+                        const std::string& cartellaLavoro);
+
+// One argument quoted for the Exec key of a desktop entry.
+std::string ArgomentoExec(std::string_view argomento);
+
+class Installatore {
+ public:
+  // `cartellaOrigine`: the package folder (virtual path), where "brisola" and the two
+  // system components lie.
+  Installatore(std::string cartellaOrigine, Adesso adesso, Interazione interazione);
+
+  // The installation ("Avvia installazione").  Runs once.
+  void Avvia();
+
+  // One system component: compared with the system folder's copy and copied on request.
+  void CopiaFileConData(const std::string& file, const std::string& cartella);
+  // The reaction to an error by its code.
+  void GestisciErrore(int codice);
+  // The desktop entry; true when it was written.
+  bool CreaCollegamento();
+  void AggiungiLog(const std::string& testo);
+
+  // The command that shows the log (the desktop's text viewer), for the end of the program.
+  plat::CommandLine ComandoVisore() const;
+
+  const std::string& CartellaOrigine() const { return cartellaOrigine_; }
+  int ErroriInstallazione() const { return errori_; }
+  int PassoInstallazione() const { return passo_; }
+  int RispostaCartella() const { return risposta_; }
+  const std::string& PercorsoLog() const { return percorsoLog_; }
+  const std::string& TestoLog() const { return testoLog_; }
+  const std::string& EsitoFile() const { return esitoFile_; }
+  bool CartellaNuova() const { return cartellaNuova_; }
+  bool InstallazioneFinita() const { return finita_; }
+  // True after the refusal to update an existing folder: the window closes.
+  bool Interrotta() const { return interrotta_; }
+  // The machine folder the shortcut gives the manager (virtual, empty when none).
+  std::string CartellaTelaio() const;
+
+ private:
+  void CopiaCartella();
+  bool CopiaAlbero(bool sovrascrivi);
+  void ScriviLog();
+  void Label1(const std::string& t) { if (ui_.label1) ui_.label1(t); }
+  void Label2(const std::string& t) { if (ui_.label2) ui_.label2(t); }
+  bool Chiedi(const Avviso& a) { return ui_.domanda && ui_.domanda(a); }
+  void Mostra(const Avviso& a) { if (ui_.messaggio) ui_.messaggio(a); }
+
+  std::string cartellaOrigine_;
+  Interazione ui_;
+  int errori_ = 0;
+  int passo_ = 0;
+  int risposta_ = 0;
+  std::string percorsoLog_;
+  std::string testoLog_;
+  std::string esitoFile_;
+  bool cartellaNuova_ = true;
+  bool finita_ = false;
+  bool avviata_ = false;
+  bool interrotta_ = false;
+};
+
+// Files of the package that are kept when they already exist on drive C:: the machine's
+// settings and the user's own files (saved state, panels).
+bool DaConservare(std::string_view nomeFile);
+
+// The error code of a copy of `da` onto `a` that failed (`numero`: errno right after it).
+int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, int numero);
+
+}  // namespace installazione

@@ -1,0 +1,120 @@
+// The desktop shortcut to the manager: a desktop entry in the user's desktop folder.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "installazione/installazione.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace installazione {
+namespace {
+
+std::string Variabile(const char* nome) {
+  const char* v = std::getenv(nome);
+  return v ? v : "";
+}
+
+fs::path Assoluto(const fs::path& p) {
+  std::error_code ec;
+  const fs::path a = fs::absolute(p, ec);
+  return ec ? p : a.lexically_normal();
+}
+
+}  // namespace
+
+std::string CartellaDesktop() {
+  const std::string casa = Variabile("HOME");
+  std::string config = Variabile("XDG_CONFIG_HOME");
+  if (config.empty() || config.front() != '/') config = casa + "/.config";
+  if (const auto testo = plat::ReadFile(config + "/user-dirs.dirs", 65536)) {
+    for (const std::string& riga : plat::SplitLines(*testo)) {
+      const std::string r = plat::Trim(riga);
+      const std::string chiave = "XDG_DESKTOP_DIR=";
+      if (r.rfind(chiave, 0) != 0) continue;
+      std::string valore = r.substr(chiave.size());
+      if (valore.size() >= 2 && valore.front() == '"' && valore.back() == '"') {
+        valore = valore.substr(1, valore.size() - 2);
+      }
+      if (valore.rfind("$HOME", 0) == 0) valore = casa + valore.substr(5);
+      if (!valore.empty() && valore.front() == '/') return valore;
+    }
+  }
+  return casa + "/Desktop";
+}
+
+// Inside double quotes a backslash escapes '"', '`', '$' and itself; '%' is doubled
+// (field codes); then the value is escaped as every string of the file is.
+std::string ArgomentoExec(std::string_view argomento) {
+  std::string tra = "\"";
+  for (char c : argomento) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') tra += '\\';
+    if (c == '%') tra += '%';
+    tra += c;
+  }
+  tra += '"';
+  std::string valore;
+  for (char c : tra) {
+    switch (c) {
+      case '\\': valore += "\\\\"; break;
+      case '\n': valore += "\\n"; break;
+      case '\t': valore += "\\t"; break;
+      case '\r': valore += "\\r"; break;
+      default: valore += c; break;
+    }
+  }
+  return valore;
+}
+
+std::string VoceDesktop(const std::string& programma, const std::string& cartellaTelaio,
+                        const std::string& driveC, const std::string& driveA,
+                        const std::string& cartellaLavoro) {
+  std::string exec = "env " + ArgomentoExec("TELAIO_DRIVE_C=" + driveC) + " " +
+                     ArgomentoExec("TELAIO_DRIVE_A=" + driveA) + " " + ArgomentoExec(programma);
+  if (!cartellaTelaio.empty()) exec += " " + ArgomentoExec(cartellaTelaio);
+  std::string lavoro;
+  for (char c : cartellaLavoro) lavoro += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Version=1.0\n"
+         "Name=" + std::string(kNomeCollegamento) + "\n"
+         "Comment=Ordimo\n"
+         "Exec=" + exec + "\n"
+         "Path=" + lavoro + "\n"
+         "Terminal=false\n";
+}
+
+bool Installatore::CreaCollegamento() {
+  const fs::path desktop = Assoluto(CartellaDesktop());
+  const fs::path driveC = Assoluto(plat::DriveRoot('C').value_or(fs::path()));
+  const fs::path driveA = Assoluto(plat::DriveRoot('A').value_or(fs::path()));
+  fs::path programma;
+  if (const auto trovato = plat::FindProgram(kManager)) {
+    programma = *trovato;
+  } else {
+    programma = plat::ToHost("C:\\brisola\\supporto\\Ordimo").value_or(fs::path());
+  }
+  const std::string telaio = CartellaTelaio();
+  const fs::path lavoro =
+      plat::ToHost(telaio.empty() ? std::string("C:\\brisola\\supporto") : telaio).value_or(driveC);
+  const fs::path voce = desktop / (std::string(kNomeCollegamento) + ".desktop");
+  std::error_code ec;
+  fs::create_directories(desktop, ec);
+  const bool scritto =
+      !programma.empty() &&
+      plat::WriteFileAtomic(voce.string(), VoceDesktop(Assoluto(programma).string(), telaio, driveC.string(),
+                                                       driveA.string(), Assoluto(lavoro).string()));
+  if (!scritto) {
+    Mostra({std::string(kTitoloProgramma), "Impossibile creare il collegamento col desktop", Icona::Nessuna});
+    return false;
+  }
+  // Desktops start only entries that are marked executable.
+  ::chmod(voce.c_str(), 0755);
+  return true;
+}
+
+}  // namespace installazione

@@ -1,0 +1,401 @@
+#include "installazione/installazione.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace installazione {
+namespace {
+
+// Host form of a virtual path (empty when it maps nowhere).
+std::string Host(std::string_view percorso) {
+  const auto h = plat::ToHost(percorso);
+  return h ? h->string() : std::string();
+}
+
+bool SolaLettura(const std::string& host) {
+  struct stat st;
+  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ((st.st_mode & 0222) == 0 || ::access(host.c_str(), W_OK) != 0);
+}
+
+// Creates `cartella` and the folders above it that are missing: 0, or the error code.
+int CreaCartelle(const std::string& cartella) {
+  if (plat::FolderExists(cartella)) return 0;
+  std::string sopra = plat::FolderPart(cartella);
+  while (!sopra.empty() && (sopra.back() == '\\' || sopra.back() == '/')) sopra.pop_back();
+  if (!sopra.empty() && sopra != cartella && sopra.back() != ':') {
+    if (const int c = CreaCartelle(sopra); c != 0) return c;
+  }
+  errno = 0;
+  if (plat::MakeFolder(cartella) || plat::FolderExists(cartella)) return 0;
+  if (plat::FileExists(cartella)) return kErroreAccesso;
+  return CodiceDaErrno(errno);
+}
+
+// The files and folders below `cartella`, as paths relative to it ("a\b.txt"), folders
+// before what they hold.  false when a folder could not be read.
+bool Elenca(const std::string& cartella, const std::string& relativo, std::vector<std::string>& cartelle,
+            std::vector<std::string>& files) {
+  const std::string qui = relativo.empty() ? cartella : plat::JoinPath(cartella, relativo);
+  const auto nomiFile = plat::TryListFiles(qui);
+  const auto nomiCartelle = plat::TryListFolders(qui);
+  if (!nomiFile || !nomiCartelle) return false;
+  for (const std::string& f : *nomiFile) files.push_back(relativo.empty() ? f : plat::JoinPath(relativo, f));
+  for (const std::string& c : *nomiCartelle) {
+    const std::string r = relativo.empty() ? c : plat::JoinPath(relativo, c);
+    cartelle.push_back(r);
+    if (!Elenca(cartella, r, cartelle, files)) return false;
+  }
+  return true;
+}
+
+std::string DataOra(const std::optional<plat::FileTime>& t) {
+  return t ? TestoData(*t) + " " + TestoOra(*t) : std::string();
+}
+
+}  // namespace
+
+int CodiceDaErrno(int numero) {
+  switch (numero) {
+    case ENOENT:
+      return kFileNonTrovato;
+    case EEXIST:
+      return kFileGiaEsistente;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY:
+      return kAccessoNegato;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EBADF:
+      return kNomeFileErrato;
+    case ENOTDIR:
+      return kPercorsoNonTrovato;
+    case ENOSPC:
+    case EDQUOT:
+      return kDiscoPieno;
+    case EIO:
+      return kErroreDispositivo;
+    default:
+      return kErroreAccesso;
+  }
+}
+
+int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, int numero) {
+  if (!plat::FileExists(da)) return kFileNonTrovato;
+  if (plat::FolderExists(a)) return kErroreAccesso;
+  if (plat::FileExists(a)) {
+    if (!sovrascrivi) return kFileGiaEsistente;
+    if (SolaLettura(Host(a))) return kAccessoNegato;
+  }
+  if (!plat::FolderExists(plat::FolderPart(a))) return kPercorsoNonTrovato;
+  return CodiceDaErrno(numero);
+}
+
+bool DaConservare(std::string_view nomeFile) {
+  return plat::SameName(nomeFile, "Ordimo.ini") || plat::SameName(nomeFile, "Ordimo.sav") ||
+         plat::WildcardMatch("*.KN3", nomeFile);
+}
+
+Adesso OraLocale() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return Adesso{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string TestoData(const plat::FileTime& t) {
+  char s[32];
+  std::snprintf(s, sizeof s, "%02d/%02d/%04d", t.day, t.month, t.year);
+  return s;
+}
+
+std::string TestoOra(const plat::FileTime& t) {
+  char s[32];
+  std::snprintf(s, sizeof s, "%02d.%02d.%02d", t.hour, t.minute, t.second);
+  return s;
+}
+
+std::string PercorsoLogPer(const Adesso& t) {
+  std::string momento = TestoData(t) + "-" + TestoOra(t);
+  for (char& c : momento) {
+    if (c == '/' || c == '.') c = '-';
+  }
+  return "c:\\brisola\\INST" + momento + ".txt";
+}
+
+int ConfrontaDate(const std::optional<plat::FileTime>& origine,
+                  const std::optional<plat::FileTime>& destinazione) {
+  if (!origine) return 40;
+  if (!destinazione) return 50;
+  const auto giorno = [](const plat::FileTime& t) { return (t.year * 100 + t.month) * 100 + t.day; };
+  if (giorno(*origine) < giorno(*destinazione)) return 10;
+  if (giorno(*destinazione) < giorno(*origine)) return 20;
+  return 0;
+}
+
+Installatore::Installatore(std::string cartellaOrigine, Adesso adesso, Interazione interazione)
+    : cartellaOrigine_(std::move(cartellaOrigine)),
+      ui_(std::move(interazione)),
+      percorsoLog_(PercorsoLogPer(adesso)) {}
+
+void Installatore::AggiungiLog(const std::string& testo) {
+  testoLog_ += "Passo  " + std::to_string(passo_) + "\r\n" + testo + "\r\n";
+}
+
+void Installatore::GestisciErrore(int codice) {
+  switch (codice) {
+    case kFileNonTrovato:
+      AggiungiLog("il file di destinazione è assente");
+      break;
+    case kFileGiaEsistente:
+      if (passo_ == 1) {
+        risposta_ = Chiedi({"Messaggio",
+                            "Cartella gia esistente, vuoi sovrascrivere ?     Se selezioni NO "
+                            "l'installazione verra interrotta.",
+                            Icona::Nessuna})
+                        ? kSi
+                        : kNo;
+      }
+      break;
+    case kNomeFileErrato:
+      break;
+    case kAccessoNegato:
+      Mostra({"ERRORE",
+              " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo",
+              Icona::Errore});
+      AggiungiLog("Non è stato possibile copiare il file");
+      esitoFile_.clear();
+      ++errori_;
+      break;
+    default:
+      Mostra({std::string(kTitoloProgramma), "Errore Sconosciuto ,codice  " + std::to_string(codice),
+              Icona::Nessuna});
+      ++errori_;
+      break;
+  }
+}
+
+void Installatore::Avvia() {
+  if (avviata_) return;
+  avviata_ = true;
+  passo_ = 0;
+  AggiungiLog("Nuova installazione  " + percorsoLog_);
+  passo_ = 1;
+  AggiungiLog("Copia della cartella " + cartellaOrigine_ + "\\brisola   in " + std::string(kDestinazione));
+  CopiaCartella();
+  if (risposta_ == kSi) {
+    CopiaAlbero(true);
+    AggiungiLog("La cartella esistente  è stata aggiornata ");
+    cartellaNuova_ = false;
+  } else if (risposta_ == kNo) {
+    AggiungiLog("è sto scelto di non aggiornare la cartella ");
+    AggiungiLog(" INSTALLAZIONE NON EFFETTUATA !!!!");
+    interrotta_ = true;
+    return;
+  }
+  passo_ = 2;
+  AggiungiLog("Controllo se  sono presenti i file di sistema necessari.");
+  CopiaFileConData("comdlg32.ocx", std::string(kCartellaSistema));
+  passo_ = 3;
+  CopiaFileConData("msmask32.ocx", std::string(kCartellaSistema));
+  passo_ = 4;
+  if (errori_ == 0) {
+    if (cartellaNuova_) {
+      if (CreaCollegamento()) AggiungiLog("Creato collegamento sul desktop");
+    } else {
+      AggiungiLog("Collegamento sul desktop gia esistente");
+    }
+    AggiungiLog(" INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  } else {
+    AggiungiLog(" INSTALLAZIONE NON COMPLETA, qualcosa potrebbe non funzionare correttamente.");
+  }
+  // The status follows the log: a log that could not be written leaves the run incomplete.
+  ScriviLog();
+  if (errori_ == 0) {
+    Label1(" INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+    Label2("");
+  } else {
+    Label1(" INSTALLAZIONE NON COMPLETA");
+    Label2("qualcosa potrebbe non funzionare correttamente.");
+  }
+}
+
+// The folder is checked before anything is copied: when any of its files is already on
+// drive C:, the overwrite question comes first and a "no" leaves the tree as it was.
+void Installatore::CopiaCartella() {
+  const std::string origine = plat::JoinPath(cartellaOrigine_, kCartellaPacchetto);
+  const std::string destinazione = std::string(kDestinazione) + std::string(kCartellaPacchetto);
+  if (!plat::FolderExists(origine)) {
+    GestisciErrore(kPercorsoNonTrovato);
+    return;
+  }
+  std::vector<std::string> cartelle, files;
+  if (!Elenca(origine, "", cartelle, files)) {
+    GestisciErrore(kErroreAccesso);
+    return;
+  }
+  for (const std::string& f : files) {
+    if (plat::FileExists(plat::JoinPath(destinazione, f))) {
+      GestisciErrore(kFileGiaEsistente);
+      return;
+    }
+  }
+  CopiaAlbero(false);
+}
+
+// Copies the package's folder onto drive C: (files keep their dates); stops at the first
+// error, which goes to GestisciErrore.  An overwriting copy keeps the machine's settings
+// and the user's files that are already there.
+bool Installatore::CopiaAlbero(bool sovrascrivi) {
+  const std::string origine = plat::JoinPath(cartellaOrigine_, kCartellaPacchetto);
+  const std::string destinazione = std::string(kDestinazione) + std::string(kCartellaPacchetto);
+  std::vector<std::string> cartelle, files;
+  if (!Elenca(origine, "", cartelle, files)) {
+    GestisciErrore(kErroreAccesso);
+    return false;
+  }
+  if (const int c = CreaCartelle(destinazione); c != 0) {
+    GestisciErrore(c);
+    return false;
+  }
+  for (const std::string& c : cartelle) {
+    if (const int codice = CreaCartelle(plat::JoinPath(destinazione, c)); codice != 0) {
+      GestisciErrore(codice);
+      return false;
+    }
+  }
+  for (const std::string& f : files) {
+    const std::string da = plat::JoinPath(origine, f);
+    const std::string a = plat::JoinPath(destinazione, f);
+    if (sovrascrivi && plat::FileExists(a)) {
+      if (DaConservare(plat::FileNamePart(f))) continue;
+      std::error_code ec;
+      if (fs::equivalent(Host(da), Host(a), ec)) continue;  // the package is the installed tree
+    }
+    errno = 0;
+    if (!plat::CopyFile(da, a, sovrascrivi)) {
+      const int numero = errno;
+      GestisciErrore(CodiceCopia(da, a, sovrascrivi, numero));
+      return false;
+    }
+  }
+  return true;
+}
+
+void Installatore::CopiaFileConData(const std::string& file, const std::string& cartella) {
+  const std::string origine = plat::JoinPath(cartellaOrigine_, file);
+  const std::string destinazione = plat::JoinPath(cartella, file);
+  Label1(destinazione);
+  const auto dataOrigine = plat::ModificationTime(origine);
+  if (!dataOrigine) GestisciErrore(kFileNonTrovato);
+  const auto dataDestinazione = plat::ModificationTime(destinazione);
+  if (!dataDestinazione) GestisciErrore(kFileNonTrovato);
+  const std::string testoOrigine = DataOra(dataOrigine);
+  const std::string testoDestinazione = DataOra(dataDestinazione);
+  AggiungiLog("Copia del file  da " + origine + " del " + testoOrigine + " in " + destinazione);
+  const int codice = ConfrontaDate(dataOrigine, dataDestinazione);
+  Label1("File da copiare = " + origine + "  Data = " + testoOrigine);
+  Label2("File esistente  = " + destinazione + "  Data =  " + testoDestinazione);
+
+  bool copia = false;
+  switch (codice) {
+    case 0:
+      esitoFile_ = "IL FILE e UGUALE  A QUELLO GIA PRESENTE";
+      break;
+    case 20:
+      if (Chiedi({"Setup programma", "il file esistente è meno recente ,sostituire il file?... ",
+                  Icona::Domanda})) {
+        copia = true;
+      } else {
+        esitoFile_ = "E STATO SCELTO DI NON SOSTITUIRE IL FILE";
+        ++errori_;
+      }
+      break;
+    case 10:
+      if (Chiedi({"Setup programma", "il file esistente è piu recente ,mantenere il file attuale ?... ",
+                  Icona::Domanda})) {
+        esitoFile_ = "E STATO SCELTO DI NON SOSTITUIRE IL FILE";
+      } else {
+        copia = true;
+      }
+      break;
+    case 40:
+      Mostra({"ERRORE GRAVE", "File sorgente non trovato", Icona::Errore});
+      esitoFile_ = "File sorgente non trovato";
+      ++errori_;
+      break;
+    default:  // 50
+      copia = true;
+      break;
+  }
+  if (copia) {
+    // The outcome is told only once the copy is in place; a failed one leaves it empty.
+    esitoFile_.clear();
+    int errore = CreaCartelle(cartella);
+    if (errore == 0) {
+      errno = 0;
+      if (!plat::CopyFile(origine, destinazione, true)) {
+        errore = CodiceCopia(origine, destinazione, true, errno);
+      }
+    }
+    if (errore != 0) {
+      GestisciErrore(errore);
+      esitoFile_.clear();
+    } else {
+      esitoFile_ = codice == 50 ? "il file era assente,è stato copiato" : "COPIA IN CORSO";
+    }
+  }
+  AggiungiLog(esitoFile_);
+}
+
+void Installatore::ScriviLog() {
+  errno = 0;
+  if (plat::WriteFileAtomic(percorsoLog_, plat::Utf8ToCp1252(testoLog_ + "\r\n"))) {
+    finita_ = true;
+    return;
+  }
+  const int numero = errno;
+  int codice = CodiceDaErrno(numero);
+  if (!plat::FolderExists(plat::FolderPart(percorsoLog_))) {
+    codice = kPercorsoNonTrovato;
+  } else if (plat::FolderExists(percorsoLog_)) {
+    codice = kErroreAccesso;
+  } else if (SolaLettura(Host(percorsoLog_))) {
+    codice = kAccessoNegato;
+  }
+  Mostra({"ERRORE",
+          "Non è stato possibile scrivere il file di log " + percorsoLog_ + " ,codice  " + std::to_string(codice),
+          Icona::Errore});
+  ++errori_;
+}
+
+plat::CommandLine Installatore::ComandoVisore() const {
+  return plat::CommandLine{"xdg-open", {Host(percorsoLog_)}};
+}
+
+std::string Installatore::CartellaTelaio() const {
+  const std::string pacchetto = plat::JoinPath(cartellaOrigine_, kCartellaPacchetto);
+  for (const std::string& c : plat::ListFolders(pacchetto)) {
+    if (plat::FileExists(plat::JoinPath(plat::JoinPath(pacchetto, c), "Ordimo.ini"))) {
+      return "C:\\brisola\\" + c;
+    }
+  }
+  return {};
+}
+
+}  // namespace installazione

@@ -1,0 +1,81 @@
+#include "frm_main.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/dialogs.h"
+#include "ui/geometria.h"
+
+namespace installazioneapp {
+namespace {
+
+QString Testo(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+std::function<bool(const plat::CommandLine&)>& Form1::Visore() {
+  static std::function<bool(const plat::CommandLine&)> visore = [](const plat::CommandLine& c) {
+    return plat::StartDetached(c);
+  };
+  return visore;
+}
+
+Form1::Form1(std::string cartellaOrigine, installazione::Adesso adesso, QWidget* parent) : QWidget(parent) {
+  setObjectName("Form1");
+  setWindowTitle("Installatore per ORDIMO  -  telaio  -  vers.1.4");
+  setFixedSize(ui::Px(8175), ui::Px(1875));
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  ui::Posiziona(label1_, 360, 120, 7575, 375);
+  label2_ = new QLabel(this);
+  label2_->setObjectName("Label2");
+  label2_->setWordWrap(true);
+  label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ui::Posiziona(label2_, 360, 480, 7575, 495);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  command1_ = new QPushButton("Avvia installazione", this);
+  command1_->setObjectName("Command1");
+  ui::Posiziona(command1_, 120, 1200, 3615, 615);
+  command2_ = new QPushButton("Uscita", this);
+  command2_->setObjectName("Command2");
+  ui::Posiziona(command2_, 3960, 1200, 3975, 615);
+  connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+  installazione::Interazione interazione;
+  interazione.label1 = [this](const std::string& t) { label1_->setText(Testo(t)); };
+  interazione.label2 = [this](const std::string& t) { label2_->setText(Testo(t)); };
+  interazione.domanda = [this](const installazione::Avviso& a) {
+    const plat::Icona icona =
+        a.icona == installazione::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;
+    return plat::DomandaSiNo(this, icona, Testo(a.titolo), Testo(a.testo));
+  };
+  interazione.messaggio = [this](const installazione::Avviso& a) {
+    if (a.icona == installazione::Icona::Errore) {
+      plat::MessaggioCritico(this, Testo(a.titolo), Testo(a.testo));
+    } else {
+      plat::Messaggio(this, Testo(a.titolo), Testo(a.testo));
+    }
+  };
+  installatore_ = std::make_unique<installazione::Installatore>(std::move(cartellaOrigine), adesso,
+                                                                std::move(interazione));
+}
+
+Form1::~Form1() = default;
+
+void Form1::Command1_Click() {
+  command1_->setEnabled(false);
+  installatore_->Avvia();
+  if (installatore_->Interrotta()) close();
+}
+
+void Form1::Command2_Click() { close(); }
+
+void Form1::closeEvent(QCloseEvent* e) {
+  if (installatore_->InstallazioneFinita() && Visore()) Visore()(installatore_->ComandoVisore());
+  e->accept();
+}
+
+}  // namespace installazioneapp

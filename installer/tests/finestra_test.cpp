@@ -1,0 +1,109 @@
+// The window driven as its user drives it: the run, the status lines, the questions, the
+// log shown as the program ends, and the window after the refusal to update.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "frm_main.h"
+#include "pacchetto.h"
+#include "platform/paths.h"
+#include "platform/qt/dialogs.h"
+#include "telaio/testing/qt_app.h"
+
+namespace installazionetest {
+namespace {
+
+using installazioneapp::Form1;
+
+class Finestra : public ::testing::Test, public Ambiente {
+ protected:
+  void SetUp() override {
+    testqt::App();
+    plat::DialogHooks h;
+    h.domanda = [this](const plat::Domanda& d) {
+      domande_.push_back(d.testo);
+      return risposta_;
+    };
+    h.messaggio = h.critico = h.informazione = [this](const QString&, const QString& t) { messaggi_.push_back(t); };
+    hooks_ = std::make_unique<plat::ScopedDialogHooks>(h);
+    Form1::Visore() = [this](const plat::CommandLine& c) {
+      visore_.push_back(c);
+      return true;
+    };
+    w_ = std::make_unique<Form1>(Origine(), installazione::Adesso{2026, 12, 16, 15, 26, 49});
+    w_->show();
+  }
+  void TearDown() override {
+    w_.reset();
+    Form1::Visore() = [](const plat::CommandLine& c) { return plat::StartDetached(c); };
+  }
+  template <class T>
+  T* Trova(const char* nome) {
+    T* t = w_->findChild<T*>(nome);
+    EXPECT_NE(t, nullptr) << nome;
+    return t;
+  }
+
+  plat::Risposta risposta_ = plat::Risposta::No;
+  QStringList domande_, messaggi_;
+  std::vector<plat::CommandLine> visore_;
+  std::unique_ptr<plat::ScopedDialogHooks> hooks_;
+  std::unique_ptr<Form1> w_;
+};
+
+TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
+  EXPECT_EQ(w_->size(), QSize(545, 125));
+  QPushButton* avvia = Trova<QPushButton>("Command1");
+  QPushButton* uscita = Trova<QPushButton>("Command2");
+  EXPECT_EQ(avvia->text(), "Avvia installazione");
+  EXPECT_EQ(avvia->geometry(), QRect(8, 80, 241, 41));
+  EXPECT_EQ(uscita->text(), "Uscita");
+  EXPECT_TRUE(w_->windowTitle().startsWith("Installatore per ORDIMO"));
+  EXPECT_TRUE(w_->windowTitle().endsWith("vers.1.4"));
+
+  QTest::mouseClick(avvia, Qt::LeftButton);
+  EXPECT_FALSE(avvia->isEnabled());
+  EXPECT_EQ(Trova<QLabel>("Label1")->text(), " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_EQ(Trova<QLabel>("Label2")->text(), "");
+  EXPECT_TRUE(domande_.isEmpty());
+  EXPECT_TRUE(messaggi_.isEmpty());
+  EXPECT_TRUE(fs::exists(Voce()));
+  w_->grab().save(testqt::ArtifactsDir() + "/installazione_completata.png");
+
+  EXPECT_TRUE(visore_.empty());
+  QTest::mouseClick(uscita, Qt::LeftButton);
+  EXPECT_FALSE(w_->isVisible());
+  ASSERT_EQ(visore_.size(), 1u);
+  EXPECT_EQ(visore_[0].program, "xdg-open");
+  const fs::path log = *plat::ToHost("c:\\brisola\\INST16-12-2026-15-26-49.txt");
+  EXPECT_EQ(visore_[0].args, std::vector<std::string>{log.string()});
+  EXPECT_TRUE(fs::exists(log));
+}
+
+TEST_F(Finestra, NoAllaSovrascritturaChiudeSenzaLog) {
+  Drive().Scrivi("brisola/supporto/Ordimo.123", "vecchio");
+  QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
+  ASSERT_EQ(domande_.size(), 1);
+  EXPECT_TRUE(domande_[0].startsWith("Cartella gia esistente"));
+  EXPECT_FALSE(w_->isVisible());
+  EXPECT_TRUE(visore_.empty());
+  EXPECT_EQ(Drive().Leggi("brisola/supporto/Ordimo.123"), "vecchio");
+}
+
+TEST_F(Finestra, InstallazioneNonCompleta) {
+  telaio::testing::ScriviFile(Sistema("msmask32.ocx"), "sistema");
+  Data(Sistema("msmask32.ocx"), 2020, 5, 6);  // older: refusing to replace it is an error
+  QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
+  ASSERT_EQ(domande_.size(), 1);
+  EXPECT_TRUE(domande_[0].startsWith("il file esistente è meno recente"));
+  EXPECT_EQ(Trova<QLabel>("Label1")->text(), " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(Trova<QLabel>("Label2")->text(), "qualcosa potrebbe non funzionare correttamente.");
+  EXPECT_FALSE(fs::exists(Voce()));  // no shortcut after an error
+  w_->grab().save(testqt::ArtifactsDir() + "/installazione_non_completa.png");
+  w_->close();
+  EXPECT_EQ(visore_.size(), 1u);  // the log was written: it is shown
+}
+
+}  // namespace
+}  // namespace installazionetest

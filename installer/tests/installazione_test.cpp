@@ -1,0 +1,428 @@
+// The installation without windows: a fresh drive C:, an existing installation updated or
+// left alone, the system components, the errors and their codes, the log and the desktop
+// entry that starts the manager.
+#include "installazione/installazione.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <deque>
+
+#include "pacchetto.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace installazionetest {
+namespace {
+
+using installazione::Avviso;
+using installazione::Icona;
+using installazione::Installatore;
+
+constexpr installazione::Adesso kAdesso{2026, 12, 16, 15, 26, 49};
+constexpr const char* kLog = "c:\\brisola\\INST16-12-2026-15-26-49.txt";
+
+// What the user saw and the answers given, in order.
+struct Utente {
+  std::deque<bool> risposte;  // questions beyond these are answered No
+  std::vector<Avviso> domande, messaggi;
+  std::string label1, label2;
+  installazione::Interazione Interazione() {
+    return {[this](const std::string& t) { label1 = t; }, [this](const std::string& t) { label2 = t; },
+            [this](const Avviso& a) {
+              domande.push_back(a);
+              if (risposte.empty()) return false;
+              const bool r = risposte.front();
+              risposte.pop_front();
+              return r;
+            },
+            [this](const Avviso& a) { messaggi.push_back(a); }};
+  }
+};
+
+fs::file_time_type Tempo(const fs::path& p) { return fs::last_write_time(p); }
+
+class Installazione : public ::testing::Test, public Ambiente {
+ protected:
+  Installatore Nuovo(Utente& u) { return Installatore(Origine(), kAdesso, u.Interazione()); }
+  std::string Log() { return telaio::testing::LeggiFile(*plat::ToHost(kLog)); }
+};
+
+std::string Voci(std::initializer_list<std::pair<int, std::string>> voci) {
+  std::string s;
+  for (const auto& [passo, testo] : voci) s += "Passo  " + std::to_string(passo) + "\r\n" + testo + "\r\n";
+  return s;
+}
+
+TEST_F(Installazione, NuovaSuDriveVuoto) {
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+
+  // The tree with its dates, the system components, no question and no message.
+  for (const std::string& f : FilePacchetto()) {
+    SCOPED_TRACE(f);
+    ASSERT_TRUE(fs::exists(Drive().C("brisola/" + f)));
+    EXPECT_EQ(Drive().Leggi("brisola/" + f), telaio::testing::LeggiFile(Pacchetto() / "brisola" / f));
+    EXPECT_EQ(Tempo(Drive().C("brisola/" + f)), Tempo(Pacchetto() / "brisola" / f));
+  }
+  EXPECT_TRUE(fs::exists(Sistema("comdlg32.ocx")));
+  EXPECT_EQ(Tempo(Sistema("msmask32.ocx")), Tempo(Pacchetto() / "msmask32.ocx"));
+  EXPECT_TRUE(u.domande.empty());
+  EXPECT_TRUE(u.messaggi.empty());
+  EXPECT_EQ(inst.ErroriInstallazione(), 0);
+  EXPECT_TRUE(inst.CartellaNuova());
+  EXPECT_TRUE(inst.InstallazioneFinita());
+  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_EQ(u.label2, "");
+
+  // The log, word for word, as 8-bit text.
+  const std::string o = Origine();
+  const std::string sistema = "c:\\windows\\system32\\";
+  const std::string data = "04/03/2025 10.00.00";
+  const std::string atteso =
+      Voci({{0, std::string("Nuova installazione  ") + kLog},
+            {1, "Copia della cartella " + o + "\\brisola   in c:\\"},
+            {2, "Controllo se  sono presenti i file di sistema necessari."},
+            {2, "il file di destinazione è assente"},
+            {2, "Copia del file  da " + o + "\\comdlg32.ocx del " + data + " in " + sistema + "comdlg32.ocx"},
+            {2, "il file era assente,è stato copiato"},
+            {3, "il file di destinazione è assente"},
+            {3, "Copia del file  da " + o + "\\msmask32.ocx del " + data + " in " + sistema + "msmask32.ocx"},
+            {3, "il file era assente,è stato copiato"},
+            {4, "Creato collegamento sul desktop"},
+            {4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}}) +
+      "\r\n";
+  EXPECT_EQ(inst.TestoLog() + "\r\n", atteso);
+  EXPECT_EQ(Log(), plat::Utf8ToCp1252(atteso));
+  EXPECT_EQ(inst.ComandoVisore().program, "xdg-open");
+  EXPECT_EQ(inst.ComandoVisore().args, std::vector<std::string>{plat::ToHost(kLog)->string()});
+}
+
+TEST_F(Installazione, IlCollegamentoAvviaIlManagerSulTelaio) {
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  ASSERT_TRUE(fs::exists(Voce()));
+  EXPECT_NE(fs::status(Voce()).permissions() & fs::perms::owner_exec, fs::perms::none);
+  const std::string voce = telaio::testing::LeggiFile(Voce());
+  EXPECT_EQ(voce.rfind("[Desktop Entry]\n", 0), 0u);
+  EXPECT_EQ(Chiave(voce, "Type"), "Application");
+  EXPECT_EQ(Chiave(voce, "Name"), "KZ Programmi");
+
+  // Started from elsewhere, with other drives in the environment: the entry's own win.
+  const std::vector<std::string> exec = ArgomentiExec(Chiave(voce, "Exec"));
+  ASSERT_GE(exec.size(), 2u);
+  const std::string driveC = Drive().C().string(), driveA = Drive().A().string();
+  setenv("TELAIO_DRIVE_C", (Drive().Radice() / "altro").c_str(), 1);
+  const int esito = Esegui({exec[0], {exec.begin() + 1, exec.end()}});
+  setenv("TELAIO_DRIVE_C", driveC.c_str(), 1);
+  ASSERT_EQ(esito, 0);
+  const std::vector<std::string> avvio = plat::SplitLines(Drive().Leggi("avviato.txt"));
+  ASSERT_EQ(avvio.size(), 4u);
+  EXPECT_EQ(avvio[0], driveC);
+  EXPECT_EQ(avvio[1], driveA);
+  EXPECT_EQ(avvio[2], "C:\\brisola\\telaio1");
+  // The manager finds its settings there: it never stops with "Ordimo.ini è mancante".
+  EXPECT_TRUE(plat::FileExists(avvio[2] + "\\Ordimo.ini"));
+}
+
+TEST_F(Installazione, ArgomentiExecRestanoComeSono) {
+  for (const std::string a : {"C:\\brisola\\telaio1", "/tmp/con spazi/e \"virgolette\"", "$HOME `x` 100%",
+                              "a\\\\b\tc"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(ArgomentiExec("env " + installazione::ArgomentoExec(a)), (std::vector<std::string>{"env", a}));
+  }
+}
+
+TEST_F(Installazione, CartellaDesktop) {
+  const std::string casa = Casa().string();
+  struct Caso {
+    const char* impostazione;  // nullptr: no user-dirs.dirs
+    std::string cartella;
+  };
+  const std::vector<Caso> casi = {
+      {nullptr, casa + "/Desktop"},
+      {"XDG_DESKTOP_DIR=\"$HOME/Scrivania\"\n", casa + "/Scrivania"},
+      {"# x\nXDG_DOWNLOAD_DIR=\"$HOME/Giu\"\n  XDG_DESKTOP_DIR=\"/srv/tavolo\"\n", "/srv/tavolo"},
+      {"XDG_DESKTOP_DIR=\"relativa\"\n", casa + "/Desktop"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cartella);
+    fs::remove(Casa() / ".config/user-dirs.dirs");
+    if (c.impostazione) telaio::testing::ScriviFile(Casa() / ".config/user-dirs.dirs", c.impostazione);
+    EXPECT_EQ(installazione::CartellaDesktop(), c.cartella);
+  }
+  // XDG_CONFIG_HOME names the folder of the file.
+  telaio::testing::ScriviFile(Drive().Radice() / "cfg/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Tavolo\"\n");
+  setenv("XDG_CONFIG_HOME", (Drive().Radice() / "cfg").c_str(), 1);
+  EXPECT_EQ(installazione::CartellaDesktop(), casa + "/Tavolo");
+}
+
+// An earlier installation: older help texts, the user's own settings, saved state and
+// panels; the package also brings a file the installation lacks.
+class Aggiornamento : public Installazione {
+ protected:
+  void SetUp() override {
+    const auto scrivi = [&](const std::string& rel, const std::string& testo) {
+      Drive().Scrivi(rel, testo);
+      Data(Drive().C(rel), 2024, 1, 2);
+    };
+    scrivi("brisola/supporto/Ordimo.123", "vecchio");
+    scrivi("brisola/telaio1/Ordimo.ini", "[Parametri]\r\nFrontura=180\r\n");
+    scrivi("brisola/telaio1/Ordimo.sav", "[Parametri]\r\nModalitaEsperto=2\r\n");
+    scrivi("brisola/telaio1/Estate/DAV48.KN3", "pannello");
+    for (const char* f : {"comdlg32.ocx", "msmask32.ocx"}) {
+      telaio::testing::ScriviFile(Sistema(f), "sistema");
+      Data(Sistema(f), 2025, 3, 4, 18, 30);  // the same day, another time
+    }
+  }
+  std::vector<std::string> Albero() {
+    std::vector<std::string> v;
+    for (const auto& e : fs::recursive_directory_iterator(Drive().C()))
+      v.push_back(fs::relative(e.path(), Drive().C()).string() + "|" +
+                  (e.is_regular_file() ? telaio::testing::LeggiFile(e.path()) : ""));
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(Aggiornamento, SiAggiornaEConservaIlLavoroDellUtente) {
+  Utente u;
+  u.risposte = {true};
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  ASSERT_EQ(u.domande.size(), 1u);
+  EXPECT_EQ(u.domande[0].titolo, "Messaggio");
+  EXPECT_EQ(u.domande[0].testo,
+            "Cartella gia esistente, vuoi sovrascrivere ?     Se selezioni NO l'installazione verra interrotta.");
+  EXPECT_EQ(u.domande[0].icona, Icona::Nessuna);
+  EXPECT_EQ(inst.RispostaCartella(), installazione::kSi);
+
+  EXPECT_EQ(Drive().Leggi("brisola/supporto/Ordimo.123"), telaio::testing::LeggiFile(Pacchetto() / "brisola/supporto/Ordimo.123"));
+  EXPECT_EQ(Tempo(Drive().C("brisola/supporto/Ordimo.123")), Tempo(Pacchetto() / "brisola/supporto/Ordimo.123"));
+  EXPECT_TRUE(fs::exists(Drive().C("brisola/plc/PLC1.ASM")));
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/Ordimo.ini"), "[Parametri]\r\nFrontura=180\r\n");
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/Ordimo.sav"), "[Parametri]\r\nModalitaEsperto=2\r\n");
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/Estate/DAV48.KN3"), "pannello");
+  EXPECT_EQ(Drive().Leggi("windows/system32/comdlg32.ocx"), "sistema");  // same day: kept
+
+  EXPECT_FALSE(inst.CartellaNuova());
+  EXPECT_FALSE(fs::exists(Voce()));
+  const std::string log = inst.TestoLog();
+  EXPECT_NE(log.find(Voci({{1, "La cartella esistente  è stata aggiornata "}})), std::string::npos);
+  EXPECT_NE(log.find(Voci({{2, "IL FILE e UGUALE  A QUELLO GIA PRESENTE"}})), std::string::npos);
+  EXPECT_NE(log.find(Voci({{4, "Collegamento sul desktop gia esistente"}, {4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}})),
+            std::string::npos);
+  EXPECT_EQ(Log(), plat::Utf8ToCp1252(log + "\r\n"));
+  EXPECT_TRUE(inst.InstallazioneFinita());
+}
+
+TEST_F(Aggiornamento, NoLasciaTuttoComEra) {
+  const auto prima = Albero();
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_EQ(u.domande.size(), 1u);  // only the overwrite question: no system file compared
+  EXPECT_EQ(inst.RispostaCartella(), installazione::kNo);
+  EXPECT_TRUE(inst.Interrotta());
+  EXPECT_EQ(Albero(), prima);  // not even the file the installation lacked was copied
+  EXPECT_FALSE(inst.InstallazioneFinita());
+  EXPECT_FALSE(fs::exists(Voce()));
+  EXPECT_TRUE(inst.TestoLog().ends_with(
+      Voci({{1, "è sto scelto di non aggiornare la cartella "}, {1, " INSTALLAZIONE NON EFFETTUATA !!!!"}})));
+}
+
+TEST_F(Aggiornamento, UnFileInSolaLetturaFermaLaCopia) {
+  fs::permissions(Drive().C("brisola/supporto/Ordimo.123"), fs::perms::owner_read | fs::perms::group_read);
+  Utente u;
+  u.risposte = {true};
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  ASSERT_EQ(u.messaggi.size(), 1u);
+  EXPECT_EQ(u.messaggi[0].titolo, "ERRORE");
+  EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
+  EXPECT_EQ(inst.ErroriInstallazione(), 1);
+  EXPECT_NE(inst.TestoLog().find(Voci({{1, "Non è stato possibile copiare il file"}})), std::string::npos);
+  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(u.label2, "qualcosa potrebbe non funzionare correttamente.");
+  EXPECT_NE(inst.TestoLog().find(" INSTALLAZIONE NON COMPLETA, qualcosa potrebbe non funzionare correttamente."),
+            std::string::npos);
+}
+
+// One system component against the system folder's copy, by calendar date.
+TEST_F(Installazione, ComponentiDiSistema) {
+  struct Caso {
+    const char* nome;
+    std::optional<std::array<int, 4>> destinazione;  // year, month, day, hour; nullopt: absent
+    bool origineAssente;
+    std::vector<bool> risposte;
+    const char* domanda;  // expected question, or nullptr
+    std::string esito;
+    bool copiato;
+    int errori;
+    bool sorgenteNonTrovato;  // the "ERRORE GRAVE" message
+  };
+  const char* meno = "il file esistente è meno recente ,sostituire il file?... ";
+  const char* piu = "il file esistente è piu recente ,mantenere il file attuale ?... ";
+  const std::vector<Caso> casi = {
+      {"stesso giorno", std::array{2025, 3, 4, 23}, false, {}, nullptr, "IL FILE e UGUALE  A QUELLO GIA PRESENTE", false, 0, false},
+      {"piu vecchio si", std::array{2025, 3, 3, 23}, false, {true}, meno, "COPIA IN CORSO", true, 0, false},
+      {"piu vecchio no", std::array{2024, 12, 31, 9}, false, {false}, meno, "E STATO SCELTO DI NON SOSTITUIRE IL FILE", false, 1, false},
+      {"piu nuovo mantieni", std::array{2025, 4, 1, 1}, false, {true}, piu, "E STATO SCELTO DI NON SOSTITUIRE IL FILE", false, 0, false},
+      {"piu nuovo sostituisci", std::array{2026, 1, 1, 1}, false, {false}, piu, "COPIA IN CORSO", true, 0, false},
+      {"assente", std::nullopt, false, {}, nullptr, "il file era assente,è stato copiato", true, 0, false},
+      {"sorgente assente", std::array{2025, 3, 4, 10}, true, {}, nullptr, "File sorgente non trovato", false, 1, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(Drive().C("windows"));
+    if (c.destinazione) {
+      const auto& d = *c.destinazione;
+      telaio::testing::ScriviFile(Sistema("comdlg32.ocx"), "sistema");
+      Data(Sistema("comdlg32.ocx"), d[0], d[1], d[2], d[3]);
+    }
+    if (c.origineAssente) fs::rename(Pacchetto() / "comdlg32.ocx", Pacchetto() / "via.ocx");
+    Utente u;
+    u.risposte.assign(c.risposte.begin(), c.risposte.end());
+    Installatore inst = Nuovo(u);
+    inst.CopiaFileConData("comdlg32.ocx", "c:\\windows\\system32");
+    if (c.origineAssente) fs::rename(Pacchetto() / "via.ocx", Pacchetto() / "comdlg32.ocx");
+
+    EXPECT_EQ(inst.EsitoFile(), c.esito);
+    ASSERT_EQ(u.domande.size(), c.domanda ? 1u : 0u);
+    if (c.domanda) {
+      EXPECT_EQ(u.domande[0].testo, c.domanda);
+      EXPECT_EQ(u.domande[0].titolo, "Setup programma");
+      EXPECT_EQ(u.domande[0].icona, Icona::Domanda);
+    }
+    EXPECT_EQ(telaio::testing::LeggiFile(Sistema("comdlg32.ocx")), c.copiato ? "sostituto\r\n" : (c.destinazione ? "sistema" : ""));
+    EXPECT_EQ(inst.ErroriInstallazione(), c.errori);
+    ASSERT_EQ(u.messaggi.size(), c.sorgenteNonTrovato ? 1u : 0u);
+    if (c.sorgenteNonTrovato) {
+      EXPECT_EQ(u.messaggi[0].titolo, "ERRORE GRAVE");
+      EXPECT_EQ(u.messaggi[0].testo, "File sorgente non trovato");
+      EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
+    }
+    // A missing file on either side is logged as the target's absence (the code tells no more).
+    const bool assente = !c.destinazione || c.origineAssente;
+    EXPECT_EQ(inst.TestoLog().find("il file di destinazione è assente") != std::string::npos, assente);
+    EXPECT_EQ(inst.TestoLog().substr(inst.TestoLog().size() - c.esito.size() - 2), c.esito + "\r\n");
+    const std::string data = c.origineAssente ? "" : "04/03/2025 10.00.00";
+    EXPECT_EQ(u.label1, "File da copiare = " + Origine() + "\\comdlg32.ocx  Data = " + data);
+    EXPECT_EQ(u.label2.rfind("File esistente  = c:\\windows\\system32\\comdlg32.ocx  Data =  ", 0), 0u);
+  }
+}
+
+TEST_F(Installazione, CopiaDiSistemaNegata) {
+  telaio::testing::ScriviFile(Sistema("comdlg32.ocx"), "sistema");
+  Data(Sistema("comdlg32.ocx"), 2020, 1, 1);
+  fs::permissions(Sistema("comdlg32.ocx"), fs::perms::owner_read);
+  Utente u;
+  u.risposte = {true};
+  Installatore inst = Nuovo(u);
+  inst.CopiaFileConData("comdlg32.ocx", "c:\\windows\\system32");
+  ASSERT_EQ(u.messaggi.size(), 1u);
+  EXPECT_EQ(u.messaggi[0].testo,
+            " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo");
+  EXPECT_EQ(inst.EsitoFile(), "");  // a failed copy never reads "COPIA IN CORSO"
+  EXPECT_EQ(inst.ErroriInstallazione(), 1);
+  EXPECT_EQ(telaio::testing::LeggiFile(Sistema("comdlg32.ocx")), "sistema");
+  EXPECT_NE(inst.TestoLog().find("Non è stato possibile copiare il file\r\nPasso  0\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(Installazione, ReazioniAgliErrori) {
+  struct Caso {
+    int codice;
+    const char* messaggio;  // nullptr: none
+    const char* log;        // nullptr: nothing logged
+    int errori;
+  };
+  const std::vector<Caso> casi = {
+      {53, nullptr, "il file di destinazione è assente", 0},
+      {58, nullptr, nullptr, 0},  // outside the folder copy: no question
+      {52, nullptr, nullptr, 0},
+      {70, " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo",
+       "Non è stato possibile copiare il file", 1},
+      {76, "Errore Sconosciuto ,codice  76", nullptr, 1},
+      {61, "Errore Sconosciuto ,codice  61", nullptr, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.codice);
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.GestisciErrore(c.codice);
+    EXPECT_TRUE(u.domande.empty());
+    ASSERT_EQ(u.messaggi.size(), c.messaggio ? 1u : 0u);
+    if (c.messaggio) {
+      EXPECT_EQ(u.messaggi[0].testo, c.messaggio);
+      EXPECT_EQ(u.messaggi[0].titolo, c.codice == 70 ? "ERRORE" : "installazione");
+    }
+    EXPECT_EQ(inst.TestoLog(), c.log ? Voci({{0, c.log}}) : "");
+    EXPECT_EQ(inst.ErroriInstallazione(), c.errori);
+  }
+}
+
+TEST(CodiciErrore, DagliErroriDelSistema) {
+  const std::vector<std::pair<int, int>> casi = {
+      {ENOENT, 53}, {EEXIST, 58}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70}, {ENAMETOOLONG, 52},
+      {ENOTDIR, 76}, {ENOSPC, 61}, {EIO, 57},   {EMFILE, 75},
+  };
+  for (const auto& [numero, codice] : casi) EXPECT_EQ(installazione::CodiceDaErrno(numero), codice) << numero;
+}
+
+TEST(PercorsoLog, DataEOraSenzaSeparatori) {
+  EXPECT_EQ(installazione::PercorsoLogPer({2026, 12, 16, 15, 26, 49}), kLog);
+  EXPECT_EQ(installazione::PercorsoLogPer({2027, 1, 2, 3, 4, 5}), "c:\\brisola\\INST02-01-2027-03-04-05.txt");
+}
+
+// The log that can't be written is told, and the run ends incomplete.
+TEST_F(Installazione, LogNonScritto) {
+  enum class Ostacolo { Cartella, SolaLettura, SenzaPacchetto };
+  struct Caso {
+    const char* nome;
+    Ostacolo ostacolo;
+    std::vector<std::string> messaggi;
+  };
+  const std::string scrittura = std::string("Non è stato possibile scrivere il file di log ") + kLog;
+  const std::vector<Caso> casi = {
+      {"una cartella al suo posto", Ostacolo::Cartella, {scrittura + " ,codice  75"}},
+      {"un file in sola lettura", Ostacolo::SolaLettura, {scrittura + " ,codice  70"}},
+      // The package has no "brisola": nothing is copied, and the log has no folder.
+      {"cartella assente", Ostacolo::SenzaPacchetto, {"Errore Sconosciuto ,codice  76", scrittura + " ,codice  76"}},
+  };
+  const fs::path log = *plat::ToHost(kLog);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(Drive().C());
+    fs::create_directories(Drive().C());
+    switch (c.ostacolo) {
+      case Ostacolo::Cartella:
+        fs::create_directories(log);
+        break;
+      case Ostacolo::SolaLettura:
+        telaio::testing::ScriviFile(log, "vecchio");
+        fs::permissions(log, fs::perms::owner_read);
+        break;
+      case Ostacolo::SenzaPacchetto:
+        fs::rename(Pacchetto() / "brisola", Pacchetto() / "altro");
+        break;
+    }
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    if (c.ostacolo == Ostacolo::SenzaPacchetto) fs::rename(Pacchetto() / "altro", Pacchetto() / "brisola");
+
+    std::vector<std::string> visti;
+    for (const Avviso& a : u.messaggi) visti.push_back(a.testo);
+    EXPECT_EQ(visti, c.messaggi);
+    EXPECT_EQ(u.messaggi.back().titolo, "ERRORE");
+    EXPECT_FALSE(inst.InstallazioneFinita());
+    EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+    EXPECT_FALSE(fs::is_regular_file(log) && c.ostacolo != Ostacolo::SolaLettura);
+  }
+}
+
+}  // namespace
+}  // namespace installazionetest
