@@ -2,6 +2,7 @@
 // The editor's command line: the panel path without its extension, optionally followed
 // by "/" and the machine's Frontura, LisciPrimaDopo, IngombroPettini and
 // SimmetriaSimulatore; and the folders the editor derives from it.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,27 @@ std::string Rovescia(std::string_view testo);
 
 // The panel file of the command line: CartellaArchivio \ PannelloAperto ".Kn3".
 std::string FilePannello(const LineaComando& linea);
+
+// What start-up found at the panel file's path.
+enum class StatoFilePannello {
+  Assente,        // nothing there (or a link that names nothing yet): a new panel
+  ConSorgente,    // read, and it holds "SORGENTE.KN3": the panel reader takes it
+  SenzaSorgente,  // read, without "SORGENTE.KN3" (any other file): a new panel
+  NonLeggibile    // there, but not readable as a file: no permission, too large, not a
+                  // regular file, a loop of links
+};
+
+struct FilePannelloLetto {
+  StatoFilePannello Stato = StatoFilePannello::Assente;
+  std::string Testo;          // the file text (LeggiFile) when it was read
+  std::size_t Posizione = 0;  // of "SORGENTE.KN3" in Testo, with ConSorgente
+};
+
+// Reads the panel file at `percorso` as start-up does and says what it found.
+FilePannelloLetto LeggiFilePannello(std::string_view percorso);
+
+// Control characters (codes below 32 and 127) removed from every header text: the header
+// fields never hold one, whichever way it came (a file, a paste).  true when any was there.
+bool TogliCaratteriDiControllo(model::TestataPannello& testata);
 
 }  // namespace trameoapp

@@ -47,6 +47,10 @@ const char* const kTitolo = "Trameo";
 const char* const kLibreria = "c:\\brisola\\supporto\\Trameo.dll";
 const char* const kDomandaUscita =
     "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
+// 8-bit text, as the messages of the panel code.
+const char* const kNomeVuoto =
+    "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
+    "Contattare l'assistenza tecnica.";
 
 QString Q(const std::string& cp1252) { return QString::fromStdString(plat::Cp1252ToUtf8(cp1252)); }
 std::string S(const QString& q) { return plat::Utf8ToCp1252(q.toStdString()); }
@@ -511,6 +515,11 @@ int frmMain::Form_Load() {
   // ApriPannello: command line, function list, panel.
   linea_ = LineaComandoPredefinita(cartellaProgramma_);
   if (!plat::Trim(lineaComando_).empty()) LeggiLineaComando(lineaComando_, linea_);
+  if (plat::Trim(linea_.PannelloAperto).empty()) {
+    // A path ending in "\": the panel would be the nameless (hidden) file ".Kn3".
+    plat::MessaggioCritico(this, kTitolo, Q(kNomeVuoto));
+    return 4;
+  }
   model::Libreria& lib = model::LibreriaProgramma();
   const model::EsitoFunzioni ef = model::CaricaFunzioniMacchina(elenco_, lib, linea_.CartellaTelaio);
   if (!ef.Ok()) {
@@ -520,25 +529,26 @@ int frmMain::Form_Load() {
   pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
   TestataDaCampi();  // the window's start texts
   bool letto = false;
-  const std::string file = FilePannello(linea_);
-  if (plat::FileExists(file)) {
-    std::optional<std::string> testo = model::LeggiFile(file);
-    std::optional<std::size_t> pos = testo ? model::TrovaSorgente(*testo) : std::nullopt;
-    if (pos) {
-      model::RisultatoLettura r = model::LeggiPannello(*pannello_, *testo, *pos, linea_.PannelloAperto);
-      if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
-        plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
-        return 3;
-      }
-      if (!r.Ok()) {
-        plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
-      } else {
-        letto = true;
-      }
+  const FilePannelloLetto f = LeggiFilePannello(FilePannello(linea_));
+  if (f.Stato == StatoFilePannello::NonLeggibile) {
+    plat::MessaggioCritico(this, kTitolo, Q(model::MessaggioPannelloNonValido(linea_.PannelloAperto)));
+  } else if (f.Stato == StatoFilePannello::ConSorgente) {
+    model::RisultatoLettura r = model::LeggiPannello(*pannello_, f.Testo, f.Posizione, linea_.PannelloAperto);
+    if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
+      plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
+      return 3;
+    }
+    if (!r.Ok()) {
+      plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
+    } else {
+      letto = true;
     }
   }
+  // Whatever stands there and was not read as a panel is replaced only when the user says so.
+  fileNonLetto_ = f.Stato != StatoFilePannello::Assente && !letto;
   if (!letto) pannello_->NuovoPannello();
   model::TestataPannello& t = pannello_->Testata;
+  TogliCaratteriDiControllo(t);
   t.ValorePredisposizione = static_cast<int16_t>(model::ArrotondaPari(model::LeggiNumero(t.Predisposizione)));
   t.IngombroPettini = std::to_string(linea_.Parametri.IngombroPettiniStandard);
   CampiDaTestata();
@@ -685,10 +695,21 @@ void frmMain::DisegnaPannello() {
 }
 
 engine::EsitoSalvataggio frmMain::SalvaPannello() {
+  if (fileNonLetto_) {
+    const std::string nome = plat::UpperCase(linea_.PannelloAperto) + ".KN3";
+    const std::string domanda = "Il file " + nome +
+                                " non \xE8 stato letto come pannello: salvando, il suo contenuto andr\xE0 perso. "
+                                "Sostituire il file con questo pannello?";
+    if (!plat::DomandaSiNo(this, plat::Icona::Esclamazione, kTitolo, Q(domanda))) {
+      ultimoSalvataggio_ = engine::EsitoSalvataggio{};  // nothing written
+      return ultimoSalvataggio_;
+    }
+  }
   TestataDaCampi();
   ultimoSalvataggio_ = engine::SalvaPannello(*pannello_, *sim_, linea_.CartellaArchivio, linea_.PannelloAperto,
                                              linea_.CartellaTelaio, imp_.ModoRapportoCompilazione);
   const engine::EsitoSalvataggio& e = ultimoSalvataggio_;
+  if (e.Scritto) fileNonLetto_ = false;  // the file is this panel now
   // The writer may have blanked sign columns: the grid shows the rows as saved.
   AggiornaGriglia();
   switch (e.Rapporto) {

@@ -163,6 +163,9 @@ class frmMain : public QMainWindow {
   bool chiusuraDopoAttesa_ = false;
   bool caricato_ = false;
   int pulsanteMouse_ = 1;
+  // A file stands at the panel's path that was not read as a panel (unreadable, no
+  // source part, a failed read): the save asks before it replaces that file.
+  bool fileNonLetto_ = false;
 };
 
 }  // namespace trameoapp

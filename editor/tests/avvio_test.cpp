@@ -1,7 +1,13 @@
 // The command line and the start-up: folders and machine values, the fixture panel on
 // screen, and the fatal starts with their messages and non-zero results.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QListWidget>
 #include <QProcess>
 #include <QScrollBar>
@@ -98,6 +104,7 @@ TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
   struct Caso {
     std::function<void()> prepara;
     std::string messaggio;
+    std::string linea = "C:\\M\\ARCH\\P1/320/1/30/3";
   };
   const std::vector<Caso> casi = {
       {[this] { std::filesystem::remove(Host("brisola/supporto/trameo.dll")); },
@@ -108,16 +115,148 @@ TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
        "La funzione 'SCOLLINO' non è definita nel file TRAMEO.DLL. Contattare l'assistenza tecnica."},
       {[this] { ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("ALTRO"), LineaRiga("maglione", "1", "1")})); },
        "La funzione 'MAGLIONE' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica."},
+      // A path that ends in "\" before the values names no panel (it would be ".Kn3").
+      {[] {},
+       "Il nome del pannello è vuoto: la linea di comando non nomina alcun pannello. "
+       "Contattare l'assistenza tecnica.",
+       "C:\\M\\ARCH\\/320/1/30/3"},
   };
   for (const Caso& c : casi) {
     SetUp();
     c.prepara();
     critici_.clear();
-    EXPECT_NE(Avvia(), 0) << c.messaggio;
+    EXPECT_NE(Avvia(c.linea), 0) << c.messaggio;
     ASSERT_EQ(critici_.size(), 1u) << c.messaggio;
     EXPECT_EQ(critici_[0], c.messaggio);
+    EXPECT_FALSE(std::filesystem::exists(Host("M/ARCH/.Kn3")));
     TearDown();
   }
+}
+
+// Whatever stands at the panel's path and was not read as a panel opens as a new panel
+// (with the message when the file could not be read), and the save replaces it only after
+// a Yes to a question whose default is No.
+TEST_F(Ambiente, AFileNotReadAsAPanelIsReplacedOnlyAfterAsking) {
+  const std::string nonValido = "Il file P1.KN3 non è un pannello valido.";
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::filesystem::path&)> prepara;
+    bool messaggio;
+  };
+  const std::string valido = LeggiFileHost("M/ARCH/P1.KN3");
+  const std::vector<Caso> casi = {
+      {"larger than the reader takes",
+       [&](const std::filesystem::path& p) { std::filesystem::resize_file(p, (std::uintmax_t{64} << 20) + 1); }, true},
+      {"not a regular file",
+       [](const std::filesystem::path& p) {
+         std::filesystem::remove(p);
+         ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+       },
+       true},
+      {"a header line without its end",
+       [](const std::filesystem::path& p) { telaio::testing::ScriviFile(p, "SORGENTE.KN3\r\ntipo senza fine riga"); },
+       true},
+      {"random bytes", [](const std::filesystem::path& p) { telaio::testing::ScriviFile(p, std::string("\x01\xFEzq\0\x1A", 6)); },
+       false},
+      {"the marker in the wrong case",
+       [&](const std::filesystem::path& p) { telaio::testing::ScriviFile(p, "sorgente.kn3" + valido.substr(12)); }, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=2\r\n");  // no result window
+    const std::filesystem::path p = Host("M/ARCH/P1.KN3");
+    c.prepara(p);
+    const auto prima = std::filesystem::symlink_status(p);
+    const auto dimensione = std::filesystem::is_regular_file(prima) ? std::filesystem::file_size(p) : 0;
+    const std::string contenuto = dimensione < 4096 && std::filesystem::is_regular_file(prima) ? LeggiFileHost("M/ARCH/P1.KN3") : "";
+    critici_.clear();
+    domande_.clear();
+    ASSERT_EQ(Avvia(), 0);
+    EXPECT_EQ(critici_, c.messaggio ? std::vector<std::string>{nonValido} : std::vector<std::string>{});
+    EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
+
+    risposta_ = plat::Risposta::No;
+    W().Salva_Click();
+    ASSERT_EQ(domande_.size(), 1u);
+    EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Esclamazione);
+    EXPECT_FALSE(ultimaDomanda_.annulla);
+    EXPECT_TRUE(domande_[0].startsWith("Il file P1.KN3 non è stato letto come pannello")) << domande_[0].toStdString();
+    EXPECT_FALSE(W().UltimoSalvataggio().Scritto);
+    EXPECT_EQ(std::filesystem::symlink_status(p).type(), prima.type());
+    if (std::filesystem::is_regular_file(prima)) {
+      EXPECT_EQ(std::filesystem::file_size(p), dimensione);
+      if (dimensione < 4096) {
+        EXPECT_EQ(LeggiFileHost("M/ARCH/P1.KN3"), contenuto);
+      }
+    }
+
+    // Yes: the panel replaces the file, and later saves ask no more.
+    risposta_ = plat::Risposta::Si;
+    W().Salva_Click();
+    EXPECT_TRUE(W().UltimoSalvataggio().Scritto);
+    EXPECT_NE(LeggiFileHost("M/ARCH/P1.KN3").find("\x1A"), std::string::npos);  // compiled
+    W().Salva_Click();
+    EXPECT_EQ(domande_.size(), 2u);
+    TearDown();
+  }
+}
+
+// A file the user may write but not read: start-up finds it there and unreadable (never
+// "absent", which would let the save replace it without a word).
+TEST_F(Ambiente, AWriteOnlyPanelFileIsThereButUnreadable) {
+  const std::filesystem::path p = Host("M/ARCH/P1.KN3");
+  ASSERT_EQ(::chmod(p.c_str(), 0200), 0);
+  auto controlla = [] {
+    return trameoapp::LeggiFilePannello("C:\\M\\ARCH\\P1.Kn3").Stato == trameoapp::StatoFilePannello::NonLeggibile;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(controlla());
+    return;
+  }
+  // As the superuser every file reads: the check runs as the user "nobody".
+  const uid_t nessuno = 65534;
+  for (std::filesystem::path d = p.parent_path(); d != drive_.Radice().parent_path(); d = d.parent_path())
+    ASSERT_EQ(::chmod(d.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(p.c_str(), nessuno, nessuno), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::setgid(nessuno) != 0 || ::setuid(nessuno) != 0) ::_exit(77);
+    ::_exit(controlla() ? 0 : 1);
+  }
+  int stato = 0;
+  ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
+  ASSERT_TRUE(WIFEXITED(stato));
+  if (WEXITSTATUS(stato) == 77) GTEST_SKIP() << "the test can't become an unprivileged user here";
+  EXPECT_EQ(WEXITSTATUS(stato), 0);
+}
+
+// The header fields never hold a control character: not from the file, not from a paste.
+// The compiled header then ends at its own 0x1A.
+TEST_F(Ambiente, HeaderFieldsRefuseControlCharacters) {
+  Testata t;
+  t.tipo = "MA\x1AGL";
+  t.note1 = "prima\x1A nota\x7F";
+  ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
+  ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=2\r\n");
+  ASSERT_EQ(Avvia(), 0);
+  EXPECT_TRUE(critici_.empty());
+  EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "MAGL");
+  EXPECT_EQ(Trova<ui::CampoTesto>("Note1")->text(), "prima nota");
+
+  ui::CampoTesto* parte = Trova<ui::CampoTesto>("Parte");
+  parte->setFocus();
+  parte->selectAll();
+  QApplication::clipboard()->setText(QString::fromLatin1("DIE\x1ATRO\x7F\t"));
+  QTest::keyClick(parte, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(parte->text(), "DIETRO");
+
+  W().Salva_Click();
+  ASSERT_TRUE(W().UltimoSalvataggio().Scritto);
+  const std::string file = LeggiFileHost("M/ARCH/P1.KN3");
+  const std::string testata = file.substr(0, file.find('\x1A'));
+  EXPECT_TRUE(testata.starts_with("MAGL- 42 DIETRO----,320D,12------,1,")) << testata;
 }
 
 TEST_F(Ambiente, AnInvalidPanelIsReportedAndStartsAnew) {

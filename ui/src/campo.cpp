@@ -48,7 +48,7 @@ void CampoTesto::InserisciCarattere(int keyAscii) {
     backspace();
     return;
   }
-  if (keyAscii < 32) return;
+  if (keyAscii < 32 || keyAscii == 127) return;  // no control character enters a field
   insert(QString(QChar(static_cast<char32_t>(plat::Cp1252ToUnicode(static_cast<unsigned char>(keyAscii))))));
 }
 
@@ -59,7 +59,7 @@ void CampoTesto::Digita(const QString& text) {
     const std::string b = plat::Utf8ToCp1252(QString(c).toStdString());
     if (b.size() != 1) continue;
     int k = static_cast<unsigned char>(b[0]);
-    if (k < 32) continue;
+    if (k < 32 || k == 127) continue;
     if (onKeyPress) onKeyPress(k);
     if (k == 0) continue;
     InserisciCarattere(k);

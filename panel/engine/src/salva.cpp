@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace engine {
 
@@ -58,13 +59,17 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
   EsitoSalvataggio esito;
   esito.Percorso = plat::JoinPath(cartellaArchivio, std::string(pannelloAperto) + ".Kn3");
 
-  // The source text replaces the file whole, or the old file stays as it was.
+  // The source text replaces the file whole, or the old file stays as it was.  A panel
+  // without a name is never written (it would be the hidden file ".Kn3").
+  const bool senzaNome = plat::Trim(pannelloAperto).empty();
   const std::string testo = model::ScriviSorgente(pannello);
-  esito.Scritto = plat::WriteFileAtomic(esito.Percorso, testo);
+  esito.Scritto = !senzaNome && plat::WriteFileAtomic(esito.Percorso, testo);
   if (!esito.Scritto) {
     esito.RisultatoCompilazione = 3;
-    esito.ListatoCompilazione = "ERRORE: impossibile scrivere il file " + esito.Percorso +
-                                "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n";
+    esito.ListatoCompilazione =
+        (senzaNome ? std::string("ERRORE: il nome del pannello \xE8 vuoto")
+                   : "ERRORE: impossibile scrivere il file " + esito.Percorso) +
+        "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n";
     esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
     esito.Finestra.Stato = std::string(kStatoNonSalvato);
     esito.Rapporto = ModoRapporto::Finestra;

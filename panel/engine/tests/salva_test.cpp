@@ -193,6 +193,29 @@ TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
   e = engine::SalvaPannello(*p, *sim, "Q:\\ARCH", "PROVA", "C:\\M", 0);
   EXPECT_FALSE(e.Scritto);
   EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
+
+  // A panel without a name: refused, with the reason; no hidden ".Kn3" appears.
+  for (const char* nome : {"", "  "}) {
+    e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", nome, "C:\\M", 0);
+    EXPECT_FALSE(e.Scritto);
+    EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
+    EXPECT_NE(e.Finestra.Listato.find("il nome del pannello \xE8 vuoto"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(amb.C("M/ARCH/.Kn3")));
+    EXPECT_TRUE(lib.percorsi.empty());
+  }
+}
+
+TEST_F(SalvaTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  amb.Scrivi("ALTRO/PROVA.Kn3", "vecchio pannello\r\n");
+  std::filesystem::create_directories(amb.C("M/ARCH"));
+  std::filesystem::create_symlink("../../ALTRO/PROVA.Kn3", amb.C("M/ARCH/PROVA.Kn3"));
+  auto p = Pannello();
+  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 2);
+  EXPECT_TRUE(e.Scritto);
+  EXPECT_TRUE(std::filesystem::is_symlink(amb.C("M/ARCH/PROVA.Kn3")));
+  const std::string bersaglio = amb.Leggi("ALTRO/PROVA.Kn3");
+  EXPECT_NE(bersaglio.find('\x1A'), std::string::npos);  // saved and compiled there
+  EXPECT_NE(bersaglio.find("prova di salvataggio"), std::string::npos);
 }
 
 TEST_F(SalvaTest, TrameoSalvaIsWrittenOnlyWhenChanged) {
