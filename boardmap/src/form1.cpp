@@ -1,0 +1,187 @@
+#include "form1.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMouseEvent>
+
+#include "platform/paths.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/printer.h"
+#include "platform/text.h"
+#include "ui/geometria.h"
+
+namespace mappaapp {
+
+namespace {
+
+constexpr std::int32_t kSfondoEtichetta = 0xC0FFFF;
+constexpr std::int32_t kEvidenziata = 0xFFFF;
+
+QString Testo(std::string_view cp1252) { return QString::fromStdString(plat::Cp1252ToUtf8(cp1252)); }
+
+void Colora(QLabel* l, std::int32_t sfondo, bool bordo) {
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, plat::ToQColor(sfondo));
+  l->setPalette(p);
+  if (bordo) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+QFont Carattere(double punti, bool grassetto) {
+  QFont f;
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  return f;
+}
+
+}  // namespace
+
+QString TitoloFinestra() { return QStringLiteral("Generatore di mappa  collegamenti  ver.12.07 - telaio"); }
+
+double LarghezzaTestoMm(std::string_view testo, double puntiFont) {
+  // The face the surface painter uses for the pane's default font, measured on a
+  // 96-dpi image as the painter measures it.
+  static const QImage riferimento(1, 1, QImage::Format_RGB32);
+  QFont f;
+  f.setStyleHint(QFont::SansSerif);
+  f.setFamily(QStringLiteral("DejaVu Sans"));
+  f.setBold(true);
+  f.setPointSizeF(puntiFont * 96.0 / std::max(1, riferimento.logicalDpiY()));
+  const QFontMetricsF fm(f, &riferimento);
+  return fm.horizontalAdvance(Testo(testo)) / plat::kPixelsPerMm;
+}
+
+mappa::MisuraTesto Misura() { return &LarghezzaTestoMm; }
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(TitoloFinestra());
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(ui::Px(11490), ui::Px(5580));
+
+  disegno_ = new plat::PictureBox(this, width(), height());
+  disegno_->setObjectName(QStringLiteral("Disegno"));
+  disegno_->setGeometry(0, 0, width(), height());
+  disegno_->surface().SetScaleUnit(plat::ScaleUnit::Millimetres);
+  disegno_->surface().Clear(mappa::kSfondoFinestra);
+
+  for (int i = 0; i < mappa::kMaxSchede; ++i) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("Label4_%1").arg(i));
+    ui::Posiziona(l, 720, 5160 - 240 * i, 1575, 255);
+    l->setAlignment(Qt::AlignCenter);
+    Colora(l, kSfondoEtichetta, false);
+    l->installEventFilter(this);
+    l->hide();
+    label4_[static_cast<std::size_t>(i)] = l;
+  }
+  label3_ = new QLabel(this);
+  label3_->setObjectName(QStringLiteral("Label3"));
+  ui::Posiziona(label3_, 5280, 3000, 1695, 375);
+  label3_->setFont(Carattere(13.5, true));
+  label2_ = new QLabel(this);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  ui::Posiziona(label2_, 3960, 4440, 4455, 495);
+  Colora(label2_, kSfondoEtichetta, true);
+  label1_ = new QLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  ui::Posiziona(label1_, 3960, 3480, 7095, 495);
+  label1_->setFont(Carattere(9.75, true));
+  Colora(label1_, kSfondoEtichetta, true);
+  command9_ = new QPushButton(QStringLiteral("Stampa  I/O mappa"), this);
+  command9_->setObjectName(QStringLiteral("Command9"));
+  ui::Posiziona(command9_, 9120, 4560, 1935, 615);
+  connect(command9_, &QPushButton::clicked, this, [this] { Command9_Click(); });
+}
+
+void Form1::Errore(const std::string& testo) {
+  plat::MessaggioCritico(this, QString::fromLatin1(kTitoloProgramma), Testo(testo));
+}
+
+bool Form1::Form_Load(const std::string& lineaComando) {
+  const std::string percorso = plat::FromCommandLine(lineaComando);
+  mappa::EsitoLettura esito = mappa::LeggiFileAsm(percorso);
+  if (!esito.Riuscita()) {
+    Errore(mappa::MessaggioErrore(esito.errore, percorso));
+    return false;
+  }
+  dati_ = std::move(esito.dati);
+  for (int i = 0; i < mappa::kMaxSchede; ++i) {
+    Label4(i)->setText(Testo(mappa::TestoEtichettaScheda(i)));
+    Label4(i)->setVisible(i <= dati_.UltimaScheda);
+  }
+  EvidenziaScheda(dati_.UltimaScheda);
+  DisegnaScheda(0);
+  label1_->setText(Testo(mappa::TestoPercorso(dati_)));
+  label2_->setText(Testo(mappa::TestoVersione(dati_)));
+  label3_->setText(QStringLiteral("Scheda 0"));
+  if (!dati_.FuoriCampo.empty()) Errore(mappa::MessaggioFuoriCampo(dati_.FuoriCampo));
+  return true;
+}
+
+void Form1::EvidenziaScheda(int indice) {
+  for (int i = 0; i <= dati_.UltimaScheda && i < mappa::kMaxSchede; ++i) {
+    const bool scelta = i == indice;
+    Colora(Label4(i), scelta ? kEvidenziata : kSfondoEtichetta, false);
+    QFont f = Label4(i)->font();
+    f.setBold(scelta);
+    Label4(i)->setFont(f);
+  }
+}
+
+void Form1::DisegnaScheda(int k) {
+  mappa::DisegnaSchedaFinestra(disegno_->surface(), dati_, k, Misura());
+  schedaDisegnata_ = k;
+}
+
+void Form1::Label4_Click(int indice) {
+  if (indice < 0 || indice > dati_.UltimaScheda) return;
+  label3_->setText(Testo(mappa::TestoSchedaScelta(indice)));
+  DisegnaScheda(dati_.UltimaScheda - indice);
+  EvidenziaScheda(indice);
+}
+
+void Form1::Command9_Click() {
+  plat::OpzioniStampante opzioni;
+  opzioni.titolo = QStringLiteral("Mappa IO");
+  const auto scelta = plat::DialogoStampante(opzioni, this);
+  if (!scelta) return;  // cancelled: nothing printed, nothing said
+  const int schede = dati_.UltimaScheda + 1;
+  plat::Printer stampante(*scelta, opzioni.titolo);
+  stampante.SetPaper(mappa::SuA3(schede) ? plat::Carta::A3 : plat::Carta::A4);
+  stampante.SetBold(true);
+  const double larghezza = stampante.PageWidthMm(), altezza = stampante.PageHeightMm();
+  // Every board is printed: those that do not fit the sheet go on to another.
+  const auto fogli = mappa::Impagina(schede, altezza);
+  plat::Surface foglio(static_cast<int>(larghezza * plat::kPixelsPerMm),
+                       static_cast<int>(altezza * plat::kPixelsPerMm));
+  for (std::size_t j = 0; j < fogli.size(); ++j) {
+    if (j > 0) stampante.NewPage();
+    mappa::DisegnaFoglio(foglio, dati_, fogli[j], Misura());
+    stampante.PrintSurface(foglio, 0, 0, foglio.WidthPx() / plat::kPixelsPerMm,
+                           foglio.HeightPx() / plat::kPixelsPerMm);
+  }
+  if (!stampante.EndDoc() || stampante.Failed()) {
+    const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
+    plat::MessaggioCritico(this, QString::fromLatin1(kTitoloProgramma),
+                           QStringLiteral("Errore di stampa: la mappa non \u00E8 stata stampata (%1).").arg(dove));
+  }
+}
+
+bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    for (int i = 0; i < mappa::kMaxSchede; ++i) {
+      if (oggetto == Label4(i)) {
+        Label4_Click(i);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(oggetto, evento);
+}
+
+}  // namespace mappaapp

@@ -1,0 +1,62 @@
+#pragma once
+// The window of mappa: the board drawn in millimetres over the whole window, a label for
+// each board (clicking one draws its board), the file and version lines, and the button
+// that prints every board.
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "mappa/asm.h"
+#include "mappa/disegno.h"
+#include "platform/qt/picture.h"
+
+namespace mappaapp {
+
+// The program's title: the caption of its message boxes.
+inline constexpr const char* kTitoloProgramma = "mappa";
+// The window's caption.
+QString TitoloFinestra();
+
+// The width of a text as the drawing paints it (bold, the surface's face), in millimetres.
+double LarghezzaTestoMm(std::string_view testo, double puntiFont);
+mappa::MisuraTesto Misura();
+
+class Form1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // Start-up with the command line (a virtual "C:\..." path, or a host path): reads the
+  // file and draws board 0.  False after a failure message: the program then ends.
+  bool Form_Load(const std::string& lineaComando);
+
+  void Label4_Click(int indice);
+  void Command9_Click();
+  void EvidenziaScheda(int indice);
+  void DisegnaScheda(int k);
+
+  const mappa::DatiAsm& Dati() const { return dati_; }
+  plat::PictureBox* Disegno() { return disegno_; }
+  QLabel* Label4(int i) { return label4_[static_cast<std::size_t>(i)]; }
+  int SchedaDisegnata() const { return schedaDisegnata_; }
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+ private:
+  void Errore(const std::string& testo);
+
+  mappa::DatiAsm dati_;
+  plat::PictureBox* disegno_ = nullptr;
+  std::array<QLabel*, mappa::kMaxSchede> label4_{};
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QPushButton* command9_ = nullptr;
+  int schedaDisegnata_ = -1;
+};
+
+}  // namespace mappaapp

@@ -1,0 +1,252 @@
+// The window of mappa driven as its user drives it: each board chosen by its label, the
+// start-up faults, the printed map of 1, 2, 6 and 8 boards read back from the PDF, printer
+// cancel and failure, and the program started by run-and-wait as the manager starts it.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "form1.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/window.h"
+#include "platform/text.h"
+#include "telaio/testing/drive.h"
+#include "telaio/testing/qt_app.h"
+
+namespace {
+
+using mappaapp::Form1;
+
+struct Messaggio {
+  QString titolo, testo;
+};
+
+class Finestra : public ::testing::Test {
+ protected:
+  Finestra()
+      : hooks_(plat::DialogHooks{
+            .critico = [this](const QString& t, const QString& m) { messaggi_.push_back({t, m}); },
+            .informazione = {}, .messaggio = {}, .domanda = {}, .beep = {}, .colore = {},
+            .stampante = [this](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+              ++dialoghi_;
+              if (annulla_) return std::nullopt;
+              plat::SceltaStampante s;
+              s.filePdf = pdf_;
+              return s;
+            }}) {}
+
+  // Puts a fixture source on drive C: as "C:\brisola\plc\<nome>" and gives that path.
+  std::string Metti(const std::string& fixture, const std::string& nome) {
+    const std::string bytes = telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/" + fixture);
+    EXPECT_FALSE(bytes.empty()) << fixture;
+    telaio::testing::ScriviFile(Host("brisola/plc/" + nome), bytes);
+    return "C:\\brisola\\plc\\" + nome;
+  }
+  std::filesystem::path Host(const std::string& rel) const {
+    return std::filesystem::path(drive_.Path("C").toStdString()) / rel;
+  }
+  static QString Artefatto(const QString& nome) { return testqt::ArtifactsDir() + "/" + nome; }
+  static bool Evidenziata(QLabel* l) {
+    return l->font().bold() && l->palette().color(QPalette::Window) == QColor(255, 255, 0);
+  }
+
+  testqt::TempDrives drive_;
+  plat::ScopedDialogHooks hooks_;
+  std::vector<Messaggio> messaggi_;
+  int dialoghi_ = 0;
+  bool annulla_ = false;
+  QString pdf_ = drive_.Path("mappa.pdf");
+};
+
+TEST_F(Finestra, EachLabelDrawsItsBoard) {
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(Metti("OTTO.ASM", "OTTO.ASM")));
+  w.show();
+  // The two signals without a slot were reported, with the program's title.
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(messaggi_[0].titolo, "mappa");
+  EXPECT_TRUE(messaggi_[0].testo.contains("(99)") && messaggi_[0].testo.contains("(65)")) << messaggi_[0].testo.toStdString();
+  EXPECT_EQ(w.windowTitle().left(44), "Generatore di mappa  collegamenti  ver.12.07");
+  EXPECT_EQ(w.findChild<QLabel*>("Label1")->text().toStdString().rfind("C:\\brisola\\plc\\OTTO.ASM Dim. ", 0), 0u);
+  EXPECT_EQ(w.findChild<QLabel*>("Label2")->text(), "Versione  8.08-2026  Schede  7");
+  auto* label3 = w.findChild<QLabel*>("Label3");
+  EXPECT_EQ(label3->text(), "Scheda 0");
+  ASSERT_NE(w.findChild<QPushButton*>("Command9"), nullptr);
+  EXPECT_EQ(w.SchedaDisegnata(), 0);
+  EXPECT_TRUE(Evidenziata(w.Label4(7)));
+
+  for (int i = 0; i < 8; ++i) {
+    QLabel* l = w.findChild<QLabel*>(QStringLiteral("Label4_%1").arg(i));
+    ASSERT_EQ(l, w.Label4(i));
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QStringLiteral("Scheda N.      %1").arg(i));
+    QTest::mouseClick(l, Qt::LeftButton);
+    const int k = 7 - i;  // the labels run opposite to the boards
+    EXPECT_EQ(w.SchedaDisegnata(), k);
+    EXPECT_EQ(label3->text(), QStringLiteral("Scheda  %1").arg(i));
+    for (int j = 0; j < 8; ++j) EXPECT_EQ(Evidenziata(w.Label4(j)), j == i) << i << " " << j;
+    // The board's own signals: row 1 pairs output 8k+1 with input 8k+8.
+    const auto& s = w.Disegno()->surface();
+    EXPECT_NE(s.FindText(std::to_string(8 * k + 1)), nullptr);
+    EXPECT_NE(s.FindText(std::to_string(8 * k + 8)), nullptr);
+    EXPECT_EQ(s.FindText(std::to_string(8 * ((k + 1) % 8) + 3)), nullptr);
+    std::string ingresso(w.Dati().Ingressi.Descrizione(8 * k + 8));
+    ingresso.erase(ingresso.find_last_not_of(' ') + 1);
+    EXPECT_NE(s.FindText(ingresso), nullptr) << ingresso;
+    EXPECT_TRUE(w.grab().save(Artefatto(QStringLiteral("mappa_otto_label%1.png").arg(i))));
+  }
+}
+
+TEST_F(Finestra, FewerBoardsShowFewerLabels) {
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(Metti("SEI.ASM", "SEI.ASM")));
+  w.show();
+  EXPECT_TRUE(messaggi_.empty());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.Label4(i)->isVisible(), i <= 5) << i;
+  EXPECT_TRUE(Evidenziata(w.Label4(5)));
+  QTest::mouseClick(w.Label4(0), Qt::LeftButton);
+  EXPECT_EQ(w.SchedaDisegnata(), 5);
+  QTest::mouseClick(w.Label4(0), Qt::RightButton);  // only the left button chooses
+  QTest::mouseClick(w.Label4(5), Qt::RightButton);
+  EXPECT_EQ(w.SchedaDisegnata(), 5);
+  EXPECT_TRUE(w.grab().save(Artefatto("mappa_sei.png")));
+}
+
+TEST_F(Finestra, StartUpFaultsAreShownAndTheWindowIsNotOpened) {
+  telaio::testing::ScriviFile(Host("plc/VUOTO.ASM"), "");
+  telaio::testing::ScriviFile(Host("plc/NOVE.ASM"), "; Segnali di ingresso\r\n\tIOB 9\r\n");
+  telaio::testing::ScriviFile(Host("plc/SENZA.ASM"), "; nulla\r\n");
+  telaio::testing::ScriviFile(Host("plc/ORDINE.ASM"), "; Segnali di uscita\r\n; Segnali di ingresso\r\nIOB 1\r\n");
+  telaio::testing::ScriviFile(Host("plc/INTERNI.ASM"), "; Segnali di ingresso\r\n; Segnali di uscita\r\nIOB 1\r\n");
+  const std::vector<std::pair<std::string, QString>> casi = {
+      {"", "Nessun file ASM indicato sulla riga di comando."},
+      {"C:\\plc\\NESSUNO.ASM", "Impossibile leggere il file ASM C:\\plc\\NESSUNO.ASM"},
+      {"C:\\plc\\VUOTO.ASM", QString::fromUtf8("Il file ASM C:\\plc\\VUOTO.ASM è vuoto.")},
+      {"C:\\plc\\SENZA.ASM", " Numero di IOB non trovato ( Vedere file ASM)"},
+      {"C:\\plc\\NOVE.ASM", " Numero di IOB non valido: da 1 a 8 schede ( Vedere file ASM)"},
+      {"C:\\plc\\ORDINE.ASM", "Stringa (Segnali di uscita) prima di (Segnali di ingresso) ( Vedere file ASM)"},
+      {"C:\\plc\\INTERNI.ASM", "Stringa (Segnali interni) non trovata"},
+  };
+  for (const auto& [linea, testo] : casi) {
+    messaggi_.clear();
+    Form1 w;
+    EXPECT_FALSE(w.Form_Load(linea)) << linea;
+    ASSERT_EQ(messaggi_.size(), 1u) << linea;
+    EXPECT_EQ(messaggi_[0].titolo, "mappa");
+    EXPECT_EQ(messaggi_[0].testo, testo);
+  }
+}
+
+// Text of a PDF, or its page count and paper, through the poppler tools.
+QString Poppler(const QString& programma, const QStringList& argomenti) {
+  QProcess p;
+  p.start(programma, argomenti);
+  if (!p.waitForFinished(120000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(Finestra, PrintedMapHoldsEveryBoard) {
+  struct Caso {
+    const char* fixture;
+    int pagine;
+    const char* carta;
+  };
+  const std::vector<Caso> casi = {
+      {"UNA.ASM", 1, "(A4)"}, {"DUE.ASM", 1, "(A3)"}, {"SEI.ASM", 1, "(A3)"}, {"OTTO.ASM", 2, "(A3)"}};
+  for (const auto& c : casi) {
+    messaggi_.clear();
+    pdf_ = drive_.Path(QStringLiteral("stampa_%1.pdf").arg(c.fixture));
+    Form1 w;
+    ASSERT_TRUE(w.Form_Load(Metti(c.fixture, c.fixture)));
+    messaggi_.clear();
+    QTest::mouseClick(w.findChild<QPushButton*>("Command9"), Qt::LeftButton);
+    EXPECT_TRUE(messaggi_.empty()) << c.fixture;
+    ASSERT_TRUE(QFile::exists(pdf_)) << c.fixture;
+    const QString info = Poppler("pdfinfo", {pdf_});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pagine)))) << info.toStdString();
+    EXPECT_TRUE(info.contains(c.carta)) << c.fixture << info.toStdString();
+    // Ligatures ("fi") come back as one character: compatibility form.
+    const QString testo = Poppler("pdftotext", {pdf_, "-"}).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Nome del PLC = C:\\brisola\\plc\\%1 Dimenzioni e data").arg(c.fixture)))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains("Versione programma")) << c.fixture;
+    // Every board: its first output's and last input's descriptions are on paper.
+    for (int k = 0; k <= w.Dati().UltimaScheda; ++k) {
+      for (const std::string_view slot :
+           {w.Dati().Uscite.Descrizione(8 * k + 1), w.Dati().Ingressi.Descrizione(8 * k + 8)}) {
+        const QString atteso = QString::fromStdString(plat::Cp1252ToUtf8(plat::Trim(slot)));
+        EXPECT_TRUE(testo.contains(atteso)) << c.fixture << " board " << k << ": " << atteso.toStdString();
+      }
+    }
+    const QString png = Artefatto(QStringLiteral("mappa_stampa_%1").arg(QString(c.fixture).section('.', 0, 0)));
+    QFile::remove(png + ".pdf");
+    QFile::copy(pdf_, png + ".pdf");
+    Poppler("pdftoppm", {"-r", "60", "-png", pdf_, png});
+    EXPECT_TRUE(QFile::exists(png + "-1.png")) << c.fixture;
+  }
+}
+
+TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
+  annulla_ = true;
+  w.Command9_Click();
+  EXPECT_EQ(dialoghi_, 1);
+  EXPECT_FALSE(QFile::exists(pdf_));
+  EXPECT_TRUE(messaggi_.empty());
+
+  annulla_ = false;
+  pdf_ = drive_.Path("manca/cartella/mappa.pdf");  // a folder that does not exist
+  w.Command9_Click();
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(messaggi_[0].titolo, "mappa");
+  EXPECT_TRUE(messaggi_[0].testo.startsWith(QString::fromUtf8("Errore di stampa: la mappa non è stata stampata")))
+      << messaggi_[0].testo.toStdString();
+}
+
+// The program itself, started as the manager's double click starts it: run-and-wait with
+// the machine folder's "mappa.exe" and the virtual path of the source (or a host path).
+TEST_F(Finestra, TheProgramRunsFromTheManagersCommandLine) {
+  const auto exe = Host("brisola/telaio1/mappa");
+  std::filesystem::create_directories(exe.parent_path());
+  std::filesystem::copy_file(MAPPA_EXE, exe);
+  const std::string asm1 = Metti("UNA.ASM", "PLC1.ASM");
+  const QString immagine = drive_.Path("istantanea.png");
+  const QString elenco = drive_.Path("messaggi.txt");
+  setenv("TELAIO_ISTANTANEA", immagine.toLocal8Bit().constData(), 1);
+  setenv("TELAIO_MESSAGGI", elenco.toLocal8Bit().constData(), 1);
+
+  struct Caso {
+    std::string argomento;
+    int esito;
+    bool finestra;
+  };
+  const std::vector<Caso> casi = {
+      {asm1, 0, true},
+      {Host("brisola/plc/PLC1.ASM").string(), 0, true},
+      {"C:\\brisola\\plc\\PLC9.ASM", 1, false},
+  };
+  for (const auto& c : casi) {
+    QFile::remove(immagine);
+    const int esito = plat::EseguiEAttendi("C:\\brisola\\telaio1\\mappa.exe " + c.argomento, 1);
+    EXPECT_EQ(esito, c.esito) << c.argomento;
+    EXPECT_EQ(QFile::exists(immagine), c.finestra) << c.argomento;
+    if (c.finestra) {
+      const QImage img(immagine);
+      EXPECT_EQ(img.width(), 766);
+      QFile::copy(immagine, Artefatto("mappa_programma.png"));
+    }
+  }
+  unsetenv("TELAIO_ISTANTANEA");
+  unsetenv("TELAIO_MESSAGGI");
+  QFile f(elenco);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), "Impossibile leggere il file ASM C:\\brisola\\plc\\PLC9.ASM\n");
+}
+
+}  // namespace
