@@ -1,0 +1,61 @@
+#pragma once
+// The simulator's settings file "simulatore.sav": one value a line, CR LF, in the folder
+// that holds the simulator program.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+inline constexpr std::string_view kFileImpostazioni = "simulatore.sav";
+inline constexpr std::string_view kMessaggioImpostazioni =
+    "File di inizializzazione non trovato, assumo impostazioni di default";
+inline constexpr std::int16_t kIngrandimentoMinimo = 2;
+
+struct ImpostazioniSimulatore {
+  double ColoreSfondo = 32896;
+  std::array<double, 8> ColoriGuidafili = {255, 16776960, 0, 255, 16776960, 0, 12632256, 16711680};
+  // Cells 0..7: start side of guides 1..8 (0 not used, 1 left, 2 right); cell 8: the
+  // first-course parity (InizioConteggio); cell 9 holds nothing.
+  std::array<std::uint8_t, 10> Lati = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+  std::int16_t Ingrandimento = 10;
+  std::uint8_t GiroAVuoto = 0;
+  std::string PercorsoCampione;
+  std::int32_t BoccoleCampione = 0;
+  std::int16_t GrammiCampione = 0;
+  std::string Risoluzione = "1";
+
+  std::uint8_t InizioConteggio() const { return Lati[8]; }
+  // Colour of guide 1..8 as a packed RGB value.
+  std::int32_t ColoreGuida(int guida) const;
+};
+
+struct LetturaImpostazioni {
+  ImpostazioniSimulatore valori;
+  std::int16_t ingrandimentoIniziale = 10;
+  std::string risoluzioneSalvata = "1";
+  bool ok = false;  // false: missing or unreadable; the defaults apply (see LeggiImpostazioniTesto)
+};
+
+// Reads the 24 values from the file's bytes (nullptr: no file).  Any failure (a value of
+// the wrong kind or out of its type's range, the file ending early) gives the defaults for
+// the colours, the start sides, the zoom and the resolution; the parity, the frame mode
+// and the sample values keep what was read before the failure.  The zoom (and the initial
+// zoom that the reset returns to) is raised to 2 when lower.
+LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo);
+// The same from "simulatore.sav" in a folder (virtual or host path).
+LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella);
+
+// The file's text: 24 values and the closing line "Startup dati"; the resolution written
+// is the one the user chose, never the print-preview code.
+std::string TestoImpostazioni(const ImpostazioniSimulatore& imp, std::string_view risoluzioneSalvata);
+// Replaces "simulatore.sav" in the folder (through a temporary file); false on failure.
+bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniSimulatore& imp,
+                                  std::string_view risoluzioneSalvata);
+
+// A number as the settings file and the summaries write it: a leading blank when not
+// negative, "-" otherwise, as many decimals as it has, "." as the decimal point.
+std::string TestoNumero(double valore);
+
+}  // namespace sim

@@ -1,0 +1,125 @@
+#pragma once
+// The code walk: the machine code of a compiled panel run course by course, drawn as bands
+// on a recorded surface, with the guide log and the stitch counts beside it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/draw/surface.h"
+#include "simulatore/impostazioni.h"
+#include "simulatore/pannello.h"
+
+namespace sim {
+
+inline constexpr int kMassimoRanghi = 10000;       // courses of the log (cells 0..10000)
+inline constexpr double kAltezzaScala = 8000;      // picture units, both ways
+inline constexpr double kOrigineX = 4000, kOrigineY = 8000;
+
+// Basic colours the drawing uses besides the guides' ones.
+inline constexpr std::int32_t kGrigioChiaro = 12632256;  // colour 7 of the 16 basic colours
+inline constexpr std::int32_t kBianco = 16777215;        // colour 15
+inline constexpr std::int32_t kColoreStop = 65535;       // the stop band: yellow
+
+// How the walk is drawn.
+struct Vista {
+  double OrigineX = kOrigineX, OrigineY = kOrigineY;
+  std::int16_t Ingrandimento = 10;
+  bool Centimetri = false;  // VistaCentimetri: also draws the border band
+  bool Anteprima = false;   // the print preview: white background
+  int SpessoreLinea = 2;    // the picture's line width
+};
+
+// The walk's results that the summaries read.
+struct RisultatoMaglia {
+  double LarghezzaDx = 0, LarghezzaSx = 0;
+  double LarghezzaMassimaDx = 0, LarghezzaMassimaSx = 0;
+  std::int32_t ScolloCorrenteDx = 0, ScolloCorrenteSx = 0;
+  std::int32_t RangoFinale = 1;  // the course counter at the end of the walk
+  double TotaleBoccole = 0;
+  std::array<double, 8> BoccoleGuida{};
+  bool OltreRanghi = false;  // the code passes 10000 courses: the walk stopped there
+  bool FuoriScala = false;   // some coordinate left the 16-bit range: clamped to it
+};
+
+// What a command does; one row of the command table per code.
+enum class Effetto : std::uint8_t {
+  Nessuno, ScolloDx, ScolloSx, LarghezzaDx, LarghezzaSx, Entrambe, AllargaEntrambe, Rigato,
+  AumentaDx, AumentaSx, PunzonatoDx, PunzonatoSx, Fine, Predisposizione, SegniScollo,
+};
+enum class Rango : std::uint8_t { Fermo, Avanza, Prima };  // unchanged, += adv, += adv before the change
+enum class Disegno : std::uint8_t {
+  Niente, Fascia, ScolloN, ScolloL, CalatoDx, CalatoSx, CalatoEntrambi, Stop,
+};
+struct VoceComando {
+  Effetto effetto;
+  int passo;  // needles per unit of the amount (or the guide, or the neckline-mark pattern)
+  Rango rango;
+  Disegno disegno;
+  bool consuma;  // a following count byte doesn't move the course by its count
+};
+extern const std::array<VoceComando, 64> kComandi;
+
+class Maglia {
+ public:
+  Maglia(const ImpostazioniSimulatore& imp, const DatiTestata& testata, std::string_view codice);
+
+  // Walks the code from the start and draws it (surface may be null: only the counts and
+  // the log).  The log is written only until the first walk has ended.
+  const RisultatoMaglia& Cammina(plat::Surface* s, const Vista& v);
+  const RisultatoMaglia& Risultato() const { return r_; }
+
+  // The guide log: mode 100 reloads the start sides and clears it; otherwise writes the
+  // lines up to the course (mode not 0) or the course after it (mode 0).
+  void Rigato(int rango, int guida, int modo);
+  void SbloccaRigato() { rigatoBloccato_ = false; }
+  bool RigatoBloccato() const { return rigatoBloccato_; }
+  // RegistroRighe: the log line of a course 0..10000 (empty when not written).
+  const std::string& RigaRegistro(int rango) const;
+  int UltimaRigaScritta() const { return ultimaScritta_; }
+
+  int GuidaCorrente() const { return guidaCorrente_; }
+
+ private:
+  enum Tipo { kBanda = 0, kCalato = 1, kBordo = 2, kNessuno = 4, kFasciaStop = 6 };
+  void DisegnaRiga(int rango, int tipo, bool segnoSx, bool segnoDx, bool bordoDx, bool bordoSx);
+  void ContaBoccole(int rango, int guida);
+  double Coordinata(double v);
+  bool Avanza(int n);  // false once the course passes the log's end
+
+  const ImpostazioniSimulatore& imp_;
+  const DatiTestata& t_;
+  std::string codice_;
+  plat::Surface* s_ = nullptr;
+  Vista v_;
+  RisultatoMaglia r_;
+  int rango_ = 1;
+  std::int32_t colore_ = 0;
+  double yPrecedente_ = 0;
+  bool segnoScolloSx_ = false, segnoScolloDx_ = false;
+  int guidaCorrente_ = 1;
+
+  // The guide log.
+  std::vector<std::string> registro_;
+  bool rigatoBloccato_ = false;
+  int ultimaScritta_ = 0;
+  int guidaRigato_ = 1, guidaPrecedente_ = 0;
+  std::array<std::uint8_t, 9> latoGuida_{};  // 1..8
+
+  // The stitch counter.
+  int rangoPrecedente_ = 2;
+  double totale_ = 0;
+  std::array<double, 8> conteggi_{};
+};
+
+// The needle and course readout of a pointer position in picture units.
+struct Lettura {
+  std::string aghi, ranghi;  // Label1, Label2
+};
+Lettura LetturaPuntatore(double x, double y, const Vista& v, const DatiTestata& t);
+
+// A value in tenths of a centimetre: kind 0 needles by AghiCm, kind 1 courses by RanghiCm.
+double InCentimetri(double valore, int tipo, const DatiTestata& t);
+
+}  // namespace sim

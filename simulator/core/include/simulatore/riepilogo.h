@@ -1,0 +1,25 @@
+#pragma once
+// The dimension summary: the texts of the dimension window's labels, in needles and
+// courses or in centimetres.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "simulatore/maglia.h"
+#include "simulatore/pannello.h"
+
+namespace sim {
+
+// Type, size and part: fixed positions of the compiled header.
+std::string TipoPannello(std::string_view testo);
+std::string TagliaPannello(std::string_view testo);
+std::string PartePannello(std::string_view testo);
+
+// (label name, text) in the order they are filled.  In centimetres the measures are whole
+// centimetres.  In symmetric work the left maximum and the final neckline follow the right.
+std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view percorso, std::string_view testo,
+                                                           const DatiTestata& t, const RisultatoMaglia& r,
+                                                           bool centimetri);
+
+}  // namespace sim

@@ -1,0 +1,146 @@
+#include "simulatore/impostazioni.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace sim {
+namespace {
+
+// A whole line as a number: blanks around it, an optional sign, digits with an optional
+// decimal point, an optional exponent; nothing else.
+std::optional<double> Numero(std::string_view riga) {
+  const std::string t = plat::Trim(riga);
+  if (t.empty()) return std::nullopt;
+  std::string_view v = t;
+  if (v.front() == '+') v.remove_prefix(1);
+  double d = 0;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), d, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+// A whole number of a type's range: the value rounded to the nearest (halves to even), as
+// a conversion to the type would; outside the range it fails.
+std::optional<std::int64_t> Intero(std::string_view riga, std::int64_t minimo, std::int64_t massimo) {
+  const std::optional<double> d = Numero(riga);
+  if (!d) return std::nullopt;
+  const double r = std::nearbyint(*d);  // the default rounding mode: halves to even
+  if (r < static_cast<double>(minimo) || r > static_cast<double>(massimo)) return std::nullopt;
+  return static_cast<std::int64_t>(r);
+}
+
+}  // namespace
+
+std::int32_t ImpostazioniSimulatore::ColoreGuida(int guida) const {
+  if (guida < 1 || guida > 8) return 0;
+  const double c = ColoriGuidafili[static_cast<std::size_t>(guida - 1)];
+  if (!(c >= 0) || c > 16777215) return 0;
+  return static_cast<std::int32_t>(c);
+}
+
+LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
+  LetturaImpostazioni l;
+  ImpostazioniSimulatore& v = l.valori;
+  bool ok = testo != nullptr;
+  if (ok) {
+    const std::vector<std::string> righe = plat::SplitLines(*testo);
+    std::size_t i = 0;
+    auto riga = [&](std::string_view& r) {
+      if (i >= righe.size()) return false;
+      r = righe[i++];
+      return true;
+    };
+    auto doppio = [&](double& d) {
+      std::string_view r;
+      if (!riga(r)) return false;
+      const auto n = Numero(r);
+      if (!n) return false;
+      d = *n;
+      return true;
+    };
+    auto intero = [&](auto& x) {
+      using T = std::remove_reference_t<decltype(x)>;
+      std::string_view r;
+      if (!riga(r)) return false;
+      const auto n = Intero(r, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+      if (!n) return false;
+      x = static_cast<T>(*n);
+      return true;
+    };
+    auto stringa = [&](std::string& s) {
+      std::string_view r;
+      if (!riga(r)) return false;
+      s = plat::Trim(r);
+      return true;
+    };
+    ok = doppio(v.ColoreSfondo);
+    for (double& c : v.ColoriGuidafili) ok = ok && doppio(c);
+    for (std::size_t k = 0; k < 9; ++k) ok = ok && intero(v.Lati[k]);
+    ok = ok && intero(v.Ingrandimento) && intero(v.GiroAVuoto) && stringa(v.PercorsoCampione) &&
+         intero(v.BoccoleCampione) && intero(v.GrammiCampione) && stringa(v.Risoluzione);
+  }
+  if (!ok) {
+    // The defaults, but for the values that were read before the failure and have none.
+    const ImpostazioniSimulatore d;
+    v.ColoreSfondo = d.ColoreSfondo;
+    v.ColoriGuidafili = d.ColoriGuidafili;
+    for (std::size_t k = 0; k < 8; ++k) v.Lati[k] = d.Lati[k];
+    v.Ingrandimento = d.Ingrandimento;
+    v.Risoluzione = d.Risoluzione;
+  }
+  // A zoom below 2 would leave the reset of the view dividing by zero.
+  if (v.Ingrandimento < kIngrandimentoMinimo) v.Ingrandimento = kIngrandimentoMinimo;
+  l.ingrandimentoIniziale = v.Ingrandimento;
+  l.risoluzioneSalvata = v.Risoluzione;
+  l.ok = ok;
+  return l;
+}
+
+LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella) {
+  const std::optional<std::string> testo =
+      plat::ReadFile(plat::JoinPath(cartella, kFileImpostazioni), 1u << 20);
+  return LeggiImpostazioniTesto(testo ? &*testo : nullptr);
+}
+
+std::string TestoNumero(double valore) {
+  if (!std::isfinite(valore)) valore = 0;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, valore);
+  std::string s(buf, r.ptr);
+  if (s == "-0") s = "0";
+  if (s.find('e') != std::string::npos) {
+    const auto f = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed);
+    s.assign(buf, f.ptr);
+  }
+  return valore < 0 ? s : " " + s;
+}
+
+std::string TestoImpostazioni(const ImpostazioniSimulatore& imp, std::string_view risoluzioneSalvata) {
+  std::vector<std::string> righe;
+  righe.push_back(TestoNumero(imp.ColoreSfondo));
+  for (double c : imp.ColoriGuidafili) righe.push_back(TestoNumero(c));
+  for (std::size_t k = 0; k < 9; ++k) righe.push_back(TestoNumero(imp.Lati[k]));
+  righe.push_back(TestoNumero(imp.Ingrandimento));
+  righe.push_back(TestoNumero(imp.GiroAVuoto));
+  righe.push_back(imp.PercorsoCampione);
+  righe.push_back(TestoNumero(imp.BoccoleCampione));
+  righe.push_back(TestoNumero(imp.GrammiCampione));
+  righe.emplace_back(risoluzioneSalvata);
+  righe.emplace_back("Startup dati");
+  return plat::JoinLinesCrLf(righe);
+}
+
+bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniSimulatore& imp,
+                                  std::string_view risoluzioneSalvata) {
+  return plat::WriteFileAtomic(plat::JoinPath(cartella, kFileImpostazioni),
+                               TestoImpostazioni(imp, risoluzioneSalvata));
+}
+
+}  // namespace sim

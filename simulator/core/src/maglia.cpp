@@ -1,0 +1,388 @@
+#include "simulatore/maglia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+#include "model/numeri.h"
+#include "trameo/codice_telaio.h"
+
+namespace sim {
+
+namespace {
+using E = Effetto;
+using R = Rango;
+using D = Disegno;
+}  // namespace
+
+// One row per command code: what it changes (by `passo` times the amount), when the course
+// moves, what is drawn, whether it consumes a following count.  AUMENTAZIONE draws a band
+// per round of its own.
+const std::array<VoceComando, 64> kComandi = {{
+    {E::ScolloDx, 1, R::Fermo, D::ScolloN, true},              // 0 SCOLLO D+1
+    {E::ScolloSx, 1, R::Fermo, D::ScolloL, true},              // 1 SCOLLO S+1
+    {E::ScolloDx, 2, R::Fermo, D::ScolloN, true},              // 2 SCOLLO D+2
+    {E::ScolloSx, 2, R::Fermo, D::ScolloL, true},              // 3 SCOLLO S+2
+    {E::ScolloDx, -1, R::Fermo, D::ScolloN, true},             // 4 SCOLLO D-1
+    {E::ScolloSx, -1, R::Fermo, D::ScolloN, true},             // 5 SCOLLO S-1
+    {E::ScolloDx, -2, R::Fermo, D::ScolloN, true},             // 6 SCOLLO D-2
+    {E::ScolloSx, -2, R::Fermo, D::ScolloL, true},             // 7 SCOLLO S-2
+    {E::ScolloDx, -1, R::Prima, D::Fascia, false},             // 8 RIENTRO D-1
+    {E::ScolloSx, -1, R::Prima, D::Fascia, false},             // 9 RIENTRO S-1
+    {E::ScolloDx, -2, R::Prima, D::Fascia, false},             // 10 RIENTRO D-2
+    {E::ScolloSx, -2, R::Prima, D::Fascia, false},             // 11 RIENTRO S-2
+    {E::ScolloDx, 1, R::Prima, D::Fascia, false},              // 12 RIENTRO D+1
+    {E::ScolloSx, 1, R::Prima, D::Fascia, false},              // 13 RIENTRO S+1
+    {E::ScolloDx, 2, R::Prima, D::Fascia, false},              // 14 RIENTRO D+2
+    {E::ScolloSx, 2, R::Prima, D::Fascia, false},              // 15 RIENTRO S+2
+    {E::LarghezzaDx, -1, R::Fermo, D::CalatoDx, true},         // 16 CALATO D-1
+    {E::LarghezzaSx, -1, R::Fermo, D::CalatoSx, true},         // 17 CALATO S-1
+    {E::LarghezzaDx, -2, R::Fermo, D::CalatoDx, true},         // 18 CALATO D-2
+    {E::LarghezzaSx, -2, R::Fermo, D::CalatoSx, true},         // 19 CALATO S-2
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 20 LISCIO
+    {E::Rigato, 1, R::Prima, D::Fascia, false},                // 21 RIGATO 1
+    {E::Rigato, 2, R::Prima, D::Fascia, false},                // 22 RIGATO 2
+    {E::Rigato, 3, R::Prima, D::Fascia, false},                // 23 RIGATO 3
+    {E::AumentaDx, 0, R::Avanza, D::Niente, false},            // 24 AUMENTAZIONE D
+    {E::AumentaSx, 0, R::Avanza, D::Niente, false},            // 25 AUMENTAZIONE S
+    {E::Nessuno, 0, R::Fermo, D::ScolloN, true},               // 26 SEGNACENTRO
+    {E::PunzonatoDx, 0, R::Fermo, D::ScolloN, true},           // 27 PUNZONATO
+    {E::Fine, 0, R::Fermo, D::Niente, false},                  // 28 end byte
+    {E::Predisposizione, 0, R::Avanza, D::Niente, false},      // 29 predisposition 1
+    {E::Predisposizione, 0, R::Avanza, D::Niente, false},      // 30 predisposition 2
+    {E::Predisposizione, 0, R::Avanza, D::Niente, false},      // 31 predisposition 3
+    {E::Nessuno, 0, R::Avanza, D::Stop, false},                // 32 STOP
+    {E::Nessuno, 0, R::Avanza, D::Stop, false},                // 33 GIROLENTE
+    {E::Nessuno, 0, R::Fermo, D::Niente, false},               // 34
+    {E::Rigato, 4, R::Prima, D::Fascia, false},                // 35 RIGATO 4
+    {E::Rigato, 5, R::Prima, D::Fascia, false},                // 36 RIGATO 5
+    {E::Rigato, 6, R::Prima, D::Fascia, false},                // 37 RIGATO 6
+    {E::Rigato, 7, R::Prima, D::Fascia, false},                // 38 RIGATO 7
+    {E::Rigato, 8, R::Prima, D::Fascia, false},                // 39 RIGATO 8
+    {E::PunzonatoSx, 0, R::Fermo, D::ScolloL, true},           // 40 PUNZONATOS
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 41 TUK
+    {E::Nessuno, 0, R::Fermo, D::Niente, false},               // 42 PRODUCO_9
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 43 PRODUCO_10
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 44 PRODUCO_11
+    {E::Nessuno, 0, R::Avanza, D::Fascia, true},               // 45 NONPRODUCO_9
+    {E::Nessuno, 0, R::Avanza, D::Fascia, true},               // 46 NONPRODUCO_10
+    {E::Nessuno, 0, R::Avanza, D::Fascia, true},               // 47 NONPRODUCO_11
+    {E::SegniScollo, 1, R::Avanza, D::Fascia, false},          // 48 PRODUCO 1: left mark
+    {E::SegniScollo, 2, R::Avanza, D::Fascia, false},          // 49 PRODUCO 2: right mark
+    {E::SegniScollo, 3, R::Avanza, D::Fascia, false},          // 50 PRODUCO 3: both
+    {E::SegniScollo, 0, R::Avanza, D::Fascia, false},          // 51 PRODUCO 4: none
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 52 PRODUCO 5
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 53 PRODUCO 6
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 54 PRODUCO 7
+    {E::Nessuno, 0, R::Avanza, D::Fascia, false},              // 55 PRODUCO 8
+    {E::Nessuno, 0, R::Fermo, D::Niente, false},               // 56 NONPRODUCO 1
+    {E::Nessuno, 0, R::Fermo, D::ScolloN, true},               // 57 NONPRODUCO 2
+    {E::Nessuno, 0, R::Fermo, D::ScolloN, true},               // 58 NONPRODUCO 3
+    {E::Nessuno, 0, R::Fermo, D::ScolloN, true},               // 59 NONPRODUCO 4
+    {E::Nessuno, 0, R::Fermo, D::ScolloN, true},               // 60 NONPRODUCO 5
+    {E::Entrambe, -4, R::Fermo, D::CalatoEntrambi, true},      // 61 NONPRODUCO 6
+    {E::Entrambe, -3, R::Fermo, D::CalatoEntrambi, true},      // 62 NONPRODUCO 7
+    {E::AllargaEntrambe, 1, R::Fermo, D::CalatoEntrambi, true},  // 63 NONPRODUCO 8
+}};
+
+Maglia::Maglia(const ImpostazioniSimulatore& imp, const DatiTestata& testata, std::string_view codice)
+    : imp_(imp), t_(testata), codice_(codice), registro_(kMassimoRanghi + 1) {
+  Rigato(0, 1, 100);
+}
+
+const std::string& Maglia::RigaRegistro(int rango) const {
+  static const std::string vuota;
+  if (rango < 0 || rango > kMassimoRanghi) return vuota;
+  return registro_[static_cast<std::size_t>(rango)];
+}
+
+double Maglia::Coordinata(double v) {
+  std::int32_t r = model::ArrotondaPari(v);
+  if (r < -32768 || r > 32767) {
+    r = std::clamp(r, -32768, 32767);
+    r_.FuoriScala = true;
+  }
+  return r;
+}
+
+bool Maglia::Avanza(int n) {
+  rango_ += n;
+  if (rango_ > kMassimoRanghi) {
+    rango_ = kMassimoRanghi;
+    r_.OltreRanghi = true;
+    return false;
+  }
+  return true;
+}
+
+void Maglia::DisegnaRiga(int rango, int tipo, bool segnoSx, bool segnoDx, bool bordoDx, bool bordoSx) {
+  // The neckline is always drawn symmetric; in symmetric work the left side follows the right.
+  if (t_.Predisposizione == 1) {
+    r_.LarghezzaSx = r_.LarghezzaDx;
+    bordoSx = bordoDx;
+  }
+  r_.ScolloCorrenteSx = r_.ScolloCorrenteDx;
+  const double z = v_.Ingrandimento;
+  const double y = Coordinata(v_.OrigineY - rango * z);
+  if (s_ != nullptr) {
+    const double xS = Coordinata(v_.OrigineX - r_.LarghezzaSx * z);
+    const double xD = Coordinata(v_.OrigineX + r_.LarghezzaDx * z);
+    const double nS = Coordinata(v_.OrigineX - r_.ScolloCorrenteSx * z);
+    const double nD = Coordinata(v_.OrigineX + r_.ScolloCorrenteDx * z);
+    switch (tipo) {
+      case kBanda:
+        s_->Box(xS, y, xD, yPrecedente_, colore_, true);
+        break;
+      case kBordo:
+        for (double x = xS; x <= xD; x += 4) {
+          s_->Box(x, y, x + 2, yPrecedente_, colore_, true);
+          s_->Box(x + 2, y, x + 4, yPrecedente_, kGrigioChiaro, true);
+        }
+        break;
+      case kFasciaStop:
+        s_->Box(xS, y + 2, xD, y + 20, kColoreStop, true);
+        break;
+      default:
+        break;
+    }
+    if (segnoSx) s_->Dot(nS, y + 20, kBianco);
+    if (segnoDx) s_->Dot(nD, y + 20, kBianco);
+    if (tipo == kCalato) {
+      if (bordoDx) s_->Dot(xD - 70, y + 20, kBianco);
+      if (bordoSx) s_->Dot(xS + 70, y + 20, kBianco);
+    }
+  }
+  yPrecedente_ = y;
+}
+
+void Maglia::ContaBoccole(int rango, int guida) {
+  if (rango < 2) {
+    rangoPrecedente_ = 2;
+    totale_ = 0;
+    conteggi_.fill(0);
+  }
+  const int delta = rango - rangoPrecedente_;
+  rangoPrecedente_ = rango;
+  const double boccole = model::ArrotondaPari((r_.LarghezzaDx + r_.LarghezzaSx) * delta);
+  totale_ += boccole;
+  if (guida >= 1 && guida <= 8) conteggi_[static_cast<std::size_t>(guida - 1)] += boccole;
+  r_.TotaleBoccole = totale_;
+  r_.BoccoleGuida = conteggi_;
+}
+
+void Maglia::Rigato(int rango, int guida, int modo) {
+  if (rigatoBloccato_) return;
+  if (modo == 100) {
+    for (int k = 1; k <= 8; ++k) latoGuida_[static_cast<std::size_t>(k)] = imp_.Lati[static_cast<std::size_t>(k - 1)];
+    guidaRigato_ = guida;
+    guidaPrecedente_ = 0;
+    ultimaScritta_ = 0;
+    for (std::string& r : registro_) r.clear();
+    return;
+  }
+  const int ultima = std::clamp(modo != 0 ? rango : rango + 1, 0, kMassimoRanghi);
+  const bool giro = imp_.GiroAVuoto == 1;
+  for (int i = ultimaScritta_; i <= ultima; ++i) {
+    const bool pari = i % 2 == 0;
+    const std::uint8_t lato = (imp_.InizioConteggio() != 1 && pari) || (imp_.InizioConteggio() == 1 && !pari) ? 2 : 1;
+    int& g = guidaRigato_;
+    const auto gi = static_cast<std::size_t>(std::clamp(g, 1, 8));
+    char segno = '*';
+    if (g != guidaPrecedente_ && guidaPrecedente_ != 0) {
+      const auto pi = static_cast<std::size_t>(guidaPrecedente_);
+      if (latoGuida_[gi] != latoGuida_[pi]) {
+        segno = 'E';
+      } else if (giro && g >= 4 && g <= 6) {
+        segno = 'V';
+      }
+    }
+    latoGuida_[gi] = lato;
+    if (giro && g >= 4 && g <= 6) g -= 3;
+    guidaPrecedente_ = g;
+    std::string riga = " " + std::to_string(g) + segno;
+    for (int k = 1; k <= 8; ++k) riga += " " + std::to_string(latoGuida_[static_cast<std::size_t>(k)]);
+    riga += " " + std::to_string(i);
+    registro_[static_cast<std::size_t>(i)] = std::move(riga);
+  }
+  ultimaScritta_ = ultima;
+  guidaRigato_ = guida;
+}
+
+const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
+  s_ = s;
+  v_ = v;
+  r_ = RisultatoMaglia{};
+  rango_ = 1;
+  r_.LarghezzaDx = r_.LarghezzaMassimaDx = t_.CostinaDx;
+  r_.LarghezzaSx = r_.LarghezzaMassimaSx = t_.CostinaSx;
+  r_.ScolloCorrenteDx = t_.ScolloDx;
+  r_.ScolloCorrenteSx = t_.ScolloSx;
+  segnoScolloSx_ = segnoScolloDx_ = false;
+  guidaCorrente_ = 1;
+  colore_ = imp_.ColoreGuida(1);
+  yPrecedente_ = Coordinata(v.OrigineY);
+  if (s_ != nullptr) {
+    s_->SetUserScale(0, 0, kAltezzaScala, kAltezzaScala);
+    s_->SetDrawWidth(v.SpessoreLinea);
+    s_->Clear(v.Anteprima ? kBianco : static_cast<std::int32_t>(std::clamp(imp_.ColoreSfondo, 0.0, 16777215.0)));
+  }
+  ContaBoccole(1, guidaCorrente_);
+  if (v.Centimetri) {
+    rango_ = std::clamp(model::ArrotondaPari(t_.AltezzaBordo * t_.RanghiCm), -kMassimoRanghi, kMassimoRanghi);
+    DisegnaRiga(rango_, kBordo, false, false, false, false);
+  }
+
+  const std::span<const std::uint8_t> codice(reinterpret_cast<const std::uint8_t*>(codice_.data()), codice_.size());
+  std::size_t pos = 0;
+  trameo::ElementoCodice e;
+  int comando = -1;  // no command yet: a count before the first command does nothing
+  bool consumato = false;
+  bool fine = false;
+  while (!fine && !r_.OltreRanghi && trameo::LeggiElemento(codice, pos, e)) {
+    pos += e.lunghezza;
+    const int avanzo = e.segue ? 0 : 1;
+    int quanti = 1;
+    if (e.conteggio) {
+      if (comando < 0) continue;
+      quanti = e.byte + 1;
+      if (!consumato && comando != trameo::kAumentazioneDx && comando != trameo::kAumentazioneSx) {
+        Avanza(e.byte);  // past the log's end the course stays at its last cell
+      }
+    } else {
+      comando = e.codice;
+    }
+    const VoceComando& c = kComandi[static_cast<std::size_t>(comando)];
+    consumato = c.consuma;
+    if (c.rango == R::Prima) Avanza(avanzo);
+    switch (c.effetto) {
+      case E::Nessuno:
+        break;
+      case E::ScolloDx:
+        r_.ScolloCorrenteDx += c.passo * quanti;
+        break;
+      case E::ScolloSx:
+        r_.ScolloCorrenteSx += c.passo * quanti;
+        break;
+      case E::LarghezzaDx:
+        r_.LarghezzaDx += c.passo * quanti;
+        break;
+      case E::LarghezzaSx:
+        r_.LarghezzaSx += c.passo * quanti;
+        break;
+      case E::Entrambe:
+        r_.LarghezzaDx += c.passo * quanti;
+        r_.LarghezzaSx += c.passo * quanti;
+        break;
+      case E::AllargaEntrambe:
+        r_.LarghezzaDx += c.passo * quanti;
+        r_.LarghezzaSx += c.passo * quanti;
+        r_.LarghezzaMassimaDx = r_.LarghezzaDx;
+        r_.LarghezzaMassimaSx = r_.LarghezzaSx;
+        break;
+      case E::Rigato:
+        guidaCorrente_ = c.passo;
+        Rigato(rango_, c.passo, avanzo);
+        colore_ = imp_.ColoreGuida(c.passo);
+        break;
+      case E::AumentaDx:
+      case E::AumentaSx:
+        // A course of its own per round.
+        for (int i = 0; i < quanti && !r_.OltreRanghi; ++i) {
+          if (c.effetto == E::AumentaDx) {
+            r_.LarghezzaDx += 0.5;
+            r_.LarghezzaMassimaDx = r_.LarghezzaDx;
+          } else {
+            r_.LarghezzaSx += 0.5;
+            r_.LarghezzaMassimaSx = r_.LarghezzaSx;
+          }
+          Avanza(avanzo);
+          DisegnaRiga(rango_, kBanda, false, false, false, false);
+        }
+        break;
+      case E::PunzonatoDx:
+        DisegnaRiga(rango_, kBanda, segnoScolloSx_, segnoScolloDx_, false, false);
+        r_.ScolloCorrenteDx += e.salto + e.ago;
+        break;
+      case E::PunzonatoSx:
+        DisegnaRiga(rango_, kBanda, segnoScolloSx_, false, false, false);
+        r_.ScolloCorrenteSx += e.salto + e.ago;
+        break;
+      case E::Fine:
+        DisegnaRiga(rango_, kNessuno, false, false, false, false);
+        Rigato(rango_, 1, 0);
+        fine = true;
+        break;
+      case E::Predisposizione:
+        r_.LarghezzaMassimaDx = t_.CostinaDx;
+        r_.LarghezzaMassimaSx = t_.CostinaSx;
+        Rigato(0, 1, avanzo);
+        break;
+      case E::SegniScollo:
+        segnoScolloSx_ = (c.passo & 1) != 0;
+        segnoScolloDx_ = (c.passo & 2) != 0;
+        break;
+    }
+    if (c.rango == R::Avanza && c.effetto != E::AumentaDx && c.effetto != E::AumentaSx) Avanza(avanzo);
+    if (c.effetto != E::PunzonatoDx && c.effetto != E::PunzonatoSx) {
+      switch (c.disegno) {
+        case D::Niente:
+          break;
+        case D::Fascia:
+          DisegnaRiga(rango_, kBanda, false, false, false, false);
+          break;
+        case D::ScolloN:
+          DisegnaRiga(rango_, kBanda, segnoScolloSx_, segnoScolloDx_, false, false);
+          break;
+        case D::ScolloL:
+          DisegnaRiga(rango_, kBanda, segnoScolloSx_, false, false, false);
+          break;
+        case D::CalatoDx:
+          DisegnaRiga(rango_, kCalato, false, false, true, false);
+          break;
+        case D::CalatoSx:
+          DisegnaRiga(rango_, kCalato, false, false, false, true);
+          break;
+        case D::CalatoEntrambi:
+          DisegnaRiga(rango_, kCalato, false, false, true, true);
+          break;
+        case D::Stop:
+          DisegnaRiga(rango_, kFasciaStop, false, false, false, false);
+          break;
+      }
+    }
+    ContaBoccole(rango_, guidaCorrente_);
+  }
+  r_.RangoFinale = rango_;
+  rigatoBloccato_ = true;
+  if (s_ != nullptr) s_->Refresh();
+  return r_;
+}
+
+double InCentimetri(double valore, int tipo, const DatiTestata& t) {
+  const double perCm = tipo == 0 ? t.AghiCm : tipo == 1 ? t.RanghiCm : 0;
+  if (tipo != 0 && tipo != 1) return valore;
+  if (perCm == 0) return 0;
+  return model::ArrotondaPari(valore / (perCm / 10)) / 10.0;
+}
+
+Lettura LetturaPuntatore(double x, double y, const Vista& v, const DatiTestata& t) {
+  const double z = v.Ingrandimento > 0 ? v.Ingrandimento : 1;
+  const std::int32_t aghi = model::ArrotondaPari((x - v.OrigineX) / z);
+  const std::int32_t ranghi = model::ArrotondaPari((y - v.OrigineY) / z);
+  auto senzaSegno = [](double d) {
+    const std::string s = TestoNumero(std::fabs(d));
+    return s.substr(1);
+  };
+  Lettura l;
+  if (!v.Centimetri) {
+    l.aghi = "Aghi = " + TestoNumero(aghi);
+    l.ranghi = "Ranghi = " + senzaSegno(ranghi);
+  } else {
+    l.aghi = "Centim. " + TestoNumero(InCentimetri(aghi, 0, t));
+    l.ranghi = "Centim. " + senzaSegno(InCentimetri(ranghi, 1, t));
+  }
+  return l;
+}
+
+}  // namespace sim

@@ -1,0 +1,339 @@
+#include "form4.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "form2.h"
+#include "platform/qt/dialogs.h"
+#include "platform/paths.h"
+#include "platform/qt/picture.h"
+#include "platform/text.h"
+#include "simulatore/riepilogo.h"
+#include "ui/geometria.h"
+
+namespace simapp {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(plat::Cp1252ToUtf8(s)); }
+
+// Window heights in twips by resolution code: form, picture.
+struct Altezze {
+  int form, picture;
+  bool text1;
+};
+std::optional<Altezze> AltezzeRisoluzione(const std::string& codice) {
+  if (codice == "1") return Altezze{10700, 10000, false};
+  if (codice == "0") return Altezze{9000, 8000, false};
+  if (codice == "3") return Altezze{11520, 8000, true};
+  return std::nullopt;
+}
+
+constexpr int kLarghezzaColonna = 3400;  // twips right of the picture: the buttons
+constexpr double kMargine = 100;         // picture units of the pan margins
+constexpr double kZoomMin = 500, kZoomMax = 7500;
+
+}  // namespace
+
+Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
+    : linea_(std::move(lineaComando)), cartella_(std::move(cartellaProgramma)) {
+  setObjectName("Form4");
+  setWindowTitle("Form4");
+  auto* centro = new QWidget(this);
+  setCentralWidget(centro);
+
+  QMenu* settaggio = menuBar()->addMenu("Settaggio");
+  settaggio->setObjectName("settaggio");
+  colori_ = settaggio->addAction("Colori e guidafili");
+  colori_->setObjectName("colori");
+  QMenu* ris = menuBar()->addMenu("Risoluzione schermo");
+  ris->setObjectName("ris");
+  alta_ = ris->addAction("Alta");
+  alta_->setObjectName("Alta");
+  bassa_ = ris->addAction("Bassa");
+  bassa_->setObjectName("bassa");
+  connect(alta_, &QAction::triggered, this, [this] { Alta_Click(); });
+  connect(bassa_, &QAction::triggered, this, [this] { bassa_Click(); });
+
+  picture1_ = new plat::PictureBox(centro);
+  picture1_->setObjectName("Picture1");
+  picture1_->setMouseTracking(true);
+  connect(picture1_, &plat::PictureBox::pointerPressed, this, [this](const plat::EventoPuntatore& e) { Picture1_MouseDown(e); });
+  connect(picture1_, &plat::PictureBox::pointerReleased, this, [this](const plat::EventoPuntatore& e) { Picture1_MouseUp(e); });
+  connect(picture1_, &plat::PictureBox::pointerMoved, this, [this](const plat::EventoPuntatore& e) { Picture1_MouseMove(e); });
+
+  // The cross-hair and the readout live on the picture and let the pointer through.
+  line1_ = new QFrame(picture1_);
+  line1_->setObjectName("Line1");
+  line2_ = new QFrame(picture1_);
+  line2_->setObjectName("Line2");
+  for (QFrame* l : {line1_, line2_}) {
+    l->setFrameShape(QFrame::NoFrame);
+    l->setAutoFillBackground(true);
+    l->setStyleSheet("background: black;");
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  label1_ = new QLabel(picture1_);
+  label1_->setObjectName("Label1");
+  label2_ = new QLabel(picture1_);
+  label2_->setObjectName("Label2");
+  for (QLabel* l : {label1_, label2_}) {
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setStyleSheet("color: white; background: transparent; font-weight: bold;");
+    l->resize(ui::Px(1600), ui::Px(300));
+  }
+
+  label3_ = new QLabel(centro);
+  label3_->setObjectName("Label3");
+  label3_->hide();
+  text1_ = new QPlainTextEdit(centro);
+  text1_->setObjectName("Text1");
+  text1_->setReadOnly(true);
+  text1_->hide();
+
+  const char* didascalie[] = {nullptr,
+                              "Dati  del telo",
+                              "Visualizzazione in aghi",
+                              "Grandezza e posizione iniziale",
+                              "Controllo rigati",
+                              "Calcolo peso",
+                              "Anteprima di stampa",
+                              "Stampa"};
+  for (int i = 1; i <= 7; ++i) {
+    auto* b = new QPushButton(QString::fromUtf8(didascalie[i]), centro);
+    b->setObjectName(QString("Command%1").arg(i));
+    command_[static_cast<std::size_t>(i)] = b;
+  }
+  command_[7]->hide();
+  connect(command_[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(command_[2], &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(command_[3], &QPushButton::clicked, this, [this] { Command3_Click(); });
+  for (std::size_t k = 0; k < label7_.size(); ++k) {
+    label7_[k] = new QLabel(centro);
+    label7_[k]->setObjectName(QString("Label7_%1").arg(k));
+    label7_[k]->hide();
+  }
+  form2_ = new Form2(this);
+  form2_->hide();
+}
+
+Form4::~Form4() = default;
+
+QPointF Form4::InPixel(double x, double y) const {
+  const double px = picture1_->width() / sim::kAltezzaScala;
+  const double py = picture1_->height() / sim::kAltezzaScala;
+  return {x * px, y * py};
+}
+
+void Form4::Titolo() {
+  setWindowTitle(QString(kTitolo) + " - telaio" + "  File > " + Q(percorso_));
+}
+
+int Form4::Form_Load() {
+  // The command line without any double quote; a host path is taken as a "Z:\" path.
+  std::string p;
+  for (char c : linea_)
+    if (c != '"') p += c;
+  percorso_ = plat::FromCommandLine(p);
+
+  const sim::LetturaImpostazioni l = sim::LeggiImpostazioniSimulatore(cartella_);
+  imp_ = l.valori;
+  ingrandimentoIniziale_ = l.ingrandimentoIniziale;
+  risoluzioneSalvata_ = l.risoluzioneSalvata;
+  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, Q(std::string(sim::kMessaggioImpostazioni)));
+
+  pannello_ = sim::LeggiPannelloCompilato(percorso_);
+  // A text without its code can't be walked; it is checked before the header is read.
+  if (pannello_.esito != sim::EsitoLettura::SenzaProfilo && pannello_.esito != sim::EsitoLettura::Letto) {
+    plat::MessaggioCritico(this, kTitoloMessaggi, Q(sim::MessaggioLettura(pannello_.esito, percorso_)));
+    return 1;
+  }
+  if (pannello_.esito == sim::EsitoLettura::Letto && !sim::HaCodice(pannello_.testo)) {
+    QString t = Q(std::string(sim::kMessaggioErroriGravi));
+    t.replace('\r', '\n');
+    plat::MessaggioCritico(this, Q(percorso_), t);
+    return 1;
+  }
+  if (pannello_.esito != sim::EsitoLettura::Letto) {
+    plat::MessaggioCritico(this, kTitoloMessaggi, Q(sim::MessaggioLettura(pannello_.esito, percorso_)));
+    return 1;
+  }
+  label3_->setToolTip(Q(sim::SuggerimentoData(pannello_.data)));
+
+  vista_ = sim::Vista{};
+  vista_.Ingrandimento = imp_.Ingrandimento;
+  vista_.SpessoreLinea = imp_.Ingrandimento < 21 ? 2 : 3;
+  ImpostaRisoluzione();
+  Titolo();
+  testata_ = sim::LeggiTestata(pannello_.testo);
+  maglia_ = std::make_unique<sim::Maglia>(imp_, testata_, sim::CodicePannello(pannello_.testo));
+  maglia();
+  form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
+  Titolo();
+  command_[2]->setEnabled(testata_.CentimetriDisponibili());
+  form2_->hide();
+  return 0;
+}
+
+void Form4::maglia() {
+  if (!maglia_) return;
+  label1_->show();
+  label2_->show();
+  label3_->setText(Q(plat::UpperCase(percorso_)));
+  label3_->setVisible(vista_.Anteprima);
+  for (int i = 1; i <= 5; ++i) command_[static_cast<std::size_t>(i)]->setVisible(!vista_.Anteprima);
+  command_[7]->setVisible(vista_.Anteprima);
+  command_[6]->setText(vista_.Anteprima ? "Cancella anteprima " : "Anteprima di stampa");
+  if (!vista_.Anteprima)
+    for (QLabel* l : label7_) l->hide();
+  maglia_->Cammina(&picture1_->surface(), vista_);
+  picture1_->update();
+  AvvisiMaglia();
+}
+
+// The limits the walk met, told once a run.
+void Form4::AvvisiMaglia() {
+  const sim::RisultatoMaglia& r = maglia_->Risultato();
+  if (r.OltreRanghi && !avvisoRanghi_) {
+    avvisoRanghi_ = true;
+    plat::Messaggio(this, kTitoloMessaggi,
+                    "Il pannello supera i 10000 ranghi: la simulazione si ferma al rango 10000.");
+  }
+  if (r.FuoriScala && !avvisoScala_) {
+    avvisoScala_ = true;
+    plat::Messaggio(this, kTitoloMessaggi,
+                    "A questo ingrandimento parte del telo esce dai limiti del disegno: "
+                    "quella parte resta fuori dalla vista.");
+  }
+}
+
+void Form4::ImpostaRisoluzione() {
+  const std::optional<Altezze> a = AltezzeRisoluzione(imp_.Risoluzione);
+  if (!a) return;
+  const int lato = ui::Px(a->picture);
+  picture1_->setGeometry(0, 0, lato, lato);
+  label3_->setGeometry(0, 0, lato, 20);
+  text1_->setGeometry(0, lato, lato + ui::Px(kLarghezzaColonna), ui::Px(a->form) - lato - 40);
+  text1_->setVisible(a->text1);
+  const int x = lato + 10;
+  const int larghezza = ui::Px(kLarghezzaColonna) - 20;
+  for (int i = 1; i <= 7; ++i)
+    command_[static_cast<std::size_t>(i)]->setGeometry(x, 10 + (i - 1) * 44, larghezza, 36);
+  for (std::size_t k = 0; k < label7_.size(); ++k)
+    label7_[k]->setGeometry(x + static_cast<int>(k % 2) * (larghezza / 2), 340 + static_cast<int>(k / 2) * 22,
+                            larghezza / 2 - 4, 20);
+  line1_->setGeometry(0, lato / 2, lato, 1);
+  line2_->setGeometry(lato / 2, 0, 1, lato);
+  const QPointF l1 = InPixel(100, 7600);
+  label1_->move(l1.toPoint());
+  const QPointF l2 = InPixel(1, 4000);
+  label2_->move(l2.toPoint());
+  const int menu = menuBar()->sizeHint().height();
+  setFixedSize(lato + ui::Px(kLarghezzaColonna), std::max(ui::Px(a->form), lato + menu));
+}
+
+void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
+  if (e.x > kZoomMin && e.x < kZoomMax && e.y > kZoomMin && e.y < kZoomMax) {
+    if (e.button == Qt::LeftButton && vista_.Ingrandimento < 50) {
+      vista_.Ingrandimento = static_cast<std::int16_t>(vista_.Ingrandimento + 2);
+      modificate_ = true;
+    } else if (e.button == Qt::RightButton && vista_.Ingrandimento > 3) {
+      vista_.Ingrandimento = static_cast<std::int16_t>(vista_.Ingrandimento - 2);
+      modificate_ = true;
+    }
+    imp_.Ingrandimento = vista_.Ingrandimento;
+  }
+  vista_.SpessoreLinea = vista_.Ingrandimento < 21 ? 2 : 3;
+  maglia();
+}
+
+void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
+  if (e.x < kMargine) {
+    vista_.OrigineX += 1000;
+    maglia();
+  }
+  if (e.x > sim::kAltezzaScala - kMargine) {
+    vista_.OrigineX -= 1000;
+    maglia();
+  }
+  if (e.y < kMargine) {
+    vista_.OrigineY += 1000;
+    maglia();
+  }
+  if (e.y > sim::kAltezzaScala - kMargine) {
+    // The bottom of the piece never leaves the picture upwards.
+    if (vista_.OrigineY > sim::kOrigineY) vista_.OrigineY -= 1000;
+    maglia();
+  }
+}
+
+void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
+  const bool margine = e.x < kMargine || e.x > sim::kAltezzaScala - kMargine || e.y < kMargine ||
+                       e.y > sim::kAltezzaScala - kMargine;
+  picture1_->setCursor(margine ? Qt::SizeAllCursor : Qt::ArrowCursor);
+  const sim::Lettura l = sim::LetturaPuntatore(e.x, e.y, vista_, testata_);
+  label1_->setText(Q(l.aghi));
+  label2_->setText(Q(l.ranghi));
+  const QPointF p = InPixel(e.x, e.y);
+  line2_->move(static_cast<int>(p.x()), 0);
+  line1_->move(0, static_cast<int>(p.y()));
+  if (e.y > 500) label2_->move(label2_->x(), static_cast<int>(InPixel(0, e.y - 300).y()));
+  if (e.x < 6600) label1_->move(static_cast<int>(InPixel(e.x + 60, 0).x()), label1_->y());
+  label2_->move(static_cast<int>(InPixel(e.x < 1300 ? 6500 : 1, 0).x()), label2_->y());
+}
+
+void Form4::Command1_Click() {
+  form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
+  form2_->show();
+  form2_->raise();
+  form2_->activateWindow();
+}
+
+void Form4::Command2_Click() {
+  vista_.Centimetri = !vista_.Centimetri;
+  command_[2]->setText(vista_.Centimetri ? "Visualizzazione in centimetri" : "Visualizzazione in aghi");
+  maglia();
+  form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
+}
+
+void Form4::Command3_Click() {
+  vista_.OrigineX = sim::kOrigineX;
+  vista_.OrigineY = sim::kOrigineY;
+  vista_.Ingrandimento = ingrandimentoIniziale_;
+  imp_.Ingrandimento = ingrandimentoIniziale_;
+  vista_.SpessoreLinea = vista_.Ingrandimento < 21 ? 2 : 3;
+  maglia();
+}
+
+void Form4::Alta_Click() {
+  imp_.Risoluzione = risoluzioneSalvata_ = "1";
+  ImpostaRisoluzione();
+  maglia();
+  modificate_ = true;
+}
+
+void Form4::bassa_Click() {
+  imp_.Risoluzione = risoluzioneSalvata_ = "0";
+  ImpostaRisoluzione();
+  maglia();
+  modificate_ = true;
+}
+
+void Form4::Form_Unload() {
+  if (modificate_ && !sim::ScriviImpostazioniSimulatore(cartella_, imp_, risoluzioneSalvata_)) {
+    plat::MessaggioCritico(this, kTitoloMessaggi,
+                           Q("Impossibile scrivere " + std::string(sim::kFileImpostazioni) + " in " + cartella_));
+  }
+  form2_->close();
+}
+
+void Form4::closeEvent(QCloseEvent* e) {
+  Form_Unload();
+  e->accept();
+}
+
+}  // namespace simapp

@@ -1,0 +1,521 @@
+// The simulator's core: settings file, compiled panel reading, code walk, log and readout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fixture.h"
+#include "platform/draw/surface.h"
+#include "simulatore/impostazioni.h"
+#include "simulatore/maglia.h"
+#include "simulatore/pannello.h"
+#include "simulatore/riepilogo.h"
+#include "telaio/testing/drive.h"
+
+namespace simtest {
+namespace {
+
+using sim::ImpostazioniSimulatore;
+using telaio::testing::Testo;
+
+const std::string kSavDefault = Testo({" 32896", " 255", " 16776960", " 0", " 255", " 16776960", " 0", " 12632256",
+                                       " 16711680", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 0", " 10", " 0",
+                                       "", " 0", " 0", "1", "Startup dati"});
+
+// ---- settings -------------------------------------------------------------------------
+
+TEST(Impostazioni, FileLettoERiscrittoUgualeByteAByte) {
+  const std::string sav = Testo({" 16777215", " 65535", " 255", " 0", " 255", " 16776960", " 0", " 12632256",
+                                 " 16711680", " 2", " 1", " 0", " 1", " 2", " 1", " 1", " 1", " 1", " 13", " 1",
+                                 "C:\\brisola\\telaio1\\Campionario\\CARDSX46.KN3", " 123456", " 250", "0",
+                                 "Startup dati"});
+  const sim::LetturaImpostazioni l = sim::LeggiImpostazioniTesto(&sav);
+  ASSERT_TRUE(l.ok);
+  EXPECT_EQ(l.valori.Lati[0], 2);
+  EXPECT_EQ(l.valori.InizioConteggio(), 1);
+  EXPECT_EQ(l.valori.Ingrandimento, 13);
+  EXPECT_EQ(l.ingrandimentoIniziale, 13);
+  EXPECT_EQ(l.valori.PercorsoCampione, "C:\\brisola\\telaio1\\Campionario\\CARDSX46.KN3");
+  EXPECT_EQ(l.risoluzioneSalvata, "0");
+  EXPECT_EQ(sim::TestoImpostazioni(l.valori, l.risoluzioneSalvata), sav);
+  // The defaults are written as the defaults file.
+  EXPECT_EQ(sim::TestoImpostazioni(ImpostazioniSimulatore{}, "1"), kSavDefault);
+}
+
+TEST(Impostazioni, ValoriErratiDannoIDefault) {
+  // Each case changes one line (0-based) of a file whose parity, frame mode and sample
+  // values differ from the defaults, or cuts the file.
+  const std::vector<std::string> base = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 2", " 2", " 2",
+                                         " 2", " 2", " 2", " 2", " 2", " 1", " 20", " 1", "campione", " 77", " 9",
+                                         "0", "Startup dati"};
+  struct Caso {
+    const char* nome;
+    int riga;             // -1: no change
+    const char* testo;    // the new line; nullptr: the file ends before this line
+    bool ok;
+    std::int16_t zoom;    // zoom and initial zoom after reading
+    bool tieneCampione;   // the sample values (lines 20..22) were read
+  };
+  const Caso casi[] = {
+      {"file intero", -1, "", true, 20, true},
+      {"zoom 0 alzato a 2", 18, " 0", true, 2, true},
+      {"zoom 1 alzato a 2", 18, " 1", true, 2, true},
+      {"zoom negativo alzato a 2", 18, "-7", true, 2, true},
+      {"23 valori", 23, nullptr, false, 10, true},
+      {"colore non numerico", 3, "rosso", false, 10, false},
+      {"lato fuori da un byte", 12, " 300", false, 10, false},
+      {"lato negativo", 12, "-1", false, 10, false},
+      {"zoom oltre 16 bit", 18, " 40000", false, 10, false},
+      {"riga vuota al posto di un numero", 18, "", false, 10, false},
+      {"file vuoto", 0, nullptr, false, 10, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> righe = base;
+    if (c.riga >= 0 && c.testo == nullptr) righe.resize(static_cast<std::size_t>(c.riga));
+    if (c.riga >= 0 && c.testo != nullptr) righe[static_cast<std::size_t>(c.riga)] = c.testo;
+    const std::string sav = Testo(righe);
+    const sim::LetturaImpostazioni l = sim::LeggiImpostazioniTesto(&sav);
+    EXPECT_EQ(l.ok, c.ok);
+    EXPECT_EQ(l.valori.Ingrandimento, c.zoom);
+    EXPECT_EQ(l.ingrandimentoIniziale, c.zoom);
+    if (!c.ok) {
+      // Colours, sides and resolution take their defaults.
+      const ImpostazioniSimulatore d;
+      EXPECT_EQ(l.valori.ColoreSfondo, d.ColoreSfondo);
+      EXPECT_EQ(l.valori.ColoriGuidafili, d.ColoriGuidafili);
+      for (int k = 0; k < 8; ++k) EXPECT_EQ(l.valori.Lati[static_cast<std::size_t>(k)], 1);
+      EXPECT_EQ(l.risoluzioneSalvata, "1");
+    }
+    // The parity and the frame mode are lines 17 and 19; the sample values 20..22.
+    EXPECT_EQ(l.valori.PercorsoCampione, c.tieneCampione ? "campione" : "");
+    EXPECT_EQ(l.valori.BoccoleCampione, c.tieneCampione ? 77 : 0);
+  }
+  const sim::LetturaImpostazioni mancante = sim::LeggiImpostazioniTesto(nullptr);
+  EXPECT_FALSE(mancante.ok);
+  EXPECT_EQ(sim::TestoImpostazioni(mancante.valori, mancante.risoluzioneSalvata), kSavDefault);
+}
+
+TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
+  telaio::testing::DriveTemporanei d("simsav");
+  std::filesystem::create_directories(d.C("brisola/telaio1"));
+  ImpostazioniSimulatore imp;
+  imp.Ingrandimento = 22;
+  imp.Risoluzione = "3";  // the preview code is never written
+  ASSERT_TRUE(sim::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", imp, "0"));
+  const std::string scritto = d.Leggi("brisola/telaio1/simulatore.sav");
+  const sim::LetturaImpostazioni l = sim::LeggiImpostazioniSimulatore("C:\\BRISOLA\\telaio1");
+  ASSERT_TRUE(l.ok);
+  EXPECT_EQ(l.valori.Ingrandimento, 22);
+  EXPECT_EQ(l.risoluzioneSalvata, "0");
+  EXPECT_EQ(sim::TestoImpostazioni(l.valori, l.risoluzioneSalvata), scritto);
+}
+
+// ---- panel reading --------------------------------------------------------------------
+
+TEST(Pannello, TestataCompilata) {
+  struct Caso {
+    std::string testata;
+    sim::DatiTestata atteso;
+  };
+  auto dati = [](int p, const char* dens, int cd, int cs, int sd, int ss, int passi, int righe) {
+    sim::DatiTestata d;
+    d.Predisposizione = static_cast<std::int16_t>(p);
+    d.Densita = dens;
+    d.CostinaDx = static_cast<std::int16_t>(cd);
+    d.CostinaSx = static_cast<std::int16_t>(cs);
+    d.ScolloDx = static_cast<std::int16_t>(sd);
+    d.ScolloSx = static_cast<std::int16_t>(ss);
+    d.Passi = static_cast<std::int16_t>(passi);
+    d.Righe = static_cast<std::int16_t>(righe);
+    return d;
+  };
+  const Caso casi[] = {
+      {"GILET 42 DAVANTI---,320D,STANDARD,2,120D 96S,40D 8S,123,456", dati(2, "STANDARD", 120, 96, 40, 8, 123, 456)},
+      {"GILET 42 DAVANTI---,320D,STANDARD,2,120D 9S,4D 120S,1234,12345", dati(2, "STANDARD", 120, 9, 4, 120, 1234, 12345)},
+      {"GILET 42 DAVANTI---,320D,STANDARD,1,9D 120S,400D 96S,0,0", dati(1, "STANDARD", 9, 120, 400, 96, 0, 0)},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testata);
+    const sim::DatiTestata t = sim::LeggiTestata(c.testata + "\x1A\r\nSORGENTE.KN3\r\n");
+    EXPECT_EQ(t.Predisposizione, c.atteso.Predisposizione);
+    EXPECT_EQ(t.Densita, c.atteso.Densita);
+    EXPECT_EQ(t.CostinaDx, c.atteso.CostinaDx);
+    EXPECT_EQ(t.CostinaSx, c.atteso.CostinaSx);
+    EXPECT_EQ(t.ScolloDx, c.atteso.ScolloDx);
+    EXPECT_EQ(t.ScolloSx, c.atteso.ScolloSx);
+    EXPECT_EQ(t.Passi, c.atteso.Passi);
+    EXPECT_EQ(t.Righe, c.atteso.Righe);
+  }
+}
+
+TEST(Pannello, TestataSorgenteENote) {
+  TestataSorgente t = TestataDue();
+  t.altezzaBordo = "12,25";
+  t.aghiCm = "7,5";
+  t.ranghiCm = "10";
+  t.note1 = "prima nota lunga fino in fondo alla riga";
+  t.note2 = "seconda";
+  t.note3 = "terza nota che non si taglia mai";
+  const std::string testo = Compilato(t, {RigaDefinizione(), RigaComando("liscio", "3", "1")});
+  const sim::DatiTestata d = sim::LeggiTestata(testo);
+  EXPECT_DOUBLE_EQ(d.AltezzaBordo, 12.25);
+  EXPECT_DOUBLE_EQ(d.AghiCm, 7.5);
+  EXPECT_DOUBLE_EQ(d.RanghiCm, 10);
+  EXPECT_TRUE(d.CentimetriDisponibili());
+  EXPECT_EQ(d.Predisposizione, 2);
+  EXPECT_EQ(d.CostinaDx, 60);
+  EXPECT_EQ(d.CostinaSx, 50);
+  EXPECT_EQ(d.Passi, 5);  // three rows plus the two 0x9C bytes
+  EXPECT_EQ(d.Righe, 3);
+  EXPECT_EQ(d.Note, telaio::testing::Riempi(";" + t.note1, 40) + "\r\n" + telaio::testing::Riempi(";seconda", 40) +
+                        "\r\n" + telaio::testing::Riempi(";" + t.note3, 40));
+  t.aghiCm = "";
+  EXPECT_FALSE(sim::LeggiTestata(Compilato(t, {RigaDefinizione()})).CentimetriDisponibili());
+}
+
+TEST(Pannello, TestiSenzaTestataNonRompono) {
+  for (const std::string& s : {std::string(), std::string(","), std::string(40, ','), std::string("abc\x1A"),
+                               telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()})}) {
+    const sim::DatiTestata d = sim::LeggiTestata(s);
+    EXPECT_EQ(d.CostinaDx, 0);
+    EXPECT_EQ(d.Righe, 0);
+  }
+  EXPECT_FALSE(sim::HaCodice(telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()})));
+  EXPECT_EQ(sim::CodicePannello("x\x1A\x9D\x94\r\nSORGENTE.KN3\r\n"), "\x9D\x94");
+  EXPECT_EQ(sim::CodicePannello("x\x1A\r\nSORGENTE.KN3\r\n"), "");
+}
+
+TEST(Pannello, LetturaDelFile) {
+  telaio::testing::DriveTemporanei d("simpan");
+  const std::string compilato = Compilato(TestataDue(), {RigaDefinizione(), RigaComando("liscio", "3", "1")});
+  const std::string lungo = std::string(32767 - 10, 'x') + compilato;
+  d.Scrivi("p/buono.KN3", compilato);
+  d.Scrivi("p/senzaprofilo.KN3", "solo testo\r\n");
+  d.Scrivi("p/lungo.KN3", lungo);
+  d.Scrivi("p/sorgente.KN3", telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()}));
+  struct Caso {
+    const char* percorso;
+    sim::EsitoLettura esito;
+  };
+  const Caso casi[] = {
+      {"C:\\p\\BUONO.kn3", sim::EsitoLettura::Letto},
+      {"", sim::EsitoLettura::SenzaPercorso},
+      {"C:\\p\\manca.KN3", sim::EsitoLettura::NonLeggibile},
+      {"C:\\p", sim::EsitoLettura::NonLeggibile},
+      {"C:\\p\\senzaprofilo.KN3", sim::EsitoLettura::SenzaProfilo},
+      {"C:\\p\\lungo.KN3", sim::EsitoLettura::SenzaProfilo},
+      {"C:\\p\\sorgente.KN3", sim::EsitoLettura::Letto},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.percorso);
+    const sim::PannelloLetto p = sim::LeggiPannelloCompilato(c.percorso);
+    EXPECT_EQ(p.esito, c.esito);
+    EXPECT_EQ(sim::MessaggioLettura(p.esito, c.percorso).empty(), c.esito == sim::EsitoLettura::Letto);
+  }
+  const sim::PannelloLetto p = sim::LeggiPannelloCompilato("C:\\p\\buono.KN3");
+  // The text stops where "PROFILO ESTERNO" is complete.
+  EXPECT_EQ(p.testo, compilato.substr(0, compilato.find("PROFILO ESTERNO") + 15));
+  EXPECT_TRUE(sim::HaCodice(p.testo));
+  EXPECT_EQ(p.data.size(), 19u);  // dd/mm/yyyy hh:mm:ss
+  EXPECT_EQ(sim::SuggerimentoData(p.data), "Data ultima modifica " + p.data);
+  // A plain source reads but holds no code.
+  EXPECT_FALSE(sim::HaCodice(sim::LeggiPannelloCompilato("C:\\p\\sorgente.KN3").testo));
+}
+
+// ---- the walk -------------------------------------------------------------------------
+
+struct Camminata {
+  ImpostazioniSimulatore imp;
+  sim::DatiTestata t;
+  std::unique_ptr<sim::Maglia> m;
+  plat::Surface s{533, 533};
+  explicit Camminata(const std::string& testo, ImpostazioniSimulatore i = ImpostazioniSimulatore())
+      : imp(std::move(i)), t(sim::LeggiTestata(testo)) {
+    m = std::make_unique<sim::Maglia>(imp, t, sim::CodicePannello(testo));
+  }
+  const sim::RisultatoMaglia& Vai(const sim::Vista& v = sim::Vista()) { return m->Cammina(&s, v); }
+  // The filled boxes drawn, in order.
+  std::vector<plat::Primitive> Bande() const {
+    std::vector<plat::Primitive> b;
+    for (const plat::Primitive& p : s.Primitives())
+      if (p.kind == plat::PrimKind::Box) b.push_back(p);
+    return b;
+  }
+  int Punti() const {
+    int n = 0;
+    for (const plat::Primitive& p : s.Primitives()) n += p.kind == plat::PrimKind::Dot;
+    return n;
+  }
+};
+
+TEST(Maglia, ComeLaVerificaDelCompilatore) {
+  // Rows whose commands the walk and the compiler's check run treat alike: the final
+  // widths and neckline agree, and the walk's courses are the check run's rows plus the
+  // starting course and the predisposition byte's course.
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> righe;
+  };
+  const Caso casi[] = {
+      {"liscio", {RigaComando("liscio", "3", "1")}},
+      {"liscio lungo", {RigaComando("liscio", "300", "1")}},
+      {"calati", {RigaComando("liscio", "2", "1"), RigaComando("calato        1", "2", "-1"),
+                  RigaComando("calato        2", "1", "-4")}},
+      {"rigati", {RigaComando("rigato        2", "-2", "2"), RigaComando("liscio", "2", "1"),
+                  RigaComando("rigato        1", "1", "3")}},
+      {"scollo e rientri", {RigaComando("liscio", "4", "1"), RigaDefinizione("SCOLLO"),
+                            RigaComando("liscio", "4", "1"), RigaComando("scollo        1", "1", "-2"),
+                            RigaComando("rientro       1", "1", "3")}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    trameo::Compilatore comp;
+    std::vector<std::string> righe = {RigaDefinizione()};
+    righe.insert(righe.end(), c.righe.begin(), c.righe.end());
+    const std::string testo = Compilato(TestataDue(), righe, comp);
+    Camminata w(testo);
+    const sim::RisultatoMaglia& r = w.Vai();
+    const trameo::EsitoSimulazione& v = comp.Simulazione();
+    EXPECT_EQ(r.LarghezzaDx, v.bordoDx);
+    EXPECT_EQ(r.LarghezzaSx, v.bordoSx);
+    EXPECT_EQ(r.LarghezzaMassimaDx, v.massimoBordoDx);
+    EXPECT_EQ(r.ScolloCorrenteDx, v.scolloDx);
+    EXPECT_EQ(r.RangoFinale, v.righe + 2);
+    EXPECT_EQ(w.t.Righe, v.righe);
+  }
+}
+
+TEST(Maglia, PassiScrittiAMano) {
+  // Header: rib 60 right, 50 left, neckline 20 right, 10 left, both sides of their own.
+  struct Caso {
+    const char* nome;
+    std::initializer_list<int> codice;
+    int rango;
+    double dx, sx;
+    int scolloDx;
+    std::size_t bande;
+  };
+  const Caso casi[] = {
+      // A count after LISCIO: count + 1 more courses under one band.
+      {"liscio con conteggio", {0x94, 0x03, 0x9C}, 6, 60, 50, 20, 2},
+      // A count after a neckline step: count + 1 more steps, the course stays.
+      {"scollo con conteggio", {0x80, 0x04, 0x9C}, 1, 60, 50, 26, 2},
+      {"rientro prima avanza", {0x88, 0x9C}, 2, 60, 50, 19, 1},
+      {"calato a destra e a sinistra", {0x90, 0x93, 0x02, 0x9C}, 1, 59, 42, 20, 0},
+      // AUMENTAZIONE: half a needle a course, one band a course.
+      {"aumentazione con conteggio 19", {0x98, 0x13, 0x9C}, 22, 70.5, 50, 20, 21},
+      {"aumentazione a sinistra", {0x99, 0x9C}, 2, 60, 50.5, 20, 1},
+      {"nonproduco 6, 7, 8", {0xBD, 0xBE, 0xBF, 0x9C}, 1, 54, 44, 20, 0},
+      // The predisposition byte is a course of its own; the end byte none.
+      {"predisposizione", {0x9D, 0x94, 0x01, 0x9C}, 5, 60, 50, 20, 2},
+      // Codes without effect and without course.
+      {"codici vuoti", {0xA2, 0xAA, 0xB8, 0x9C}, 1, 60, 50, 20, 0},
+      // NONPRODUCO 9 and 10 move the course and consume a following count.
+      {"nonproduco 9 con conteggio", {0xAD, 0x05, 0x9C}, 3, 60, 50, 20, 2},
+      // PUNZONATO: jump and needle bytes as signed.
+      {"punzonato", {0x9B, 0x02, 0xF6, 0x9C}, 1, 60, 50, 12, 1},
+      // A family command cut short ends the walk.
+      {"punzonato troncato", {0x94, 0x9B, 0x02}, 2, 60, 50, 20, 1},
+      // Without the end byte the walk ends at the last byte.
+      {"senza fine", {0x94, 0x94}, 3, 60, 50, 20, 2},
+      // The end byte ends the walk.
+      {"dopo la fine", {0x94, 0x9C, 0x94, 0x94}, 2, 60, 50, 20, 1},
+      // Counts before any command do nothing.
+      {"conteggio iniziale", {0x05, 0x94}, 2, 60, 50, 20, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Camminata w(ConCodice(Testata(60, 50, 20, 10), c.codice));
+    const sim::RisultatoMaglia& r = w.Vai();
+    EXPECT_EQ(r.RangoFinale, c.rango);
+    EXPECT_EQ(r.LarghezzaDx, c.dx);
+    EXPECT_EQ(r.LarghezzaSx, c.sx);
+    EXPECT_EQ(r.ScolloCorrenteDx, c.scolloDx);
+    EXPECT_EQ(r.ScolloCorrenteSx, c.scolloDx);  // the drawn neckline is symmetric
+    EXPECT_EQ(w.Bande().size(), c.bande);
+    EXPECT_FALSE(r.OltreRanghi);
+  }
+}
+
+TEST(Maglia, DisegnoDelleBande) {
+  Camminata w(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x03, 0xD6, 0x94, 0x9C}));
+  w.imp.ColoriGuidafili[1] = 65280;
+  sim::Vista v;
+  v.Ingrandimento = 10;
+  w.Vai(v);
+  const std::vector<plat::Primitive> b = w.Bande();
+  ASSERT_EQ(b.size(), 4u);
+  // LISCIO: course 2, from the base line up; x of the half-widths.
+  EXPECT_EQ(b[0].x1, 4000 - 500);
+  EXPECT_EQ(b[0].x2, 4000 + 600);
+  EXPECT_EQ(b[0].y1, 8000 - 20);
+  EXPECT_EQ(b[0].y2, 8000);
+  EXPECT_EQ(b[0].color, 255);
+  // The count: courses 3 to 6 under one band.
+  EXPECT_EQ(b[1].y1, 8000 - 60);
+  EXPECT_EQ(b[1].y2, 8000 - 20);
+  // RIGATO 2 in a step that goes on: the guide's colour, a band of no height.
+  EXPECT_EQ(b[2].y1, b[2].y2);
+  EXPECT_EQ(b[2].color, 65280);
+  EXPECT_EQ(b[3].color, 65280);
+  EXPECT_EQ(w.m->GuidaCorrente(), 2);
+  // Every walk starts again with guide 1.
+  w.Vai(v);
+  EXPECT_EQ(w.Bande()[0].color, 255);
+  EXPECT_EQ(w.s.Primitives().front().kind, plat::PrimKind::Clear);
+  EXPECT_EQ(w.s.Primitives().front().color, 32896);
+
+  // The centimetre view starts with the striped border band (3 cm at 4 courses a cm).
+  TestataSorgente t = TestataDue();
+  t.altezzaBordo = "3";
+  t.ranghiCm = "4";
+  Camminata c(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x9C}, t));
+  v.Centimetri = true;
+  const sim::RisultatoMaglia& r = c.Vai(v);
+  EXPECT_EQ(r.RangoFinale, 13);
+  const std::vector<plat::Primitive> bc = c.Bande();
+  ASSERT_GT(bc.size(), 2u);
+  EXPECT_EQ(bc[0].y1, 8000 - 120);
+  EXPECT_EQ(bc[1].color, sim::kGrigioChiaro);
+  EXPECT_EQ(bc.back().y1, 8000 - 130);
+}
+
+TEST(Maglia, SegniDiScolloECalato) {
+  // PRODUCO 3 turns both neckline marks on; SCOLLO D+1 then draws two white points, a
+  // CALATO one edge mark; PRODUCO 4 turns them off again.
+  Camminata w(ConCodice(Testata(60, 50, 20, 10), {0xB2, 0x80, 0x90, 0xB3, 0x80, 0x9C}));
+  w.Vai();
+  EXPECT_EQ(w.Punti(), 3);
+  for (const plat::Primitive& p : w.s.Primitives())
+    if (p.kind == plat::PrimKind::Dot) {
+      EXPECT_EQ(p.color, sim::kBianco);
+    }
+  // In symmetric work a left change is taken over by the right side when drawn.
+  Camminata s(ConCodice(Testata(60, 50, 20, 10, 1), {0x91, 0x9C}));
+  EXPECT_EQ(s.Vai().LarghezzaSx, 60);
+}
+
+TEST(Maglia, LimitiDiRanghiECoordinate) {
+  // 0x94 followed by counts 0x7F: 128 courses each; 100 of them pass 10000 courses.
+  std::string codice;
+  std::string testo = Testata(60, 50, 20, 10) + "\x1A\x94";
+  for (int i = 0; i < 100; ++i) testo += '\x7F';
+  testo += "\r\n" + telaio::testing::Sorgente(TestataDue(), {RigaDefinizione()});
+  Camminata w(testo);
+  const sim::RisultatoMaglia& r = w.Vai();
+  EXPECT_TRUE(r.OltreRanghi);
+  EXPECT_EQ(r.RangoFinale, sim::kMassimoRanghi);
+  // A tall piece at a high zoom: coordinates kept in 16 bits, flagged.
+  sim::Vista v;
+  v.Ingrandimento = 50;
+  EXPECT_TRUE(w.Vai(v).FuoriScala);
+  for (const plat::Primitive& p : w.s.Primitives()) {
+    EXPECT_GE(p.y1, -32768);
+    EXPECT_LE(p.y1, 32767);
+  }
+  Camminata piccolo(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x9C}));
+  EXPECT_FALSE(piccolo.Vai(v).FuoriScala);
+}
+
+TEST(Maglia, RegistroDeiGuidafili) {
+  // Predisposition, LISCIO, RIGATO 2, LISCIO, end.
+  const std::string testo = ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C});
+  struct Caso {
+    int parita;
+    std::vector<std::string> righe;  // log lines 0..6
+  };
+  const Caso casi[] = {
+      {0,
+       {" 1* 2 1 1 1 1 1 1 1 0", " 1* 1 1 1 1 1 1 1 1 1", " 1* 2 1 1 1 1 1 1 1 2", " 1* 1 1 1 1 1 1 1 1 3",
+        " 2E 2 2 1 1 1 1 1 1 4", " 2* 2 1 1 1 1 1 1 1 5", " 2* 2 2 1 1 1 1 1 1 6"}},
+      {1,
+       {" 1* 1 1 1 1 1 1 1 1 0", " 1* 2 1 1 1 1 1 1 1 1", " 1* 1 1 1 1 1 1 1 1 2", " 1* 2 1 1 1 1 1 1 1 3",
+        " 2* 1 1 1 1 1 1 1 1 4", " 2* 1 2 1 1 1 1 1 1 5", " 2* 1 1 1 1 1 1 1 1 6"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.parita);
+    ImpostazioniSimulatore imp;
+    imp.Lati[8] = static_cast<std::uint8_t>(c.parita);
+    Camminata w(testo, imp);
+    w.Vai();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.m->RigaRegistro(i), c.righe[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(w.m->RigaRegistro(7), "");
+    // Later walks leave the log as it is, until it is unlocked and reset.
+    EXPECT_TRUE(w.m->RigatoBloccato());
+    w.m->SbloccaRigato();
+    w.m->Rigato(0, 1, 100);
+    EXPECT_EQ(w.m->RigaRegistro(0), "");
+  }
+  // The idle-course frame mode: guide 4 is guide 1's twin, marked "V" where sides agree.
+  ImpostazioniSimulatore giro;
+  giro.GiroAVuoto = 1;
+  Camminata w(ConCodice(Testata(60, 50, 20, 10), {0x94, 0xA3, 0x94, 0x9C}), giro);
+  w.Vai();
+  EXPECT_EQ(w.m->RigaRegistro(3), " 1V 1 1 1 1 1 1 1 1 3");
+}
+
+TEST(Maglia, ContoDelleBoccole) {
+  // 110 stitches a course, counted from course 3: guide 1 knits courses 3 to 6, guide 2
+  // courses 7 to 9.
+  Camminata w(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x03, 0x96, 0x01, 0x9C}));
+  const sim::RisultatoMaglia& r = w.Vai();
+  EXPECT_EQ(r.TotaleBoccole, 110 * 7);
+  EXPECT_EQ(r.BoccoleGuida[0], 110 * 4);
+  EXPECT_EQ(r.BoccoleGuida[1], 110 * 3);
+}
+
+TEST(Lettura, PuntatoreInAghiECentimetri) {
+  sim::DatiTestata t;
+  t.AghiCm = 7;
+  t.RanghiCm = 5;
+  sim::Vista v;
+  struct Caso {
+    double x, y;
+    bool cm;
+    const char* aghi;
+    const char* ranghi;
+  };
+  const Caso casi[] = {
+      {4000, 8000, false, "Aghi =  0", "Ranghi = 0"},
+      {4000 + 1200, 8000 - 350, false, "Aghi =  120", "Ranghi = 35"},
+      {4000 - 55, 8000, false, "Aghi = -6", "Ranghi = 0"},
+      {4000 + 1200, 8000 - 1000, true, "Centim.  17.1", "Centim. 20"},
+      {4000 - 1200, 8000 - 1010, true, "Centim. -17.1", "Centim. 20.2"},
+  };
+  for (const Caso& c : casi) {
+    v.Centimetri = c.cm;
+    const sim::Lettura l = sim::LetturaPuntatore(c.x, c.y, v, t);
+    EXPECT_EQ(l.aghi, c.aghi);
+    EXPECT_EQ(l.ranghi, c.ranghi);
+  }
+}
+
+TEST(Riepilogo, AghiECentimetri) {
+  TestataSorgente ts = TestataDue("120", "96", "20", "10");
+  ts.aghiCm = "7";
+  ts.ranghiCm = "5";
+  ts.altezzaBordo = "3";
+  const std::string testo = Compilato(ts, {RigaDefinizione(), RigaComando("liscio", "10", "1")});
+  Camminata w(testo);
+  w.Vai();
+  auto testo_di = [](const auto& v, const std::string& nome) {
+    for (const auto& [n, t] : v)
+      if (n == nome) return t;
+    return std::string("?");
+  };
+  const auto aghi = sim::Riepilogo("C:\\x\\P.KN3", testo, w.t, w.m->Risultato(), false);
+  EXPECT_EQ(testo_di(aghi, "Label17"), "Riepilogo misure espresse in aghi e ranghi");
+  EXPECT_EQ(testo_di(aghi, "Label2"), "Tipo MAGLI");
+  EXPECT_EQ(testo_di(aghi, "Label4"), "Parte  DAVANTI---");
+  EXPECT_EQ(testo_di(aghi, "Label19"), " Misura iniziale:       Destra   120   Sinistra  96");
+  EXPECT_EQ(testo_di(aghi, "Label25"), "Tot.boccole bordo escluso  2160");
+  EXPECT_EQ(testo_di(aghi, "Label23"), " Giri persi :  2");
+  const auto cm = sim::Riepilogo("C:\\x\\P.KN3", testo, w.t, w.m->Risultato(), true);
+  // 120 needles at 7 a cm: 171 tenths, shown as 17.
+  EXPECT_EQ(testo_di(cm, "Label19"), " Misura iniziale:       Destra   17   Sinistra  14");
+  EXPECT_EQ(testo_di(cm, "Label25"), "Lunghezza totale cm.  5");
+}
+
+}  // namespace
+}  // namespace simtest

@@ -1,0 +1,61 @@
+#pragma once
+// Panel fixtures of the simulator tests: sources compiled with the project's compiler, and
+// compiled files with a hand-written code.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "compilatore.h"
+#include "telaio/testing/sorgente.h"
+
+namespace simtest {
+
+using telaio::testing::RigaComando;
+using telaio::testing::RigaDefinizione;
+using telaio::testing::TestataSorgente;
+
+// A header with both sides of its own (predisposition 2).
+inline TestataSorgente TestataDue(std::string costinaDx = "60", std::string costinaSx = "50",
+                                  std::string scolloDx = "20", std::string scolloSx = "10") {
+  TestataSorgente t;
+  t.predisposizione = "2";
+  t.costinaDx = std::move(costinaDx);
+  t.costinaSx = std::move(costinaSx);
+  t.scolloDx = std::move(scolloDx);
+  t.scolloSx = std::move(scolloSx);
+  return t;
+}
+
+// The source compiled in memory; `c` keeps the compiler's check run.
+inline std::string Compilato(const TestataSorgente& t, const std::vector<std::string>& righe,
+                             trameo::Compilatore& c) {
+  std::string out;
+  const std::int32_t esito = c.CompilaTesto(telaio::testing::Sorgente(t, righe), &out);
+  EXPECT_TRUE(esito == 0 || esito == 6) << c.Listato();
+  return out;
+}
+inline std::string Compilato(const TestataSorgente& t, const std::vector<std::string>& righe) {
+  trameo::Compilatore c;
+  return Compilato(t, righe, c);
+}
+
+// A compiled file with the given header line and code, followed by the source of `t`.
+inline std::string ConCodice(const std::string& testata, std::initializer_list<int> codice,
+                             const TestataSorgente& t = TestataSorgente()) {
+  std::string s = testata + '\x1A';
+  for (int b : codice) s += static_cast<char>(b);
+  s += "\r\n" + telaio::testing::Sorgente(t, {RigaDefinizione(), RigaComando("liscio", "1", "1")});
+  return s;
+}
+
+// A compiled header: type, size and part with the editor's fillers, then the figures.
+inline std::string Testata(int costinaDx, int costinaSx, int scolloDx, int scolloSx, int predisposizione = 2) {
+  return "MAGLI 42 DAVANTI---,320D,12------," + std::to_string(predisposizione) + "," + std::to_string(costinaDx) +
+         "D " + std::to_string(costinaSx) + "S," + std::to_string(scolloDx) + "D " + std::to_string(scolloSx) +
+         "S,10,8";
+}
+
+}  // namespace simtest
