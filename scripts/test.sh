@@ -37,7 +37,11 @@ run_ctest build-asan
 if [ -f library/fuzz/CMakeLists.txt ]; then
   echo "== fuzz"
   CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELAIO_FUZZ=ON
-  bash library/fuzz/run.sh build-fuzz "${TELAIO_FUZZ_SECONDS:-60}"
+  # The compiler's target and the panel reader's share the time.
+  total=${TELAIO_FUZZ_SECONDS:-60}
+  half=$(( total / 2 )); [ "$half" -ge 1 ] || half=1
+  bash library/fuzz/run.sh build-fuzz "$half"
+  bash panel/model/fuzz/run.sh build-fuzz "$half"
 fi
 
 echo "tests: $passed passed, $failed failed"
