@@ -831,8 +831,12 @@ void frmMain::RiempiElenco(QListWidget* lista, QLabel* presenti, const std::vect
     lista->setCurrentRow(0);
     lista->item(0)->setSelected(true);
     dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
-  } else if (lista->count() == 0) {
+  }
+  if (lista->selectedItems().isEmpty()) {
+    // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
+    // button acts on a panel that is no longer shown.
     dischetto ? PulsantiPannelloFdd(false, false) : PulsantiPannello(false, false);
+    L(dischetto ? "Pannelli_Selezionati_FDD" : "Pannelli_Selezionati")->setText("0");
   }
   nomeDaRiselezionare_.clear();
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "archivi.h"
 #include "platform/qt/dialogs.h"
@@ -117,8 +118,15 @@ frmNuovo::frmNuovo(QWidget* parent, Impostazione imp, EsitoNome& esito)
 
 void frmNuovo::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  testo_->setFocus();
-  testo_->setCursorPosition(testo_->text().size());
+  // The caret at the end of the text, nothing selected (also after the focus the
+  // window's activation gives).
+  auto aFine = [this] {
+    testo_->setFocus();
+    testo_->deselect();
+    testo_->setCursorPosition(static_cast<int>(testo_->text().size()));
+  };
+  aFine();
+  QTimer::singleShot(0, this, aFine);
 }
 
 void frmNuovo::AggiornaOk() {

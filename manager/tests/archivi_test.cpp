@@ -1,0 +1,341 @@
+// The name dialogs, the archives and the panel list's filter in the manager's window.
+#include <QLabel>
+#include <QTest>
+
+#include "ambiente.h"
+#include "ui/campo.h"
+#include "ui/esperto.h"
+
+namespace ordimotest {
+namespace {
+
+namespace fs = std::filesystem;
+using ordimoapp::EsitoNome;
+using ordimoapp::frmNuovo;
+
+class Nomi : public Ambiente {
+ protected:
+  // A dialog of its own, shown without blocking.
+  std::unique_ptr<frmNuovo> Dialogo(frmNuovo::Tipo tipo, int operazione, const std::string& vecchio = "",
+                                    int massimo = 8) {
+    frmNuovo::Impostazione imp;
+    imp.tipo = tipo;
+    imp.operazione = operazione;
+    imp.vecchioNome = vecchio;
+    imp.nomeRiferimento = vecchio;
+    imp.lunghezzaMassima = massimo;
+    imp.esperto123 = [this](const std::string& k) { chiaviPassate_.push_back(k); };
+    imp.errore = [this](const std::string& k) { errori_.push_back(k); };
+    auto d = std::make_unique<frmNuovo>(nullptr, imp, esito_);
+    d->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    return d;
+  }
+  EsitoNome esito_;
+  std::vector<std::string> chiaviPassate_;
+  std::vector<std::string> errori_;
+};
+
+TEST_F(Nomi, TypedPastedAndOverlongNames) {
+  struct Caso {
+    const char* nome;
+    frmNuovo::Tipo tipo;
+    bool incolla;
+    QString testo;
+    QString risultato;
+    int beep;
+    bool ok;
+  };
+  const auto P = frmNuovo::Tipo::Pannello;
+  const auto A = frmNuovo::Tipo::Archivio;
+  const Caso casi[] = {
+      {"valid", P, false, "Dav48", "Dav48", 0, true},
+      {"full stop", P, false, "a.b", "ab", 1, true},
+      {"blank inside", A, false, "a b", "ab", 1, true},
+      {"every refused character", A, false, ",./\\:*?\"<>|", "", 11, false},
+      {"pasted with refused characters", P, true, "x/y:z", "xyz", 2, true},
+      {"overlong typed", P, false, "123456789", "12345678", 0, true},
+      {"overlong pasted", A, true, "abcdefghij", "abcdefgh", 0, true},
+  };
+  for (const Caso& c : casi) {
+    beeps_ = 0;
+    auto d = Dialogo(c.tipo, 1);
+    EXPECT_EQ(d->objectName(), c.tipo == P ? "frmNuovo" : "frmNuovoArchivio");
+    if (c.incolla) {
+      d->Testo()->Digita(c.testo);
+    } else {
+      QTest::keyClicks(d->Testo(), c.testo);
+    }
+    EXPECT_EQ(d->Testo()->text(), c.risultato) << c.nome;
+    EXPECT_EQ(beeps_, c.beep) << c.nome;
+    EXPECT_EQ(d->Ok()->isEnabled(), c.ok) << c.nome;
+  }
+}
+
+TEST_F(Nomi, OkAndCancel) {
+  // A name of blanks keeps Ok disabled.
+  auto d = Dialogo(frmNuovo::Tipo::Archivio, 1, "", 0);
+  d->Testo()->setText("   ");
+  EXPECT_FALSE(d->Ok()->isEnabled());
+  // A name that the key filter could not stop (a tab from outside) is refused by Ok with
+  // the dialog's error; the dialog stays.
+  d->Testo()->setText("a\tb");
+  ASSERT_TRUE(d->Ok()->isEnabled());
+  d->Ok()->click();
+  EXPECT_EQ(errori_, std::vector<std::string>{"Errore_Nome_Archivio"});
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_FALSE(esito_.NomeConfermato);
+  d->Testo()->setText("  Nuovo  ");
+  d->Ok()->click();
+  EXPECT_TRUE(esito_.NomeConfermato);
+  EXPECT_EQ(esito_.NomeDigitato, "Nuovo");
+  EXPECT_FALSE(d->isVisible());
+
+  // The next dialog starts unconfirmed: closing it is a cancel; Annulla keeps the name.
+  d = Dialogo(frmNuovo::Tipo::Pannello, 1);
+  EXPECT_FALSE(esito_.NomeConfermato);
+  d->close();
+  EXPECT_FALSE(esito_.NomeConfermato);
+  d = Dialogo(frmNuovo::Tipo::Pannello, 2);
+  QTest::keyClicks(d->Testo(), "X");
+  d->AnnullaPulsante()->click();
+  EXPECT_FALSE(esito_.NomeConfermato);
+  EXPECT_EQ(esito_.NomeDigitato, "Nuovo");
+  EXPECT_EQ(errori_.size(), 1u);
+}
+
+TEST_F(Nomi, RenameOffersOkOnlyForAnotherName) {
+  auto d = Dialogo(frmNuovo::Tipo::Pannello, 3, "Dav48");
+  EXPECT_EQ(d->findChild<QLabel*>("lblvecchio")->text(), "Modifica nome del pannello:");
+  EXPECT_EQ(d->findChild<QLabel*>("lblNome")->text(), "Dav48");
+  EXPECT_EQ(d->Testo()->text(), "Dav48");
+  EXPECT_EQ(d->Testo()->cursorPosition(), 5);
+  EXPECT_FALSE(d->Ok()->isEnabled());
+  d->Testo()->setText("DAV48");
+  EXPECT_FALSE(d->Ok()->isEnabled());
+  d->Testo()->setText("DAV49");
+  EXPECT_TRUE(d->Ok()->isEnabled());
+
+  // Hovering passes the dialog's keys to the main window's help.
+  Passa(d->Testo());
+  Passa(d->Ok());
+  Passa(d->AnnullaPulsante());
+  EXPECT_EQ(chiaviPassate_, (std::vector<std::string>{"Digitazione_Nome_Pannello", "Conferma_Digitazione_Pannello",
+                                                       "Annulla_Digitazione_Pannello"}));
+}
+
+using Archivi = Ambiente;
+
+TEST_F(Archivi, AddAnArchive) {
+  ASSERT_EQ(Avvia(), 0);
+  // A name of another archive in another case is refused.
+  AlDialogo([](frmNuovo& d) {
+    EXPECT_EQ(d.findChild<QLabel*>("Label2")->text(), "Creazione archivio per il telaio:");
+    EXPECT_EQ(d.findChild<QLabel*>("lblNome")->text(), "C:\\TELAIO");
+    QTest::keyClicks(d.Testo(), "estate");
+    d.Ok()->click();
+  });
+  Clic("Aggiungi_Archivio");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Sovrascrittura_Archivio");
+  EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Estate", "Inverno"}));
+
+  // Cancelled: nothing.
+  AlDialogo([](frmNuovo& d) {
+    QTest::keyClicks(d.Testo(), "Primavera");
+    d.AnnullaPulsante()->click();
+  });
+  Clic("Aggiungi_Archivio");
+  EXPECT_EQ(Voci("Archivio").size(), 3);
+
+  AlDialogo([](frmNuovo& d) {
+    QTest::keyClicks(d.Testo(), "Autunno");
+    d.Ok()->click();
+  });
+  Clic("Aggiungi_Archivio");
+  EXPECT_TRUE(fs::is_directory(C("TELAIO/Autunno")));
+  EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Autunno", "Estate", "Inverno"}));
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "Autunno");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
+  EXPECT_TRUE(Pulsante("Nuovo_Pannello")->isEnabled());
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Cancellato");
+}
+
+TEST_F(Archivi, RenameAnArchive) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  // Onto another archive's name, in any case: refused, nothing replaced.
+  AlDialogo([](frmNuovo& d) {
+    EXPECT_EQ(d.Testo()->text(), "Estate");
+    d.Testo()->setText("");
+    QTest::keyClicks(d.Testo(), "INVERNO");
+    d.Ok()->click();
+  });
+  Clic("Rinomina_Archivio");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Sovrascrittura_Archivio");
+  EXPECT_TRUE(fs::exists(C("TELAIO/Estate/ALFA.KN3")));
+  EXPECT_TRUE(fs::exists(C("TELAIO/Inverno/P1.KN3")));
+
+  AlDialogo([](frmNuovo& d) {
+    QTest::keyClick(d.Testo(), Qt::Key_Backspace);
+    QTest::keyClicks(d.Testo(), "i2027");
+    d.Ok()->click();
+  });
+  Clic("Rinomina_Archivio");
+  EXPECT_TRUE(fs::exists(C("TELAIO/Estati2027/ALFA.KN3")));
+  EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Estati2027", "Inverno"}));
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "Estati2027");
+  EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
+}
+
+TEST_F(Archivi, RemoveIsRefusedWhileTheFolderHoldsPanels) {
+  ASSERT_EQ(Avvia(), 0);
+  risposta_ = plat::Risposta::Si;
+  ClicVoce("Archivio", "Estate");
+  Clic("Rimuovi_Archivio");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Rimuovi_Archivio");
+  // A filter that hides every panel does not make the archive removable.
+  QTest::keyClicks(Trova<ui::CampoTesto>("Lista_Parziale"), "z");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
+  Clic("Rimuovi_Archivio");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Rimuovi_Archivio");
+  EXPECT_TRUE(domande_.empty());
+  EXPECT_EQ(fs::directory_iterator(C("TELAIO/Estate")) == fs::directory_iterator(), false);
+  EXPECT_TRUE(fs::exists(C("TELAIO/Estate/beta.kn3")));
+}
+
+TEST_F(Archivi, RemoveAnEmptyArchiveAskingFirst) {
+  ScriviFile("TELAIO/(cestino)/VECCHIO.DEL", "x");
+  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Testo("Pannelli_Archivio"), "(cestino)");
+  ClicVoce("Archivio", "(cestino)");
+  risposta_ = plat::Risposta::No;
+  Clic("Rimuovi_Archivio");
+  ASSERT_EQ(domande_.size(), 1u);
+  EXPECT_EQ(domande_[0], QString::fromUtf8("Questa operazione cancellerà l'archivio selezionato, procedere?"));
+  EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Esclamazione);
+  EXPECT_TRUE(fs::exists(C("TELAIO/(cestino)/VECCHIO.DEL")));
+
+  risposta_ = plat::Risposta::Si;
+  Clic("Rimuovi_Archivio");
+  EXPECT_FALSE(fs::exists(C("TELAIO/(cestino)")));
+  EXPECT_EQ(Voci("Archivio"), (QStringList{"Estate", "Inverno"}));
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "Estate");
+  EXPECT_TRUE(Pulsante("Nuovo_Pannello")->isEnabled());
+}
+
+TEST_F(Archivi, RemovingTheLastArchive) {
+  fs::remove_all(C("TELAIO/Estate"));
+  fs::remove_all(C("TELAIO/Inverno"));
+  ASSERT_EQ(Avvia(), 0);
+  risposta_ = plat::Risposta::Si;
+  ClicVoce("Archivio", "(cestino)");
+  Clic("Rimuovi_Archivio");
+  EXPECT_EQ(Voci("Archivio"), QStringList{});
+  EXPECT_FALSE(Pulsante("Nuovo_Pannello")->isEnabled());
+}
+
+TEST_F(Archivi, TargetsOfMoveAndCopy) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "ALFA");
+  EXPECT_EQ(W().StatoOperazione(), 0);
+  Clic("Sposta_Pannelli");
+  EXPECT_EQ(W().StatoOperazione(), 300);
+  EXPECT_EQ(Testo("lblOperazione"), "Seleziona l'archivio dove spostare i pannelli");
+  EXPECT_EQ(Trova<QListWidget>("Archivio")->currentItem()->text(), "Estate");
+  ClicVoce("Archivio", "Inverno");
+  EXPECT_EQ(W().StatoOperazione(), 301);
+  EXPECT_TRUE(Pulsante("Sposta")->isEnabled());
+  ClicVoce("Archivio", "Estate");
+  EXPECT_EQ(W().StatoOperazione(), 300);
+  EXPECT_FALSE(Pulsante("Sposta")->isEnabled());
+  // Arrow keys act as clicks.
+  QTest::keyClick(Trova<QListWidget>("Archivio"), Qt::Key_Down);
+  EXPECT_EQ(W().StatoOperazione(), 301);
+  Clic("Abbandona");
+  EXPECT_EQ(W().StatoOperazione(), 0);
+  EXPECT_TRUE(Trova("Preview")->isVisible());
+
+  Clic("Copia_Pannelli");
+  EXPECT_EQ(W().StatoOperazione(), 200);
+  EXPECT_TRUE(Pulsante("CopiaSuDisco")->isVisible());
+  ClicVoce("Archivio", "Inverno");
+  EXPECT_EQ(W().StatoOperazione(), 201);
+  Clic("Abbandona");
+  EXPECT_FALSE(Pulsante("CopiaSuDisco")->isVisible());
+
+  // From the floppy every archive, the current one too, is a valid target.
+  Floppy("D1.KN3");
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "D1");
+  Clic("Copia_Pannelli_FDD");
+  EXPECT_EQ(W().StatoOperazione(), 200);
+  EXPECT_TRUE(Pulsante("Copia")->isEnabled());
+  ClicVoce("Archivio", "Estate");
+  EXPECT_EQ(W().StatoOperazione(), 201);
+}
+
+TEST_F(Archivi, FilterRefillsTheList) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  auto* filtro = Trova<ui::CampoTesto>("Lista_Parziale");
+  auto* elenco = Trova<QListWidget>("Elenco_Pannelli");
+  // Typing: the panels that begin so (any case), the first selected.
+  QTest::keyClicks(filtro, "a");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO"}));
+  EXPECT_EQ(elenco->selectedItems().size(), 1);
+  EXPECT_EQ(Testo("Pannello"), "ALFA");
+  EXPECT_EQ(Testo("Pannelli_Presenti"), "2");
+  EXPECT_TRUE(Pulsante("Lista_Completa")->isEnabled());
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ALFA.Kn3");
+  // A blank or a full stop beeps and changes nothing.
+  beeps_ = 0;
+  QTest::keyClicks(filtro, " .");
+  EXPECT_EQ(filtro->text(), "a");
+  EXPECT_EQ(beeps_, 2);
+  // Backspace to empty: every panel, none selected.
+  QTest::keyClick(filtro, Qt::Key_Backspace);
+  EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
+  EXPECT_TRUE(elenco->selectedItems().isEmpty());
+  EXPECT_FALSE(Pulsante("Edita_Pannello")->isEnabled());
+  // Esc empties the box and selects the first.
+  QTest::keyClicks(filtro, "b");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{"beta"});
+  QTest::keyClick(filtro, Qt::Key_Escape);
+  EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
+  EXPECT_EQ(Testo("Pannello"), "ALFA");
+  // "Lista completa" keeps the current panel.
+  QTest::keyClicks(filtro, "al");
+  ClicVoce("Elenco_Pannelli", "ALTO");
+  Clic("Lista_Completa");
+  EXPECT_EQ(filtro->text(), "");
+  EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
+  EXPECT_EQ(elenco->currentItem()->text(), "ALTO");
+  EXPECT_EQ(Testo("Pannello"), "ALTO");
+
+  // Two selected: only move, delete and copy.
+  QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    elenco->visualItemRect(elenco->item(2)).center());
+  EXPECT_EQ(Testo("Pannelli_Selezionati"), "2");
+  EXPECT_EQ(Testo("Pannello"), "beta");
+  for (const char* b : {"Sposta_Pannelli", "Elimina_Pannelli", "Copia_Pannelli"}) EXPECT_TRUE(Pulsante(b)->isEnabled()) << b;
+  for (const char* b : {"Edita_Pannello", "Duplica_Pannello", "Rinomina_Pannello", "Lavora_Pannello"}) {
+    EXPECT_FALSE(Pulsante(b)->isEnabled()) << b;
+  }
+}
+
+TEST_F(Archivi, Screenshots) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  W().grab().save(testqt::ArtifactsDir() + "/ordimo_magazzino.png");
+  AlDialogo([](frmNuovo& d) {
+    QTest::keyClicks(d.Testo(), "Autunno");
+    d.grab().save(testqt::ArtifactsDir() + "/ordimo_nome_archivio.png");
+    d.AnnullaPulsante()->click();
+  });
+  Clic("Aggiungi_Archivio");
+  EXPECT_TRUE(QFile::exists(testqt::ArtifactsDir() + "/ordimo_nome_archivio.png"));
+}
+
+}  // namespace
+}  // namespace ordimotest

@@ -1,0 +1,341 @@
+// The floppy page: the floppy's states, the format, the control-program change and the
+// I/O map of a control program.
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "ambiente.h"
+#include "dischetto.h"
+#include "ui/esperto.h"
+#include "ui/timer.h"
+
+namespace ordimotest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ordimo;
+
+// A double click as the platform delivers it: a click, then the double-click event.
+void DoppioClic(QWidget* w, QPoint p) {
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &dbl);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+class Dischetto : public Ambiente {
+ public:
+  void Sistema() {
+    for (const char* f : {"Velmisa.exe", "Corvix.exe", "Ulmex.exe"}) Floppy(f);
+  }
+  // Records whether the window was ever disabled while `azione` ran.
+  bool DisabilitataDurante(const std::function<void()>& azione) {
+    bool disabilitata = false;
+    QTimer t;
+    t.setInterval(0);
+    QObject::connect(&t, &QTimer::timeout, [&] { disabilitata = disabilitata || !W().isEnabled(); });
+    t.start();
+    azione();
+    t.stop();
+    return disabilitata;
+  }
+  void ScegliPlc(const QString& testo) { ClicVoce("Plc", testo); }
+  std::vector<std::string> SulDischetto() {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(A())) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(Dischetto, EveryStateOfTheFloppy) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Dischetto&)> prepara;
+    const char* errore;  // "" : none on show
+    const char* plc;     // what Pannelli_Disco_2 shows ("": hidden)
+  };
+  const Caso casi[] = {
+      {"absent", [](Dischetto& d) { fs::remove_all(d.A()); }, "Errore_Dischetto_Assente", ""},
+      {"blank", [](Dischetto&) {}, "Errore_Sistema_Assente", ""},
+      {"only a PLC", [](Dischetto& d) { d.Floppy("PLC1.exe"); }, "Errore_Sistema_Assente", "PLC1 - Standard"},
+      {"two system programs",
+       [](Dischetto& d) {
+         d.Floppy("Velmisa.exe");
+         d.Floppy("ULMEX.EXE");
+         for (const char* p : {"A.exe", "B.exe", "C.exe", "D.exe"}) d.Floppy(p);
+       },
+       "Errore_Sistema_Assente", ""},
+      {"system without PLC", [](Dischetto& d) { d.Sistema(); }, "Errore_Sistema_Assente", ""},
+      {"obsolete PLC",
+       [](Dischetto& d) {
+         d.Sistema();
+         d.Floppy("PLC1.exe", "vecchio");
+       },
+       "Errore_Plc_Obsoleto", "PLC1 - Standard"},
+      {"unknown PLC",
+       [](Dischetto& d) {
+         d.Sistema();
+         d.Floppy("ALTRO.exe");
+       },
+       "Errore_Plc_Obsoleto", ""},
+      {"current PLC",
+       [](Dischetto& d) {
+         d.Sistema();
+         fs::copy_file(d.C("PLC/PLC2.exe"), d.A() / "PLC2.exe", fs::copy_options::overwrite_existing);
+         fs::last_write_time(d.A() / "PLC2.exe", fs::last_write_time(d.C("PLC/PLC2.exe")));
+         d.Floppy("P1.KN3");
+       },
+       "", "PLC2 - Pettini"},
+  };
+  for (const Caso& c : casi) {
+    fs::remove_all(A());
+    fs::create_directories(A());
+    c.prepara(*this);
+    ASSERT_EQ(Avvia(), 0);
+    W().Lavora_Dischetto_Click();
+    EXPECT_EQ(W().ModoLavoro(), 1);
+    EXPECT_EQ(W().StatoOperazione(), 1);
+    EXPECT_TRUE(Trova("fraDisco")->isVisible());
+    EXPECT_FALSE(Trova("Magazzino")->isVisible());
+    EXPECT_TRUE(W().isEnabled());
+    if (*c.errore) {
+      EXPECT_EQ(W().Esperto().ChiaveEsperto(), c.errore) << c.nome;
+      EXPECT_TRUE(W().Esperto().ErroreInMostra()) << c.nome;
+    } else {
+      EXPECT_FALSE(W().Esperto().ErroreInMostra()) << c.nome;
+      EXPECT_EQ(Voci("Elenco_Pannelli_FDD"), QStringList{"P1"});
+    }
+    EXPECT_EQ(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W()), *c.plc != 0) << c.nome;
+    if (*c.plc) {
+      EXPECT_EQ(Testo("Pannelli_Disco_2"), c.plc) << c.nome;
+    }
+    // The page's buttons are there for a blank floppy too.
+    EXPECT_TRUE(Pulsante("Formatta_Disco")->isEnabled()) << c.nome;
+    EXPECT_TRUE(Pulsante("Cambia_Plc")->isEnabled()) << c.nome;
+    w_.reset();
+  }
+}
+
+TEST_F(Dischetto, BackToTheWarehouse) {
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  W().Lavora_Magazzino_Click();
+  EXPECT_EQ(W().ModoLavoro(), 0);
+  EXPECT_EQ(W().StatoOperazione(), 0);
+  EXPECT_TRUE(Trova("Magazzino")->isVisible());
+  EXPECT_TRUE(Trova("Preview")->isVisible());
+  EXPECT_EQ(Testo("Pannello"), "");
+}
+
+TEST_F(Dischetto, PlcPageListsTheProgramsThatExist) {
+  ScriviIni("Telaio3=MANCA.exe\r\nDescrizione3=Assente\r\nTelaio4=Plc-2 nuovo.exe\r\nDescrizione4=Con trattino\r\n");
+  ScriviFile("PLC/Plc-2 nuovo.exe", "dodici byte!");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  Clic("Cambia_Plc");
+  EXPECT_EQ(W().StatoOperazione(), 500);
+  EXPECT_EQ(Testo("Label14"), "Seleziona il PLC da sostituire");
+  EXPECT_EQ(Testo("Annulla"), "Esci da cambio PLC");
+  EXPECT_TRUE(Pulsante("Cambia_PLC2")->isVisible());
+  EXPECT_FALSE(Pulsante("Formatta")->isVisible());
+  EXPECT_FALSE(Pulsante("Cambia_PLC2")->isEnabled());
+  EXPECT_EQ(Voci("Plc"), (QStringList{"PLC1 - Standard", "PLC2 - Pettini", "Plc-2 nuovo - Con trattino"}));
+  // The whole name of the entry, "-" and blank included.
+  ScegliPlc("Plc-2 nuovo - Con trattino");
+  EXPECT_EQ(W().StatoOperazione(), 501);
+  EXPECT_TRUE(Pulsante("Cambia_PLC2")->isEnabled());
+  EXPECT_EQ(Testo("NomePlcNuovo"), "Plc-2 nuovo");
+  EXPECT_EQ(Testo("DimensionePlcNuovo2"), "12");
+  const DatiFile d = LeggiDatiFile("C:\\PLC\\Plc-2 nuovo.exe");
+  EXPECT_EQ(Testo("DataPlcNuovo2").toStdString(), d.Data);
+  EXPECT_EQ(Testo("OraPlcNuovo2").toStdString(), d.Ora);
+  Clic("Annulla");
+  EXPECT_EQ(W().StatoOperazione(), 1);
+  EXPECT_TRUE(Trova("Preview")->isVisible());
+
+  Clic("Formatta_Disco");
+  EXPECT_EQ(W().StatoOperazione(), 400);
+  EXPECT_EQ(Testo("Annulla"), "Esci da formattazione");
+  EXPECT_FALSE(Trova("PLCNuovo")->isVisible());
+  EXPECT_EQ(Voci("Plc").size(), 3);
+  EXPECT_FALSE(Pulsante("Formatta")->isEnabled());
+  ScegliPlc("PLC1 - Standard");
+  EXPECT_EQ(W().StatoOperazione(), 401);
+  EXPECT_TRUE(Pulsante("Formatta")->isEnabled());
+}
+
+TEST_F(Dischetto, Format) {
+  const fs::path segno = drive_.Radice() / "formattato";
+  const std::string riuscito = "touch '" + segno.string() + "'\nsleep 0.5\nrm -f \"$TELAIO_DRIVE_A\"/*\nexit 0";
+  const std::string fallito = "touch '" + segno.string() + "'\nexit 3";
+  enum class Script { Riuscito, Fallito, Mancante, Vuoto };
+  struct Caso {
+    const char* nome;
+    Script script;
+    bool pannelli;
+    plat::Risposta risposta;
+    bool chiesto, eseguito;
+    const char* etichetta;  // "": the format did not start
+    const char* errore;
+  };
+  const auto Si = plat::Risposta::Si;
+  const auto No = plat::Risposta::No;
+  const Caso casi[] = {
+      {"blank floppy", Script::Riuscito, false, No, false, true, "Formattazione completata correttamente.", ""},
+      {"panels, yes", Script::Riuscito, true, Si, true, true, "Formattazione completata correttamente.", ""},
+      {"panels, no", Script::Riuscito, true, No, true, false, "", ""},
+      {"failing format", Script::Fallito, true, Si, true, true, "Errore durante la formattazione del dischetto.",
+       "Errore_Formattazione"},
+      {"failing, blank floppy", Script::Fallito, false, No, false, true,
+       "Errore durante la formattazione del dischetto.", "Errore_Formattazione"},
+      {"missing format program", Script::Mancante, false, No, false, false,
+       "Errore durante la formattazione del dischetto.", "Errore_Formattazione"},
+      {"empty Format setting", Script::Vuoto, false, No, false, false,
+       "Errore durante la formattazione del dischetto.", "Errore_Formattazione"},
+  };
+  for (const Caso& c : casi) {
+    fs::remove_all(A());
+    fs::create_directories(A());
+    fs::remove(segno);
+    fs::remove(C("brisola/supporto/Formatta"));
+    ScriviIni("", c.script == Script::Vuoto ? "Format=\r\n" : "Format=Formatta.exe a:\r\n");
+    if (c.script == Script::Riuscito) ScriviScript("brisola/supporto/Formatta", riuscito);
+    if (c.script == Script::Fallito) ScriviScript("brisola/supporto/Formatta", fallito);
+    Floppy("Vecchio.exe");
+    // A filter that hides the panels does not spare the question.
+    if (c.pannelli) Floppy("PANNELLO.KN3");
+    domande_.clear();
+    risposta_ = c.risposta;
+    ASSERT_EQ(Avvia(), 0);
+    W().Lavora_Dischetto_Click();
+    QTest::keyClicks(Trova<QLineEdit>("Lista_Parziale_FDD"), "z");
+    Clic("Formatta_Disco");
+    ScegliPlc("PLC2 - Pettini");
+    const bool disabilitata = DisabilitataDurante([&] { Clic("Formatta"); });
+    EXPECT_EQ(domande_.size(), c.chiesto ? 1u : 0u) << c.nome;
+    if (c.chiesto) {
+      EXPECT_EQ(domande_[0], QString::fromUtf8("Questa operazione cancellerà DEFINITIVAMENTE i pannelli presenti sul "
+                                               "dischetto, procedere?"));
+    }
+    EXPECT_EQ(fs::exists(segno), c.eseguito) << c.nome;
+    EXPECT_EQ(Testo("lblOperazioneInCorso"), c.etichetta) << c.nome;
+    EXPECT_TRUE(W().isEnabled());
+    EXPECT_FALSE(W().Timer2()->Enabled());
+    if (c.eseguito && c.script == Script::Riuscito) {
+      EXPECT_TRUE(disabilitata) << c.nome;
+    }
+    if (*c.errore) {
+      EXPECT_EQ(W().Esperto().ChiaveEsperto(), c.errore) << c.nome;
+      EXPECT_FALSE(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W())) << c.nome;
+    }
+    if (*c.etichetta && !*c.errore) {
+      // The system and the chosen PLC, recognised as current by size and date.
+      EXPECT_EQ(SulDischetto(), (std::vector<std::string>{"Corvix.exe", "PLC2.exe", "Ulmex.exe", "Ulmex.key",
+                                                           "Velmisa.exe", "Velmisa.key"}))
+          << c.nome;
+      const StatoDischetto s = ordimo::LeggiDischetto(W().Impostazioni());
+      EXPECT_EQ(s.Risultato, kDischettoValido) << c.nome;
+      EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
+      EXPECT_TRUE(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W()));
+      EXPECT_EQ(W().StatoOperazione(), 401);
+      EXPECT_FALSE(W().Esperto().ErroreInMostra());
+    } else {
+      // Nothing was written.
+      EXPECT_TRUE(fs::exists(A() / "Vecchio.exe")) << c.nome;
+      EXPECT_FALSE(fs::exists(A() / "PLC2.exe")) << c.nome;
+    }
+    w_.reset();
+  }
+}
+
+TEST_F(Dischetto, ChangeTheControlProgram) {
+  Sistema();
+  Floppy("PLC1.exe", "vecchio");
+  Floppy("P1.KN3", "pannello");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Plc_Obsoleto");
+  Clic("Cambia_Plc");
+  EXPECT_EQ(Testo("NomePlcDisco"), "PLC1");
+  EXPECT_EQ(Testo("DescPlcDisco"), "Standard");
+  EXPECT_EQ(Testo("DimensionePlcDisco2"), "7");
+  ScegliPlc("PLC2 - Pettini");
+  EXPECT_TRUE(DisabilitataDurante([&] { Clic("Cambia_PLC2"); }));
+  EXPECT_TRUE(W().isEnabled());
+  EXPECT_EQ(Testo("lblOperazioneInCorso"), "Sostituzione PLC completata correttamente.");
+  EXPECT_EQ(SulDischetto(), (std::vector<std::string>{"Corvix.exe", "P1.KN3", "PLC2.exe", "Ulmex.exe", "Ulmex.key",
+                                                       "Velmisa.exe", "Velmisa.key"}));
+  EXPECT_EQ(Testo("NomePlcDisco"), "PLC2");
+  EXPECT_EQ(Testo("DimensionePlcDisco2"), QString::number(fs::file_size(C("PLC/PLC2.exe"))));
+  EXPECT_EQ(Testo("DataPlcDisco2").toStdString(), LeggiDatiFile("C:\\PLC\\PLC2.exe").Data);
+  EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
+  EXPECT_EQ(W().StatoOperazione(), 501);
+  EXPECT_EQ(ordimo::LeggiDischetto(W().Impostazioni()).Risultato, kDischettoValido);
+  EXPECT_FALSE(W().Esperto().ErroreInMostra());
+
+  // A system file missing at its source: the others are written, the error shown.
+  fs::remove(C("PLC/Velmisa.exe"));
+  ScegliPlc("PLC1 - Standard");
+  Clic("Cambia_PLC2");
+  EXPECT_EQ(Testo("lblOperazioneInCorso"), "Errore durante la scrittura del nuovo PLC.");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Installazione_Sistema");
+  EXPECT_FALSE(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W()));
+  EXPECT_TRUE(fs::exists(A() / "PLC1.exe"));
+  EXPECT_FALSE(fs::exists(A() / "PLC2.exe"));
+  EXPECT_TRUE(fs::exists(A() / "Ulmex.key"));
+
+  // The floppy taken out: the old programs cannot be deleted.
+  fs::remove_all(A());
+  ScegliPlc("PLC2 - Pettini");
+  Clic("Cambia_PLC2");
+  EXPECT_EQ(Testo("lblOperazioneInCorso"), "Errore durante la cancellazione del vecchio PLC.");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Cancellazione_Sistema");
+}
+
+TEST_F(Dischetto, StatusLabelBlinks) {
+  ASSERT_EQ(Avvia(), 0);
+  auto* l = Trova<QLabel>("lblOperazioneInCorso");
+  W().Timer2_Timer();
+  const QString primo = l->styleSheet();
+  W().Timer2_Timer();
+  const QString secondo = l->styleSheet();
+  EXPECT_NE(primo, secondo);
+  EXPECT_TRUE(primo.contains("808080") || secondo.contains("808080"));
+  EXPECT_EQ(W().Timer2()->Interval(), 500);
+}
+
+TEST_F(Dischetto, DoubleClickOnAPlcStartsTheMap) {
+  const fs::path segno = drive_.Radice() / "mappa.txt";
+  ScriviIni("", "MappaIO=mappa.exe\r\n");
+  ScriviScript("TELAIO/mappa", "echo \"$1\" > '" + segno.string() + "'");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  Clic("Formatta_Disco");
+  auto* plc = Trova<QListWidget>("Plc");
+  const QRect r = plc->visualItemRect(plc->item(1));
+  DoppioClic(plc->viewport(), r.center());
+  ASSERT_TRUE(fs::exists(segno));
+  EXPECT_EQ(QString::fromStdString(telaio::testing::LeggiFile(segno)).trimmed(), "C:\\PLC\\PLC2.ASM");
+  EXPECT_TRUE(W().isEnabled());
+  EXPECT_NE(W().Esperto().ChiaveEsperto(), "Errore_Mappa_Pannello");
+
+  fs::remove(C("TELAIO/mappa"));
+  DoppioClic(plc->viewport(), r.center());
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Mappa_Pannello");
+}
+
+TEST_F(Dischetto, Screenshot) {
+  Sistema();
+  Floppy("PLC1.exe", "vecchio");
+  Floppy("DAV48.KN3");
+  Floppy("DIE48.KN3");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  Clic("Cambia_Plc");
+  ScegliPlc("PLC2 - Pettini");
+  EXPECT_TRUE(W().grab().save(testqt::ArtifactsDir() + "/ordimo_dischetto.png"));
+}
+
+}  // namespace
+}  // namespace ordimotest
