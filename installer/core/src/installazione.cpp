@@ -151,7 +151,12 @@ int ConfrontaDate(const std::optional<plat::FileTime>& origine,
 Installatore::Installatore(std::string cartellaOrigine, Adesso adesso, Interazione interazione)
     : cartellaOrigine_(std::move(cartellaOrigine)),
       ui_(std::move(interazione)),
-      percorsoLog_(PercorsoLogPer(adesso)) {}
+      percorsoLog_(PercorsoLogPer(adesso)) {
+  // A drive's root ("C:\\") is named without its separator, as every other folder.
+  while (cartellaOrigine_.size() > 2 && (cartellaOrigine_.back() == '\\' || cartellaOrigine_.back() == '/')) {
+    cartellaOrigine_.pop_back();
+  }
+}
 
 void Installatore::AggiungiLog(const std::string& testo) {
   testoLog_ += "Passo  " + std::to_string(passo_) + "\r\n" + testo + "\r\n";
