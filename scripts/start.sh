@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Starts the suite on the staged demo machine folder: the editor on the first demo panel.
+# Starts the suite on the staged demo machine folder: the manager on C:\brisola\telaio1 (the
+# copy in the machine folder, as the desktop entry does; it is as new as the support folder's
+# master copy, so its update check starts no update).  The manager starts the editor and the
+# other programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TELAIO_DRIVE_C="${TELAIO_DRIVE_C:-$PWD/build/stage/C}"
 export TELAIO_DRIVE_A="${TELAIO_DRIVE_A:-$PWD/build/stage/A}"
 machine='C:\brisola\telaio1'
-support="$TELAIO_DRIVE_C/brisola/supporto"
-# A panel of an archive: the archives are the folders of the machine folder (the control
-# programs lie beside it, in C:\brisola\plc).
-panel=$(cd "$TELAIO_DRIVE_C/brisola/telaio1" && find . -mindepth 2 -maxdepth 2 -type f -iname '*.kn3' | LC_ALL=C sort | head -n 1)
-if [ -z "$panel" ]; then
-  echo "No demo panel in $TELAIO_DRIVE_C/brisola/telaio1" >&2
+manager="$TELAIO_DRIVE_C/brisola/telaio1/Ordimo"
+if [ ! -x "$manager" ]; then
+  echo "No manager in $TELAIO_DRIVE_C/brisola/telaio1: build and stage first (bash scripts/demo.sh)" >&2
   exit 1
 fi
-panel=${panel#./}
-panel=${panel%.*}
-exec "$support/Trameo" "$machine\\${panel//\//\\}/320/1/30/3"
+exec "$manager" "$machine"

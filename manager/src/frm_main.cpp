@@ -140,12 +140,12 @@ void frmMain::CreaMagazzino() {
   Etichetta(magazzino_, "lblArchivio", "Archivio:", 120, 420, 900);
   Grassetto(Etichetta(magazzino_, "Pannelli_Archivio", "", 1020, 420, 5760));
   listaParziale_ = new ui::CampoTesto(magazzino_, "Lista_Parziale");
-  ui::Posiziona(listaParziale_, 120, 780, 2400, 315);
-  Pulsante(magazzino_, "Lista_Completa", "Lista completa", 2640, 765, 1215, 345);
+  ui::Posiziona(listaParziale_, 120, 780, 2280, 315);
+  Pulsante(magazzino_, "Lista_Completa", "Lista completa", 2490, 765, 1365, 345)->setEnabled(false);
   elencoPannelli_ = new QListWidget(magazzino_);
   elencoPannelli_->setObjectName("Elenco_Pannelli");
   elencoPannelli_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ui::Posiziona(elencoPannelli_, 120, 1170, 3735, 4995);
+  ui::Posiziona(elencoPannelli_, 120, 1140, 3735, 4995);
 
   Pulsante(magazzino_, "Seleziona_Archivio", "Seleziona archivio", 4020, 765, 2760);
   Etichetta(magazzino_, "lblPresenti", "Pannelli presenti:", 4020, 1260, 1800);
@@ -162,6 +162,7 @@ void frmMain::CreaMagazzino() {
   connect(B("Copia_Pannelli"), &QPushButton::clicked, this, [this] { Copia_Pannelli_Click(); });
   connect(B("Sposta_Pannelli"), &QPushButton::clicked, this, [this] { Sposta_Pannelli_Click(); });
   connect(B("Lista_Completa"), &QPushButton::clicked, this, [this] { Lista_Completa_Click(); });
+  connect(B("Edita_Pannello"), &QPushButton::clicked, this, [this] { Edita_Pannello_Click(); });
   connect(elencoPannelli_, &QListWidget::itemClicked, this, [this] { Elenco_Pannelli_Click(); });
   elencoPannelli_->installEventFilter(this);
 }
@@ -173,12 +174,12 @@ void frmMain::CreaDisco() {
   Etichetta(fraDisco_, "lblDischetto", "PLC:", 120, 420, 900);
   Grassetto(Etichetta(fraDisco_, "Pannelli_Disco_2", "", 1020, 420, 5760));
   listaParzialeFdd_ = new ui::CampoTesto(fraDisco_, "Lista_Parziale_FDD");
-  ui::Posiziona(listaParzialeFdd_, 120, 780, 2400, 315);
-  Pulsante(fraDisco_, "Lista_Completa_FDD", "Lista completa", 2640, 765, 1215, 345);
+  ui::Posiziona(listaParzialeFdd_, 120, 780, 2280, 315);
+  Pulsante(fraDisco_, "Lista_Completa_FDD", "Lista completa", 2490, 765, 1365, 345)->setEnabled(false);
   elencoPannelliFdd_ = new QListWidget(fraDisco_);
   elencoPannelliFdd_->setObjectName("Elenco_Pannelli_FDD");
   elencoPannelliFdd_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ui::Posiziona(elencoPannelliFdd_, 120, 1170, 3735, 4995);
+  ui::Posiziona(elencoPannelliFdd_, 120, 1140, 3735, 4995);
 
   Etichetta(fraDisco_, "lblPresentiFdd", "Pannelli presenti:", 4020, 1260, 1800);
   Etichetta(fraDisco_, "Pannelli_Presenti_FDD", "0", 5880, 1260, 900);
@@ -260,8 +261,8 @@ void frmMain::CreaDestra() {
   Etichetta(nuovo, "DataPlcNuovo2", "", 1140, 600, 1500);
   Etichetta(nuovo, "OraPlcNuovo", "Ora:", 2700, 600, 600);
   Etichetta(nuovo, "OraPlcNuovo2", "", 3300, 600, 1200);
-  Etichetta(nuovo, "DimensionePlcNuovo", "Dimensione:", 120, 900, 1000);
-  Etichetta(nuovo, "DimensionePlcNuovo2", "", 1140, 900, 1500);
+  Etichetta(nuovo, "DimensionePlcNuovo", "Dimensione:", 120, 900, 1200);
+  Etichetta(nuovo, "DimensionePlcNuovo2", "", 1380, 900, 1500);
 
   auto* suDisco = new QFrame(disco_);
   suDisco->setObjectName("PlcSuDisco");
@@ -274,8 +275,8 @@ void frmMain::CreaDestra() {
   Etichetta(suDisco, "DataPlcDisco2", "", 1140, 870, 1500);
   Etichetta(suDisco, "OraPlcDisco", "Ora:", 2700, 870, 600);
   Etichetta(suDisco, "OraPlcDisco2", "", 3300, 870, 1200);
-  Etichetta(suDisco, "DimensionePlcDisco", "Dimensione:", 120, 1155, 1000);
-  Etichetta(suDisco, "DimensionePlcDisco2", "", 1140, 1155, 1500);
+  Etichetta(suDisco, "DimensionePlcDisco", "Dimensione:", 120, 1155, 1200);
+  Etichetta(suDisco, "DimensionePlcDisco2", "", 1380, 1155, 1500);
 
   Pulsante(disco_, "Formatta", "Avvia formattazione", 120, 4980, 2200);
   Pulsante(disco_, "Cambia_PLC2", "Avvia cambio PLC", 120, 4980, 2200);
@@ -865,6 +866,25 @@ void frmMain::Lista_Completa_FDD_Click() {
   QListWidgetItem* it = elencoPannelliFdd_->currentItem();
   nomeDaRiselezionare_ = it ? S(it->text()) : std::string();
   listaParzialeFdd_->clear();
+}
+
+void frmMain::Edita_Pannello_Click() {
+  MostraRiquadro("Preview");
+  if (percorsoPannello_.size() < 4) return;
+  // The editor's command line: the panel without its extension and the machine's values.
+  const std::string comando = std::string(kCartellaSupporto) + cfg_.Editore + " " +
+                              percorsoPannello_.substr(0, percorsoPannello_.size() - 4) + cfg_.ParametriTelaio;
+  int r;
+  {
+    Clessidra c;
+    r = EseguiEAttendi(comando);
+  }
+  if (r != 0) {
+    Errore("Errore_Edita_Pannello");
+    repaint();
+    return;
+  }
+  Elenco_Pannelli_Click();
 }
 
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {

@@ -75,6 +75,8 @@ class frmMain : public QMainWindow {
   void Lista_Parziale_FDD_Change();
   void Lista_Completa_Click();
   void Lista_Completa_FDD_Click();
+  // "Modifica pannello": the editor on the archive's panel, the window waiting for it.
+  void Edita_Pannello_Click();
 
   // The floppy and its control program.
   int16_t LeggiDischetto();

@@ -1,6 +1,7 @@
 // The name dialogs, the archives and the panel list's filter in the manager's window.
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "ambiente.h"
 #include "ui/campo.h"
@@ -322,6 +323,31 @@ TEST_F(Archivi, FilterRefillsTheList) {
   for (const char* b : {"Edita_Pannello", "Duplica_Pannello", "Rinomina_Pannello", "Lavora_Pannello"}) {
     EXPECT_FALSE(Pulsante(b)->isEnabled()) << b;
   }
+}
+
+TEST_F(Archivi, EditStartsTheEditorAndWaits) {
+  const fs::path segno = drive_.Radice() / "editore.txt";
+  ScriviScript("brisola/supporto/Trameo", "echo \"$1\" > '" + segno.string() + "'\nsleep 0.5");
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "ALTO");
+  bool disabilitata = false;
+  QTimer t;
+  t.setInterval(0);
+  QObject::connect(&t, &QTimer::timeout, [&] { disabilitata = disabilitata || !W().isEnabled(); });
+  t.start();
+  Clic("Edita_Pannello");
+  t.stop();
+  EXPECT_TRUE(disabilitata);
+  EXPECT_TRUE(W().isEnabled());
+  EXPECT_EQ(QString::fromStdString(telaio::testing::LeggiFile(segno)).trimmed(),
+            "C:\\TELAIO\\Estate\\ALTO/320/1/30/3");
+  EXPECT_EQ(Testo("Pannello"), "ALTO");
+  EXPECT_NE(W().Esperto().ChiaveEsperto(), "Errore_Edita_Pannello");
+
+  fs::remove(C("brisola/supporto/Trameo"));
+  Clic("Edita_Pannello");
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Edita_Pannello");
 }
 
 TEST_F(Archivi, Screenshots) {
