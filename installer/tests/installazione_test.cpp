@@ -128,6 +128,38 @@ TEST_F(Installazione, IlCollegamentoAvviaIlManagerSulTelaio) {
   EXPECT_TRUE(plat::FileExists(avvio[2] + "\\Ordimo.ini"));
 }
 
+TEST_F(Installazione, CollegamentoImpossibile) {
+  // The desktop folder is a file: no entry can go there.
+  telaio::testing::ScriviFile(Casa() / "tavolo", "");
+  telaio::testing::ScriviFile(Casa() / ".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/tavolo\"\n");
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  ASSERT_EQ(u.messaggi.size(), 1u);
+  EXPECT_EQ(u.messaggi[0].testo, "Impossibile creare il collegamento col desktop");
+  EXPECT_EQ(u.messaggi[0].titolo, "installazione");
+  EXPECT_EQ(inst.ErroriInstallazione(), 0);  // the installation itself is whole
+  EXPECT_EQ(inst.TestoLog().find("collegamento"), std::string::npos);
+  EXPECT_TRUE(inst.TestoLog().ends_with(Voci({{4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}})));
+  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+}
+
+// The installer beside the folder it installs, at the root of drive C:: every file is
+// already in place and the update leaves them as they are.
+TEST_F(Installazione, PacchettoGiaSulDrive) {
+  fs::copy(Pacchetto(), Drive().C(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  Utente u;
+  u.risposte = {true};
+  Installatore inst(std::string("C:\\"), kAdesso, u.Interazione());
+  inst.Avvia();
+  EXPECT_EQ(u.domande.size(), 1u);
+  EXPECT_TRUE(u.messaggi.empty());
+  EXPECT_EQ(inst.ErroriInstallazione(), 0);
+  EXPECT_NE(inst.TestoLog().find("Copia della cartella C:\\brisola   in c:\\\r\n"), std::string::npos);
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/VELMISA.KEY"), "RASATO\r\nCOSTA\r\n");
+  EXPECT_TRUE(inst.InstallazioneFinita());
+}
+
 TEST_F(Installazione, ArgomentiExecRestanoComeSono) {
   for (const std::string a : {"C:\\brisola\\telaio1", "/tmp/con spazi/e \"virgolette\"", "$HOME `x` 100%",
                               "a\\\\b\tc"}) {
