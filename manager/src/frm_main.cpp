@@ -209,7 +209,9 @@ void frmMain::CreaDestra() {
   image1->setObjectName("Image1");
   ui::Posiziona(image1, 120, 180, 480, 480);
   image1->setPixmap(ui::Logo(image1->width()));
-  Grassetto(Etichetta(preview_, "Label2", "Brisola", 720, 300, 2200));
+  // The maker's name: the about box's second line.
+  const QStringList informazioni = ui::TestoInformazioni(kTitolo).split("\r\n");
+  Grassetto(Etichetta(preview_, "Label2", informazioni.value(1), 720, 300, 3900));
   Grassetto(Etichetta(preview_, "Pannello", "", 120, 780, 3000));
   Pulsante(preview_, "Stampa", "Stampa", 3480, 720, 1215)->setEnabled(false);
   picture1_ = new plat::PictureBox(preview_);

@@ -224,6 +224,19 @@ TEST_F(Archivi, RemoveAnEmptyArchiveAskingFirst) {
   EXPECT_TRUE(Pulsante("Nuovo_Pannello")->isEnabled());
 }
 
+TEST_F(Archivi, AnArchiveWhoseFilesCannotBeDeletedStays) {
+  ScriviFile("TELAIO/Vuoto/BLOCCATO.DEL", "x");
+  fs::permissions(C("TELAIO/Vuoto/BLOCCATO.DEL"), fs::perms::owner_read | fs::perms::group_read);
+  ASSERT_EQ(Avvia(), 0);
+  risposta_ = plat::Risposta::Si;
+  ClicVoce("Archivio", "Vuoto");
+  Clic("Rimuovi_Archivio");
+  EXPECT_EQ(messaggi_, std::vector<std::string>{
+                           "Impossibile eliminare l'archivio selezionato. Contattare l'assistenza tecnica."});
+  EXPECT_TRUE(fs::exists(C("TELAIO/Vuoto/BLOCCATO.DEL")));
+  EXPECT_TRUE(Voci("Archivio").contains("Vuoto"));
+}
+
 TEST_F(Archivi, RemovingTheLastArchive) {
   fs::remove_all(C("TELAIO/Estate"));
   fs::remove_all(C("TELAIO/Inverno"));
@@ -353,6 +366,8 @@ TEST_F(Archivi, EditStartsTheEditorAndWaits) {
 TEST_F(Archivi, Screenshots) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
+  W().grab().save(testqt::ArtifactsDir() + "/ordimo_archivi.png");
+  ClicVoce("Elenco_Pannelli", "ALTO");
   W().grab().save(testqt::ArtifactsDir() + "/ordimo_magazzino.png");
   AlDialogo([](frmNuovo& d) {
     QTest::keyClicks(d.Testo(), "Autunno");

@@ -1,4 +1,5 @@
 // Start-up, settings, exit, help modes and hover keys of the manager's window.
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include "model/aiuti.h"
 #include "platform/ini.h"
 #include "ui/esperto.h"
+#include "ui/informazioni.h"
 
 namespace ordimotest {
 namespace {
@@ -228,6 +230,20 @@ TEST_F(Avvio, HoverKeysOfEachKindOfControl) {
   QTRY_COMPARE_WITH_TIMEOUT(Trova<QLineEdit>("Esperto_2")->text(), QString("Testo Seleziona_Archivio"), 10000);
   Passa(Trova("Esperto_2"));
   EXPECT_EQ(e.ChiaveInAttesa(), "200");
+}
+
+TEST_F(Avvio, AboutBoxAndMenus) {
+  ASSERT_EQ(Avvia(), 0);
+  auto* info = W().findChild<QAction*>("Informazioni");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->text(), "&Informazioni");
+  info->trigger();
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(messaggi_[0]), ui::TestoInformazioni("Ordimo"));
+  EXPECT_EQ(Testo("Label2"), ui::TestoInformazioni("Ordimo").split("\r\n").value(1));
+  EXPECT_EQ(W().findChild<QAction*>("Lavora_Magazzino")->text(), "Lavora su Magazzino Pannelli");
+  W().findChild<QAction*>("Lavora_Dischetto")->trigger();
+  EXPECT_EQ(W().ModoLavoro(), 1);
 }
 
 TEST_F(Avvio, ShiftOnAModeButtonReloadsTheHelpTexts) {
