@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "telaio/testing/drive.h"
 
@@ -91,7 +92,7 @@ class Ambiente {
   fs::path Scrivania() const { return Casa() / "Scrivania"; }
   fs::path Pacchetto() const { return drive_.Radice() / "pacchetto"; }
   // The package folder as the installer names it.
-  std::string Origine() const { return "Z:" + Pacchetto().string(); }
+  std::string Origine() const { return plat::ToVirtual(Pacchetto()); }
   fs::path Sistema(const std::string& file) const { return drive_.C() / "windows/system32" / file; }
   fs::path Voce() const { return Scrivania() / "KZ Programmi.desktop"; }
 
