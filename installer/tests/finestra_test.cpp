@@ -24,7 +24,10 @@ class Finestra : public ::testing::Test, public Ambiente {
     h.domanda = [this](const plat::Domanda& d) {
       domande_.push_back(d.testo);
       // What the user reads while the question is asked.
-      if (w_) w_->grab().save(testqt::ArtifactsDir() + "/installazione_domanda_" + QString::number(domande_.size()) + ".png");
+      if (w_) {
+        const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        w_->grab().save(testqt::ArtifactsDir() + "/installazione_" + test + "_" + QString::number(domande_.size()) + ".png");
+      }
       return risposta_;
     };
     h.messaggio = h.critico = h.informazione = [this](const QString&, const QString& t) { messaggi_.push_back(t); };
