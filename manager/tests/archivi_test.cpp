@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using ordimoapp::EsitoNome;
 using ordimoapp::frmNuovo;
 
-class Nomi : public Ambiente {
+class OrdimoNomi : public Ambiente {
  protected:
   // A dialog of its own, shown without blocking.
   std::unique_ptr<frmNuovo> Dialogo(frmNuovo::Tipo tipo, int operazione, const std::string& vecchio = "",
@@ -37,7 +37,7 @@ class Nomi : public Ambiente {
   std::vector<std::string> errori_;
 };
 
-TEST_F(Nomi, TypedPastedAndOverlongNames) {
+TEST_F(OrdimoNomi, TypedPastedAndOverlongNames) {
   struct Caso {
     const char* nome;
     frmNuovo::Tipo tipo;
@@ -73,7 +73,7 @@ TEST_F(Nomi, TypedPastedAndOverlongNames) {
   }
 }
 
-TEST_F(Nomi, OkAndCancel) {
+TEST_F(OrdimoNomi, OkAndCancel) {
   // A name of blanks keeps Ok disabled.
   auto d = Dialogo(frmNuovo::Tipo::Archivio, 1, "", 0);
   d->Testo()->setText("   ");
@@ -105,7 +105,7 @@ TEST_F(Nomi, OkAndCancel) {
   EXPECT_EQ(errori_.size(), 1u);
 }
 
-TEST_F(Nomi, RenameOffersOkOnlyForAnotherName) {
+TEST_F(OrdimoNomi, RenameOffersOkOnlyForAnotherName) {
   auto d = Dialogo(frmNuovo::Tipo::Pannello, 3, "Dav48");
   EXPECT_EQ(d->findChild<QLabel*>("lblvecchio")->text(), "Modifica nome del pannello:");
   EXPECT_EQ(d->findChild<QLabel*>("lblNome")->text(), "Dav48");
@@ -125,9 +125,9 @@ TEST_F(Nomi, RenameOffersOkOnlyForAnotherName) {
                                                        "Annulla_Digitazione_Pannello"}));
 }
 
-using Archivi = Ambiente;
+using OrdimoArchivi = Ambiente;
 
-TEST_F(Archivi, AddAnArchive) {
+TEST_F(OrdimoArchivi, AddAnArchive) {
   ASSERT_EQ(Avvia(), 0);
   // A name of another archive in another case is refused.
   AlDialogo([](frmNuovo& d) {
@@ -161,7 +161,7 @@ TEST_F(Archivi, AddAnArchive) {
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Cancellato");
 }
 
-TEST_F(Archivi, RenameAnArchive) {
+TEST_F(OrdimoArchivi, RenameAnArchive) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   // Onto another archive's name, in any case: refused, nothing replaced.
@@ -188,7 +188,7 @@ TEST_F(Archivi, RenameAnArchive) {
   EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
 }
 
-TEST_F(Archivi, RemoveIsRefusedWhileTheFolderHoldsPanels) {
+TEST_F(OrdimoArchivi, RemoveIsRefusedWhileTheFolderHoldsPanels) {
   ASSERT_EQ(Avvia(), 0);
   risposta_ = plat::Risposta::Si;
   ClicVoce("Archivio", "Estate");
@@ -204,7 +204,7 @@ TEST_F(Archivi, RemoveIsRefusedWhileTheFolderHoldsPanels) {
   EXPECT_TRUE(fs::exists(C("TELAIO/Estate/beta.kn3")));
 }
 
-TEST_F(Archivi, RemoveAnEmptyArchiveAskingFirst) {
+TEST_F(OrdimoArchivi, RemoveAnEmptyArchiveAskingFirst) {
   ScriviFile("TELAIO/(cestino)/VECCHIO.DEL", "x");
   ASSERT_EQ(Avvia(), 0);
   ASSERT_EQ(Testo("Pannelli_Archivio"), "(cestino)");
@@ -224,7 +224,7 @@ TEST_F(Archivi, RemoveAnEmptyArchiveAskingFirst) {
   EXPECT_TRUE(Pulsante("Nuovo_Pannello")->isEnabled());
 }
 
-TEST_F(Archivi, AnArchiveWhoseFilesCannotBeDeletedStays) {
+TEST_F(OrdimoArchivi, AnArchiveWhoseFilesCannotBeDeletedStays) {
   ScriviFile("TELAIO/Vuoto/BLOCCATO.DEL", "x");
   fs::permissions(C("TELAIO/Vuoto/BLOCCATO.DEL"), fs::perms::owner_read | fs::perms::group_read);
   ASSERT_EQ(Avvia(), 0);
@@ -237,7 +237,7 @@ TEST_F(Archivi, AnArchiveWhoseFilesCannotBeDeletedStays) {
   EXPECT_TRUE(Voci("Archivio").contains("Vuoto"));
 }
 
-TEST_F(Archivi, RemovingTheLastArchive) {
+TEST_F(OrdimoArchivi, RemovingTheLastArchive) {
   fs::remove_all(C("TELAIO/Estate"));
   fs::remove_all(C("TELAIO/Inverno"));
   ASSERT_EQ(Avvia(), 0);
@@ -248,7 +248,7 @@ TEST_F(Archivi, RemovingTheLastArchive) {
   EXPECT_FALSE(Pulsante("Nuovo_Pannello")->isEnabled());
 }
 
-TEST_F(Archivi, TargetsOfMoveAndCopy) {
+TEST_F(OrdimoArchivi, TargetsOfMoveAndCopy) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   ClicVoce("Elenco_Pannelli", "ALFA");
@@ -289,7 +289,7 @@ TEST_F(Archivi, TargetsOfMoveAndCopy) {
   EXPECT_EQ(W().StatoOperazione(), 201);
 }
 
-TEST_F(Archivi, FilterRefillsTheList) {
+TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   auto* filtro = Trova<ui::CampoTesto>("Lista_Parziale");
@@ -338,7 +338,7 @@ TEST_F(Archivi, FilterRefillsTheList) {
   }
 }
 
-TEST_F(Archivi, EditStartsTheEditorAndWaits) {
+TEST_F(OrdimoArchivi, EditStartsTheEditorAndWaits) {
   const fs::path segno = drive_.Radice() / "editore.txt";
   ScriviScript("brisola/supporto/Trameo", "echo \"$1\" > '" + segno.string() + "'\nsleep 0.5");
   ASSERT_EQ(Avvia(), 0);
@@ -363,7 +363,7 @@ TEST_F(Archivi, EditStartsTheEditorAndWaits) {
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Edita_Pannello");
 }
 
-TEST_F(Archivi, Screenshots) {
+TEST_F(OrdimoArchivi, Screenshots) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   W().grab().save(testqt::ArtifactsDir() + "/ordimo_archivi.png");

@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Avvio = Ambiente;
+using OrdimoAvvio = Ambiente;
 
-TEST_F(Avvio, ReadsSettingsListsArchivesAndShowsTheFirst) {
+TEST_F(OrdimoAvvio, ReadsSettingsListsArchivesAndShowsTheFirst) {
   ScriviFile("TELAIO/Ordimo.sav", "[Parametri]\r\nModalitaEsperto=2\r\n");
   ASSERT_EQ(Avvia(), 0);
   EXPECT_EQ(W().windowTitle(), "Ordimo - Telaio: C:\\TELAIO");
@@ -49,7 +49,7 @@ TEST_F(Avvio, ReadsSettingsListsArchivesAndShowsTheFirst) {
   EXPECT_TRUE(Pulsante("Rinomina_Archivio")->isEnabled());
 }
 
-TEST_F(Avvio, MachineFolderFromTheCommandLineOrTheProgramFolder) {
+TEST_F(OrdimoAvvio, MachineFolderFromTheCommandLineOrTheProgramFolder) {
   ScriviIni();
   fs::create_directories(C("PROG/Solo"));
   fs::copy_file(C("TELAIO/Ordimo.ini"), C("PROG/Ordimo.ini"));
@@ -64,7 +64,7 @@ TEST_F(Avvio, MachineFolderFromTheCommandLineOrTheProgramFolder) {
   EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Estate", "Inverno"}));
 }
 
-TEST_F(Avvio, MissingOrCorruptSettingsEndTheProgram) {
+TEST_F(OrdimoAvvio, MissingOrCorruptSettingsEndTheProgram) {
   struct Caso {
     const char* nome;
     std::string ini;  // empty: no file
@@ -105,7 +105,7 @@ TEST_F(Avvio, MissingOrCorruptSettingsEndTheProgram) {
   EXPECT_FALSE(fs::exists(C("TELAIO/Ordimo.sav.tmp")));
 }
 
-TEST_F(Avvio, ExitWritesBothModesAndKeepsOtherKeys) {
+TEST_F(OrdimoAvvio, ExitWritesBothModesAndKeepsOtherKeys) {
   struct Caso {
     std::string sav;
     int pulsante;  // 0: none
@@ -134,7 +134,7 @@ TEST_F(Avvio, ExitWritesBothModesAndKeepsOtherKeys) {
   }
 }
 
-TEST_F(Avvio, HelpModesAndTheirLayout) {
+TEST_F(OrdimoAvvio, HelpModesAndTheirLayout) {
   ASSERT_EQ(Avvia(), 0);
   auto* esperto = Trova<QPlainTextEdit>("Esperto");
   auto* esperto2 = Trova<QLineEdit>("Esperto_2");
@@ -171,7 +171,7 @@ TEST_F(Avvio, HelpModesAndTheirLayout) {
   EXPECT_EQ(esperto->toPlainText().toStdString(), "Errore esteso Errore_Rimuovi_Archivio");
 }
 
-TEST_F(Avvio, HoverKeysOfEachKindOfControl) {
+TEST_F(OrdimoAvvio, HoverKeysOfEachKindOfControl) {
   ASSERT_EQ(Avvia(), 0);
   auto& e = W().Esperto();
   struct Caso {
@@ -232,7 +232,7 @@ TEST_F(Avvio, HoverKeysOfEachKindOfControl) {
   EXPECT_EQ(e.ChiaveInAttesa(), "200");
 }
 
-TEST_F(Avvio, AboutBoxAndMenus) {
+TEST_F(OrdimoAvvio, AboutBoxAndMenus) {
   ASSERT_EQ(Avvia(), 0);
   auto* info = W().findChild<QAction*>("Informazioni");
   ASSERT_NE(info, nullptr);
@@ -246,7 +246,7 @@ TEST_F(Avvio, AboutBoxAndMenus) {
   EXPECT_EQ(W().ModoLavoro(), 1);
 }
 
-TEST_F(Avvio, ShiftOnAModeButtonReloadsTheHelpTexts) {
+TEST_F(OrdimoAvvio, ShiftOnAModeButtonReloadsTheHelpTexts) {
   ASSERT_EQ(Avvia(), 0);
   ScriviFile("brisola/supporto/Ordimo.123", TestoAiuti() + "|Nuova_Voce V\r\nNuova\r\nNuova voce\r\n");
   const int prima = W().Esperto().NumeroAiuti();
@@ -255,14 +255,14 @@ TEST_F(Avvio, ShiftOnAModeButtonReloadsTheHelpTexts) {
   EXPECT_EQ(W().Esperto().Modo(), 1);
 }
 
-TEST_F(Avvio, WithoutHelpFileTheSmallBalloon) {
+TEST_F(OrdimoAvvio, WithoutHelpFileTheSmallBalloon) {
   fs::remove(C("brisola/supporto/Ordimo.123"));
   ASSERT_EQ(Avvia(), 0);
   EXPECT_EQ(W().Esperto().Modo(), 2);
 }
 
 // Every help key that the manager's code passes has an entry in the demo's help file.
-TEST(AiutiDemo, EveryKeyOfTheCodeHasAnEntry) {
+TEST(OrdimoAiutiDemo, EveryKeyOfTheCodeHasAnEntry) {
   const std::string sorgenti = std::string(std::getenv("TELAIO_SOURCE_DIR")) + "/manager/";
   std::set<std::string> chiavi = {"0", "1", "100", "200", "201", "300", "301", "400", "401", "500", "501"};
   const std::regex modelli[] = {
@@ -298,7 +298,7 @@ TEST(AiutiDemo, EveryKeyOfTheCodeHasAnEntry) {
   }
 }
 
-TEST_F(Avvio, AnOlderCopyInTheMachineFolderStartsTheUpdaterAndEnds) {
+TEST_F(OrdimoAvvio, AnOlderCopyInTheMachineFolderStartsTheUpdaterAndEnds) {
   const fs::path segno = drive_.Radice() / "aggiornato.txt";
   ScriviScript("brisola/supporto/Update", "echo \"$1\" > '" + segno.string() + "'");
   ScriviFile("brisola/supporto/Ordimo", "nuovo");

@@ -26,7 +26,7 @@ std::string IniCon(const std::string& plc) {
 }
 const std::string kIniBase = IniCon("");
 
-class Core : public ::testing::Test {
+class OrdimoCore : public ::testing::Test {
  protected:
   void Ini(const std::string& testo) { d_.Scrivi("M/Ordimo.ini", testo); }
   void Sav(const std::string& testo) { d_.Scrivi("M/Ordimo.sav", testo); }
@@ -35,7 +35,7 @@ class Core : public ::testing::Test {
   Configurazione c_;
 };
 
-TEST_F(Core, ReadsEveryKeyWithItsDefaults) {
+TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
   Ini(kIniBase);
   ASSERT_EQ(Leggi(), 0);
   EXPECT_EQ(c_.Frontura, 320);
@@ -58,7 +58,7 @@ TEST_F(Core, ReadsEveryKeyWithItsDefaults) {
   EXPECT_TRUE(c_.TabellaPlc[1].File.empty());
 }
 
-TEST_F(Core, MissingOrCorruptSettings) {
+TEST_F(OrdimoCore, MissingOrCorruptSettings) {
   EXPECT_EQ(Leggi(), -2);
   struct Caso {
     const char* nome;
@@ -80,7 +80,7 @@ TEST_F(Core, MissingOrCorruptSettings) {
   }
 }
 
-TEST_F(Core, NumbersModesAndPlcList) {
+TEST_F(OrdimoCore, NumbersModesAndPlcList) {
   struct Caso {
     std::string parametri, sav;
     int16_t archivio, pannello, esperto, avvio;
@@ -110,7 +110,7 @@ TEST_F(Core, NumbersModesAndPlcList) {
   }
 }
 
-TEST_F(Core, SavingTheModesKeepsOtherKeys) {
+TEST_F(OrdimoCore, SavingTheModesKeepsOtherKeys) {
   Sav("[Parametri]\r\nTrameoSalva=1\r\nModalitaEsperto=1\r\n");
   ASSERT_TRUE(SalvaModalita("C:\\M", 3, true));
   EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "", "C:\\M\\Ordimo.sav"), "1");
@@ -121,7 +121,7 @@ TEST_F(Core, SavingTheModesKeepsOtherKeys) {
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaAvvio", "", "C:\\M\\Ordimo.sav"), "0");
 }
 
-TEST_F(Core, NamesThatDialogsAccept) {
+TEST_F(OrdimoCore, NamesThatDialogsAccept) {
   struct Caso {
     const char* nome;
     int massimo;
@@ -140,7 +140,7 @@ TEST_F(Core, NamesThatDialogsAccept) {
   EXPECT_FALSE(CarattereNonValido('-'));
 }
 
-TEST_F(Core, ArchiveOperations) {
+TEST_F(OrdimoCore, ArchiveOperations) {
   fs::create_directories(d_.C("M/Zeta"));
   fs::create_directories(d_.C("M/alfa"));
   fs::create_directories(d_.C("M/(cestino)"));
@@ -167,7 +167,7 @@ TEST_F(Core, ArchiveOperations) {
 }
 
 // The floppy, the PLC folder and the machine folder of the floppy tests.
-class Dischetto : public Core {
+class OrdimoDischetto : public OrdimoCore {
  protected:
   void SetUp() override {
     Ini(IniCon("Telaio2=PLC2.exe\r\nDescrizione2=Pettini\r\n"));
@@ -185,7 +185,7 @@ class Dischetto : public Core {
   }
 };
 
-TEST_F(Dischetto, StatesOfTheFloppy) {
+TEST_F(OrdimoDischetto, StatesOfTheFloppy) {
   fs::remove_all(d_.A());
   EXPECT_EQ(LeggiDischetto(c_).Risultato, kDischettoIlleggibile);
   fs::create_directories(d_.A());
@@ -218,7 +218,7 @@ TEST_F(Dischetto, StatesOfTheFloppy) {
   EXPECT_EQ(s.NomePlc, "");
 }
 
-TEST_F(Dischetto, PanelsAndFilter) {
+TEST_F(OrdimoDischetto, PanelsAndFilter) {
   Floppy("ALFA.KN3");
   Floppy("beta.kn3");
   Floppy("Altro.kn3");
@@ -229,7 +229,7 @@ TEST_F(Dischetto, PanelsAndFilter) {
   EXPECT_TRUE(s.ContienePannelli);
 }
 
-TEST_F(Dischetto, SystemWrittenAndRecognised) {
+TEST_F(OrdimoDischetto, SystemWrittenAndRecognised) {
   Floppy("PLC2.exe");
   Floppy("ALTRO.EXE");
   ASSERT_TRUE(EliminaProgrammi());
@@ -252,7 +252,7 @@ TEST_F(Dischetto, SystemWrittenAndRecognised) {
   EXPECT_EQ(plat::ListFiles("a:\\").size(), 5u);
 }
 
-TEST_F(Dischetto, OfferedPlcsAndFileData) {
+TEST_F(OrdimoDischetto, OfferedPlcsAndFileData) {
   Ini(IniCon("Telaio2=MANCA.exe\r\nTelaio3=PLC2.exe\r\nTelaio4=\r\nTelaio5=PLC1.exe\r\n"));
   ASSERT_EQ(Leggi(), 0);
   EXPECT_EQ(PlcDisponibili(c_), (std::vector<int>{0, 2}));
@@ -265,7 +265,7 @@ TEST_F(Dischetto, OfferedPlcsAndFileData) {
   EXPECT_EQ(LeggiDatiFile("C:\\PLC\\nessuno.exe").Data, "");
 }
 
-TEST_F(Dischetto, CommandLines) {
+TEST_F(OrdimoDischetto, CommandLines) {
   EXPECT_FALSE(ComandoFormat(c_).has_value());
   c_.Format = "  ";
   EXPECT_FALSE(ComandoFormat(c_).has_value());
@@ -277,7 +277,7 @@ TEST_F(Dischetto, CommandLines) {
   EXPECT_EQ(*ComandoMappa(c_, "C:\\M", "PLC1"), "C:\\M\\mappa.exe C:\\PLC\\PLC1.ASM");
 }
 
-TEST_F(Core, SelfUpdateOnlyForAnOlderCopy) {
+TEST_F(OrdimoCore, SelfUpdateOnlyForAnOlderCopy) {
   EXPECT_FALSE(ControllaAggiornamento("C:\\M"));
   d_.Scrivi("brisola/supporto/Ordimo", "nuovo");
   EXPECT_FALSE(ControllaAggiornamento("C:\\M"));  // no copy in the machine folder

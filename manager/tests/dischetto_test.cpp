@@ -23,7 +23,7 @@ void DoppioClic(QWidget* w, QPoint p) {
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
-class Dischetto : public Ambiente {
+class OrdimoDischetto : public Ambiente {
  public:
   void Sistema() {
     for (const char* f : {"Velmisa.exe", "Corvix.exe", "Ulmex.exe"}) Floppy(f);
@@ -48,39 +48,39 @@ class Dischetto : public Ambiente {
   }
 };
 
-TEST_F(Dischetto, EveryStateOfTheFloppy) {
+TEST_F(OrdimoDischetto, EveryStateOfTheFloppy) {
   struct Caso {
     const char* nome;
-    std::function<void(Dischetto&)> prepara;
+    std::function<void(OrdimoDischetto&)> prepara;
     const char* errore;  // "" : none on show
     const char* plc;     // what Pannelli_Disco_2 shows ("": hidden)
   };
   const Caso casi[] = {
-      {"absent", [](Dischetto& d) { fs::remove_all(d.A()); }, "Errore_Dischetto_Assente", ""},
-      {"blank", [](Dischetto&) {}, "Errore_Sistema_Assente", ""},
-      {"only a PLC", [](Dischetto& d) { d.Floppy("PLC1.exe"); }, "Errore_Sistema_Assente", "PLC1 - Standard"},
+      {"absent", [](OrdimoDischetto& d) { fs::remove_all(d.A()); }, "Errore_Dischetto_Assente", ""},
+      {"blank", [](OrdimoDischetto&) {}, "Errore_Sistema_Assente", ""},
+      {"only a PLC", [](OrdimoDischetto& d) { d.Floppy("PLC1.exe"); }, "Errore_Sistema_Assente", "PLC1 - Standard"},
       {"two system programs",
-       [](Dischetto& d) {
+       [](OrdimoDischetto& d) {
          d.Floppy("Velmisa.exe");
          d.Floppy("ULMEX.EXE");
          for (const char* p : {"A.exe", "B.exe", "C.exe", "D.exe"}) d.Floppy(p);
        },
        "Errore_Sistema_Assente", ""},
-      {"system without PLC", [](Dischetto& d) { d.Sistema(); }, "Errore_Sistema_Assente", ""},
+      {"system without PLC", [](OrdimoDischetto& d) { d.Sistema(); }, "Errore_Sistema_Assente", ""},
       {"obsolete PLC",
-       [](Dischetto& d) {
+       [](OrdimoDischetto& d) {
          d.Sistema();
          d.Floppy("PLC1.exe", "vecchio");
        },
        "Errore_Plc_Obsoleto", "PLC1 - Standard"},
       {"unknown PLC",
-       [](Dischetto& d) {
+       [](OrdimoDischetto& d) {
          d.Sistema();
          d.Floppy("ALTRO.exe");
        },
        "Errore_Plc_Obsoleto", ""},
       {"current PLC",
-       [](Dischetto& d) {
+       [](OrdimoDischetto& d) {
          d.Sistema();
          fs::copy_file(d.C("PLC/PLC2.exe"), d.A() / "PLC2.exe", fs::copy_options::overwrite_existing);
          fs::last_write_time(d.A() / "PLC2.exe", fs::last_write_time(d.C("PLC/PLC2.exe")));
@@ -117,7 +117,7 @@ TEST_F(Dischetto, EveryStateOfTheFloppy) {
   }
 }
 
-TEST_F(Dischetto, BackToTheWarehouse) {
+TEST_F(OrdimoDischetto, BackToTheWarehouse) {
   ASSERT_EQ(Avvia(), 0);
   W().Lavora_Dischetto_Click();
   W().Lavora_Magazzino_Click();
@@ -128,7 +128,7 @@ TEST_F(Dischetto, BackToTheWarehouse) {
   EXPECT_EQ(Testo("Pannello"), "");
 }
 
-TEST_F(Dischetto, PlcPageListsTheProgramsThatExist) {
+TEST_F(OrdimoDischetto, PlcPageListsTheProgramsThatExist) {
   ScriviIni("Telaio3=MANCA.exe\r\nDescrizione3=Assente\r\nTelaio4=Plc-2 nuovo.exe\r\nDescrizione4=Con trattino\r\n");
   ScriviFile("PLC/Plc-2 nuovo.exe", "dodici byte!");
   ASSERT_EQ(Avvia(), 0);
@@ -165,7 +165,7 @@ TEST_F(Dischetto, PlcPageListsTheProgramsThatExist) {
   EXPECT_TRUE(Pulsante("Formatta")->isEnabled());
 }
 
-TEST_F(Dischetto, Format) {
+TEST_F(OrdimoDischetto, Format) {
   const fs::path segno = drive_.Radice() / "formattato";
   const std::string riuscito = "touch '" + segno.string() + "'\nsleep 0.5\nrm -f \"$TELAIO_DRIVE_A\"/*\nexit 0";
   const std::string fallito = "touch '" + segno.string() + "'\nexit 3";
@@ -249,7 +249,7 @@ TEST_F(Dischetto, Format) {
   }
 }
 
-TEST_F(Dischetto, ChangeTheControlProgram) {
+TEST_F(OrdimoDischetto, ChangeTheControlProgram) {
   Sistema();
   Floppy("PLC1.exe", "vecchio");
   Floppy("P1.KN3", "pannello");
@@ -293,7 +293,7 @@ TEST_F(Dischetto, ChangeTheControlProgram) {
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Cancellazione_Sistema");
 }
 
-TEST_F(Dischetto, StatusLabelBlinks) {
+TEST_F(OrdimoDischetto, StatusLabelBlinks) {
   ASSERT_EQ(Avvia(), 0);
   auto* l = Trova<QLabel>("lblOperazioneInCorso");
   W().Timer2_Timer();
@@ -305,7 +305,7 @@ TEST_F(Dischetto, StatusLabelBlinks) {
   EXPECT_EQ(W().Timer2()->Interval(), 500);
 }
 
-TEST_F(Dischetto, DoubleClickOnAPlcStartsTheMap) {
+TEST_F(OrdimoDischetto, DoubleClickOnAPlcStartsTheMap) {
   const fs::path segno = drive_.Radice() / "mappa.txt";
   ScriviIni("", "MappaIO=mappa.exe\r\n");
   ScriviScript("TELAIO/mappa", "echo \"$1\" > '" + segno.string() + "'");
@@ -325,7 +325,7 @@ TEST_F(Dischetto, DoubleClickOnAPlcStartsTheMap) {
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Mappa_Pannello");
 }
 
-TEST_F(Dischetto, Screenshot) {
+TEST_F(OrdimoDischetto, Screenshot) {
   Sistema();
   Floppy("PLC1.exe", "vecchio");
   Floppy("DAV48.KN3");
