@@ -117,6 +117,36 @@ TEST_F(OrdimoDischetto, EveryStateOfTheFloppy) {
   }
 }
 
+TEST_F(OrdimoDischetto, FloppyListAndItsFilter) {
+  for (const char* p : {"DAV48.KN3", "die48.kn3", "MAN48.KN3"}) Floppy(p);
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  EXPECT_EQ(Voci("Elenco_Pannelli_FDD"), (QStringList{"DAV48", "die48", "MAN48"}));
+  EXPECT_EQ(Testo("Pannelli_Presenti_FDD"), "3");
+  QTest::keyClicks(Trova<QLineEdit>("Lista_Parziale_FDD"), "d");
+  EXPECT_EQ(Voci("Elenco_Pannelli_FDD"), (QStringList{"DAV48", "die48"}));
+  EXPECT_EQ(W().PercorsoPannello(), "a:\\DAV48.Kn3");
+  EXPECT_EQ(Testo("Pannelli_Selezionati_FDD"), "1");
+  // A floppy panel is never printed here.
+  EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
+  for (const char* b : {"Edita_Pannello_FDD", "Duplica_Pannello_FDD", "Rinomina_Pannello_FDD", "Elimina_Pannelli_FDD",
+                        "Copia_Pannelli_FDD", "Lavora_Pannello_FDD"}) {
+    EXPECT_TRUE(Pulsante(b)->isEnabled()) << b;
+  }
+  ClicVoce("Elenco_Pannelli_FDD", "die48");
+  Clic("Lista_Completa_FDD");
+  EXPECT_EQ(Voci("Elenco_Pannelli_FDD").size(), 3);
+  EXPECT_EQ(Testo("Pannello"), "die48");
+  // Leaving and coming back drops the filter and reads the floppy again.
+  QTest::keyClicks(Trova<QLineEdit>("Lista_Parziale_FDD"), "m");
+  W().Lavora_Magazzino_Click();
+  Floppy("ZETA.KN3");
+  W().Lavora_Dischetto_Click();
+  EXPECT_EQ(Trova<QLineEdit>("Lista_Parziale_FDD")->text(), "");
+  EXPECT_EQ(Voci("Elenco_Pannelli_FDD").size(), 4);
+  EXPECT_FALSE(Pulsante("Edita_Pannello_FDD")->isEnabled());
+}
+
 TEST_F(OrdimoDischetto, BackToTheWarehouse) {
   ASSERT_EQ(Avvia(), 0);
   W().Lavora_Dischetto_Click();
