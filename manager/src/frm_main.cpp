@@ -633,6 +633,8 @@ void frmMain::Copia_Pannelli_FDD_Click() {
 }
 
 void frmMain::Archivio_Click() {
+  // A key released in a list without a current item chooses nothing.
+  if (archivio_->count() > 0 && archivio_->currentItem() == nullptr) return;
   const std::string scelto = ArchivioSelezionato();
   if (scopoElencoArchivi_ == 2) {
     const bool uguale = scelto == ArchivioCorrente();
