@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
@@ -65,6 +66,7 @@ void BM_ZoomEPan(benchmark::State& st) {
   simapp::Form4 w("C:\\p\\LUNGO.KN3", "C:\\p");
   if (w.Form_Load() != 0) st.SkipWithError("load");
   w.show();
+  if (!QTest::qWaitForWindowExposed(&w)) st.SkipWithError("exposed");
   plat::EventoPuntatore centro, alto, basso;
   centro.x = alto.x = basso.x = 4000;
   centro.y = 4000;
