@@ -264,6 +264,9 @@ TEST(Maglia, ComeLaVerificaDelCompilatore) {
                   RigaComando("calato        2", "1", "-4")}},
       {"rigati", {RigaComando("rigato        2", "-2", "2"), RigaComando("liscio", "2", "1"),
                   RigaComando("rigato        1", "1", "3")}},
+      // Half a needle a course in the walk, a needle every second row in the check run.
+      {"aumentazioni", {RigaComando("liscio", "1", "1"), RigaComando("aumentazione  1", "4", "1"),
+                        RigaComando("aumentazione  2", "2", "1")}},
       {"scollo e rientri", {RigaComando("liscio", "4", "1"), RigaDefinizione("SCOLLO"),
                             RigaComando("liscio", "4", "1"), RigaComando("scollo        1", "1", "-2"),
                             RigaComando("rientro       1", "1", "3")}},
@@ -280,6 +283,7 @@ TEST(Maglia, ComeLaVerificaDelCompilatore) {
     EXPECT_EQ(r.LarghezzaDx, v.bordoDx);
     EXPECT_EQ(r.LarghezzaSx, v.bordoSx);
     EXPECT_EQ(r.LarghezzaMassimaDx, v.massimoBordoDx);
+    EXPECT_EQ(r.LarghezzaMassimaSx, v.massimoBordoSx);
     EXPECT_EQ(r.ScolloCorrenteDx, v.scolloDx);
     EXPECT_EQ(r.RangoFinale, v.righe + 2);
     EXPECT_EQ(w.t.Righe, v.righe);

@@ -296,6 +296,24 @@ TEST(Finestra, LetturaDelPuntatoreEUnita) {
   EXPECT_EQ(c2->text(), "Visualizzazione in aghi");
 }
 
+TEST(Finestra, LimitiDettiUnaVolta) {
+  // A code of more than 10,000 courses: the walk stops there; at zoom 10 its top also
+  // leaves the 16-bit picture range.  Each is told once a run, not at every redraw.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  std::string testo = Testata(60, 50, 20, 10) + "\x1A\x94";
+  for (int i = 0; i < 100; ++i) testo += '\x7F';
+  a.Scrivi("L.KN3", testo + "\r\n" + telaio::testing::Sorgente(TestataDue(), {RigaDefinizione()}));
+  auto w = a.Avvia("C:\\brisola\\telaio1\\L.KN3");
+  ASSERT_EQ(a.messaggi.size(), 2u);
+  EXPECT_TRUE(a.messaggi[0].contains("10000 ranghi"));
+  EXPECT_TRUE(a.messaggi[1].contains("limiti del disegno"));
+  EXPECT_EQ(w->Risultato().RangoFinale, 10000);
+  EXPECT_TRUE(w->Risultato().FuoriScala);
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 4000, 4000));
+  EXPECT_EQ(a.messaggi.size(), 2u);
+}
+
 TEST(Finestra, SenzaMisureInCentimetri) {
   Ambiente a;
   a.Scrivi("simulatore.sav", kSav);
