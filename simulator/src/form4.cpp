@@ -13,6 +13,7 @@
 #include "platform/qt/picture.h"
 #include "platform/text.h"
 #include "simulatore/riepilogo.h"
+#include "simulatore/vista.h"
 #include "ui/geometria.h"
 
 namespace simapp {
@@ -34,8 +35,6 @@ std::optional<Altezze> AltezzeRisoluzione(const std::string& codice) {
 }
 
 constexpr int kLarghezzaColonna = 3400;  // twips right of the picture: the buttons
-constexpr double kMargine = 100;         // picture units of the pan margins
-constexpr double kZoomMin = 500, kZoomMax = 7500;
 
 }  // namespace
 
@@ -147,11 +146,7 @@ int Form4::Form_Load() {
   if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, Q(std::string(sim::kMessaggioImpostazioni)));
 
   pannello_ = sim::LeggiPannelloCompilato(percorso_);
-  // A text without its code can't be walked; it is checked before the header is read.
-  if (pannello_.esito != sim::EsitoLettura::SenzaProfilo && pannello_.esito != sim::EsitoLettura::Letto) {
-    plat::MessaggioCritico(this, kTitoloMessaggi, Q(sim::MessaggioLettura(pannello_.esito, percorso_)));
-    return 1;
-  }
+  // A text without its code can't be walked: that is checked before the header is read.
   if (pannello_.esito == sim::EsitoLettura::Letto && !sim::HaCodice(pannello_.testo)) {
     QString t = Q(std::string(sim::kMessaggioErroriGravi));
     t.replace('\r', '\n');
@@ -166,7 +161,7 @@ int Form4::Form_Load() {
 
   vista_ = sim::Vista{};
   vista_.Ingrandimento = imp_.Ingrandimento;
-  vista_.SpessoreLinea = imp_.Ingrandimento < 21 ? 2 : 3;
+  vista_.SpessoreLinea = sim::SpessoreLinea(imp_.Ingrandimento);
   ImpostaRisoluzione();
   Titolo();
   testata_ = sim::LeggiTestata(pannello_.testo);
@@ -237,44 +232,22 @@ void Form4::ImpostaRisoluzione() {
 }
 
 void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
-  if (e.x > kZoomMin && e.x < kZoomMax && e.y > kZoomMin && e.y < kZoomMax) {
-    if (e.button == Qt::LeftButton && vista_.Ingrandimento < 50) {
-      vista_.Ingrandimento = static_cast<std::int16_t>(vista_.Ingrandimento + 2);
-      modificate_ = true;
-    } else if (e.button == Qt::RightButton && vista_.Ingrandimento > 3) {
-      vista_.Ingrandimento = static_cast<std::int16_t>(vista_.Ingrandimento - 2);
-      modificate_ = true;
-    }
+  const sim::Tasto t = e.button == Qt::LeftButton    ? sim::Tasto::Sinistro
+                       : e.button == Qt::RightButton ? sim::Tasto::Destro
+                                                     : sim::Tasto::Altro;
+  if (sim::ClicZoom(vista_, t, e.x, e.y)) {
     imp_.Ingrandimento = vista_.Ingrandimento;
+    modificate_ = true;
   }
-  vista_.SpessoreLinea = vista_.Ingrandimento < 21 ? 2 : 3;
   maglia();
 }
 
 void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
-  if (e.x < kMargine) {
-    vista_.OrigineX += 1000;
-    maglia();
-  }
-  if (e.x > sim::kAltezzaScala - kMargine) {
-    vista_.OrigineX -= 1000;
-    maglia();
-  }
-  if (e.y < kMargine) {
-    vista_.OrigineY += 1000;
-    maglia();
-  }
-  if (e.y > sim::kAltezzaScala - kMargine) {
-    // The bottom of the piece never leaves the picture upwards.
-    if (vista_.OrigineY > sim::kOrigineY) vista_.OrigineY -= 1000;
-    maglia();
-  }
+  if (sim::PremiBordo(vista_, e.x, e.y)) maglia();
 }
 
 void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
-  const bool margine = e.x < kMargine || e.x > sim::kAltezzaScala - kMargine || e.y < kMargine ||
-                       e.y > sim::kAltezzaScala - kMargine;
-  picture1_->setCursor(margine ? Qt::SizeAllCursor : Qt::ArrowCursor);
+  picture1_->setCursor(sim::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
   const sim::Lettura l = sim::LetturaPuntatore(e.x, e.y, vista_, testata_);
   label1_->setText(Q(l.aghi));
   label2_->setText(Q(l.ranghi));
@@ -301,11 +274,8 @@ void Form4::Command2_Click() {
 }
 
 void Form4::Command3_Click() {
-  vista_.OrigineX = sim::kOrigineX;
-  vista_.OrigineY = sim::kOrigineY;
-  vista_.Ingrandimento = ingrandimentoIniziale_;
-  imp_.Ingrandimento = ingrandimentoIniziale_;
-  vista_.SpessoreLinea = vista_.Ingrandimento < 21 ? 2 : 3;
+  sim::VistaIniziale(vista_, ingrandimentoIniziale_);
+  imp_.Ingrandimento = vista_.Ingrandimento;
   maglia();
 }
 
