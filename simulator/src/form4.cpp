@@ -108,6 +108,10 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     command_[static_cast<std::size_t>(i)] = b;
   }
   command_[7]->hide();
+  // The stripe check, the weight, the print preview and the colour window come with their
+  // own windows; until then they are shown but not offered.
+  for (int i : {4, 5, 6, 7}) command_[static_cast<std::size_t>(i)]->setEnabled(false);
+  colori_->setEnabled(false);
   connect(command_[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command_[2], &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(command_[3], &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -118,6 +122,8 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
   }
   form2_ = new Form2(this);
   form2_->hide();
+  // The design layout: the high resolution's.
+  Disponi(10700, 10000, false);
 }
 
 Form4::~Form4() = default;
@@ -207,13 +213,16 @@ void Form4::AvvisiMaglia() {
 }
 
 void Form4::ImpostaRisoluzione() {
-  const std::optional<Altezze> a = AltezzeRisoluzione(imp_.Risoluzione);
-  if (!a) return;
-  const int lato = ui::Px(a->picture);
+  // Another code leaves the window as it is.
+  if (const std::optional<Altezze> a = AltezzeRisoluzione(imp_.Risoluzione)) Disponi(a->form, a->picture, a->text1);
+}
+
+void Form4::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
+  const int lato = ui::Px(altezzaPicture);
   picture1_->setGeometry(0, 0, lato, lato);
   label3_->setGeometry(0, 0, lato, 20);
-  text1_->setGeometry(0, lato, lato + ui::Px(kLarghezzaColonna), ui::Px(a->form) - lato - 40);
-  text1_->setVisible(a->text1);
+  text1_->setGeometry(0, lato, lato + ui::Px(kLarghezzaColonna), ui::Px(altezzaForm) - lato - 40);
+  text1_->setVisible(text1);
   const int x = lato + 10;
   const int larghezza = ui::Px(kLarghezzaColonna) - 20;
   for (int i = 1; i <= 7; ++i)
@@ -228,7 +237,7 @@ void Form4::ImpostaRisoluzione() {
   const QPointF l2 = InPixel(1, 4000);
   label2_->move(l2.toPoint());
   const int menu = menuBar()->sizeHint().height();
-  setFixedSize(lato + ui::Px(kLarghezzaColonna), std::max(ui::Px(a->form), lato + menu));
+  setFixedSize(lato + ui::Px(kLarghezzaColonna), std::max(ui::Px(altezzaForm), lato + menu));
 }
 
 void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {

@@ -74,6 +74,8 @@ class Form4 : public QMainWindow {
  private:
   void Form_Unload();
   void Titolo();
+  // Places the controls for a window and picture height in twips.
+  void Disponi(int altezzaForm, int altezzaPicture, bool text1);
   void AvvisiMaglia();
   QPointF InPixel(double x, double y) const;
 

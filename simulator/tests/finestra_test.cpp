@@ -111,6 +111,15 @@ TEST(Finestra, AvvioEControlli) {
   w->findChild<QAction*>("bassa")->trigger();
   EXPECT_EQ(w->Picture1()->height(), 8000 / 15);
   EXPECT_EQ(w->height(), 9000 / 15);
+  {
+    // An unknown code in the settings keeps the design layout.
+    Ambiente b;
+    std::string sav = kSav;
+    b.Scrivi("simulatore.sav", sav.replace(sav.find("\r\n1\r\nStartup"), 5, "\r\n7\r\n"));
+    b.PannelloBase();
+    auto v = b.Avvia("C:\\brisola\\telaio1\\P.KN3");
+    EXPECT_EQ(v->Picture1()->height(), 10000 / 15);
+  }
   // The dimension window in needles.
   w->findChild<QPushButton*>("Command1")->click();
   QTRY_VERIFY_WITH_TIMEOUT(w->Form2Finestra()->isVisible(), 10000);
