@@ -358,6 +358,10 @@ TEST(Finestra, Immagini) {
     const QString png = testqt::ArtifactsDir() + "/simulatore_" + nome + ".png";
     ASSERT_TRUE(w->grab().save(png));
     EXPECT_GT(w->Risultato().RangoFinale, 200);
+    // In centimetres, with the border band and the pointer over the piece.
+    w->findChild<QPushButton*>("Command2")->click();
+    w->Picture1_MouseMove(Evento(4900, 6000));
+    ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_" + nome + "_cm.png"));
   }
 }
 
