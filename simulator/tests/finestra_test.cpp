@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -150,6 +151,25 @@ TEST(Finestra, PannelliCheNonSiSimulano) {
     ASSERT_EQ(a.critici.size(), 1u);
     EXPECT_TRUE(a.critici[0].contains(QString::fromUtf8(c.messaggio))) << a.critici[0].toStdString();
   }
+}
+
+TEST(Finestra, ProgrammaSullaLineaDiComando) {
+  // The program itself: a host path split over two arguments by a blank, in quotes; a
+  // panel never compiled ends it with exit code 1 after the message.
+  Ambiente a;
+  a.Scrivi("Con spazio.KN3", telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()}));
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TELAIO_MESSAGGI", a.d.Path("messaggi.txt"));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  const QString host = a.Host("Con spazio.KN3");
+  const qsizetype blank = host.indexOf(' ');
+  p.start(SIMULATORE_EXE, {"\"" + host.left(blank), host.mid(blank + 1) + "\""});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);
+  const std::string messaggi = telaio::testing::LeggiFile(a.d.Path("messaggi.txt").toStdString());
+  EXPECT_NE(messaggi.find(" Ci sono errori gravi nel pannello:"), std::string::npos) << messaggi;
 }
 
 TEST(Finestra, ImpostazioniScritteSoloDopoUnCambio) {
