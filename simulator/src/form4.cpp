@@ -6,10 +6,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "form2.h"
-#include "platform/qt/dialogs.h"
 #include "platform/paths.h"
+#include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/text.h"
 #include "simulatore/riepilogo.h"
