@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/text.h"
@@ -28,6 +29,42 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     e->setFont(f);
     l->addWidget(e);
   }
+  auto* c1 = new QPushButton("Annotazioni", this);
+  c1->setObjectName("Command1");
+  l->addWidget(c1);
+  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  form3_ = new Form3(this);
+  form3_->hide();
+}
+
+void Form2::ImpostaNote(const std::string& note) { form3_->ImpostaNote(note); }
+
+void Form2::Command1_Click() {
+  form3_->show();
+  form3_->raise();
+  form3_->activateWindow();
+}
+
+Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("Form3");
+  setWindowTitle("Annotazioni allegate");
+  auto* l = new QVBoxLayout(this);
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  QFont f = label1_->font();
+  f.setFamily("Courier New");
+  f.setStyleHint(QFont::Monospace);
+  label1_->setFont(f);
+  label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->addWidget(label1_);
+  setMinimumWidth(560);
+}
+
+void Form3::ImpostaNote(const std::string& note) {
+  QString t = QString::fromStdString(plat::Cp1252ToUtf8(note));
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  label1_->setText(t);
 }
 
 QLabel* Form2::Etichetta(const QString& nome) const { return findChild<QLabel*>(nome); }

@@ -8,11 +8,18 @@
 #include <QPushButton>
 #include <optional>
 
+#include "calcolopeso.h"
+#include "etichetta.h"
+#include "form1.h"
 #include "form2.h"
+#include "form5.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/printer.h"
 #include "platform/text.h"
+#include "simulatore/guide.h"
+#include "simulatore/peso.h"
 #include "simulatore/riepilogo.h"
 #include "simulatore/vista.h"
 #include "ui/geometria.h"
@@ -109,13 +116,14 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     command_[static_cast<std::size_t>(i)] = b;
   }
   command_[7]->hide();
-  // The stripe check, the weight, the print preview and the colour window come with their
-  // own windows; until then they are shown but not offered.
-  for (int i : {4, 5, 6, 7}) command_[static_cast<std::size_t>(i)]->setEnabled(false);
-  colori_->setEnabled(false);
   connect(command_[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command_[2], &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(command_[3], &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(command_[4], &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(command_[5], &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(command_[6], &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(command_[7], &QPushButton::clicked, this, [this] { Command7_Click(); });
+  connect(colori_, &QAction::triggered, this, [this] { colori_Click(); });
   for (std::size_t k = 0; k < label7_.size(); ++k) {
     label7_[k] = new QLabel(centro);
     label7_[k]->setObjectName(QString("Label7_%1").arg(k));
@@ -123,6 +131,20 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
   }
   form2_ = new Form2(this);
   form2_->hide();
+  form1_ = new Form1(this, imp_, [this](bool lati) {
+    modificate_ = true;
+    if (lati && maglia_) {
+      // New start sides or parity: the next walk writes the guide log again.
+      maglia_->SbloccaRigato();
+      maglia_->Rigato(0, 1, 100);
+    }
+    maglia();
+  });
+  form1_->hide();
+  form5_ = new Form5(this, [this] { Form5_Command1_Click(); }, [this] { Form5_Command2_Click(); });
+  form5_->hide();
+  calcoloPeso_ = new CalcoloPeso(this);
+  calcoloPeso_->hide();
   // The design layout: the high resolution's.
   Disponi(10700, 10000, false);
 }
@@ -175,6 +197,7 @@ int Form4::Form_Load() {
   maglia_ = std::make_unique<sim::Maglia>(imp_, testata_, sim::CodicePannello(pannello_.testo));
   maglia();
   form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
+  form2_->ImpostaNote(testata_.Note);
   Titolo();
   command_[2]->setEnabled(testata_.CentimetriDisponibili());
   form2_->hide();
@@ -183,8 +206,11 @@ int Form4::Form_Load() {
 
 void Form4::maglia() {
   if (!maglia_) return;
-  label1_->show();
-  label2_->show();
+  // The preview shows neither the readout nor the cross-hair.
+  label1_->setVisible(!vista_.Anteprima);
+  label2_->setVisible(!vista_.Anteprima);
+  line1_->setVisible(!vista_.Anteprima);
+  line2_->setVisible(!vista_.Anteprima);
   label3_->setText(Q(plat::UpperCase(percorso_)));
   label3_->setVisible(vista_.Anteprima);
   for (int i = 1; i <= 5; ++i) command_[static_cast<std::size_t>(i)]->setVisible(!vista_.Anteprima);
@@ -195,6 +221,7 @@ void Form4::maglia() {
   maglia_->Cammina(&picture1_->surface(), vista_);
   picture1_->update();
   AvvisiMaglia();
+  if (form5_->isVisible()) form5_->activateWindow();
 }
 
 // The limits the walk met, told once a run.
@@ -267,6 +294,7 @@ void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   if (e.y > 500) label2_->move(label2_->x(), static_cast<int>(InPixel(0, e.y - 300).y()));
   if (e.x < 6600) label1_->move(static_cast<int>(InPixel(e.x + 60, 0).x()), label1_->y());
   label2_->move(static_cast<int>(InPixel(e.x < 1300 ? 6500 : 1, 0).x()), label2_->y());
+  DatiRighe(sim::RigaPuntatore(e.y, vista_));
 }
 
 void Form4::Command1_Click() {
@@ -309,6 +337,148 @@ void Form4::Form_Unload() {
                            Q("Impossibile scrivere " + std::string(sim::kFileImpostazioni) + " in " + cartella_));
   }
   form2_->close();
+  form2_->Form3Finestra()->close();
+  form1_->close();
+  form5_->close();
+  calcoloPeso_->DialogFinestra()->hide();
+  calcoloPeso_->hide();
+}
+
+void Form4::colori_Click() { form1_->Mostra(); }
+
+void Form4::Command4_Click() {
+  form5_->show();
+  form5_->raise();
+  form5_->activateWindow();
+  DatiRighe(rigaCronologia_);
+  // One box that names the wrong courses, however many they are.
+  plat::Messaggio(this, kTitoloMessaggi, Testo8(sim::MessaggioRigati(sim::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
+}
+
+void Form4::DatiRighe(int riga) {
+  rigaCronologia_ = riga;
+  std::array<std::int32_t, 8> colori{};
+  for (int k = 1; k <= 8; ++k) colori[static_cast<std::size_t>(k - 1)] = imp_.ColoreGuida(k);
+  form5_->Mostra(sim::DatiRighe(*maglia_, riga), colori);
+}
+
+void Form4::Form5_Command1_Click() {
+  DatiRighe(rigaCronologia_ - 1);
+  line1_->move(0, static_cast<int>(InPixel(0, sim::YCronologia(rigaCronologia_, vista_)).y()));
+}
+
+void Form4::Form5_Command2_Click() {
+  if (rigaCronologia_ > 0) return;  // course 0 is the lowest shown
+  DatiRighe(rigaCronologia_ + 1);
+  line1_->move(0, static_cast<int>(InPixel(0, sim::YCronologia(rigaCronologia_, vista_)).y()));
+}
+
+void Form4::Command5_Click() { calcoloPeso_->Mostra(); }
+
+void Form4::AbilitaPrincipale(bool on) {
+  centralWidget()->setEnabled(on);
+  menuBar()->setEnabled(on);
+}
+
+void Form4::NuovoCampione(std::int16_t grammi) {
+  sim::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato());
+  modificate_ = true;
+}
+
+void Form4::Command6_Click() {
+  if (vista_.Anteprima) {
+    vista_.Anteprima = false;
+    imp_.Risoluzione = risoluzioneSalvata_;
+  } else {
+    vista_.Anteprima = true;
+    imp_.Risoluzione = "3";
+  }
+  ImpostaRisoluzione();
+  maglia();
+  RiepilogoStampa();
+}
+
+void Form4::RiepilogoStampa() {
+  const sim::RiepilogoDiStampa r =
+      sim::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
+  QString t = Testo8(r.testo);
+  t.replace("\r\n", "\n");
+  text1_->setPlainText(t);
+  legenda_ = r.legenda;
+  for (std::size_t k = 0; k < 8; ++k) {
+    if (!r.legenda[k]) continue;
+    QLabel* colore = label7_[2 * k];
+    QLabel* nome = label7_[2 * k + 1];
+    Sfondo(colore, imp_.ColoreGuida(static_cast<int>(k) + 1));
+    nome->setText(QString("Colore %1").arg(k + 1));
+    colore->show();
+    nome->show();
+  }
+}
+
+void Form4::Command7_Click() {
+  command_[6]->hide();
+  command_[7]->hide();
+  repaint();
+  plat::OpzioniStampante opzioni;
+  opzioni.titolo = QStringLiteral("Simulatore");
+  if (const std::optional<plat::SceltaStampante> scelta = plat::DialogoStampante(opzioni, this))
+    Stampa(*scelta, opzioni.titolo);
+  // Printed or cancelled, the window goes back to its normal layout.
+  command_[6]->show();
+  vista_.Anteprima = false;
+  imp_.Risoluzione = risoluzioneSalvata_;
+  ImpostaRisoluzione();
+  maglia();
+}
+
+void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
+  plat::Printer p(scelta, titolo);
+  p.SetPaper(plat::Carta::A4);
+  const double larghezza = p.PageWidthMm();
+  p.SetFontName("Arial");
+  p.SetFontSize(10);
+  p.SetBold(true);
+  p.SetCurrentX(0);
+  p.SetCurrentY(0);
+  p.Print(plat::UpperCase(percorso_));
+  p.SetBold(false);
+  p.SetFontSize(8);
+  p.SetCurrentX(0);
+  p.Print(sim::SuggerimentoData(pannello_.data));
+  // The drawing, as white as the preview shows it, and the legend beside it.
+  const double top = p.CurrentY() + 2;
+  const double lato = std::min(larghezza * 0.7, p.PageHeightMm() * 0.6);
+  p.PrintSurface(picture1_->surface(), 0, top, lato, lato);
+  plat::Surface legenda(200, 400);
+  legenda.SetUserScale(0, 0, 200, 400);
+  legenda.Clear(sim::kBianco);
+  legenda.SetFontSize(9);
+  legenda.SetTextColor(0);
+  double y = 0;
+  for (std::size_t k = 0; k < 8; ++k) {
+    if (!legenda_[k]) continue;
+    legenda.Box(0, y, 60, y + 30, imp_.ColoreGuida(static_cast<int>(k) + 1), true);
+    legenda.Box(0, y, 60, y + 30, 0, false);
+    legenda.Text(70, y + 6, "Colore " + std::to_string(k + 1));
+    y += 45;
+  }
+  const double spazio = larghezza - lato - 5;
+  if (spazio > 10) p.PrintSurface(legenda, lato + 5, top, spazio, spazio * 2);
+  // The summary below, as text.
+  p.SetFontName("Courier New");
+  p.SetFontSize(6.5);
+  p.SetCurrentY(top + lato + 4);
+  const sim::RiepilogoDiStampa r =
+      sim::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
+  for (const std::string& riga : plat::SplitLines(r.testo)) {
+    p.SetCurrentX(0);
+    p.Print(riga);
+  }
+  if (!p.EndDoc() || p.Failed()) {
+    const QString dove = p.OutputFile().isEmpty() ? scelta.stampante : p.OutputFile();
+    plat::MessaggioCritico(this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato (%1).").arg(dove));
+  }
 }
 
 void Form4::closeEvent(QCloseEvent* e) {

@@ -20,11 +20,15 @@ class QPushButton;
 namespace plat {
 class PictureBox;
 struct EventoPuntatore;
+struct SceltaStampante;
 }  // namespace plat
 
 namespace simapp {
 
+class Form1;
 class Form2;
+class Form5;
+class CalcoloPeso;
 
 inline constexpr const char* kTitolo = "Simulatore v.2.09";
 inline constexpr const char* kTitoloMessaggi = "simulatore kn3";
@@ -54,6 +58,19 @@ class Form4 : public QMainWindow {
   void Alta_Click();
   void bassa_Click();
   void ImpostaRisoluzione();
+  void colori_Click();
+  void Command4_Click();   // stripe check
+  void Command5_Click();   // weight window
+  void Command6_Click();   // print preview on and off
+  void Command7_Click();   // print
+  // Shows course 1 - riga of the guide log in the chronology window.
+  void DatiRighe(int riga);
+  void Form5_Command1_Click();  // "Avanti"
+  void Form5_Command2_Click();  // "indietro"
+  // The weight window's calls: input to the main window on or off; the running panel
+  // made the sample.
+  void AbilitaPrincipale(bool on);
+  void NuovoCampione(std::int16_t grammi);
 
   // State for tests and the benchmark.
   const std::string& PercorsoPannello() const { return percorso_; }
@@ -67,6 +84,11 @@ class Form4 : public QMainWindow {
   std::int16_t IngrandimentoIniziale() const { return ingrandimentoIniziale_; }
   plat::PictureBox* Picture1() const { return picture1_; }
   simapp::Form2* Form2Finestra() const { return form2_; }
+  simapp::Form1* Form1Finestra() const { return form1_; }
+  simapp::Form5* Form5Finestra() const { return form5_; }
+  simapp::CalcoloPeso* CalcoloPesoFinestra() const { return calcoloPeso_; }
+  int RigaCronologia() const { return rigaCronologia_; }
+  bool Anteprima() const { return vista_.Anteprima; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -77,6 +99,10 @@ class Form4 : public QMainWindow {
   // Places the controls for a window and picture height in twips.
   void Disponi(int altezzaForm, int altezzaPicture, bool text1);
   void AvvisiMaglia();
+  void RiepilogoStampa();
+  void RiepilogoDimensioni();
+  // Prints the preview: the panel path, the drawing, the legend and the summary as text.
+  void Stampa(const plat::SceltaStampante& scelta, const QString& titolo);
   QPointF InPixel(double x, double y) const;
 
   std::string linea_, cartella_, percorso_;
@@ -103,6 +129,11 @@ class Form4 : public QMainWindow {
   QAction* alta_ = nullptr;
   QAction* bassa_ = nullptr;
   Form2* form2_ = nullptr;
+  Form1* form1_ = nullptr;
+  Form5* form5_ = nullptr;
+  CalcoloPeso* calcoloPeso_ = nullptr;
+  int rigaCronologia_ = 0;
+  std::array<bool, 8> legenda_{};
 };
 
 }  // namespace simapp

@@ -141,7 +141,7 @@ void Maglia::DisegnaRiga(int rango, int tipo, bool segnoSx, bool segnoDx, bool b
         }
         break;
       case kFasciaStop:
-        s_->Box(xS, y + 2, xD, y + 20, kColoreStop, true);
+        s_->Box(xS, y + 2, xD, y + 20, colore_, true);  // the stop band in the current colour
         break;
       default:
         break;

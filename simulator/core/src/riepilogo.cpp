@@ -1,6 +1,7 @@
 #include "simulatore/riepilogo.h"
 
 #include "model/numeri.h"
+#include "simulatore/peso.h"
 
 namespace sim {
 namespace {
@@ -61,6 +62,47 @@ std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view perc
       {"Label23", " Giri persi : " + TestoNumero(t.Passi - t.Righe)},
   };
   return v;
+}
+
+RiepilogoDiStampa RiepilogoStampa(std::string_view testo, std::string_view data, const DatiTestata& t,
+                                  const RisultatoMaglia& r, const ImpostazioniSimulatore& imp) {
+  RiepilogoDiStampa p;
+  std::string& s = p.testo;
+  const auto n = [](double v) { return TestoNumero(v); };
+  // Only work with both sides of its own keeps a left maximum apart from the right one.
+  const double massimoSx = t.Predisposizione != 2 ? r.LarghezzaMassimaDx : r.LarghezzaMassimaSx;
+  s += " Tipo " + TipoPannello(testo) + "     Taglia " + TagliaPannello(testo) + "     Parte " + PartePannello(testo) +
+       "     Densit\xE0 " + t.Densita + "   Ultima modifica " + std::string(data) + "\r\n";
+  s += " AGHI DI INIZIO  Des.= " + n(t.CostinaDx) + "  Sin.= " + n(t.CostinaSx) + "  Scollo  = " + n(t.ScolloDx) +
+       "    INDICE TELAIO Des.= " + n(t.CostinaDx / 2.0) + "  Sin.= " + n(t.CostinaSx / 2.0) +
+       "  Scollo = " + n(t.ScolloDx / 2.0) + "\r\n";
+  s += " MISURE MASSIME  Des.= " + n(r.LarghezzaMassimaDx) + "  Sin.= " + n(massimoSx) +
+       "                   INDICE TELAIO  Des.= " + n(r.LarghezzaMassimaDx / 2) + " Sin.= " + n(massimoSx / 2) + "\r\n";
+  s += " MISURE FINALI   Des.= " + n(r.LarghezzaDx) + "  Sin.=  " + n(r.LarghezzaSx) + " Scollo = " +
+       n(r.ScolloCorrenteDx) + "   INDICE TELAIO  Des.= " + n(r.LarghezzaDx / 2) + "  Sin.= " + n(r.LarghezzaSx / 2) +
+       " Scollo = " + n(r.ScolloCorrenteDx / 2.0) + "\r\n";
+  s += " RANGHI TOTALI = " + n(t.Righe) + "  GIRI PERSI = " + n(t.Passi - t.Righe);
+  if (t.CentimetriDisponibili())
+    s += "  LUNGHEZZA SMACCHINATA cm. " + n(model::ArrotondaPari(InCentimetri(t.Righe, 1, t)) + t.AltezzaBordo) + "\r\n";
+  else
+    s += " MANCANO I DATI PER IL CALCOLO DELLA LUNGHEZZA !\r\n";
+  if (imp.PercorsoCampione.empty()) {
+    s += " NON ESISTE UN PANNELLO CAMPIONE PER IL CALCOLO DEL PESO !";
+    return p;
+  }
+  s += " Calcolo del peso riferito al campione " + imp.PercorsoCampione + " Di peso = grammi " +
+       n(imp.GrammiCampione) + "\r\n";
+  const double m = Moltiplicatore(imp);
+  s += " PESO TOTALE BORDO ESCLUSO = " + TestoPeso(m, r.TotaleBoccole) + "\r\n";
+  s += " PESI PER COLORI \r\n";
+  static const char* const kTeste[] = {" Col.1 =", "  Col.2 =", "  Col.3 =", "  Col.4 =",
+                                       "  Col.5 =", " Col.6 =",  " Col.7 =",  " Col.8 ="};
+  for (std::size_t k = 0; k < 8; ++k) {
+    if (r.BoccoleGuida[k] == 0) continue;
+    s += kTeste[k] + TestoPeso(m, r.BoccoleGuida[k]);
+    p.legenda[k] = true;
+  }
+  return p;
 }
 
 }  // namespace sim

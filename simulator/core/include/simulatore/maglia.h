@@ -20,7 +20,6 @@ inline constexpr double kOrigineX = 4000, kOrigineY = 8000;
 // Basic colours the drawing uses besides the guides' ones.
 inline constexpr std::int32_t kGrigioChiaro = 12632256;  // colour 7 of the 16 basic colours
 inline constexpr std::int32_t kBianco = 16777215;        // colour 15
-inline constexpr std::int32_t kColoreStop = 65535;       // the stop band: yellow
 
 // How the walk is drawn.
 struct Vista {

@@ -1,11 +1,13 @@
 #pragma once
 // The dimension summary: the texts of the dimension window's labels, in needles and
 // courses or in centimetres.
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "simulatore/impostazioni.h"
 #include "simulatore/maglia.h"
 #include "simulatore/pannello.h"
 
@@ -21,5 +23,14 @@ std::string PartePannello(std::string_view testo);
 std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view percorso, std::string_view testo,
                                                            const DatiTestata& t, const RisultatoMaglia& r,
                                                            bool centimetri);
+
+// The print summary of the preview: its text (CR LF lines) and which guides the legend
+// shows (those that knitted).  The weights come from the sample of the settings.
+struct RiepilogoDiStampa {
+  std::string testo;
+  std::array<bool, 8> legenda{};
+};
+RiepilogoDiStampa RiepilogoStampa(std::string_view testo, std::string_view data, const DatiTestata& t,
+                                  const RisultatoMaglia& r, const ImpostazioniSimulatore& imp);
 
 }  // namespace sim

@@ -1,0 +1,45 @@
+#pragma once
+// The yarn weight of the running panel, estimated from a sample panel once weighed: grams
+// per stitch of the sample times the running panel's stitch counts.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "simulatore/impostazioni.h"
+#include "simulatore/maglia.h"
+
+namespace sim {
+
+inline constexpr std::string_view kMancanoDati = "Mancano i dati";
+inline constexpr std::string_view kInserirePeso = "Inserire il dato del peso";
+inline constexpr std::size_t kCifrePeso = 3;  // the grams typed: at most 999
+
+// A sample is usable only with a weight and a stitch count both above zero; without one
+// the multiplier is 0 and no weight is given.
+bool CampioneValido(const ImpostazioniSimulatore& imp);
+// Grams per stitch of the sample, 0 without a usable sample.
+double Moltiplicatore(const ImpostazioniSimulatore& imp);
+
+// The weight of a stitch count: grams cut to a tenth, plain decimal text without a leading
+// blank; "Mancano i dati" when the multiplier is 0 (no usable sample).
+std::string TestoPeso(double moltiplicatore, double boccole);
+
+// The texts of the weight window.
+struct TestiPeso {
+  std::string totale;                  // Label7
+  std::array<std::string, 8> guide;    // Label8, Label10, Label11, Label13 .. Label21
+  std::string campione, nome, molt;    // Label6, Label5, Label9
+};
+TestiPeso CalcolaPeso(const ImpostazioniSimulatore& imp, const RisultatoMaglia& r);
+
+// The grams typed for a new sample: the leading number, rounded; nothing when it is not
+// above zero (the caller says "Inserire il dato del peso").
+std::optional<std::int16_t> GrammiDigitati(std::string_view testo);
+
+// Makes the running panel the sample.
+void NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::int16_t grammi,
+                   const RisultatoMaglia& r);
+
+}  // namespace sim

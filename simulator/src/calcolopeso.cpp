@@ -1,0 +1,154 @@
+#include "calcolopeso.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "etichetta.h"
+#include "form4.h"
+#include "platform/qt/dialogs.h"
+#include "simulatore/peso.h"
+#include "ui/geometria.h"
+
+namespace simapp {
+
+namespace {
+// Caption and value label of the total and of guides 1..8.
+struct Riga {
+  const char* didascalia;
+  const char* nome;
+  const char* valore;
+};
+constexpr Riga kRighe[] = {
+    {"Label1", "Peso totale      = Grammi", "Label7"},   {"Label2", "Peso colore 1 = Grammi", "Label8"},
+    {"Label3", "Peso colore 2 = Grammi", "Label10"},     {"Label4", "Peso colore 3 = Grammi", "Label11"},
+    {"Label12", "Peso colore 4 = Grammi", "Label13"},    {"Label14", "Peso colore 5 = Grammi", "Label15"},
+    {"Label16", "Peso colore 6 = Grammi", "Label17"},    {"Label18", "Peso colore 7 = Grammi", "Label19"},
+    {"Label20", "Peso colore 8 = Grammi", "Label21"},
+};
+}  // namespace
+
+CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), principale_(principale) {
+  setObjectName("CalcoloPeso");
+  setWindowTitle("Calcolo Peso");
+  int top = 120;
+  for (std::size_t i = 0; i < std::size(kRighe); ++i) {
+    auto* d = new QLabel(kRighe[i].nome, this);
+    d->setObjectName(kRighe[i].didascalia);
+    d->setGeometry(ui::Px(800), ui::Px(top), ui::Px(2600), ui::Px(300));
+    auto* v = new QLabel(this);
+    v->setObjectName(kRighe[i].valore);
+    v->setGeometry(ui::Px(3500), ui::Px(top), ui::Px(1600), ui::Px(300));
+    if (i > 0) {
+      auto* s = new QLabel(this);
+      s->setObjectName(QString("Label22_%1").arg(i - 1));
+      s->setGeometry(ui::Px(200), ui::Px(top), ui::Px(450), ui::Px(300));
+    }
+    top += i == 0 ? 480 : 360;
+  }
+  for (const char* nome : {"Label6", "Label5", "Label9"}) {
+    auto* l = new QLabel(this);
+    l->setObjectName(nome);
+    l->setGeometry(ui::Px(200), ui::Px(top), ui::Px(5000), ui::Px(300));
+    top += 360;
+  }
+  auto* c1 = new QPushButton("Impostazione nuovo pannello campione", this);
+  c1->setObjectName("Command1");
+  c1->setToolTip("Sostiusce il pannello di riferimento del peso con il pannello in esecuzione corrente");
+  c1->setGeometry(ui::Px(200), ui::Px(top + 60), ui::Px(5000), ui::Px(450));
+  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  setFixedSize(ui::Px(5400), ui::Px(top + 700));
+  // The dialog belongs to the main window, so that taking the input from this window
+  // leaves the dialog's own.
+  dialog_ = new Dialog(principale, principale, this);
+  dialog_->hide();
+}
+
+QLabel* CalcoloPeso::Etichetta(const QString& nome) const { return findChild<QLabel*>(nome); }
+
+void CalcoloPeso::Mostra() {
+  Aggiorno_peso();
+  show();
+  raise();
+  activateWindow();
+  principale_->AbilitaPrincipale(false);
+}
+
+void CalcoloPeso::Aggiorno_peso() {
+  const sim::ImpostazioniSimulatore& imp = principale_->Impostazioni();
+  const sim::TestiPeso p = sim::CalcolaPeso(imp, principale_->Risultato());
+  Etichetta("Label7")->setText(Testo8(p.totale));
+  for (std::size_t k = 0; k < 8; ++k) {
+    Etichetta(kRighe[k + 1].valore)->setText(Testo8(p.guide[k]));
+    Sfondo(Etichetta(QString("Label22_%1").arg(k)), imp.ColoreGuida(static_cast<int>(k) + 1));
+  }
+  Etichetta("Label6")->setText(Testo8(p.campione));
+  Etichetta("Label5")->setText(Testo8(p.nome));
+  Etichetta("Label5")->setToolTip(Testo8(imp.PercorsoCampione));
+  Etichetta("Label9")->setText(Testo8(p.molt));
+}
+
+void CalcoloPeso::Command1_Click() {
+  dialog_->Mostra();
+  setEnabled(false);
+}
+
+void CalcoloPeso::closeEvent(QCloseEvent* e) {
+  dialog_->hide();
+  setEnabled(true);
+  principale_->AbilitaPrincipale(true);
+  e->accept();
+}
+
+Dialog::Dialog(QWidget* parent, Form4* principale, CalcoloPeso* peso)
+    : QWidget(parent, Qt::Window), principale_(principale), peso_(peso) {
+  setObjectName("Dialog");
+  setWindowTitle("Impostare il  nuovo peso in GRAMMI Escluso il bordo");
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName("Text1");
+  text1_->setGeometry(ui::Px(240), ui::Px(240), ui::Px(1500), ui::Px(360));
+  // A weight of more than three characters is emptied as it is typed.
+  connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.size() > static_cast<qsizetype>(sim::kCifrePeso)) text1_->clear();
+  });
+  connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("OKButton");
+  ok->setGeometry(ui::Px(2100), ui::Px(120), ui::Px(1200), ui::Px(375));
+  auto* annulla = new QPushButton("Annulla", this);
+  annulla->setObjectName("CancelButton");
+  annulla->setGeometry(ui::Px(2100), ui::Px(600), ui::Px(1200), ui::Px(375));
+  connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(annulla, &QPushButton::clicked, this, [this] { close(); });
+  setFixedSize(ui::Px(3500), ui::Px(1200));
+}
+
+void Dialog::Mostra() {
+  text1_->clear();
+  show();
+  raise();
+  activateWindow();
+  text1_->setFocus();
+}
+
+void Dialog::OKButton_Click() {
+  const std::optional<std::int16_t> g = sim::GrammiDigitati(text1_->text().toStdString());
+  if (!g) {
+    // A missing, zero or negative weight changes nothing.
+    plat::Messaggio(this, kTitoloMessaggi, QString::fromLatin1(sim::kInserirePeso.data(),
+                                                               static_cast<qsizetype>(sim::kInserirePeso.size())));
+    text1_->setFocus();
+    return;
+  }
+  principale_->NuovoCampione(*g);
+  close();
+}
+
+void Dialog::closeEvent(QCloseEvent* e) {
+  peso_->setEnabled(true);
+  peso_->Aggiorno_peso();
+  e->accept();
+}
+
+}  // namespace simapp

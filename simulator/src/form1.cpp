@@ -1,0 +1,90 @@
+#include "form1.h"
+
+#include <QLabel>
+
+#include "etichetta.h"
+#include "platform/qt/dialogs.h"
+#include "simulatore/guide.h"
+#include "ui/geometria.h"
+
+namespace simapp {
+
+Form1::Form1(QWidget* parent, sim::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
+    : QWidget(parent, Qt::Window), imp_(imp), cambiato_(std::move(cambiato)) {
+  setObjectName("Form1");
+  setWindowTitle("Settaggio colori");
+  const int riga = 420;  // twips a row
+  auto* fondo = new QLabel("Colore di fondo", this);
+  fondo->setGeometry(ui::Px(120), ui::Px(120), ui::Px(3000), ui::Px(300));
+  for (int i = 0; i <= 8; ++i) {
+    const int top = 120 + i * riga;
+    if (i > 0) {
+      auto* nome = new QLabel(QString("Guidafilo %1    Posizione iniziale").arg(i), this);
+      nome->setGeometry(ui::Px(120), ui::Px(top), ui::Px(3000), ui::Px(300));
+    }
+    auto* s = new EtichettaClic(this);
+    s->setObjectName(QString("Label1_%1").arg(i));
+    s->setGeometry(ui::Px(3200), ui::Px(top), ui::Px(700), ui::Px(300));
+    s->setCursor(Qt::PointingHandCursor);
+    s->clic = [this, i] { Label1_Click(i); };
+    label1_[static_cast<std::size_t>(i)] = s;
+  }
+  for (int i = 0; i <= 8; ++i) {
+    auto* l = new EtichettaClic(this);
+    l->setObjectName(QString("Label11_%1").arg(i));
+    // Cells 0..7 beside the guides' swatches, the parity under them.
+    const int top = i < 8 ? 120 + (i + 1) * riga : 120 + 9 * riga + 120;
+    l->setGeometry(ui::Px(4100), ui::Px(top), ui::Px(1000), ui::Px(300));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet("border: 1px solid gray;");
+    l->setCursor(Qt::PointingHandCursor);
+    l->clic = [this, i] { Label11_Click(i); };
+    label11_[static_cast<std::size_t>(i)] = l;
+  }
+  auto* inizio = new QLabel("Inizio conteggio", this);
+  inizio->setGeometry(ui::Px(120), ui::Px(120 + 9 * riga + 120), ui::Px(3000), ui::Px(300));
+  label13_ = new EtichettaClic(this);
+  label13_->setObjectName("Label13");
+  label13_->setGeometry(ui::Px(120), ui::Px(120 + 10 * riga + 240), ui::Px(5000), ui::Px(300));
+  label13_->setStyleSheet("border: 1px solid gray;");
+  label13_->setCursor(Qt::PointingHandCursor);
+  label13_->clic = [this] { Label13_Click(); };
+  setFixedSize(ui::Px(5300), ui::Px(120 + 11 * riga + 360));
+}
+
+void Form1::Aggiorna() {
+  Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo));
+  for (int k = 1; k <= 8; ++k) Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k));
+  for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(Testo8(sim::DidascaliaLato(imp_, i)));
+  label13_->setText(Testo8(std::string(sim::DidascaliaGiro(imp_))));
+}
+
+void Form1::Mostra() {
+  Aggiorna();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Form1::Label1_Click(int indice) {
+  const std::int32_t attuale = indice == 0 ? static_cast<std::int32_t>(imp_.ColoreSfondo) : imp_.ColoreGuida(indice);
+  const std::optional<std::int32_t> c = plat::DialogoColore(attuale, this);
+  if (!c) return;  // cancelled: every colour stays
+  sim::ImpostaColore(imp_, indice, *c);
+  Aggiorna();
+  cambiato_(false);
+}
+
+void Form1::Label11_Click(int indice) {
+  sim::ProssimoLato(imp_, indice);
+  Aggiorna();
+  cambiato_(true);
+}
+
+void Form1::Label13_Click() {
+  sim::CambiaGiroAVuoto(imp_);
+  Aggiorna();
+  cambiato_(false);
+}
+
+}  // namespace simapp

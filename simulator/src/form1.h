@@ -1,0 +1,37 @@
+#pragma once
+// The colour window Form1 ("Settaggio colori"): background and guide colours, start sides,
+// first-course parity and frame mode.  Each change is the core's; the main window is told
+// so it marks the settings as changed and draws again.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "simulatore/impostazioni.h"
+
+namespace simapp {
+
+class EtichettaClic;
+
+class Form1 : public QWidget {
+  Q_OBJECT
+ public:
+  // `cambiato(lati)`: a setting changed; lati when the start sides or the parity did (the
+  // guide log is to be written again).
+  Form1(QWidget* parent, sim::ImpostazioniSimulatore& imp, std::function<void(bool lati)> cambiato);
+
+  // Fills the swatches and captions from the settings and shows the window.
+  void Mostra();
+  void Label1_Click(int indice);
+  void Label11_Click(int indice);
+  void Label13_Click();
+
+ private:
+  void Aggiorna();
+  sim::ImpostazioniSimulatore& imp_;
+  std::function<void(bool)> cambiato_;
+  std::array<EtichettaClic*, 9> label1_{};
+  std::array<EtichettaClic*, 9> label11_{};
+  EtichettaClic* label13_ = nullptr;
+};
+
+}  // namespace simapp

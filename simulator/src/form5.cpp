@@ -1,0 +1,55 @@
+#include "form5.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "etichetta.h"
+#include "ui/geometria.h"
+
+namespace simapp {
+
+Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro)
+    : QWidget(parent, Qt::Window) {
+  setObjectName("Form5");
+  setWindowTitle("Cronologia");
+  for (int k = 0; k < 16; ++k) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString("Label1_%1").arg(k));
+    // Guide g's two swatches on its row: side 1 left, side 2 right.
+    const int g = k % 8 + 1;
+    l->setGeometry(ui::Px(k < 8 ? 600 : 1500), ui::Px(360 * g), ui::Px(700), ui::Px(300));
+    SfondoDiSistema(l);
+    label1_[static_cast<std::size_t>(k)] = l;
+    if (k < 8) {
+      auto* n = new QLabel(QString::number(g), this);
+      n->setGeometry(ui::Px(200), ui::Px(360 * g), ui::Px(300), ui::Px(300));
+    }
+  }
+  label2_ = new QLabel(this);
+  label2_->setObjectName("Label2");
+  label2_->setGeometry(ui::Px(600), ui::Px(30), ui::Px(1600), ui::Px(300));
+  label3_ = new QLabel("<---->", this);
+  label3_->setObjectName("Label3");
+  label3_->setGeometry(ui::Px(2300), ui::Px(360), ui::Px(800), ui::Px(300));
+  auto* c1 = new QPushButton("Avanti", this);
+  c1->setObjectName("Command1");
+  c1->setGeometry(ui::Px(200), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
+  auto* c2 = new QPushButton("indietro", this);
+  c2->setObjectName("Command2");
+  c2->setGeometry(ui::Px(1700), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
+  connect(c1, &QPushButton::clicked, this, [avanti] { avanti(); });
+  connect(c2, &QPushButton::clicked, this, [indietro] { indietro(); });
+  setFixedSize(ui::Px(3300), ui::Px(360 * 9 + 700));
+}
+
+void Form5::Mostra(const sim::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
+  for (std::size_t k = 0; k < 8; ++k) {
+    if (v.lato1[k]) Sfondo(label1_[k], colori[k]); else SfondoDiSistema(label1_[k]);
+    if (v.lato2[k]) Sfondo(label1_[k + 8], colori[k]); else SfondoDiSistema(label1_[k + 8]);
+  }
+  label2_->setText(QString::fromStdString(v.rango));
+  if (v.guida >= 1 && v.guida <= 8) label3_->move(label3_->x(), ui::Px(360 * v.guida));
+  label3_->setText(QString::fromStdString(v.segno));
+}
+
+}  // namespace simapp

@@ -1,0 +1,28 @@
+#pragma once
+// The chronology window Form5 ("Cronologia"): one course of the guide log, each guide's
+// swatch on the side it stands, the course number and the marker of the knitting guide.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "simulatore/guide.h"
+
+class QLabel;
+class QPushButton;
+
+namespace simapp {
+
+class Form5 : public QWidget {
+  Q_OBJECT
+ public:
+  Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro);
+  // Shows one course; `colori`: the guides' colours.
+  void Mostra(const sim::VoceCronologia& v, const std::array<std::int32_t, 8>& colori);
+
+ private:
+  std::array<QLabel*, 16> label1_{};
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+};
+
+}  // namespace simapp

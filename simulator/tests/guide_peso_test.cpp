@@ -1,0 +1,293 @@
+// The simulator's core beyond the walk: the guides' settings, the stripe check and the
+// chronology over the guide log, the weight against a sample, the print summary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "platform/draw/surface.h"
+#include "simulatore/guide.h"
+#include "simulatore/maglia.h"
+#include "simulatore/pannello.h"
+#include "simulatore/peso.h"
+#include "simulatore/riepilogo.h"
+#include "model/numeri.h"
+#include "platform/text.h"
+
+namespace simtest {
+namespace {
+
+using sim::ImpostazioniSimulatore;
+
+struct Giro {
+  ImpostazioniSimulatore imp;
+  sim::DatiTestata t;
+  std::unique_ptr<sim::Maglia> m;
+  plat::Surface s{533, 533};
+  explicit Giro(const std::string& testo, ImpostazioniSimulatore i = ImpostazioniSimulatore())
+      : imp(std::move(i)), t(sim::LeggiTestata(testo)) {
+    m = std::make_unique<sim::Maglia>(imp, t, sim::CodicePannello(testo));
+  }
+  const sim::RisultatoMaglia& Vai() { return m->Cammina(&s, sim::Vista()); }
+};
+
+// ---- guides -----------------------------------------------------------------------------
+
+TEST(Guide, LatiParitaEGiroAVuoto) {
+  ImpostazioniSimulatore imp;
+  // A side cell goes round three values, the parity two.
+  const char* attesi[] = {"---->", "NO", "<----"};
+  for (const char* a : attesi) {
+    sim::ProssimoLato(imp, 2);
+    EXPECT_EQ(sim::DidascaliaLato(imp, 2), a);
+  }
+  EXPECT_EQ(sim::DidascaliaLato(imp, 8), " PARI ");
+  sim::ProssimoLato(imp, 8);
+  EXPECT_EQ(sim::DidascaliaLato(imp, 8), "DISPARI ");
+  sim::ProssimoLato(imp, 8);
+  EXPECT_EQ(sim::DidascaliaLato(imp, 8), " PARI ");
+
+  // Frame mode: 4, 5, 6 take the colours and sides of 1, 2, 3, and follow them.
+  EXPECT_EQ(sim::DidascaliaGiro(imp), " Rigato normale fino a 8 colori");
+  imp.Lati[1] = 2;
+  sim::CambiaGiroAVuoto(imp);
+  EXPECT_EQ(sim::DidascaliaGiro(imp), "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali");
+  EXPECT_EQ(imp.Lati[4], 2);
+  EXPECT_EQ(imp.ColoriGuidafili[3], imp.ColoriGuidafili[0]);
+  sim::ImpostaColore(imp, 2, 65280);
+  EXPECT_EQ(imp.ColoreGuida(5), 65280);
+  sim::ProssimoLato(imp, 0);
+  EXPECT_EQ(imp.Lati[3], 2);
+  // Leaving it keeps what was copied; then colour 5 no longer follows 2.
+  sim::CambiaGiroAVuoto(imp);
+  EXPECT_EQ(imp.GiroAVuoto, 0);
+  sim::ImpostaColore(imp, 2, 255);
+  EXPECT_EQ(imp.ColoreGuida(5), 65280);
+  sim::ImpostaColore(imp, 0, 16777215);
+  EXPECT_EQ(imp.ColoreSfondo, 16777215);
+}
+
+TEST(Guide, ControlloRigati) {
+  // LISCIO, RIGATO 2, LISCIO: guide 2 comes in on the side guide 1 has left unless it
+  // starts on the other one.
+  const std::string testo = ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C});
+  struct Caso {
+    const char* nome;
+    std::uint8_t latoGuida2;
+    std::vector<int> sfasate;
+  };
+  const Caso casi[] = {{"dal lato sbagliato", 1, {4}}, {"dal lato giusto", 2, {}}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ImpostazioniSimulatore imp;
+    imp.Lati[1] = c.latoGuida2;
+    Giro g(testo, imp);
+    g.Vai();
+    EXPECT_EQ(sim::RigheSfasate(*g.m), c.sfasate);
+  }
+
+  struct Messaggio {
+    int righe;
+    std::string inizio, fine;
+  };
+  const Messaggio messaggi[] = {
+      {0, "Nessun errore  nello scambio guidafili", "Nessun errore  nello scambio guidafili"},
+      {1, "Scambio di colore sfasato alla riga 1", "Scambio di colore sfasato alla riga 1"},
+      {20, "Scambio di colore sfasato alla riga 1\r\n", "alla riga 20"},
+      {21, "Scambio di colore sfasato alla riga 1\r\n", "alla riga 20\r\n... e altre 1 riga"},
+      {9000, "Scambio di colore sfasato alla riga 1\r\n", "alla riga 20\r\n... e altre 8980 righe"},
+  };
+  for (const Messaggio& m : messaggi) {
+    std::vector<int> v;
+    for (int i = 1; i <= m.righe; ++i) v.push_back(i);
+    const std::string s = sim::MessaggioRigati(v);
+    EXPECT_TRUE(s.starts_with(m.inizio)) << s;
+    EXPECT_TRUE(s.ends_with(m.fine)) << s;
+    EXPECT_EQ(s.find("alla riga 21"), std::string::npos);
+  }
+}
+
+TEST(Guide, Cronologia) {
+  ImpostazioniSimulatore giro;
+  giro.GiroAVuoto = 1;
+  Giro a(ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}));
+  a.Vai();
+  Giro b(ConCodice(Testata(60, 50, 20, 10), {0x94, 0xA3, 0x94, 0x9C}), giro);
+  b.Vai();
+  struct Caso {
+    const char* nome;
+    const sim::Maglia& m;
+    int riga;
+    std::string lato1, lato2;  // guides on each side, as digits
+    std::string rango;
+    int guida;
+    std::string segno;
+  };
+  const Caso casi[] = {
+      // " 2E 2 2 1 1 1 1 1 1 4"
+      {"cambio sfasato", *a.m, -3, "345678", "12", "4", 2, "ERR"},
+      {"primo rango", *a.m, 0, "12345678", "", "1", 1, "<---->"},
+      {"giro a vuoto", *b.m, -2, "12345678", "", "3", 1, "VUO"},
+      {"mai scritto", *a.m, -100, "", "", "", 0, "<---->"},
+      {"oltre il registro", *a.m, -20000, "", "", "", 0, "<---->"},
+      {"sotto il registro", *a.m, 5, "", "", "", 0, "<---->"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const sim::VoceCronologia v = sim::DatiRighe(c.m, c.riga);
+    std::string l1, l2;
+    for (int k = 0; k < 8; ++k) {
+      if (v.lato1[static_cast<std::size_t>(k)]) l1 += static_cast<char>('1' + k);
+      if (v.lato2[static_cast<std::size_t>(k)]) l2 += static_cast<char>('1' + k);
+    }
+    EXPECT_EQ(l1, c.lato1);
+    EXPECT_EQ(l2, c.lato2);
+    EXPECT_EQ(v.rango, c.rango);
+    EXPECT_EQ(v.guida, c.guida);
+    EXPECT_EQ(v.segno, c.segno);
+  }
+  // The pointer and the cross-hair: course 1 - riga lies at y = base - (1 - riga) x zoom.
+  sim::Vista v;
+  EXPECT_EQ(sim::RigaPuntatore(8000, v), 0);
+  EXPECT_EQ(sim::RigaPuntatore(8000 - 40, v), -4);
+  EXPECT_EQ(sim::YCronologia(-4, v), 8000 - 40);
+}
+
+TEST(Maglia, FasciaDiStopNelColoreCorrente) {
+  // RIGATO 2, then STOP: the stop band below the course line in guide 2's colour.
+  Giro g(ConCodice(Testata(60, 50, 20, 10), {0x96, 0xA0, 0x9C}));
+  g.imp.ColoriGuidafili[1] = 65280;
+  g.Vai();
+  int fasce = 0;
+  for (const plat::Primitive& p : g.s.Primitives())
+    if (p.kind == plat::PrimKind::Box && p.y2 - p.y1 == 18) {
+      ++fasce;
+      EXPECT_EQ(p.color, 65280);
+    }
+  EXPECT_EQ(fasce, 1);
+}
+
+// ---- weight -----------------------------------------------------------------------------
+
+TEST(Peso, CampioneEMoltiplicatore) {
+  struct Caso {
+    const char* nome;
+    std::int16_t grammi;
+    std::int32_t boccole;
+    double totale, guida;
+    std::string peso, pesoGuida, molt;
+  };
+  const Caso casi[] = {
+      {"250 g su 100000", 250, 100000, 50000, 333, "125", "0.8", " Moltiplicatore =  0.0025"},
+      {"tagliato al decimo", 3, 7, 10, 1, "4.2", "0.4", " Moltiplicatore =  0.42857142857142855"},
+      {"senza campione", 0, 0, 50000, 333, "Mancano i dati", "Mancano i dati", "Mancano i dati"},
+      {"campione di zero boccole", 250, 0, 50000, 333, "Mancano i dati", "Mancano i dati", "Mancano i dati"},
+      {"peso negativo nel file", -5, 1000, 50000, 333, "Mancano i dati", "Mancano i dati", "Mancano i dati"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ImpostazioniSimulatore imp;
+    imp.GrammiCampione = c.grammi;
+    imp.BoccoleCampione = c.boccole;
+    imp.PercorsoCampione = "C:\\brisola\\telaio1\\CAMPIONE.KN3";
+    sim::RisultatoMaglia r;
+    r.TotaleBoccole = c.totale;
+    r.BoccoleGuida[6] = c.guida;
+    const sim::TestiPeso p = sim::CalcolaPeso(imp, r);
+    EXPECT_EQ(p.totale, c.peso);
+    EXPECT_EQ(p.guide[6], c.pesoGuida);
+    EXPECT_EQ(p.molt, c.molt);
+    if (c.peso != "Mancano i dati") {
+      EXPECT_EQ(p.campione, "Peso pannello campione = grammi " + sim::TestoNumero(c.grammi));
+      EXPECT_EQ(p.nome, "Nome pannello campione = ....CAMPIONE.KN3");
+      EXPECT_EQ(p.guide[0], "0");
+    } else {
+      EXPECT_EQ(p.campione, "Mancano i dati");
+      EXPECT_EQ(p.nome, "Mancano i dati");
+    }
+  }
+}
+
+TEST(Peso, GrammiDigitati) {
+  struct Caso {
+    const char* testo;
+    int grammi;  // 0: refused
+  };
+  const Caso casi[] = {{"250", 250}, {"12.6", 13}, {"7 g", 7}, {"999", 999}, {"", 0},
+                       {"0", 0},     {"0.4", 0},   {"-5", 0}, {"abc", 0}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo);
+    const std::optional<std::int16_t> g = sim::GrammiDigitati(c.testo);
+    EXPECT_EQ(g.value_or(0), c.grammi);
+  }
+  ImpostazioniSimulatore imp;
+  sim::RisultatoMaglia r;
+  r.TotaleBoccole = 12345.5;
+  sim::NuovoCampione(imp, "C:\\x\\P.KN3", 200, r);
+  EXPECT_EQ(imp.GrammiCampione, 200);
+  EXPECT_EQ(imp.BoccoleCampione, 12346);
+  EXPECT_EQ(imp.PercorsoCampione, "C:\\x\\P.KN3");
+}
+
+// ---- print summary ----------------------------------------------------------------------
+
+TEST(Riepilogo, Stampa) {
+  // 120 right, 96 left; 10 plain courses, then guide 2 for 10.
+  TestataSorgente ts = TestataDue("120", "96", "20", "10");
+  ts.aghiCm = "7";
+  ts.ranghiCm = "5";
+  ts.altezzaBordo = "3";
+  const std::vector<std::string> righe = {RigaDefinizione(), RigaComando("liscio", "10", "1"),
+                                          RigaComando("rigato        2", "1", "1"), RigaComando("liscio", "10", "1")};
+  const std::string testo = Compilato(ts, righe);
+  ImpostazioniSimulatore imp;
+  imp.PercorsoCampione = "C:\\brisola\\telaio1\\CAMP.KN3";
+  imp.GrammiCampione = 100;
+  imp.BoccoleCampione = 10000;
+  Giro g(testo, imp);
+  const sim::RisultatoMaglia& r = g.Vai();
+  ASSERT_GT(r.BoccoleGuida[1], 0);
+  const sim::RiepilogoDiStampa s = sim::RiepilogoStampa(testo, "16/12/2026 10:00:00", g.t, r, g.imp);
+  const std::vector<std::string> l = plat::SplitLines(s.testo);
+  ASSERT_EQ(l.size(), 9u) << s.testo;
+  EXPECT_EQ(l[0], " Tipo MAGLI     Taglia 42     Parte  DAVANTI---     Densit\xE0 12------   Ultima modifica 16/12/2026 10:00:00");
+  EXPECT_EQ(l[1], " AGHI DI INIZIO  Des.=  120  Sin.=  96  Scollo  =  20    INDICE TELAIO Des.=  60  Sin.=  48  Scollo =  10");
+  EXPECT_EQ(l[2], " MISURE MASSIME  Des.=  " + sim::TestoNumero(r.LarghezzaMassimaDx).substr(1) + "  Sin.= " +
+                      sim::TestoNumero(r.LarghezzaMassimaSx) + "                   INDICE TELAIO  Des.= " +
+                      sim::TestoNumero(r.LarghezzaMassimaDx / 2) + " Sin.= " + sim::TestoNumero(r.LarghezzaMassimaSx / 2));
+  EXPECT_NE(r.LarghezzaMassimaDx, r.LarghezzaMassimaSx);
+  // Whole centimetres of the rows, plus the border as it stands.
+  const std::string lunghezza = sim::TestoNumero(model::ArrotondaPari(g.t.Righe / 0.5 / 10.0 + 0) + 3);
+  EXPECT_EQ(l[4], " RANGHI TOTALI = " + sim::TestoNumero(g.t.Righe) + "  GIRI PERSI = " +
+                      sim::TestoNumero(g.t.Passi - g.t.Righe) + "  LUNGHEZZA SMACCHINATA cm. " + lunghezza);
+  EXPECT_EQ(l[5], " Calcolo del peso riferito al campione C:\\brisola\\telaio1\\CAMP.KN3 Di peso = grammi  100");
+  EXPECT_EQ(l[6], " PESO TOTALE BORDO ESCLUSO = " + sim::TestoPeso(0.01, r.TotaleBoccole));
+  EXPECT_EQ(l[7], " PESI PER COLORI ");
+  EXPECT_EQ(l[8], " Col.1 =" + sim::TestoPeso(0.01, r.BoccoleGuida[0]) + "  Col.2 =" +
+                      sim::TestoPeso(0.01, r.BoccoleGuida[1]));
+  EXPECT_TRUE(s.legenda[0] && s.legenda[1]);
+  EXPECT_FALSE(s.legenda[6]);
+  EXPECT_EQ(s.testo.find(" Col.7 ="), std::string::npos);
+
+  // Symmetric and other work print the left maximum equal to the right one; without a
+  // sample the summary ends with the missing-sample sentence and no legend.
+  for (int predisposizione : {1, 3}) {
+    sim::DatiTestata t = g.t;
+    t.Predisposizione = static_cast<std::int16_t>(predisposizione);
+    const sim::RiepilogoDiStampa p = sim::RiepilogoStampa(testo, "", t, r, ImpostazioniSimulatore());
+    const std::vector<std::string> lp = plat::SplitLines(p.testo);
+    ASSERT_EQ(lp.size(), 6u);
+    EXPECT_NE(lp[2].find("Sin.= " + sim::TestoNumero(r.LarghezzaMassimaDx) + " "), std::string::npos) << lp[2];
+    EXPECT_EQ(lp[5], " NON ESISTE UN PANNELLO CAMPIONE PER IL CALCOLO DEL PESO !");
+    EXPECT_EQ(p.legenda, (std::array<bool, 8>{}));
+  }
+  // Without the figures for centimetres, the length is missing.
+  sim::DatiTestata t = g.t;
+  t.RanghiCm = 0;
+  EXPECT_NE(sim::RiepilogoStampa(testo, "", t, r, imp).testo.find(" GIRI PERSI =  2 MANCANO I DATI PER IL CALCOLO DELLA LUNGHEZZA !\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace simtest
