@@ -1,5 +1,6 @@
-// The simulator's main window, driven on the offscreen platform: start-up, controls, the
-// settings file, zoom, pan, units and the pointer readout.
+// The simulator's windows, driven on the offscreen platform: start-up, controls, the
+// settings file, zoom, pan, units and the pointer readout; the dimension and notes windows,
+// the colour window, the stripe check and chronology, the weight window, preview and print.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,15 +8,20 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
+#include "calcolopeso.h"
 #include "fixture.h"
+#include "form1.h"
 #include "form2.h"
 #include "form4.h"
+#include "form5.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "telaio/testing/drive.h"
@@ -383,6 +389,353 @@ TEST(Finestra, Immagini) {
     w->Picture1_MouseMove(Evento(4900, 6000));
     ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_" + nome + "_cm.png"));
   }
+}
+
+// ---- dimension and notes windows, colours, stripe check, weight, print ------------------
+
+// A panel whose measures are easy by hand: 120 needles right and 96 left, neckline 20 and
+// 10, 10 plain courses; 7 needles and 5 courses a cm, a border of 3 cm.
+void PannelloMisure(Ambiente& a) {
+  TestataSorgente t = TestataDue("120", "96", "20", "10");
+  t.aghiCm = "7";
+  t.ranghiCm = "5";
+  t.altezzaBordo = "3";
+  t.note1 = "filato lana";
+  t.note2 = "seconda riga";
+  a.Scrivi("P.KN3", Compilato(t, {RigaDefinizione(), RigaComando("liscio", "10", "1")}));
+}
+
+// The settings with one value (line 1..25) replaced.
+std::string SavCon(std::initializer_list<std::pair<int, std::string>> valori) {
+  std::vector<std::string> righe = telaio::testing::Righe(kSav);
+  for (const auto& [riga, v] : valori) righe[static_cast<std::size_t>(riga - 1)] = v;
+  return telaio::testing::Testo(righe);
+}
+
+TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  PannelloMisure(a);
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  struct Caso {
+    const char* etichetta;
+    const char* aghi;
+    const char* centimetri;  // 7 needles a cm: 120 -> 171 tenths -> 17; 96 -> 137 -> 14
+  };
+  const Caso casi[] = {
+      {"Label17", "Riepilogo misure espresse in aghi e ranghi", "Riepilogo misure espresse in centimetri"},
+      {"Label6", "Costina destra    120", "Costina destra    120"},
+      {"Label19", " Misura iniziale:       Destra   120   Sinistra  96",
+       " Misura iniziale:       Destra   17   Sinistra  14"},
+      {"Label18", " Misura  massima:   Destra   120   Sinistra  96", " Misura  massima:   Destra   17   Sinistra  14"},
+      // The neckline is symmetric: the left end follows the right one (20 needles: 3 cm).
+      {"Label22", " Fine   scollo :    Destra   20   Sinistra  20", " Fine   scollo :    Destra   3   Sinistra  3"},
+      // 100 needles: 143 tenths -> 14; 76: 109 -> 11.
+      {"Label21", " Largezza spalla :  Destra   100   Sinistra  76", " Largezza spalla :  Destra   14   Sinistra  11"},
+      // 216 stitches a course, 10 courses; 10 courses at 5 a cm are 2 cm, plus the border.
+      {"Label25", "Tot.boccole bordo escluso  2160", "Lunghezza totale cm.  5"},
+      {"Label15", "Ranghi  10", "Ranghi  10"},
+      {"Label23", " Giri persi :  2", " Giri persi :  2"},
+  };
+  w->findChild<QPushButton*>("Command1")->click();
+  simapp::Form2* f2 = w->Form2Finestra();
+  QTRY_VERIFY_WITH_TIMEOUT(f2->isVisible(), 10000);
+  for (const Caso& c : casi) EXPECT_EQ(f2->Etichetta(c.etichetta)->text(), c.aghi) << c.etichetta;
+  ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
+  w->findChild<QPushButton*>("Command2")->click();
+  w->findChild<QPushButton*>("Command1")->click();
+  for (const Caso& c : casi) EXPECT_EQ(f2->Etichetta(c.etichetta)->text(), c.centimetri) << c.etichetta;
+  ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
+  // "Annotazioni" shows the note lines as they stand.
+  f2->findChild<QPushButton*>("Command1")->click();
+  simapp::Form3* f3 = f2->Form3Finestra();
+  QTRY_VERIFY_WITH_TIMEOUT(f3->isVisible(), 10000);
+  EXPECT_EQ(f3->windowTitle(), "Annotazioni allegate");
+  EXPECT_TRUE(f3->Label1()->text().contains(";filato lana")) << f3->Label1()->text().toStdString();
+  EXPECT_TRUE(f3->Label1()->text().contains("\n;seconda riga"));
+}
+
+TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  PannelloMisure(a);
+  std::vector<std::int32_t> chiesti;
+  std::optional<std::int32_t> risposta;
+  plat::Hooks().colore = [&](std::int32_t c) {
+    chiesti.push_back(c);
+    return risposta;
+  };
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  ASSERT_TRUE(w->findChild<QAction*>("colori")->isEnabled());
+  w->findChild<QAction*>("colori")->trigger();
+  simapp::Form1* f1 = w->Form1Finestra();
+  QTRY_VERIFY_WITH_TIMEOUT(f1->isVisible(), 10000);
+  auto etichetta = [&](const QString& nome) { return f1->findChild<QLabel*>(nome); };
+  EXPECT_EQ(etichetta("Label11_0")->text(), "<----");
+  EXPECT_EQ(etichetta("Label11_8")->text(), " PARI ");
+  EXPECT_EQ(etichetta("Label13")->text(), " Rigato normale fino a 8 colori");
+  // Cancelled: nothing changes and nothing is marked.
+  QTest::mouseClick(etichetta("Label1_2"), Qt::LeftButton);
+  ASSERT_EQ(chiesti.size(), 1u);
+  EXPECT_EQ(chiesti[0], 16776960);
+  EXPECT_FALSE(w->ImpostazioniModificate());
+  // A colour for guide 2: the swatch, the settings, a redraw.
+  const int prima = w->Picture1()->surface().RefreshCount();
+  risposta = 65280;
+  QTest::mouseClick(etichetta("Label1_2"), Qt::LeftButton);
+  EXPECT_EQ(w->Impostazioni().ColoreGuida(2), 65280);
+  EXPECT_TRUE(etichetta("Label1_2")->styleSheet().contains("#00ff00"));
+  EXPECT_TRUE(w->ImpostazioniModificate());
+  EXPECT_GT(w->Picture1()->surface().RefreshCount(), prima);
+  // The background colour is the drawing's.
+  risposta = 16777215;
+  QTest::mouseClick(etichetta("Label1_0"), Qt::LeftButton);
+  EXPECT_EQ(w->Picture1()->surface().Primitives().front().color, 16777215);
+  // A side label goes round and back; the parity toggles; frame mode copies 1..3 to 4..6.
+  const char* giro[] = {"---->", "NO", "<----"};
+  for (const char* g : giro) {
+    QTest::mouseClick(etichetta("Label11_1"), Qt::LeftButton);
+    EXPECT_EQ(etichetta("Label11_1")->text(), g);
+  }
+  QTest::mouseClick(etichetta("Label11_2"), Qt::LeftButton);
+  QTest::mouseClick(etichetta("Label11_8"), Qt::LeftButton);
+  EXPECT_EQ(etichetta("Label11_8")->text(), "DISPARI ");
+  QTest::mouseClick(etichetta("Label13"), Qt::LeftButton);
+  EXPECT_EQ(etichetta("Label13")->text(), "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali");
+  EXPECT_EQ(etichetta("Label11_5")->text(), "---->");
+  ASSERT_TRUE(f1->grab().save(testqt::ArtifactsDir() + "/simulatore_colori.png"));
+  // The new parity wrote the log again: course 1 is now on side 2.
+  EXPECT_EQ(w->Maglia().RigaRegistro(1).substr(0, 5), " 1* 2");
+  w->close();
+  EXPECT_FALSE(f1->isVisible());
+  EXPECT_EQ(a.Leggi("simulatore.sav"),
+            SavCon({{1, " 16777215"}, {3, " 65280"}, {6, " 65280"}, {12, " 2"}, {15, " 2"}, {18, " 1"}, {20, " 1"}}));
+}
+
+TEST(Rigati, ControlloECronologia) {
+  // Plain, guide 2, plain: guide 2 comes in on the side guide 1 left, unless it starts on
+  // the other one.
+  struct Caso {
+    const char* nome;
+    const char* latoGuida2;
+    const char* messaggio;
+  };
+  const Caso casi[] = {
+      {"sfasato", " 1", "Scambio di colore sfasato alla riga 4"},
+      {"giusto", " 2", "Nessun errore  nello scambio guidafili"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Ambiente a;
+    a.Scrivi("simulatore.sav", SavCon({{11, c.latoGuida2}}));
+    a.Scrivi("R.KN3", ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}, TestataDue()));
+    auto w = a.Avvia("C:\\brisola\\telaio1\\R.KN3");
+    ASSERT_TRUE(w->findChild<QPushButton*>("Command4")->isEnabled());
+    w->findChild<QPushButton*>("Command4")->click();
+    ASSERT_EQ(a.messaggi.size(), 1u);
+    EXPECT_EQ(a.messaggi[0], c.messaggio);
+    simapp::Form5* f5 = w->Form5Finestra();
+    EXPECT_TRUE(f5->isVisible());
+    EXPECT_EQ(f5->windowTitle(), "Cronologia");
+  }
+  // The chronology stepping up and down, and the cross-hair with it.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  a.Scrivi("R.KN3", ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}, TestataDue()));
+  auto w = a.Avvia("C:\\brisola\\telaio1\\R.KN3");
+  w->findChild<QPushButton*>("Command4")->click();
+  simapp::Form5* f5 = w->Form5Finestra();
+  auto* rango = f5->findChild<QLabel*>("Label2");
+  auto* segno = f5->findChild<QLabel*>("Label3");
+  auto* avanti = f5->findChild<QPushButton*>("Command1");
+  auto* indietro = f5->findChild<QPushButton*>("Command2");
+  auto* linea = w->findChild<QFrame*>("Line1");
+  EXPECT_EQ(rango->text(), "1");
+  struct Passo {
+    QPushButton* tasto;
+    const char* rango;
+    const char* segno;
+    int riga;
+  };
+  const Passo passi[] = {
+      {avanti, "2", "<---->", -1}, {avanti, "3", "<---->", -2}, {avanti, "4", "ERR", -3}, {indietro, "3", "<---->", -2},
+      {indietro, "2", "<---->", -1}, {indietro, "1", "<---->", 0}, {indietro, "0", "<---->", 1},
+      {indietro, "0", "<---->", 1},  // course 0 is the lowest
+  };
+  for (const Passo& p : passi) {
+    p.tasto->click();
+    EXPECT_EQ(rango->text(), p.rango);
+    EXPECT_EQ(segno->text(), p.segno);
+    EXPECT_EQ(w->RigaCronologia(), p.riga);
+    EXPECT_EQ(linea->y(), Punto(*w, 0, 8000 + 10 * p.riga).y()) << p.rango;
+  }
+  // Course 4: guide 2 knits, the marker stands on its row; guides 1 and 2 on side 2.
+  for (int i = 0; i < 4; ++i) avanti->click();
+  EXPECT_EQ(segno->y(), 2 * 360 / 15);
+  EXPECT_TRUE(f5->findChild<QLabel*>("Label1_8")->styleSheet().contains("background-color"));
+  EXPECT_FALSE(f5->findChild<QLabel*>("Label1_0")->styleSheet().contains("background-color"));
+  ASSERT_TRUE(f5->grab().save(testqt::ArtifactsDir() + "/simulatore_cronologia.png"));
+  // The pointer over the piece shows the course under it; far above the log, nothing.
+  w->Picture1_MouseMove(Evento(4000, 8000 - 40));
+  EXPECT_EQ(rango->text(), "5");
+  w->Picture1_MouseMove(Evento(4000, -30000));
+  EXPECT_EQ(rango->text(), "");
+}
+
+TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
+  Ambiente a;
+  // A sample of 100 grams over 10000 stitches: 0.01 g a stitch.
+  a.Scrivi("simulatore.sav", SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
+  PannelloMisure(a);
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  ASSERT_TRUE(w->findChild<QPushButton*>("Command5")->isEnabled());
+  w->findChild<QPushButton*>("Command5")->click();
+  simapp::CalcoloPeso* p = w->CalcoloPesoFinestra();
+  QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
+  EXPECT_FALSE(w->centralWidget()->isEnabled());
+  const std::pair<const char*, const char*> attesi[] = {
+      {"Label7", "21.6"},  // 2160 stitches
+      {"Label8", "21.6"},  {"Label10", "0"}, {"Label21", "0"},
+      {"Label6", "Peso pannello campione = grammi  100"},
+      {"Label5", "Nome pannello campione = ....CAMPIONE.KN3"},
+      {"Label9", " Moltiplicatore =  0.01"},
+  };
+  for (const auto& [nome, testo] : attesi) EXPECT_EQ(p->Etichetta(nome)->text(), testo) << nome;
+  EXPECT_EQ(p->Etichetta("Label5")->toolTip(), "C:\\brisola\\telaio1\\CAMPIONE.KN3");
+  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso.png"));
+
+  // The running panel as the new sample: a refused weight first, then 54 grams.
+  p->findChild<QPushButton*>("Command1")->click();
+  simapp::Dialog* d = p->DialogFinestra();
+  QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 10000);
+  EXPECT_FALSE(p->isEnabled());
+  EXPECT_TRUE(d->isEnabled());
+  for (const char* rifiutato : {"-5", "0", ""}) {
+    d->Text1()->setText(rifiutato);
+    d->findChild<QPushButton*>("OKButton")->click();
+    ASSERT_FALSE(a.messaggi.empty());
+    EXPECT_EQ(a.messaggi.back(), "Inserire il dato del peso");
+    EXPECT_TRUE(d->isVisible());
+  }
+  EXPECT_EQ(a.messaggi.size(), 3u);
+  EXPECT_EQ(w->Impostazioni().GrammiCampione, 100);
+  EXPECT_FALSE(w->ImpostazioniModificate());
+  d->Text1()->clear();
+  QTest::keyClicks(d->Text1(), "1234");  // a fourth character empties it
+  EXPECT_EQ(d->Text1()->text(), "");
+  QTest::keyClicks(d->Text1(), "54");
+  d->findChild<QPushButton*>("OKButton")->click();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_TRUE(p->isEnabled());
+  EXPECT_EQ(p->Etichetta("Label7")->text(), "54");
+  EXPECT_EQ(p->Etichetta("Label9")->text(), " Moltiplicatore =  0.025");
+  p->close();
+  EXPECT_TRUE(w->centralWidget()->isEnabled());
+  w->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{21, "C:\\brisola\\telaio1\\P.KN3"}, {22, " 2160"}, {23, " 54"}}));
+}
+
+TEST(Peso, SenzaCampioneMancanoIDati) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  PannelloMisure(a);
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  w->findChild<QPushButton*>("Command5")->click();
+  simapp::CalcoloPeso* p = w->CalcoloPesoFinestra();
+  for (const char* nome : {"Label7", "Label8", "Label6", "Label5", "Label9"})
+    EXPECT_EQ(p->Etichetta(nome)->text(), "Mancano i dati") << nome;
+  // Cancelling the dialog changes nothing.
+  p->findChild<QPushButton*>("Command1")->click();
+  p->DialogFinestra()->findChild<QPushButton*>("CancelButton")->click();
+  EXPECT_TRUE(p->isEnabled());
+  EXPECT_FALSE(w->ImpostazioniModificate());
+}
+
+QString Poppler(const QString& programma, const QStringList& argomenti) {
+  QProcess p;
+  p.start(programma, argomenti);
+  EXPECT_TRUE(p.waitForFinished(60000)) << programma.toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(Stampa, AnteprimaEStampaInPdf) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
+  PannelloMisure(a);
+  const QString pdf = a.d.Path("stampa.pdf");
+  int dialoghi = 0;
+  bool annulla = false;
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+    ++dialoghi;
+    if (annulla) return std::nullopt;
+    plat::SceltaStampante s;
+    s.filePdf = pdf;
+    return s;
+  };
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto* c6 = w->findChild<QPushButton*>("Command6");
+  auto* c7 = w->findChild<QPushButton*>("Command7");
+  auto* text1 = w->findChild<QPlainTextEdit*>("Text1");
+  // Preview on and off leaves the layout and the stored code as they were.
+  c6->click();
+  EXPECT_TRUE(w->Anteprima());
+  EXPECT_EQ(c6->text(), "Cancella anteprima ");
+  EXPECT_EQ(w->height(), 11520 / 15);
+  EXPECT_TRUE(text1->isVisible());
+  EXPECT_TRUE(c7->isVisible());
+  EXPECT_FALSE(w->findChild<QPushButton*>("Command1")->isVisible());
+  EXPECT_FALSE(w->findChild<QLabel*>("Label1")->isVisible());
+  EXPECT_TRUE(w->findChild<QLabel*>("Label3")->isVisible());
+  EXPECT_EQ(w->Picture1()->surface().Primitives().front().color, 16777215);
+  // The legend shows guide 1 only, the only one that knitted.
+  EXPECT_TRUE(w->findChild<QLabel*>("Label7_0")->isVisible());
+  EXPECT_TRUE(w->findChild<QLabel*>("Label7_1")->isVisible());
+  EXPECT_FALSE(w->findChild<QLabel*>("Label7_2")->isVisible());
+  const QString sommario = text1->toPlainText();
+  EXPECT_TRUE(sommario.contains(" RANGHI TOTALI =  10  GIRI PERSI =  2  LUNGHEZZA SMACCHINATA cm.  5")) << sommario.toStdString();
+  EXPECT_TRUE(sommario.contains(" PESO TOTALE BORDO ESCLUSO = 21.6"));
+  EXPECT_TRUE(sommario.contains(" Col.1 =21.6"));
+  EXPECT_TRUE(sommario.contains(QString::fromUtf8("Densit\u00e0 ")));
+  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima.png"));
+  c6->click();
+  EXPECT_FALSE(w->Anteprima());
+  EXPECT_EQ(w->height(), 10700 / 15);
+  EXPECT_FALSE(text1->isVisible());
+  // The legend stays until the next drawing in the normal layout.
+  EXPECT_TRUE(w->findChild<QLabel*>("Label7_0")->isVisible());
+  QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 300, 4000));
+  EXPECT_FALSE(w->findChild<QLabel*>("Label7_0")->isVisible());
+
+  // A cancelled print ends the preview without a file.
+  c6->click();
+  annulla = true;
+  c7->click();
+  EXPECT_EQ(dialoghi, 1);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_FALSE(w->Anteprima());
+  EXPECT_TRUE(c6->isVisible());
+  EXPECT_FALSE(c7->isVisible());
+
+  // Printed to a PDF: the path, the summary as text, and the picture.
+  c6->click();
+  annulla = false;
+  c7->click();
+  EXPECT_EQ(dialoghi, 2);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(a.critici.empty());
+  EXPECT_FALSE(w->Anteprima());
+  EXPECT_EQ(w->height(), 10700 / 15);
+  const QString testo = Poppler("pdftotext", {"-layout", pdf, "-"});
+  for (const char* atteso : {"C:\\BRISOLA\\TELAIO1\\P.KN3", "RANGHI TOTALI = 10", "PESO TOTALE BORDO ESCLUSO = 21.6",
+                             "Calcolo del peso riferito al campione C:\\brisola\\telaio1\\CAMPIONE.KN3", "Colore 1"})
+    EXPECT_TRUE(testo.contains(atteso)) << atteso << "\n" << testo.toStdString();
+  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa";
+  Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
+  EXPECT_TRUE(QFileInfo::exists(png + ".png"));
+  // No setting changed: the file stays as it is.
+  w->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"),
+            SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
 }
 
 }  // namespace
