@@ -450,6 +450,10 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   const double top = p.CurrentY() + 2;
   const double lato = std::min(larghezza * 0.7, p.PageHeightMm() * 0.6);
   p.PrintSurface(picture1_->surface(), 0, top, lato, lato);
+  p.Line(0, top, lato, top);
+  p.Line(lato, top, lato, top + lato);
+  p.Line(lato, top + lato, 0, top + lato);
+  p.Line(0, top + lato, 0, top);
   plat::Surface legenda(200, 400);
   legenda.SetUserScale(0, 0, 200, 400);
   legenda.Clear(sim::kBianco);
@@ -467,7 +471,7 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   if (spazio > 10) p.PrintSurface(legenda, lato + 5, top, spazio, spazio * 2);
   // The summary below, as text.
   p.SetFontName("Courier New");
-  p.SetFontSize(6.5);
+  p.SetFontSize(7);
   p.SetCurrentY(top + lato + 4);
   const sim::RiepilogoDiStampa r =
       sim::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);

@@ -732,6 +732,20 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   const QString png = testqt::ArtifactsDir() + "/simulatore_stampa";
   Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
   EXPECT_TRUE(QFileInfo::exists(png + ".png"));
+  // A PDF that can't be written is told, and the window still goes back to normal.
+  const QString manca = a.d.Path("manca/cartella/stampa.pdf");
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+    plat::SceltaStampante s;
+    s.filePdf = manca;
+    return s;
+  };
+  c6->click();
+  c7->click();
+  ASSERT_EQ(a.critici.size(), 1u);
+  EXPECT_TRUE(a.critici[0].contains("Errore di stampa")) << a.critici[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(manca));
+  EXPECT_FALSE(w->Anteprima());
+  EXPECT_TRUE(c6->isVisible());
   // No setting changed: the file stays as it is.
   w->close();
   EXPECT_EQ(a.Leggi("simulatore.sav"),
