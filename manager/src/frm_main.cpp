@@ -116,6 +116,7 @@ void frmMain::CreaControlli() {
   CreaMagazzino();
   CreaDisco();
   CreaDestra();
+  CreaOperazioni();
 
   ui::ConfigEsperto cfg;
   cfg.fileAiuti = std::string(kCartellaSupporto) + "Ordimo.123";

@@ -12,6 +12,7 @@
 #include "configurazione.h"
 #include "dischetto.h"
 #include "frm_nuovo.h"
+#include "operazioni.h"
 
 class QAction;
 class QFrame;
@@ -78,6 +79,28 @@ class frmMain : public QMainWindow {
   // "Modifica pannello": the editor on the archive's panel, the window waiting for it.
   void Edita_Pannello_Click();
 
+  // Panel operations: new, edit, duplicate, rename, delete, copy and move, and the
+  // programs started on the panel in the preview.
+  void Nuovo_Pannello_Click();
+  void Nuovo_Pannello_FDD_Click();
+  void Edita_Pannello_FDD_Click();
+  void Duplica_Pannello_Click();
+  void Duplica_Pannello_FDD_Click();
+  void Rinomina_Pannello_Click();
+  void Rinomina_Pannello_FDD_Click();
+  void Elimina_Pannelli_Click();
+  void Elimina_Pannelli_FDD_Click();
+  void Lavora_Pannello_Click();
+  void Lavora_Pannello_FDD_Click();
+  void Copia_Click();
+  void Sposta_Click();
+  void CopiaSuDisco_Click();
+  void Stampa_Click();
+  void Picture1_DblClick();
+  // The built-in report of the panel in the preview, printed when the "Stampa" setting
+  // is empty (set up with the preview).
+  std::function<void()> StampaRiepilogo;
+
   // The floppy and its control program.
   int16_t LeggiDischetto();
   void AggiornaPaginaPlc();
@@ -131,6 +154,15 @@ class frmMain : public QMainWindow {
   void Stato(int s) { statoOperazione_ = s; }
   int EseguiEAttendi(const std::string& comando);
   void Lampeggio(bool avvia);
+  // Panel operations' helpers.
+  void CreaOperazioni();
+  bool ChiediNomePannello(int operazione, bool dischetto, const std::string& riferimento);
+  bool NomeLibero(const std::string& cartella, const std::string& nome);
+  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore);
+  std::string CartellaArchivioCorrente() const;
+  void DuplicaORinomina(bool dischetto, bool rinomina);
+  void FineOperazioneArchivi();
+  void AvviaSulPannello(const std::string& programma, bool percorsoHost, const char* chiaveErrore);
 
   std::string lineaComando_;
   std::string cartellaProgramma_;

@@ -271,7 +271,7 @@ TEST(OrdimoAiutiDemo, EveryKeyOfTheCodeHasAnEntry) {
       std::regex(R"re(return "([A-Za-z_]+)";)re"),                    // the archive list's keys
       std::regex(R"re("((Digitazione|Conferma|Annulla)_[A-Za-z_]+)")re"),  // the name dialogs
   };
-  for (const char* file : {"src/frm_main.cpp", "src/frm_nuovo.cpp"}) {
+  for (const char* file : {"src/frm_main.cpp", "src/frm_nuovo.cpp", "src/frm_main_operazioni.cpp"}) {
     std::ifstream f(sorgenti + file);
     const std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(testo.empty()) << file;

@@ -1,0 +1,86 @@
+#pragma once
+// The panel operations on files: the command lines of the programs started on a panel,
+// the name check against a folder, duplicate, rename, delete into the bin, copy and move
+// between folders, and the temporary copy through which a floppy panel is edited.  Every
+// step works on one panel at a time, never replaces a panel of the same name, and
+// deletes a source only after its copy succeeded.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configurazione.h"
+
+namespace ordimo {
+
+// The file of panel `nome` in `cartella` ("...\nome.KN3").
+std::string FilePannello(std::string_view cartella, std::string_view nome);
+// The bin's copy of a deleted panel ("...\(cestino)\nome.DEL").
+std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome);
+
+// The editor on a panel path without extension: support folder, Editore, one blank, the
+// path and at once the machine values.
+std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione);
+// A program of the machine folder on a panel: machine folder, "\", programma, one blank,
+// the panel.  `percorsoHost`: the panel's path as the host names it (for outside
+// programs, which know nothing of the suite's drives); otherwise as given.
+std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view programma,
+                             std::string_view percorsoPannello, bool percorsoHost);
+
+// True when `cartella` holds a panel named `nome`, in any case, whether a list filter
+// shows it or not.
+bool PannelloEsistente(std::string_view cartella, std::string_view nome);
+
+enum class EsitoPannello {
+  Fatto,
+  NomeEsistente,  // a panel of that name is already there: nothing was done
+  Errore,         // a file step failed: the source is whole where it was
+};
+
+// Copies `vecchio` to `nuovo` in the same folder.
+EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view vecchio, std::string_view nuovo);
+EsitoPannello RinominaPannello(std::string_view cartella, std::string_view vecchio, std::string_view nuovo);
+
+// The panels of a bulk step that did not go through, by cause.
+struct EsitoMultiplo {
+  std::vector<std::string> Esistenti;  // a same-named panel in the target: left alone
+  std::vector<std::string> Falliti;    // a file step failed: left where they were
+  bool CestinoCreato = false;          // the bin folder was made by this step
+  bool Fatto() const { return Esistenti.empty() && Falliti.empty(); }
+};
+
+// Deletes panels of the archive `archivio`.  Outside the bin each goes first into the bin
+// as "nome.DEL" (replacing an older copy of that name; the bin is made when missing) and
+// is deleted only after its copy is whole; in the bin they are deleted for good.
+EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view archivio,
+                              const std::vector<std::string>& nomi);
+// Deletes panels of a folder for good (the floppy).
+EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vector<std::string>& nomi);
+
+// Copies (or moves) panels from `origine` to `destinazione`.  A panel whose name the
+// target already holds is not copied; a moved panel is deleted only after its copy is
+// whole.  `primaDi` runs before each panel, `dopo` after it with its success.
+struct Avanzamento {
+  std::function<void(const std::string& nome)> primaDi;
+  std::function<void(const std::string& nome, bool riuscito)> dopo;
+};
+EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazione,
+                            const std::vector<std::string>& nomi, bool sposta, const Avanzamento& a = {});
+
+// The temporary copy in the machine folder through which a floppy panel is edited.
+enum class EsitoTemporaneo {
+  Fatto,
+  NessunaCopia,  // there was nothing to copy (the editor saved nothing)
+  Errore,        // a file step failed; what existed is whole
+};
+// Makes room for the temporary panel `nome` in the machine folder (an old one left by an
+// earlier run goes) and, when `dischetto` is not empty, copies that panel there.
+EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
+                                  std::string_view dischetto);
+// Writes the temporary panel back to the floppy (replacing the floppy's panel at once,
+// never leaving it half written, when `sostituisci`), then deletes the temporary copy.
+// Without a temporary copy nothing changes.  On a failure the temporary copy stays.
+EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
+                                  std::string_view dischetto, bool sostituisci);
+
+}  // namespace ordimo

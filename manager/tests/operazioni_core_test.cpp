@@ -1,0 +1,207 @@
+// The panel operations' file steps on temporary drives, with failures injected at each
+// step: every panel stays whole where it was, and a failed panel is reported.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "operazioni.h"
+#include "platform/files.h"
+#include "telaio/testing/drive.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ordimo;
+using telaio::testing::LeggiFile;
+
+class OrdimoOperazioniCore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    drive_.Scrivi("M/Estate/ALFA.KN3", "alfa");
+    drive_.Scrivi("M/Estate/BETA.KN3", "beta");
+    drive_.Scrivi("M/Estate/GAMMA.KN3", "gamma");
+    drive_.Scrivi("M/Inverno/beta.kn3", "beta d'inverno");
+  }
+  void TearDown() override { plat::SetAtomicWriteHook({}); }
+  // Atomic writes whose temporary file lands in a host folder ending with `cartella` fail.
+  void FallisceIn(const std::string& nome) {
+    plat::SetAtomicWriteHook([nome](const fs::path& t) { return t.string().find(nome) == std::string::npos; });
+  }
+  std::string Leggi(const std::string& rel) const { return LeggiFile(drive_.C(rel)); }
+  bool Esiste(const std::string& rel) const { return fs::exists(drive_.C(rel)); }
+  std::string Floppy(const std::string& nome) const { return LeggiFile(drive_.A() / nome); }
+
+  telaio::testing::DriveTemporanei drive_{"ordimo-operazioni"};
+};
+
+TEST_F(OrdimoOperazioniCore, CommandLines) {
+  Configurazione c;
+  c.Editore = "Trameo.exe";
+  c.ParametriTelaio = "/320/1/30/3";
+  EXPECT_EQ(ComandoEditore(c, "C:\\M\\Estate\\P1"), "C:\\brisola\\supporto\\Trameo.exe C:\\M\\Estate\\P1/320/1/30/3");
+  EXPECT_EQ(ComandoProgramma("C:\\M", "Simula.exe", "a:\\P1.Kn3", false), "C:\\M\\Simula.exe a:\\P1.Kn3");
+  // Outside programs get the host's path of the panel, spelled as on disk.
+  EXPECT_EQ(ComandoProgramma("C:\\M", "Esegui", "C:\\M\\Estate\\ALFA.Kn3", true),
+            "C:\\M\\Esegui " + (drive_.C() / "M/Estate/ALFA.KN3").string());
+}
+
+TEST_F(OrdimoOperazioniCore, NameClashesCountEveryPanelOfTheFolderInAnyCase) {
+  // Duplicate and rename onto a name the folder holds (other case) change nothing.
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Inverno", "beta", "BETA"), EsitoPannello::NomeEsistente);
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA", "gamma"), EsitoPannello::NomeEsistente);
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "ALFA", "Beta"), EsitoPannello::NomeEsistente);
+  EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
+  EXPECT_EQ(Leggi("M/Estate/GAMMA.KN3"), "gamma");
+  EXPECT_TRUE(Esiste("M/Estate/ALFA.KN3"));
+
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA", "DELTA"), EsitoPannello::Fatto);
+  EXPECT_EQ(Leggi("M/Estate/DELTA.KN3"), "alfa");
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "DELTA", "Epsilon"), EsitoPannello::Fatto);
+  EXPECT_EQ(Leggi("M/Estate/Epsilon.KN3"), "alfa");
+  EXPECT_FALSE(Esiste("M/Estate/DELTA.KN3"));
+
+  // A failing copy leaves no half panel; a vanished source is an error, not a success.
+  FallisceIn("Estate");
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA", "ZETA"), EsitoPannello::Errore);
+  EXPECT_FALSE(Esiste("M/Estate/ZETA.KN3"));
+  plat::SetAtomicWriteHook({});
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "NESSUNO", "ETA"), EsitoPannello::Errore);
+}
+
+TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
+  struct Caso {
+    const char* nome;
+    bool sposta;
+    std::string fallisce;  // the panel whose copy fails
+    bool sorgenteBloccata; // GAMMA can't be deleted from the source
+  };
+  const Caso casi[] = {
+      {"copy", false, "", false},
+      {"move", true, "", false},
+      {"copy, one copy fails", false, "ALFA", false},
+      {"move, one copy fails", true, "ALFA", false},
+      {"move, a source can't be deleted", true, "", true},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    fs::create_directories(drive_.C("M/Vuoto"));
+    if (k.sorgenteBloccata) fs::permissions(drive_.C("M/Estate/GAMMA.KN3"), fs::perms::owner_read);
+    // The hook sees the temporary file, named after the target.
+    if (!k.fallisce.empty()) {
+      plat::SetAtomicWriteHook([&](const fs::path& t) { return t.string().find(k.fallisce) == std::string::npos; });
+    }
+    std::vector<std::string> ordine;
+    Avanzamento av;
+    av.primaDi = [&](const std::string& n) { ordine.push_back("+" + n); };
+    av.dopo = [&](const std::string& n, bool ok) { ordine.push_back((ok ? "ok " : "ko ") + n); };
+    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA", "BETA", "GAMMA"}, k.sposta, av);
+    plat::SetAtomicWriteHook({});
+
+    // BETA clashes with "beta" in the target: left alone on both sides.
+    EXPECT_EQ(e.Esistenti, std::vector<std::string>{"BETA"});
+    EXPECT_EQ(Leggi("M/Inverno/beta.kn3"), "beta d'inverno");
+    EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
+    std::vector<std::string> falliti;
+    if (!k.fallisce.empty()) falliti.push_back(k.fallisce);
+    if (k.sorgenteBloccata) falliti.push_back("GAMMA");
+    EXPECT_EQ(e.Falliti, falliti);
+    for (const char* n : {"ALFA", "GAMMA"}) {
+      const std::string s = std::string("M/Estate/") + n + ".KN3", d = std::string("M/Inverno/") + n + ".KN3";
+      const bool copiato = k.fallisce != n;
+      EXPECT_EQ(Esiste(d), copiato) << n;
+      // A source goes only when its copy is whole and it can be deleted.
+      const bool restaSorgente = !k.sposta || !copiato || (k.sorgenteBloccata && std::string(n) == "GAMMA");
+      EXPECT_EQ(Esiste(s), restaSorgente) << n;
+      if (copiato) {
+        EXPECT_EQ(Leggi(d), std::string(n) == "ALFA" ? "alfa" : "gamma");
+      }
+    }
+    EXPECT_EQ(ordine.size(), 6u);
+    EXPECT_EQ(ordine.front(), "+ALFA");
+  }
+}
+
+TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
+  ASSERT_FALSE(Esiste("M/(cestino)"));
+  drive_.Scrivi("M/Estate/VECCHIO.KN3", "ancora qui");
+  EsitoMultiplo e = EliminaPannelli("C:\\M", "Estate", {"ALFA"});
+  EXPECT_TRUE(e.Fatto());
+  EXPECT_TRUE(e.CestinoCreato);
+  EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa");
+  EXPECT_FALSE(Esiste("M/Estate/ALFA.KN3"));
+
+  // A later panel of the same name replaces the bin's older copy.
+  drive_.Scrivi("M/Inverno/ALFA.KN3", "alfa nuovo");
+  e = EliminaPannelli("C:\\M", "Inverno", {"ALFA", "beta"});
+  EXPECT_TRUE(e.Fatto());
+  EXPECT_FALSE(e.CestinoCreato);
+  EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa nuovo");
+  EXPECT_EQ(Leggi("M/(cestino)/beta.DEL"), "beta d'inverno");
+
+  // The bin's copy fails for BETA: BETA stays whole, GAMMA goes on; the old copy stays.
+  drive_.Scrivi("M/(cestino)/BETA.DEL", "copia precedente");
+  plat::SetAtomicWriteHook([](const fs::path& t) { return t.string().find("BETA") == std::string::npos &&
+                                                          t.string().find("beta") == std::string::npos; });
+  e = EliminaPannelli("C:\\M", "Estate", {"BETA", "GAMMA"});
+  plat::SetAtomicWriteHook({});
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"BETA"});
+  EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
+  EXPECT_FALSE(Esiste("M/Estate/GAMMA.KN3"));
+  EXPECT_EQ(Leggi("M/(cestino)/GAMMA.DEL"), "gamma");
+
+  // In the bin itself the panels go for good; a missing one is reported.
+  drive_.Scrivi("M/(cestino)/X.KN3", "x");
+  e = EliminaPannelli("C:\\M", "(cestino)", {"X", "NESSUNO"});
+  EXPECT_FALSE(Esiste("M/(cestino)/X.KN3"));
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"NESSUNO"});
+  EXPECT_EQ(Leggi("M/Estate/VECCHIO.KN3"), "ancora qui");
+}
+
+TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
+  telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
+  // An old temporary copy goes before the floppy's panel is copied.
+  drive_.Scrivi("M/P1.KN3", "vecchia copia");
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(Leggi("M/P1.KN3"), "originale");
+
+  // The edited copy can't be written to the floppy: the floppy's panel is whole, the
+  // edit stays in the machine folder.
+  drive_.Scrivi("M/P1.KN3", "modificato");
+  FallisceIn("/A");
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Errore);
+  plat::SetAtomicWriteHook({});
+  EXPECT_EQ(Floppy("P1.KN3"), "originale");
+  EXPECT_EQ(Leggi("M/P1.KN3"), "modificato");
+  // A read-only floppy panel is never replaced.
+  fs::permissions(drive_.A() / "P1.KN3", fs::perms::owner_read);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Errore);
+  EXPECT_EQ(Floppy("P1.KN3"), "originale");
+  fs::permissions(drive_.A() / "P1.KN3", fs::perms::owner_read | fs::perms::owner_write);
+
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(Floppy("P1.KN3"), "modificato");
+  EXPECT_FALSE(Esiste("M/P1.KN3"));
+  // No temporary copy (the editor saved nothing): the floppy is left as it is.
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::NessunaCopia);
+  EXPECT_EQ(Floppy("P1.KN3"), "modificato");
+
+  // A panel missing from the floppy, or a copy that fails, stops before the editor.
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "NESSUNO", "a:\\"), EsitoTemporaneo::Errore);
+  FallisceIn("/M");
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Errore);
+  plat::SetAtomicWriteHook({});
+  EXPECT_FALSE(Esiste("M/P1.KN3"));
+  EXPECT_EQ(Floppy("P1.KN3"), "modificato");
+
+  // A new floppy panel never replaces one that appeared on the floppy meanwhile.
+  drive_.Scrivi("M/P1.KN3", "nuovo");
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Errore);
+  EXPECT_EQ(Floppy("P1.KN3"), "modificato");
+  EXPECT_EQ(Leggi("M/P1.KN3"), "nuovo");
+}
+
+}  // namespace
