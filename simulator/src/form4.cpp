@@ -347,6 +347,7 @@ void Form4::Form_Unload() {
 void Form4::colori_Click() { form1_->Mostra(); }
 
 void Form4::Command4_Click() {
+  if (!maglia_) return;  // no panel walked
   form5_->show();
   form5_->raise();
   form5_->activateWindow();
@@ -356,6 +357,7 @@ void Form4::Command4_Click() {
 }
 
 void Form4::DatiRighe(int riga) {
+  if (!maglia_) return;  // no panel walked
   rigaCronologia_ = riga;
   std::array<std::int32_t, 8> colori{};
   for (int k = 1; k <= 8; ++k) colori[static_cast<std::size_t>(k - 1)] = imp_.ColoreGuida(k);
@@ -381,6 +383,7 @@ void Form4::AbilitaPrincipale(bool on) {
 }
 
 void Form4::NuovoCampione(std::int16_t grammi) {
+  if (!maglia_) return;  // no panel walked
   sim::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato());
   modificate_ = true;
 }
@@ -399,6 +402,7 @@ void Form4::Command6_Click() {
 }
 
 void Form4::RiepilogoStampa() {
+  if (!maglia_) return;  // no panel walked
   const sim::RiepilogoDiStampa r =
       sim::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
   QString t = Testo8(r.testo);
