@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
+#include "anteprima.h"
 #include "archivi.h"
 #include "model/aiuti.h"
 #include "platform/files.h"
@@ -217,7 +219,9 @@ void frmMain::CreaDestra() {
   Pulsante(preview_, "Stampa", "Stampa", 3480, 720, 1215)->setEnabled(false);
   picture1_ = new plat::PictureBox(preview_);
   picture1_->setObjectName("Picture1");
-  ui::Posiziona(picture1_, 120, 1200, 4575, 4800);
+  // The editor's drawing pane, so that the shared drawing fits it as it fits the editor's.
+  ui::Posiziona(picture1_, 15, 1140, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
+  picture1_->SetFixedSurfaceSize(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
 
   // The archive list and its operations.
   lavoraArchivio_ = Riquadro(client_, "Lavora_Archivio", "Archivi");
@@ -405,6 +409,8 @@ void frmMain::LayoutModo(int modo) {
   }
   elencoPannelli_->resize(elencoPannelli_->width(), ui::Px(altezzaElenco));
   elencoPannelliFdd_->resize(elencoPannelliFdd_->width(), ui::Px(altezzaElenco));
+  // The preview's pane: the whole drawing, shrunk where the help text leaves less room.
+  picture1_->resize(picture1_->width(), ui::Px(std::min(engine::kAltezzaPannoTwips, altezzaRiquadro - 1140 - 45)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -802,8 +808,7 @@ void frmMain::Elenco_Pannelli_Click() {
   PulsantiPannello(n == 1, n >= 2);
   MostraRiquadro("Preview");
   percorsoPannello_ = cartellaTelaio_ + "\\" + ArchivioCorrente() + "\\" + (corrente ? S(corrente->text()) : "") + ".Kn3";
-  picture1_->surface().Clear();
-  picture1_->update();
+  CaricaAnteprima(false);
 }
 
 void frmMain::Elenco_Pannelli_FDD_Click() {
@@ -814,9 +819,8 @@ void frmMain::Elenco_Pannelli_FDD_Click() {
   L("Pannelli_Selezionati_FDD")->setText(QString::number(n));
   PulsantiPannelloFdd(n == 1, n >= 2);
   percorsoPannello_ = std::string(kDischetto) + (corrente ? S(corrente->text()) : "") + ".Kn3";
-  picture1_->surface().Clear();
-  picture1_->update();
   B("Stampa")->setEnabled(false);
+  CaricaAnteprima(true);
 }
 
 void frmMain::RiempiElenco(QListWidget* lista, QLabel* presenti, const std::vector<std::string>& nomi,

@@ -20,6 +20,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace ordimo {
+class Anteprima;
+}
 namespace plat {
 class PictureBox;
 }
@@ -115,6 +118,11 @@ class frmMain : public QMainWindow {
   void Cambia_PLC2_Click();
   void Timer2_Timer();
 
+  // The preview of the panel at the current entry of the archive's or the floppy's list
+  // (the panel in PercorsoPannello); the built-in report prints what it loaded.
+  void CaricaAnteprima(bool dischetto);
+  const ordimo::Anteprima* AnteprimaPannello() const { return anteprima_.get(); }
+
   // State for tests.
   const Configurazione& Impostazioni() const { return cfg_; }
   const std::string& CartellaTelaio() const { return cartellaTelaio_; }
@@ -176,6 +184,7 @@ class frmMain : public QMainWindow {
   bool faseLampeggio_ = false;
   std::string nomeDaRiselezionare_;
   std::string percorsoPannello_;
+  std::unique_ptr<ordimo::Anteprima> anteprima_;
   EsitoNome esitoNome_;
   std::vector<int> plcIndici_;  // the TabellaPlc entry of each item of Plc
   std::string nomePlcDischetto_, descrizionePlcDischetto_;

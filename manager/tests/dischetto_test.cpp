@@ -130,9 +130,11 @@ TEST_F(OrdimoDischetto, FloppyListAndItsFilter) {
   // A floppy panel is never printed here.
   EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
   for (const char* b : {"Edita_Pannello_FDD", "Duplica_Pannello_FDD", "Rinomina_Pannello_FDD", "Elimina_Pannelli_FDD",
-                        "Copia_Pannelli_FDD", "Lavora_Pannello_FDD"}) {
+                        "Copia_Pannelli_FDD"}) {
     EXPECT_TRUE(Pulsante(b)->isEnabled()) << b;
   }
+  // The fixture's panel holds no compiled code: the preview says so and it can't be run.
+  EXPECT_FALSE(Pulsante("Lavora_Pannello_FDD")->isEnabled());
   ClicVoce("Elenco_Pannelli_FDD", "die48");
   Clic("Lista_Completa_FDD");
   EXPECT_EQ(Voci("Elenco_Pannelli_FDD").size(), 3);

@@ -28,6 +28,14 @@ int32_t ColoreInverso(int32_t colore) {
   return plat::Rgb(255 - r, 255 - g, 255 - b);
 }
 
+namespace {
+std::string TogliSpazi(const std::string& t) {
+  const std::size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+}  // namespace
+
 std::string TestoNumero(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
   char buf[40];
@@ -143,17 +151,18 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
 void MostraMisure(const model::Pannello& pannello, const Simulazione& simulazione, bool valoriFinali,
                   plat::Surface& sup) {
   if (!valoriFinali) return;
-  const RisultatiSimulazione& R = simulazione.R;
-  const model::TestataPannello& h = pannello.Testata;
-  const int32_t simm = pannello.Parametri().SimmetriaSimulatore;
-  const int32_t pred = PredisposizioneDaTesto(h.Predisposizione);
-  const bool larghezzeSimm = LarghezzeSimmetriche(pred, simm);
-  const bool scolloSimm = ScolloSimmetrico(pred, simm);
-
   sup.SetTextColor(kColoreEtichetteMisure);
   sup.SetBold(true);
   sup.SetFontSize(8);
   sup.SetScaleUnit(plat::ScaleUnit::Twips);
+  EtichetteValoriFinali(sup);
+  sup.SetTextColor(kColoreValoriMisure);
+  ValoriFinali(pannello.Testata, PredisposizioneDaTesto(pannello.Testata.Predisposizione),
+               pannello.Parametri().SimmetriaSimulatore, simulazione, sup);
+  sup.SetScaleUnit(plat::ScaleUnit::Pixels);
+}
+
+void EtichetteValoriFinali(plat::Surface& sup) {
   struct Etichetta {
     const char* testo;
     int x, y;
@@ -167,16 +176,31 @@ void MostraMisure(const model::Pannello& pannello, const Simulazione& simulazion
       {"Magline: ", 2400, 5400},
   };
   for (const Etichetta& e : etichette) sup.Text(e.x, e.y, e.testo);
+}
 
-  sup.SetTextColor(kColoreValoriMisure);
+std::string LunghezzaInCm(int32_t ranghi, const model::TestataPannello& h) {
+  const double b = model::LeggiNumero(h.AltezzaBordo);
+  return model::RanghiInCm(ranghi, 0, h.RanghiCm) + " + " + model::RanghiInCm(0, b, h.RanghiCm) + " = " +
+         model::RanghiInCm(ranghi, b, h.RanghiCm);
+}
+
+TestiValoriFinali ValoriFinali(const model::TestataPannello& h, int32_t predisposizione, int32_t simmetria,
+                               const Simulazione& simulazione, plat::Surface& sup) {
+  const RisultatiSimulazione& R = simulazione.R;
+  const bool larghezzeSimm = LarghezzeSimmetriche(predisposizione, simmetria);
+  const bool scolloSimm = ScolloSimmetrico(predisposizione, simmetria);
+  TestiValoriFinali testi;
+
   auto cm = [&h](int32_t aghi) { return model::AghiInCm(aghi, h.AghiCm); };
   auto cmTesto = [&](const std::string& campo) { return cm(model::ArrotondaPari(model::LeggiNumero(campo))); };
-  auto riga4 = [&sup](int y, const std::string& dx, const std::string& cmDx, const std::string& sx,
-                      const std::string& cmSx) {
+  int k = 0;
+  auto riga4 = [&](int y, const std::string& dx, const std::string& cmDx, const std::string& sx,
+                   const std::string& cmSx) {
     sup.Text(1550, y, dx);
     sup.Text(3250, y, cmDx);
     sup.Text(2400, y, sx);
     sup.Text(3950, y, cmSx);
+    for (const std::string* t : {&dx, &sx, &cmDx, &cmSx}) testi[static_cast<std::size_t>(k++)] = TogliSpazi(*t);
   };
   const int lm = std::clamp(R.LungMaglia, 0, kRangoLimite);
   {
@@ -200,21 +224,16 @@ void MostraMisure(const model::Pannello& pannello, const Simulazione& simulazion
     riga4(4400, std::to_string(dx), cm(dx), std::to_string(sx), cm(sx));
   }
 
-  const double b = model::LeggiNumero(h.AltezzaBordo);
-  auto lunghezza = [&](int32_t n) {
-    return model::RanghiInCm(n, 0, h.RanghiCm) + " + " + model::RanghiInCm(0, b, h.RanghiCm) + " = " +
-           model::RanghiInCm(n, b, h.RanghiCm);
-  };
   const int32_t girolente = R.LungGirolente > 0 ? R.LungGirolente - 1 : R.LungGirolente;
   sup.Text(1550, 4700, std::to_string(girolente));
-  if (girolente > 0) sup.Text(2400, 4700, lunghezza(girolente));
+  if (girolente > 0) sup.Text(2400, 4700, LunghezzaInCm(girolente, h));
   sup.Text(1550, 4900, std::to_string(R.LungMaglia));
-  sup.Text(2400, 4900, lunghezza(R.LungMaglia));
+  testi[20] = LunghezzaInCm(R.LungMaglia, h);
+  sup.Text(2400, 4900, testi[20]);
   sup.Text(1550, 5200, std::to_string(R.GiriCamma));
   sup.Text(1550, 5400, std::to_string(R.GiriPersi));
   sup.Text(3250, 5400, TestoNumero(R.Magline));
-
-  sup.SetScaleUnit(plat::ScaleUnit::Pixels);
+  return testi;
 }
 
 }  // namespace engine

@@ -100,10 +100,11 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
   const bool definizione = tipo == 0;  // the word of line 0, without regard to case
   int32_t indice = elenco_->Indice(tipo);
   if (tipo < 0 || indice < 0) {
-    if (modo_ == ModoPannello::Editor) {
+    if (modo_ != ModoPannello::Manager) {
       esito.Ok = false;
-      esito.Messaggio = "La funzione '" + plat::UpperCase(parola) +
-                        "' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica.";
+      if (modo_ == ModoPannello::Editor)
+        esito.Messaggio = "La funzione '" + plat::UpperCase(parola) +
+                          "' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica.";
       return esito;
     }
     // The manager reads an unknown word as the function of line 4.

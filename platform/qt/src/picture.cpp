@@ -139,19 +139,32 @@ QSize PictureBox::sizeHint() const {
   return QSize(std::max(1, surface_.WidthPx()), std::max(1, surface_.HeightPx()));
 }
 
+void PictureBox::SetFixedSurfaceSize(int widthPx, int heightPx) {
+  fissa_ = widthPx > 0 && heightPx > 0 ? QSize(widthPx, heightPx) : QSize();
+  surface_.SetSizePx(fissa_.isEmpty() ? width() : widthPx, fissa_.isEmpty() ? height() : heightPx);
+  update();
+}
+
+double PictureBox::Scala() const {
+  if (fissa_.isEmpty()) return 1.0;
+  return std::min(static_cast<double>(width()) / fissa_.width(), static_cast<double>(height()) / fissa_.height());
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(surface_.BackColor()));
-  PaintSurface(painter, surface_);
+  const double k = Scala();
+  PaintSurface(painter, surface_, k == 1.0 ? QTransform() : QTransform::fromScale(k, k));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
-  surface_.SetSizePx(width(), height());
+  if (fissa_.isEmpty()) surface_.SetSizePx(width(), height());
   QWidget::resizeEvent(event);
 }
 
 EventoPuntatore PictureBox::Evento(const QMouseEvent* e) const {
-  const PointPx p = surface_.FromPixels(e->position().x(), e->position().y(), surface_.Unit());
+  const double k = Scala();
+  const PointPx p = surface_.FromPixels(e->position().x() / k, e->position().y() / k, surface_.Unit());
   return EventoPuntatore{p.x, p.y, e->button(), e->buttons(), e->modifiers()};
 }
 

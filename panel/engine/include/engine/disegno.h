@@ -43,6 +43,24 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
 void MostraMisure(const model::Pannello& pannello, const Simulazione& simulazione, bool valoriFinali,
                   plat::Surface& superficie);
 
+// The final values of a simulated panel, as the measures table and the manager's summary
+// both draw them: for the rows Larg.iniziale, Larg.massima, Larg.finale, Scollo iniziale
+// and Scollo finale (in this order) needles right, needles left, centimetres right,
+// centimetres left (trimmed), then the knitted length text (courses + border = total cm).
+using TestiValoriFinali = std::array<std::string, 21>;
+
+// The grey labels of the final-values block (at the caller's colour, font and scale).
+void EtichetteValoriFinali(plat::Surface& superficie);
+// The values of the final-values block, in twips, at the caller's colour and font; returns
+// the texts it drew.  The left column repeats the right one unless `predisposizione` is 2
+// and `simmetria` (SimmetriaSimulatore) lacks the row's bit.  Every number comes from the
+// header `testata` and the simulation results.
+TestiValoriFinali ValoriFinali(const model::TestataPannello& testata, int32_t predisposizione, int32_t simmetria,
+                               const Simulazione& simulazione, plat::Surface& superficie);
+// The length text of a course count: its centimetres, the border height and their sum
+// ("100,00 + 2,00 = 102,00"), by the header's RanghiCm and AltezzaBordo.
+std::string LunghezzaInCm(int32_t ranghi, const model::TestataPannello& testata);
+
 // A number as the measures print it: whole numbers without decimals, a fraction with the
 // decimal comma.
 std::string TestoNumero(double valore);

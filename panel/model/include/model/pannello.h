@@ -56,7 +56,10 @@ struct StatoRiga {
 
 enum class ModoPannello {
   Editor,   // an unknown row word is an error that ends the program
-  Manager   // an unknown row word reads as the function of line 4; nothing is reported
+  Manager,  // an unknown row word reads as the function of line 4; nothing is reported
+  Anteprima // the manager's preview: nothing is reported, and a row word that is not in the
+            // list or whose line is bound to no library row fails the read (the panel shows
+            // as not valid), so no row is ever simulated with another row's function
 };
 
 // Result of converting one source line.

@@ -47,6 +47,10 @@ class PictureBox : public QWidget {
   Surface& surface() { return surface_; }
   const Surface& surface() const { return surface_; }
   QSize sizeHint() const override;
+  // Keeps the surface at this size whatever the widget's size, and paints it scaled to fit
+  // the widget (proportions kept, top-left corner fixed); pointer positions are mapped back.
+  // A size of 0 x 0 returns to a surface that follows the widget.
+  void SetFixedSurfaceSize(int widthPx, int heightPx);
 
  signals:
   void pointerMoved(const plat::EventoPuntatore& e);
@@ -65,7 +69,9 @@ class PictureBox : public QWidget {
 
  private:
   EventoPuntatore Evento(const QMouseEvent* e) const;
+  double Scala() const;  // widget pixels per surface pixel
   Surface surface_;
+  QSize fissa_;
 };
 
 }  // namespace plat

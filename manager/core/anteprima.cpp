@@ -1,0 +1,130 @@
+// The preview of a panel and its summary.
+#include "anteprima.h"
+
+#include "engine/motore.h"
+#include "model/numeri.h"
+#include "model/sorgente.h"
+#include "platform/paths.h"
+
+namespace ordimo {
+
+Anteprima::Anteprima(model::Libreria& libreria)
+    : libreria_(&libreria),
+      pannello_(std::make_unique<model::Pannello>(libreria, elenco_, model::ParametriTelaio{},
+                                                  model::ModoPannello::Anteprima)),
+      simulazione_(engine::CreaSimulazione()) {}
+
+void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri) {
+  // A fresh header: no value of the panel previewed before (its left fields included)
+  // shows under this one.
+  pannello_->Testata = model::TestataPannello{};
+  pannello_->Testata.CostinaSx.clear();
+  pannello_->Testata.ScolloSx.clear();
+  pannello_->SvuotaRighe();
+  pannello_->ImpostaParametri(parametri);
+  // The machine's function list, read afresh; a missing file is a list of one empty line.
+  std::string testo = model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key")).value_or(std::string());
+  if (cartellaElenco_ != cartellaTelaio || testo != testoElenco_ || elenco_.NumeroFunzioni == 0) {
+    elenco_ = model::ElencoFunzioni{};
+    model::CaricaFunzioniDaTesto(elenco_, *libreria_, testo, model::ModoCaricamento::Silenzioso);
+    cartellaElenco_ = std::string(cartellaTelaio);
+    testoElenco_ = std::move(testo);
+  }
+}
+
+bool Anteprima::Carica(std::string_view percorso, std::string_view cartellaTelaio,
+                       const model::ParametriTelaio& parametri, plat::Surface* superficie) {
+  valido_ = false;
+  if (superficie != nullptr) superficie->Clear(engine::kSfondoDisegno);
+  const std::optional<std::string> testo = model::LeggiFile(percorso);
+  if (testo && model::PannelloCompilato(*testo)) {
+    InizializzaPannello(cartellaTelaio, parametri);
+    const std::optional<std::size_t> marcatore = model::TrovaSorgente(*testo);
+    if (marcatore && model::LeggiPannello(*pannello_, *testo, *marcatore, "").Ok()) {
+      valido_ = true;
+      simulazione_->R.Magline = 0;
+      engine::OpzioniRielaborazione opzioni;
+      opzioni.Misure = false;
+      opzioni.DopoDisegno = [this, superficie] { testi_ = MostraRiepilogo(*pannello_, *simulazione_, *superficie); };
+      engine::Rielabora(*pannello_, *simulazione_, superficie, opzioni);
+    }
+  }
+  if (!valido_ && superficie != nullptr) MostraPannelloNonValido(*superficie);
+  return valido_;
+}
+
+std::string NumeroGenerale(double valore) {
+  std::string t = engine::TestoNumero(valore);
+  return valore < 0 ? t : " " + t;
+}
+
+engine::TestiValoriFinali MostraRiepilogo(const model::Pannello& pannello, const engine::Simulazione& simulazione,
+                                          plat::Surface& sup) {
+  const model::TestataPannello& h = pannello.Testata;
+  const int32_t pred = h.ValorePredisposizione;
+  const int32_t simm = pannello.Parametri().SimmetriaSimulatore;
+  const bool larghezzeSimm = engine::LarghezzeSimmetriche(pred, simm);
+  const bool scolloSimm = engine::ScolloSimmetrico(pred, simm);
+
+  sup.SetTextColor(engine::kColoreEtichetteMisure);
+  sup.SetScaleUnit(plat::ScaleUnit::Twips);
+  sup.SetBold(true);
+  sup.SetFontSize(8);
+  struct Etichetta {
+    const char* testo;
+    int x, y;
+  };
+  static constexpr Etichetta etichette[] = {
+      {"Tipo: ", 100, 200},
+      {"Taglia: ", 1500, 200},
+      {"Parte: ", 2700, 200},
+      {"Frontura: ", 100, 500},
+      {"Densit\xE0: ", 2300, 500},
+      {"Costina destra: ", 100, 800},
+      {"Costina sinistra: ", 2300, 800},
+      {"Scollo destro: ", 100, 1100},
+      {"Scollo sinistro: ", 2300, 1100},
+      {"Atezza bordo: ", 100, 1400},
+      {"Aghi-cm: ", 1870, 1400},
+      {"Ranghi-cm: ", 3150, 1400},
+      {"Predisposizione: ", 100, 1700},
+      {"Uscita: 1", 2300, 1700},
+      {"Note: ", 100, 2000},
+  };
+  for (const Etichetta& e : etichette) sup.Text(e.x, e.y, e.testo);
+  engine::EtichetteValoriFinali(sup);
+
+  sup.SetTextColor(kColoreValoriRiepilogo);
+  sup.Text(600, 200, h.Tipo);
+  sup.Text(2150, 200, h.Taglia);
+  sup.Text(3250, 200, h.Parte);
+  sup.Text(950, 500, h.Frontura);
+  sup.Text(3070, 500, h.Densita);
+  sup.Text(1400, 800, h.CostinaDx);
+  sup.Text(3700, 800, larghezzeSimm ? h.CostinaDx : h.CostinaSx);
+  sup.Text(1300, 1100, h.ScolloDx);
+  sup.Text(3600, 1100, scolloSimm ? h.ScolloDx : h.ScolloSx);
+  sup.Text(1300, 1400, NumeroGenerale(model::LeggiNumero(h.AltezzaBordo)));
+  sup.Text(2600, 1400, NumeroGenerale(model::LeggiNumero(h.AghiCm)));
+  sup.Text(4100, 1400, NumeroGenerale(model::LeggiNumero(h.RanghiCm)));
+  sup.Text(1500, 1700, h.Predisposizione);
+  sup.Text(650, 2000, h.Note1);
+  sup.Text(650, 2200, h.Note2);
+  sup.Text(650, 2400, h.Note3);
+  engine::TestiValoriFinali testi = engine::ValoriFinali(h, pred, simm, simulazione, sup);
+  sup.SetScaleUnit(plat::ScaleUnit::Pixels);
+  return testi;
+}
+
+void MostraPannelloNonValido(plat::Surface& sup) {
+  sup.Clear(engine::kSfondoDisegno);
+  sup.SetScaleUnit(plat::ScaleUnit::Twips);
+  sup.SetTextColor(kColoreValoriRiepilogo);
+  sup.SetFontSize(10);
+  sup.SetBold(true);
+  sup.Text(100, 500, kAvvisoPannelloNonValido);
+  sup.SetScaleUnit(plat::ScaleUnit::Pixels);
+  sup.Refresh();
+}
+
+}  // namespace ordimo

@@ -1,0 +1,71 @@
+#pragma once
+// The preview of a panel in the manager's lists: the panel file read (never created or
+// changed), tested for compiled code, its source read into the preview's own panel state,
+// simulated and drawn with the summary by the shared engine.  The state stays until the
+// next preview; the printed report reads it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/disegno.h"
+#include "engine/simulazione.h"
+#include "model/funzioni.h"
+#include "model/libreria.h"
+#include "model/pannello.h"
+#include "platform/draw/surface.h"
+
+namespace ordimo {
+
+// The warning that stands in place of the drawing of a panel that can't be previewed.
+inline constexpr std::string_view kAvvisoPannelloNonValido = "ATTENZIONE: la maglia contiene errori.";
+// The summary's header values and the warning: light, so they read on the dark pane.
+inline constexpr int32_t kColoreValoriRiepilogo = engine::kColoreValoriMisure;
+
+class Anteprima {
+ public:
+  explicit Anteprima(model::Libreria& libreria);
+  Anteprima(const Anteprima&) = delete;
+  Anteprima& operator=(const Anteprima&) = delete;
+
+  // Previews the panel file `percorso` (a virtual path) with the function list of the
+  // machine folder `cartellaTelaio` and the machine's values.  Draws the outline and the
+  // summary, or the warning, onto `superficie` (null: nothing is drawn) and refreshes it.
+  // False when the panel is not valid: unreadable, without compiled code, without a
+  // readable source part, or with a row whose word the function list can't bind.
+  bool Carica(std::string_view percorso, std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
+              plat::Surface* superficie);
+
+  // Whether the last preview holds a valid panel (false before the first one).
+  bool Valido() const { return valido_; }
+  const model::Pannello& Pannello() const { return *pannello_; }
+  const engine::Simulazione& Simulazione() const { return *simulazione_; }
+  // The final-value texts of the last summary drawn (kept across an invalid preview).
+  const engine::TestiValoriFinali& TestiValoriFinali() const { return testi_; }
+
+ private:
+  void InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri);
+
+  model::Libreria* libreria_;
+  model::ElencoFunzioni elenco_;
+  std::unique_ptr<model::Pannello> pannello_;
+  std::unique_ptr<engine::Simulazione> simulazione_;
+  engine::TestiValoriFinali testi_;
+  std::string cartellaElenco_;  // the machine folder whose list `elenco_` holds
+  std::string testoElenco_;     // and that list's text, to reload it only when it changed
+  bool valido_ = false;
+};
+
+// The summary over the outline: the panel's header and its final values, in twips, labels
+// in grey and values in the light colour; returns the final-value texts.
+engine::TestiValoriFinali MostraRiepilogo(const model::Pannello& pannello, const engine::Simulazione& simulazione,
+                                          plat::Surface& superficie);
+
+// The warning of a panel that can't be previewed, on a cleared pane.
+void MostraPannelloNonValido(plat::Surface& superficie);
+
+// A number as the summary's header shows it: general format, decimal comma, a blank in
+// place of the sign of a number that is not negative (" 2,5", "-1").
+std::string NumeroGenerale(double valore);
+
+}  // namespace ordimo

@@ -1,0 +1,77 @@
+// The built-in panel report on the shared printer.
+#include "report.h"
+
+#include <QStringList>
+
+#include "anteprima.h"
+#include "configurazione.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/printer.h"
+#include "riepilogo.h"
+#include "testi.h"
+#include "ui/informazioni.h"
+
+namespace ordimoapp {
+
+namespace {
+
+// The report's page on the printer.
+class FoglioStampante final : public ordimo::Foglio {
+ public:
+  explicit FoglioStampante(plat::Printer& p) : p_(p) {}
+  void Carattere(std::string_view nome) override { p_.SetFontName(QString::fromLatin1(nome.data(), static_cast<int>(nome.size()))); }
+  void Dimensione(double punti) override { p_.SetFontSize(punti); }
+  void Grassetto(bool si) override { p_.SetBold(si); }
+  void Corsivo(bool si) override { p_.SetItalic(si); }
+  void SpessoreLinea(int unita) override { p_.SetDrawWidth(unita); }
+  double X() const override { return p_.CurrentX(); }
+  double Y() const override { return p_.CurrentY(); }
+  void ImpostaX(double mm) override { p_.SetCurrentX(mm); }
+  void ImpostaY(double mm) override { p_.SetCurrentY(mm); }
+  void Scrivi(std::string_view testo, bool resta) override { p_.Print(testo, resta); }
+  void Linea(double x1, double y1, double x2, double y2) override { p_.Line(x1, y1, x2, y2); }
+  void NuovaPagina() override { p_.NewPage(); }
+
+ private:
+  plat::Printer& p_;
+};
+
+const QString kTitoloReport = QStringLiteral("Riepilogo pannello");
+
+}  // namespace
+
+EsitoStampa StampaReportPannello(QWidget* genitore, const ordimo::Anteprima& anteprima,
+                                 const std::string& nomePannello) {
+  const QString programma = QString::fromLatin1(ordimo::kNomeProgramma.data(),
+                                                static_cast<int>(ordimo::kNomeProgramma.size()));
+  if (!anteprima.Valido()) {
+    plat::MessaggioCritico(genitore, programma,
+                           QStringLiteral("Il pannello %1 non pu\u00F2 essere stampato: contiene errori.")
+                               .arg(Q(nomePannello)));
+    return EsitoStampa::Errore;
+  }
+  ordimo::DatiReport dati;
+  dati.NomePannello = nomePannello;
+  dati.Data = ordimo::DataEstesa();
+  dati.Produttore = S(ui::TestoInformazioni(programma).split(QStringLiteral("\r\n")).value(1));
+
+  plat::OpzioniStampante opzioni;
+  opzioni.titolo = kTitoloReport;
+  const auto scelta = plat::DialogoStampante(opzioni, genitore);
+  if (!scelta) return EsitoStampa::Annullato;
+
+  plat::Printer stampante(*scelta, opzioni.titolo);
+  stampante.SetCopies(scelta->copie);
+  FoglioStampante foglio(stampante);
+  const bool composto = ordimo::ComponiReport(foglio, anteprima, dati);
+  if (!composto || !stampante.EndDoc() || stampante.Failed()) {
+    const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
+    plat::MessaggioCritico(genitore, programma,
+                           QStringLiteral("Errore di stampa: il riepilogo del pannello %1 non \u00E8 stato stampato (%2).")
+                               .arg(Q(nomePannello), dove));
+    return EsitoStampa::Errore;
+  }
+  return EsitoStampa::Stampato;
+}
+
+}  // namespace ordimoapp

@@ -1,0 +1,173 @@
+// The preview in the manager's window: choosing a panel in a list draws its outline and
+// summary (or the warning), and the built-in report prints what the preview loaded.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "ambiente.h"
+#include "anteprima.h"
+#include "platform/qt/picture.h"
+#include "report.h"
+#include "telaio/testing/sorgente.h"
+
+namespace ordimotest {
+namespace {
+
+namespace tt = telaio::testing;
+
+QString Strumento(const QString& programma, const QStringList& argomenti) {
+  QProcess p;
+  p.start(programma, argomenti);
+  if (!p.waitForFinished(60000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::string Riga(std::string_view parola, std::string_view intervallo, std::string_view ripetizione) {
+  return tt::RigaComando(parola, intervallo, ripetizione, '.', '4');
+}
+
+std::string Compilato(const std::string& sorgente) { return std::string(24, 'H') + "\x1A\x94\x94\x80\x01" + sorgente; }
+
+class OrdimoAnteprimaFinestra : public Ambiente {
+ protected:
+  void SetUp() override {
+    Ambiente::SetUp();
+    drive_.InstallaLibreria(TRAMEO_DLL_FILE);
+    ScriviFile("TELAIO/VELMISA.KEY",
+               tt::Testo({"DEFINIZIONE", "SCOLLO", "RIENTRO", "CALATO", "LISCIO", "RIGATO", "AUMENTAZIONE",
+                          "SEGNACENTRO", "PUNZ_D", "STOP", "GIROLENTE"}));
+    tt::TestataSorgente t;
+    t.tipo = "MAGLI";
+    t.parte = "DAVANTI";
+    t.aghiCm = "4";
+    t.ranghiCm = "2";
+    t.altezzaBordo = "2,5";
+    t.note1 = "scollo a V";
+    ScriviFile("TELAIO/Estate/DAV48.Kn3",
+               Compilato(tt::Sorgente(t, {tt::RigaDefinizione(), Riga("liscio", "20", "1"),
+                                          Riga("calato        2", "2", "5"), Riga("girolente", "1", "1"),
+                                          Riga("liscio", "30", "1")})));
+    t.tipo = "GONNA";
+    t.aghiCm = "";
+    ScriviFile("TELAIO/Estate/GON40.Kn3",
+               Compilato(tt::Sorgente(t, {tt::RigaDefinizione(), Riga("liscio", "10", "1")})));
+  }
+  const plat::Surface& Pane() { return Trova<plat::PictureBox>("Picture1")->surface(); }
+  void Foto(const char* nome) {
+    W().grab().save(testqt::ArtifactsDir() + "/ordimo_anteprima_" + nome + ".png");
+  }
+};
+
+TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  // The editor's pane size, shown whole (shrunk beside the help text).
+  EXPECT_EQ(Pane().WidthPx(), 319);
+  EXPECT_EQ(Pane().HeightPx(), 383);
+  const QWidget* pane = Trova<plat::PictureBox>("Picture1");
+  EXPECT_LE(pane->geometry().bottom(), pane->parentWidget()->height());
+
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  ASSERT_NE(W().AnteprimaPannello(), nullptr);
+  EXPECT_TRUE(W().AnteprimaPannello()->Valido());
+  EXPECT_NE(Pane().FindText("MAGLI"), nullptr);
+  EXPECT_NE(Pane().FindText("Atezza bordo: "), nullptr);
+  EXPECT_NE(Pane().FindText(" 2,5"), nullptr);
+  EXPECT_EQ(Pane().FindText(ordimo::kAvvisoPannelloNonValido), nullptr);
+  EXPECT_GT(Pane().Count(plat::PrimKind::Line), 10u);  // the outline
+  EXPECT_TRUE(Pulsante("Stampa")->isEnabled());
+  EXPECT_TRUE(Pulsante("Lavora_Pannello")->isEnabled());
+  Foto("valido");
+
+  // The next panel's values replace the last one's.
+  ClicVoce("Elenco_Pannelli", "GON40");
+  EXPECT_NE(Pane().FindText("GONNA"), nullptr);
+  EXPECT_EQ(Pane().FindText("MAGLI"), nullptr);
+
+  // A panel without compiled code: the warning, no print, no machine run.
+  ClicVoce("Elenco_Pannelli", "ALFA");
+  EXPECT_FALSE(W().AnteprimaPannello()->Valido());
+  EXPECT_NE(Pane().FindText(ordimo::kAvvisoPannelloNonValido), nullptr);
+  EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
+  EXPECT_FALSE(Pulsante("Lavora_Pannello")->isEnabled());
+  EXPECT_TRUE(Pulsante("Duplica_Pannello")->isEnabled());
+  EXPECT_EQ(drive_.Leggi("TELAIO/Estate/ALFA.KN3"), "alfa");
+  Foto("non_valido");
+
+  // Walking the list with the arrow keys previews each panel in turn.
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  QTest::keyClick(Trova<QListWidget>("Elenco_Pannelli"), Qt::Key_Down);
+  EXPECT_EQ(Testo("Pannello"), "GON40");
+  EXPECT_NE(Pane().FindText("GONNA"), nullptr);
+}
+
+TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {
+  Floppy("DAV48.Kn3", drive_.Leggi("TELAIO/Estate/DAV48.Kn3"));
+  Floppy("ROTTO.Kn3", "solo testo");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  W().Lista_Parziale_FDD_Change();
+  ClicVoce("Elenco_Pannelli_FDD", "DAV48");
+  EXPECT_TRUE(W().AnteprimaPannello()->Valido());
+  EXPECT_NE(Pane().FindText("MAGLI"), nullptr);
+  EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
+  ClicVoce("Elenco_Pannelli_FDD", "ROTTO");
+  const plat::Primitive* avviso = Pane().FindText(ordimo::kAvvisoPannelloNonValido);
+  ASSERT_NE(avviso, nullptr);
+  EXPECT_EQ(avviso->x1, 100);
+  EXPECT_EQ(avviso->y1, 500);
+  EXPECT_FALSE(Pulsante("Lavora_Pannello_FDD")->isEnabled());
+}
+
+TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
+  const QString pdf = testqt::ArtifactsDir() + "/ordimo_report_DAV48.pdf";
+  QFile::remove(pdf);
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) {
+    plat::SceltaStampante s;
+    s.filePdf = pdf;
+    return std::optional<plat::SceltaStampante>(s);
+  };
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  ASSERT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "DAV48"),
+            ordimoapp::EsitoStampa::Stampato);
+  EXPECT_TRUE(critici_.empty());
+  const QString testo = Strumento("pdftotext", {"-layout", pdf, "-"});
+  for (const char* atteso :
+       {"Dati riepilogativi del pannello:", "DAV48", "DATI INIZIALI", "Tipo:", "MAGLI", "Densit\u00E0:",
+        "Altezza bordo:", "NOTE", "scollo a V", "PANNELLO", "definizione PROFILO ESTERNO", "girolente",
+        "DATI FINALI", "Larg. Iniziale", "Lung. Maglia", "Lung. al Girolente", "Giri di camma", "Magline:",
+        "Ordimo - ", "pagina 1"}) {
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+  }
+  EXPECT_FALSE(testo.contains("Trameo - "));
+  Strumento("pdftoppm", {"-png", "-r", "60", pdf, testqt::ArtifactsDir() + "/ordimo_report_DAV48"});
+
+  // Without needles per cm both carriage columns read "n.d."; cancelling prints nothing.
+  ClicVoce("Elenco_Pannelli", "GON40");
+  QFile::remove(pdf);
+  ASSERT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
+            ordimoapp::EsitoStampa::Stampato);
+  EXPECT_TRUE(Strumento("pdftotext", {"-layout", pdf, "-"}).contains(QRegularExpression("n\\.d\\.\\s+n\\.d\\.")));
+  QFile::remove(pdf);
+  plat::Hooks().stampante = [](const plat::OpzioniStampante&) { return std::optional<plat::SceltaStampante>(); };
+  EXPECT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
+            ordimoapp::EsitoStampa::Annullato);
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  // A PDF that can't be written is said, never passed as printed.
+  plat::Hooks().stampante = [](const plat::OpzioniStampante&) {
+    plat::SceltaStampante s;
+    s.filePdf = "/nonexistent-folder/x/report.pdf";
+    return std::optional<plat::SceltaStampante>(s);
+  };
+  EXPECT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
+            ordimoapp::EsitoStampa::Errore);
+  EXPECT_EQ(critici_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ordimotest
