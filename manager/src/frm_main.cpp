@@ -222,6 +222,8 @@ void frmMain::CreaDestra() {
   // The editor's drawing pane, so that the shared drawing fits it as it fits the editor's.
   ui::Posiziona(picture1_, 15, 1140, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
   picture1_->SetFixedSurfaceSize(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+  // A condensed face, so that each summary label ends before its value's column.
+  picture1_->surface().SetFontName("DejaVu Sans Condensed");
 
   // The archive list and its operations.
   lavoraArchivio_ = Riquadro(client_, "Lavora_Archivio", "Archivi");

@@ -146,6 +146,26 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   EXPECT_FALSE(testo.contains("Trameo - "));
   Strumento("pdftoppm", {"-png", "-r", "60", pdf, testqt::ArtifactsDir() + "/ordimo_report_DAV48"});
 
+  // A listing longer than a page: page 1 closes with the "Trameo" footer, the last page
+  // with the "Ordimo" one and its number.
+  std::vector<std::string> righe = {tt::RigaDefinizione()};
+  for (int i = 0; i < 70; ++i) righe.push_back(Riga("liscio", "2", "1"));
+  ScriviFile("TELAIO/Estate/LUNGO.Kn3", Compilato(tt::Sorgente({}, righe)));
+  W().Lista_Parziale_Change();
+  ClicVoce("Elenco_Pannelli", "LUNGO");
+  QFile::remove(pdf);
+  ASSERT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "LUNGO"),
+            ordimoapp::EsitoStampa::Stampato);
+  const QString pagina1 = Strumento("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"});
+  const QString pagina2 = Strumento("pdftotext", {"-layout", "-f", "2", "-l", "2", pdf, "-"});
+  EXPECT_TRUE(pagina1.contains("Trameo - ")) << pagina1.toStdString();
+  EXPECT_TRUE(pagina1.contains("pagina 1"));
+  EXPECT_TRUE(pagina2.contains("Dati riepilogativi del pannello: LUNGO")) << pagina2.toStdString();
+  EXPECT_TRUE(pagina2.contains("Ordimo - "));
+  EXPECT_TRUE(pagina2.contains("pagina 2"));
+  EXPECT_TRUE(pagina2.contains("DATI FINALI"));
+  Strumento("pdftoppm", {"-png", "-r", "60", pdf, testqt::ArtifactsDir() + "/ordimo_report_LUNGO"});
+
   // Without needles per cm both carriage columns read "n.d."; cancelling prints nothing.
   ClicVoce("Elenco_Pannelli", "GON40");
   QFile::remove(pdf);
