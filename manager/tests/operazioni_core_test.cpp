@@ -1,6 +1,7 @@
 // The panel operations' file steps on temporary drives, with failures injected at each
 // step: every panel stays whole where it was, and a failed panel is reported.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <set>
@@ -202,6 +203,39 @@ TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
   EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Errore);
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
   EXPECT_EQ(Leggi("M/P1.KN3"), "nuovo");
+}
+
+// A floppy that fills up: the drive A: folder becomes a small file system of its own
+// (where the test may mount one).
+TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
+  if (mount("tmpfs", drive_.A().c_str(), "tmpfs", 0, "size=32k") != 0) {
+    GTEST_SKIP() << "no small file system can be mounted here";
+  }
+  struct Smonta {
+    fs::path p;
+    ~Smonta() { umount2(p.c_str(), MNT_DETACH); }
+  } smonta{drive_.A()};
+  telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
+  telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(20 * 1024, 'x'));
+  const std::string grande(64 * 1024, 'g');
+
+  // The edited panel no longer fits: the floppy keeps the old one, the edit stays.
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  drive_.Scrivi("M/P1.KN3", grande);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Errore);
+  EXPECT_EQ(Floppy("P1.KN3"), "originale");
+  EXPECT_EQ(Leggi("M/P1.KN3"), grande);
+
+  // Copying onto it: the panel that doesn't fit is reported, the small ones after it go on.
+  drive_.Scrivi("M/Estate/GRANDE.KN3", grande);
+  const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "a:\\", {"ALFA", "GRANDE", "GAMMA"}, false);
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"GRANDE"});
+  EXPECT_EQ(Floppy("ALFA.KN3"), "alfa");
+  EXPECT_EQ(Floppy("GAMMA.KN3"), "gamma");
+  // No half file is left behind.
+  std::set<std::string> presenti;
+  for (const auto& f : fs::directory_iterator(drive_.A())) presenti.insert(f.path().filename().string());
+  EXPECT_EQ(presenti, (std::set<std::string>{"ALFA.KN3", "GAMMA.KN3", "P1.KN3", "RIEMPI.BIN"}));
 }
 
 }  // namespace
