@@ -3,10 +3,66 @@
 
 namespace engine {
 
+namespace {
+
+// The measures table printed with a dark outline around every text: MostraMisure prints
+// onto a copy of the pane, and each text it added is put on the pane first as eight
+// outline copies one pixel around it (all of them before any text, so no outline covers a
+// neighbour), then as itself.  Labels and values thus read on any yarn colour and any
+// shape of the piece, and the pane ends in the state MostraMisure leaves.
+void MisureContornate(const model::Pannello& pannello, const Simulazione& simulazione, bool valoriFinali,
+                      plat::Surface& superficie) {
+  plat::Surface tabella = superficie;
+  tabella.onRefresh = nullptr;
+  const std::size_t primo = tabella.Size();
+  MostraMisure(pannello, simulazione, valoriFinali, tabella);
+  const auto& prim = tabella.Primitives();
+  if (prim.size() == primo) return;
+  auto stato = [&](const plat::Primitive& p, int32_t colore) {
+    if (superficie.Unit() != p.unit) superficie.SetScaleUnit(p.unit);
+    superficie.SetTextColor(colore);
+    superficie.SetBold(p.bold);
+    superficie.SetFontSize(p.fontSize);
+  };
+  for (int passo = 0; passo < 2; ++passo) {
+    for (std::size_t i = primo; i < prim.size(); ++i) {
+      const plat::Primitive& p = prim[i];
+      if (p.kind != plat::PrimKind::Text) continue;
+      const std::string_view testo = tabella.TextOf(p);
+      if (passo == 0) {
+        stato(p, kContornoMisure);
+        // One pixel in the text's own unit.
+        double dx = 1, dy = 1;
+        if (p.unit == plat::ScaleUnit::Twips) {
+          dx = dy = plat::kTwipsPerPixel;
+        } else if (p.unit != plat::ScaleUnit::Pixels) {
+          const plat::PointPx o = superficie.ToPixels(p.x1, p.y1, p.unit);
+          const plat::PointPx u = superficie.FromPixels(o.x + 1, o.y + 1, p.unit);
+          dx = u.x - p.x1;
+          dy = u.y - p.y1;
+        }
+        for (int oy = -1; oy <= 1; ++oy)
+          for (int ox = -1; ox <= 1; ++ox)
+            if (ox != 0 || oy != 0) superficie.Text(p.x1 + ox * dx, p.y1 + oy * dy, testo);
+      } else {
+        stato(p, p.color);
+        superficie.Text(p.x1, p.y1, testo);
+      }
+    }
+  }
+  // The state MostraMisure leaves on the pane (unit, colour, bold, size).
+  superficie.SetScaleUnit(tabella.Unit());
+  superficie.SetTextColor(tabella.TextColor());
+  superficie.SetBold(tabella.Bold());
+  superficie.SetFontSize(tabella.FontSize());
+}
+
+}  // namespace
+
 void Ridisegna(const model::Pannello& pannello, Simulazione& simulazione, plat::Surface& superficie,
                const OpzioniRielaborazione& opzioni) {
   DisegnaPannello(pannello, simulazione, opzioni.Colori, superficie);
-  if (opzioni.Misure) MostraMisure(pannello, simulazione, opzioni.ValoriFinali, superficie);
+  if (opzioni.Misure) MisureContornate(pannello, simulazione, opzioni.ValoriFinali, superficie);
   if (opzioni.DopoDisegno) opzioni.DopoDisegno();
   superficie.Refresh();
 }

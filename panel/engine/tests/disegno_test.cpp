@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "ambiente.h"
 #include "engine/motore.h"
@@ -41,6 +42,28 @@ std::vector<std::string> Elenco(const plat::Surface& s, plat::PrimKind solo) {
   for (const plat::Primitive& p : s.Primitives())
     if (p.kind == solo) v.push_back(Descrivi(s, p));
   return v;
+}
+// The measures' texts themselves, without the dark outline copies drawn under each; every
+// text must have its eight outline copies, one pixel (15 twips) around it.
+bool Passo(double d) { return d == -15 || d == 0 || d == 15; }
+std::vector<std::string> TestiMisure(const plat::Surface& s) {
+  std::vector<std::string> v;
+  for (const plat::Primitive& p : s.Primitives()) {
+    if (p.kind != plat::PrimKind::Text || p.color == engine::kContornoMisure) continue;
+    v.push_back(Descrivi(s, p));
+    int contorni = 0;
+    for (const plat::Primitive& q : s.Primitives())
+      if (q.kind == plat::PrimKind::Text && q.color == engine::kContornoMisure && s.TextOf(q) == s.TextOf(p) &&
+          Passo(q.x1 - p.x1) && Passo(q.y1 - p.y1) && (q.x1 != p.x1 || q.y1 != p.y1))
+        ++contorni;
+    if (contorni < 8) v.back() += " (outline copies: " + std::to_string(contorni) + ")";
+  }
+  return v;
+}
+const plat::Primitive* TestoMisura(const plat::Surface& s, std::string_view testo) {
+  for (const plat::Primitive& p : s.Primitives())
+    if (p.kind == plat::PrimKind::Text && p.color != engine::kContornoMisure && s.TextOf(p) == testo) return &p;
+  return nullptr;
 }
 std::vector<std::string> Segni(const plat::Surface& s) {
   // Everything but the fill lines of the courses (drawn in a yarn colour).
@@ -148,16 +171,16 @@ TEST_F(DisegnoTest, MeasuresTable) {
       "T 1550 4900 20 " + v, "T 2400 4900 2,00 + 3,50 = 5,50 " + v,
       "T 1550 5200 25 " + v, "T 1550 5400 5 " + v, "T 3250 5400 1576 " + v,
   };
-  EXPECT_EQ(Elenco(sup, plat::PrimKind::Text), attesi);
+  EXPECT_EQ(TestiMisure(sup), attesi);
   EXPECT_EQ(sup.Unit(), plat::ScaleUnit::Pixels);
 
   // Asymmetric: the left columns are the left values.
   auto q = Asimmetrico();
   engine::Rielabora(*q, *sim, &sup);
-  EXPECT_EQ(sup.FindText("30")->x1, 2400);
-  EXPECT_EQ(sup.FindText("6,00")->x1, 3950);
-  EXPECT_EQ(sup.FindText("28")->y1, 3800);
-  EXPECT_EQ(sup.FindText("8")->x1, 2400);
+  EXPECT_EQ(TestoMisura(sup, "30")->x1, 2400);
+  EXPECT_EQ(TestoMisura(sup, "6,00")->x1, 3950);
+  EXPECT_EQ(TestoMisura(sup, "28")->y1, 3800);
+  EXPECT_EQ(TestoMisura(sup, "8")->x1, 2400);
 
   // Unticked: no table at all.
   engine::OpzioniRielaborazione senzaMisure;

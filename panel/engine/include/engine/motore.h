@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// The outline around every text of the measures table, so that it reads on any yarn colour.
+inline constexpr int32_t kContornoMisure = plat::kNero;
+
 struct OpzioniRielaborazione {
   ColoriFilati Colori = plat::kColoriPredefiniti;  // the swatches' colours
   bool ValoriFinali = true;                        // "Visualizza dati finali"
