@@ -2,7 +2,7 @@
 # Installs what the suite needs to build, test and run, from Debian's packages.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev
-      qt6-base-dev qt6-base-dev-tools libgl-dev
+      qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
       libgtest-dev libgmock-dev libbenchmark-dev
       poppler-utils xvfb xauth fonts-dejavu-core fonts-urw-base35)
 missing=()

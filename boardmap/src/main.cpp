@@ -7,9 +7,11 @@
 
 #include "form1.h"
 #include "platform/qt/dialogs.h"
+#include "ui/traduzioni.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ui::CaricaTraduzioniQt(app);
   // A scripted run: TELAIO_MESSAGGI names a file that gets the messages, one a line,
   // instead of showing them; TELAIO_ISTANTANEA a PNG file that gets the window's image
   // once it is shown, and the program then ends.

@@ -10,9 +10,11 @@
 #include "frm_main.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
+#include "ui/traduzioni.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ui::CaricaTraduzioniQt(app);
   // A scripted run (TELAIO_MESSAGGI names a file) writes the critical messages there, one
   // a line, instead of showing them, so that a script sees why a start failed.
   const QString messaggi = qEnvironmentVariable("TELAIO_MESSAGGI");

@@ -4,9 +4,11 @@
 
 #include "frm_main.h"
 #include "platform/paths.h"
+#include "ui/traduzioni.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ui::CaricaTraduzioniQt(app);
   // The package lies beside the program, wherever it was started from.
   const std::string pacchetto =
       plat::ToVirtual(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
