@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cmath>
 
@@ -56,6 +57,14 @@ QString Q(const std::string& cp1252) { return QString::fromStdString(plat::Cp125
 std::string S(const QString& q) { return plat::Utf8ToCp1252(q.toStdString()); }
 
 constexpr long kGrigioTesto = 0x808080;
+// The header frame starts at the window's top; the places of its contents are written in
+// the coordinates of a frame starting 105 twips above it, and shifted by this.
+constexpr int kSpostamentoTestata = -105;
+// The captions of the header's second column: the longest ("Ranghi-cm") ends a few pixels
+// before its field at 3720.
+constexpr int kColonnaDidascalie = 2700;
+// Where the drawing's area begins: the large help pane ends there.
+constexpr int kFinePannelloAiuto = 6960;
 
 // A caption that steps a header field: press and release with the button.
 class EtichettaSpin : public QLabel {
@@ -160,6 +169,9 @@ void frmMain::CreaControlli() {
   cfg.dopoPulsanteModo = [this](int) { AggiornaGriglia(); };
   cfg.chiaveContesto = [this] { return ChiaveContesto(); };
   esperto_ = new ui::Esperto(client_, cfg);
+  // The large pane ends where the drawing's area begins, so that the final-values box, the
+  // swatches, "Ripristina" and the logo stay visible and usable in every help mode.
+  ui::Posiziona(esperto_->Pannello(), 1440, 6090, kFinePannelloAiuto - 1440, 1815);
 
   timer1_ = new ui::TimerControllo(this, "Timer1", 500);
   timer1_->onTimer = [this] { Timer1_Timer(); };
@@ -173,7 +185,9 @@ void frmMain::CreaControlli() {
 void frmMain::CreaTestata() {
   frame1_ = new QFrame(client_);
   frame1_->setObjectName("Frame1");
-  Posiziona(frame1_, 1650, -105, 5325, 3255);
+  // The frame starts at the window's top so that its top edge shows; its contents keep
+  // their places in the window.
+  Posiziona(frame1_, 1650, 0, 5325, 3150);
   Sfondo(frame1_, 0x800000);
   frame1_->setFrameShape(QFrame::Box);
   frame1_->setMouseTracking(true);
@@ -182,19 +196,19 @@ void frmMain::CreaTestata() {
     auto* l = new QLabel(QString::fromUtf8(text), frame1_);
     l->setObjectName(name);
     ColoreTesto(l, 0xFFFFFF);
-    Posiziona(l, x, y + 30, w, 255);
+    Posiziona(l, x, y + 30 + kSpostamentoTestata, w, 255);
     return l;
   };
   auto spin = [this](const char* name, const char* text, int x, int y, int w) {
     auto* l = new EtichettaSpin(QString::fromUtf8(text), frame1_, name);
     ColoreTesto(l, 0xFFFFFF);
-    Posiziona(l, x, y + 30, w, 255);
+    Posiziona(l, x, y + 30 + kSpostamentoTestata, w, 255);
     return l;
   };
   auto campo = [this](const char* name, int maxLen, int x, int y, int w) {
     auto* c = new ui::CampoTesto(frame1_, name);
     c->setMaxLength(maxLen);
-    Posiziona(c, x, y, w, 285);
+    Posiziona(c, x, y + kSpostamentoTestata, w, 285);
     return c;
   };
 
@@ -203,18 +217,18 @@ void frmMain::CreaTestata() {
   campo("Tipo", 5, 780, 210, 750);
   etichetta("Label2", "Taglia", 1650, 210, 570);
   campo("Taglia", 2, 2220, 210, 405);
-  etichetta("Label3", "Parte", 2760, 210, 960);
+  etichetta("Label3", "Parte", kColonnaDidascalie, 210, 3720 - kColonnaDidascalie);
   campo("Parte", 10, 3720, 210, 1500);
   // Row 2: needle bed, density.
   etichetta("Label4", "Frontura", 120, 555, 840);
   campo("Frontura", 3, 1080, 555, 510);
-  etichetta("Label5", "Densità", 2760, 555, 960);
+  etichetta("Label5", "Densità", kColonnaDidascalie, 555, 3720 - kColonnaDidascalie);
   campo("Densita", 8, 3720, 555, 1200);
   // Row 3: comb clearance, symmetry setting, exit.
   etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
   spin("Label8", "Ingombro pettini", 120, 900, 1500)->hide();
   campo("IngombroPettini", 2, 1680, 900, 405);
-  etichetta("Label10", "Predisp.", 2760, 900, 960);
+  etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
   campo("Predisposizione", 1, 3720, 900, 300);
   etichetta("Label15", "Uscita", 4140, 900, 600);
   campo("Uscita", 2, 4740, 900, 405);
@@ -224,16 +238,16 @@ void frmMain::CreaTestata() {
   campo("CostinaDx", 3, 1200, 1245, 510);
   spin("CSx", "Sx", 1770, 1245, 255)->hide();
   campo("CostinaSx", 3, 2040, 1245, 510)->hide();
-  etichetta("Label12", "Alt.bordo", 2760, 1245, 960);
+  etichetta("Label12", "Alt.bordo", kColonnaDidascalie, 1245, 3720 - kColonnaDidascalie);
   campo("AltezzaBordo", 5, 3720, 1245, 750);
   spin("Label7", "Scollo", 120, 1590, 780);
   spin("SDx", "Dx", 930, 1590, 255)->hide();
   campo("ScolloDx", 3, 1200, 1590, 510);
   spin("SSx", "Sx", 1770, 1590, 255)->hide();
   campo("ScolloSx", 3, 2040, 1590, 510)->hide();
-  etichetta("Label13", "Aghi-cm", 2760, 1590, 960);
+  etichetta("Label13", "Aghi-cm", kColonnaDidascalie, 1590, 3720 - kColonnaDidascalie);
   campo("AghiCm", 5, 3720, 1590, 750);
-  etichetta("Label14", "Ranghi-cm", 2760, 1935, 960);
+  etichetta("Label14", "Ranghi-cm", kColonnaDidascalie, 1935, 3720 - kColonnaDidascalie);
   campo("RanghiCm", 5, 3720, 1935, 750);
   // Notes.
   etichetta("Label11", "Note", 120, 2325, 600);
@@ -412,8 +426,9 @@ void frmMain::CreaDisegno() {
   valoriFinali_->setChecked(true);
   Posiziona(valoriFinali_, 60, 6150, 255, 255);
   connect(valoriFinali_, &QCheckBox::clicked, this, [this] { ValoriFinali_Click(); });
-  auto* l18 = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400);
-  (void)l18;
+  // A click on the caption ticks the box, as on the box itself.
+  label18_ = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400);
+  label18_->installEventFilter(this);
 
   for (int i = 0; i < 8; ++i) {
     auto* c = new Campione(picture2_, i);
@@ -1137,6 +1152,14 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == label18_ && ev->type() == QEvent::MouseButtonRelease) {
+    const auto* me = static_cast<QMouseEvent*>(ev);
+    if (me->button() == Qt::LeftButton && label18_->rect().contains(me->position().toPoint()) &&
+        valoriFinali_->isEnabled()) {
+      valoriFinali_->click();
+    }
+    return false;
+  }
   if (obj == picture1_ && ev->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
     return true;

@@ -144,6 +144,7 @@ class frmMain : public QMainWindow {
   QLabel* lblRanghi_ = nullptr;
   QLabel* lblAghi_ = nullptr;
   QCheckBox* valoriFinali_ = nullptr;
+  QLabel* label18_ = nullptr;
   std::array<QLabel*, 8> colori_{};
   std::array<int32_t, 8> coloriValore_{};
   QPushButton* reset_ = nullptr;

@@ -1,7 +1,9 @@
 #include "griglia.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "platform/qt/picture.h"
 #include "platform/text.h"
@@ -117,7 +119,10 @@ GrigliaRighe::GrigliaRighe(QWidget* parent) : QFrame(parent) {
   pal.setColor(QPalette::Window, plat::ToQColor(0xFF0000));
   setPalette(pal);
   setFrameShape(QFrame::NoFrame);
-  for (int i = 0; i < kEtichetteRighe; ++i) righe_[static_cast<std::size_t>(i)] = new RigaEtichetta(this, i);
+  for (int i = 0; i < kEtichetteRighe; ++i) {
+    righe_[static_cast<std::size_t>(i)] = new RigaEtichetta(this, i);
+    righe_[static_cast<std::size_t>(i)]->installEventFilter(this);
+  }
   vscroll_ = new QScrollBar(Qt::Vertical, parent);
   vscroll_->setObjectName("VScroll");
   vscroll_->setMinimum(0);
@@ -125,6 +130,25 @@ GrigliaRighe::GrigliaRighe(QWidget* parent) : QFrame(parent) {
   vscroll_->setSingleStep(1);
   vscroll_->setPageStep(1);
   ImpostaAltezza(1);
+}
+
+// The wheel over the rows scrolls them as it does over the scroll bar: the event goes on
+// to the scroll bar, at the same place on the screen.  The rows hand their wheel events
+// here themselves (a wheel event sent to a row by the program would not reach its parent).
+bool GrigliaRighe::eventFilter(QObject* obj, QEvent* ev) {
+  if (ev->type() == QEvent::Wheel && obj != vscroll_) {
+    wheelEvent(static_cast<QWheelEvent*>(ev));
+    return true;
+  }
+  return QFrame::eventFilter(obj, ev);
+}
+
+void GrigliaRighe::wheelEvent(QWheelEvent* e) {
+  const QPointF globale = e->globalPosition();
+  QWheelEvent copia(vscroll_->mapFromGlobal(globale), globale, e->pixelDelta(), e->angleDelta(), e->buttons(),
+                    e->modifiers(), e->phase(), e->inverted(), e->source());
+  QCoreApplication::sendEvent(vscroll_, &copia);
+  e->setAccepted(copia.isAccepted());
 }
 
 void GrigliaRighe::ImpostaAltezza(int modoEsperto) {

@@ -62,6 +62,10 @@ class GrigliaRighe : public QFrame {
   // Heights of the frame and of the scroll bar: 2925 twips in help mode 1, 4395 otherwise.
   void ImpostaAltezza(int modoEsperto);
 
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* ev) override;
+
  private:
   std::array<RigaEtichetta*, kEtichetteRighe> righe_{};
   QScrollBar* vscroll_;
