@@ -50,10 +50,11 @@ Risposta Chiedi(QWidget* parent, const Domanda& d) {
                                  : d.icona == Icona::Esclamazione ? QMessageBox::Warning
                                                                   : QMessageBox::NoIcon;
   QMessageBox box(icon, d.titolo, d.testo, QMessageBox::NoButton, parent);
-  QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  // Each button with its keyboard letter (S, N, A), as Italian standard buttons have.
+  QPushButton* yes = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
   QPushButton* cancel =
-      d.annulla ? box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole) : nullptr;
+      d.annulla ? box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole) : nullptr;
   box.setDefaultButton(no);
   box.setEscapeButton(cancel ? cancel : no);
   box.exec();

@@ -140,7 +140,7 @@ TEST(Dialogs, QuestionsShowTheirIconTitleAndButtonsAndDefaultToNo) {
   testqt::App();
   using plat::Icona;
   using plat::Risposta;
-  const QString si = QString::fromUtf8("Sì");
+  const QString si = QString::fromUtf8("&Sì");
   const struct {
     Icona icona;
     const char* titolo;
@@ -162,12 +162,18 @@ TEST(Dialogs, QuestionsShowTheirIconTitleAndButtonsAndDefaultToNo) {
     EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_Return, {}, png), Risposta::No) << "Enter takes the default";
     EXPECT_EQ(shown.icon, k.icon);
     EXPECT_EQ(shown.title, k.titolo);
-    EXPECT_EQ(shown.defaultText, "No");
-    EXPECT_EQ(shown.buttons, k.annulla ? QStringList({"Annulla", "No", si}) : QStringList({"No", si}));
+    EXPECT_EQ(shown.defaultText, "&No");
+    EXPECT_EQ(shown.buttons, k.annulla ? QStringList({"&Annulla", "&No", si}) : QStringList({"&No", si}));
     EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_Escape), k.annulla ? Risposta::Annulla : Risposta::No);
     EXPECT_EQ(AnswerBox(ask, shown, 0, si), Risposta::Si);
     if (k.annulla) {
-      EXPECT_EQ(AnswerBox(ask, shown, 0, "Annulla"), Risposta::Annulla);
+      EXPECT_EQ(AnswerBox(ask, shown, 0, "&Annulla"), Risposta::Annulla);
+    }
+    // Each button's letter answers for it.
+    EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_S), Risposta::Si);
+    EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_N), Risposta::No);
+    if (k.annulla) {
+      EXPECT_EQ(AnswerBox(ask, shown, Qt::Key_A), Risposta::Annulla);
     }
   }
   // The two short forms.
