@@ -5,10 +5,32 @@ namespace engine {
 
 namespace {
 
+// Draws a shape of the record again on another surface, in its own unit, colour and width.
+void Ripeti(const plat::Primitive& p, plat::Surface& s) {
+  if (s.Unit() != p.unit) s.SetScaleUnit(p.unit);
+  s.SetDrawWidth(p.width);
+  switch (p.kind) {
+    case plat::PrimKind::Line:
+      s.Line(p.x1, p.y1, p.x2, p.y2, p.color);
+      break;
+    case plat::PrimKind::Dot:
+      s.Dot(p.x1, p.y1, p.color);
+      break;
+    case plat::PrimKind::Box:
+      s.Box(p.x1, p.y1, p.x2, p.y2, p.color, p.filled);
+      break;
+    case plat::PrimKind::Circle:
+      s.Circle(p.x1, p.y1, p.x2, p.color, p.filled);
+      break;
+    default:
+      break;
+  }
+}
+
 // The measures table printed with a dark outline around every text: MostraMisure prints
 // onto a copy of the pane, and each text it added is put on the pane first as eight
 // outline copies one pixel around it (all of them before any text, so no outline covers a
-// neighbour), then as itself.  Labels and values thus read on any yarn colour and any
+// neighbour), then as itself, with any shape it drew in its place among them.  Labels and values thus read on any yarn colour and any
 // shape of the piece, and the pane ends in the state MostraMisure leaves.
 void MisureContornate(const model::Pannello& pannello, const Simulazione& simulazione, bool valoriFinali,
                       plat::Surface& superficie) {
@@ -27,7 +49,10 @@ void MisureContornate(const model::Pannello& pannello, const Simulazione& simula
   for (int passo = 0; passo < 2; ++passo) {
     for (std::size_t i = primo; i < prim.size(); ++i) {
       const plat::Primitive& p = prim[i];
-      if (p.kind != plat::PrimKind::Text) continue;
+      if (p.kind != plat::PrimKind::Text) {
+        if (passo == 1) Ripeti(p, superficie);
+        continue;
+      }
       const std::string_view testo = tabella.TextOf(p);
       if (passo == 0) {
         stato(p, kContornoMisure);
@@ -50,8 +75,10 @@ void MisureContornate(const model::Pannello& pannello, const Simulazione& simula
       }
     }
   }
-  // The state MostraMisure leaves on the pane (unit, colour, bold, size).
+  // The state MostraMisure leaves on the pane (unit, colours, width, bold, size).
   superficie.SetScaleUnit(tabella.Unit());
+  superficie.SetDrawColor(tabella.DrawColor());
+  superficie.SetDrawWidth(tabella.DrawWidth());
   superficie.SetTextColor(tabella.TextColor());
   superficie.SetBold(tabella.Bold());
   superficie.SetFontSize(tabella.FontSize());
