@@ -190,6 +190,13 @@ void frmMain::CreaTestata() {
   Posiziona(frame1_, 1650, 0, 5325, 3150);
   Sfondo(frame1_, 0x800000);
   frame1_->setFrameShape(QFrame::Box);
+  frame1_->setFrameShadow(QFrame::Plain);
+  {
+    // The frame's edge in light grey, so that it shows against the dark window.
+    QPalette p = frame1_->palette();
+    p.setColor(QPalette::WindowText, plat::ToQColor(0xC0C0C0));
+    frame1_->setPalette(p);
+  }
   frame1_->setMouseTracking(true);
 
   auto etichetta = [this](const char* name, const char* text, int x, int y, int w) {

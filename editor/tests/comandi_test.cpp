@@ -141,6 +141,9 @@ TEST_F(Comandi, HeaderFrameAndItsCaptionsAreWhole) {
   ASSERT_EQ(Avvia(), 0);
   auto* frame = Trova<QFrame>("Frame1");
   EXPECT_GE(frame->y(), 0);  // its top edge inside the window
+  // ... and drawn: the edge's pixels differ from the frame's inside.
+  const QImage bordo = frame->grab().toImage();
+  EXPECT_NE(bordo.pixel(bordo.width() / 2, 0), bordo.pixel(bordo.width() / 2, 3));
   QWidget* client = W().centralWidget();
   // Every caption shows its whole text and no field covers it.
   for (QLabel* l : frame->findChildren<QLabel*>()) {
