@@ -1,17 +1,14 @@
 // installazione: installs the suite from its package, the folder that holds this program.
 #include <QApplication>
-#include <filesystem>
 
 #include "frm_main.h"
-#include "platform/paths.h"
-#include "ui/traduzioni.h"
+#include "ui/avvio.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  ui::CaricaTraduzioniQt(app);
+  ui::PreparaProgramma(app);
   // The package lies beside the program, wherever it was started from.
-  const std::string pacchetto =
-      plat::ToVirtual(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+  const std::string pacchetto = ui::CartellaProgramma();
   installazioneapp::Form1 w(pacchetto, installazione::OraLocale());
   w.show();
   return app.exec();

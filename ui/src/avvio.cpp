@@ -1,0 +1,38 @@
+#include "ui/avvio.h"
+
+#include <QApplication>
+#include <QFile>
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "platform/qt/dialogs.h"
+#include "ui/traduzioni.h"
+
+namespace ui {
+
+void PreparaProgramma(QApplication& app) {
+  CaricaTraduzioniQt(app);
+  const QString messaggi = qEnvironmentVariable("TELAIO_MESSAGGI");
+  if (messaggi.isEmpty()) return;
+  auto scrivi = [messaggi](const QString&, const QString& testo) {
+    QFile f(messaggi);
+    if (f.open(QIODevice::Append)) f.write(testo.toUtf8() + "\n");
+  };
+  plat::Hooks().critico = scrivi;
+  plat::Hooks().messaggio = scrivi;
+}
+
+std::string LineaComando(int argc, char** argv) {
+  std::string linea;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) linea += ' ';
+    linea += argv[i];
+  }
+  return linea;
+}
+
+std::string CartellaProgramma() {
+  return plat::ToVirtual(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+}
+
+}  // namespace ui
