@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Starts the suite on the staged demo machine folder: the manager on C:\brisola\telaio1 (the
-# copy in the machine folder, as the desktop entry does; it is as new as the support folder's
-# master copy, so its update check starts no update).  The manager starts the editor and the
-# other programs.
+# copy in the machine folder; it is as new as the support folder's master copy, so its
+# update check starts no update).  The manager starts the editor and the other programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TELAIO_DRIVE_C="${TELAIO_DRIVE_C:-$PWD/build/stage/C}"
