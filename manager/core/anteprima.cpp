@@ -45,7 +45,11 @@ bool Anteprima::Carica(std::string_view percorso, std::string_view cartellaTelai
       simulazione_->R.Magline = 0;
       engine::OpzioniRielaborazione opzioni;
       opzioni.Misure = false;
-      opzioni.DopoDisegno = [this, superficie] { testi_ = MostraRiepilogo(*pannello_, *simulazione_, *superficie); };
+      opzioni.DopoDisegno = [this, superficie] {
+        engine::DisegnaContornato(*superficie, [this](plat::Surface& s) {
+          testi_ = MostraRiepilogo(*pannello_, *simulazione_, s);
+        });
+      };
       engine::Rielabora(*pannello_, *simulazione_, superficie, opzioni);
     }
   }

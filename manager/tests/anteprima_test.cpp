@@ -6,6 +6,7 @@
 
 #include "anteprima_ambiente.h"
 #include "engine/disegno.h"
+#include "engine/motore.h"
 #include "model/numeri.h"
 #include "riepilogo.h"
 
@@ -98,12 +99,20 @@ TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
   EXPECT_EQ(T[2], "20,00");
   EXPECT_EQ(T[8], std::to_string(R.CarroEsternoDx[51]));
   EXPECT_EQ(T[20], "25,50 + 2,50 = 28,00");
-  // The values read on the dark pane.
+  // The values read on the dark pane and over the piece: light, inside a dark outline.
+  int chiari = 0;
+  int contorni = 0;
   for (const plat::Primitive& p : sup.Primitives()) {
-    if (p.kind == plat::PrimKind::Text && sup.TextOf(p) == "MAGLI") {
+    if (p.kind != plat::PrimKind::Text || sup.TextOf(p) != "MAGLI") continue;
+    if (p.color == engine::kContornoMisure) {
+      ++contorni;
+    } else {
       EXPECT_EQ(p.color, ordimo::kColoreValoriRiepilogo);
+      ++chiari;
     }
   }
+  EXPECT_EQ(chiari, 1);
+  EXPECT_EQ(contorni, 8);
 }
 
 TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {

@@ -27,17 +27,17 @@ void Ripeti(const plat::Primitive& p, plat::Surface& s) {
   }
 }
 
-// The measures table printed with a dark outline around every text: MostraMisure prints
-// onto a copy of the pane, and each text it added is put on the pane first as eight
-// outline copies one pixel around it (all of them before any text, so no outline covers a
-// neighbour), then as itself, with any shape it drew in its place among them.  Labels and values thus read on any yarn colour and any
-// shape of the piece, and the pane ends in the state MostraMisure leaves.
-void MisureContornate(const model::Pannello& pannello, const Simulazione& simulazione, bool valoriFinali,
-                      plat::Surface& superficie) {
+}  // namespace
+
+// `disegno` prints onto a copy of the pane, and each text it added is put on the pane first
+// as eight outline copies one pixel around it (all of them before any text, so no outline
+// covers a neighbour), then as itself, with any shape it drew in its place among them.
+// The pane ends in the state `disegno` leaves.
+void DisegnaContornato(plat::Surface& superficie, const std::function<void(plat::Surface&)>& disegno) {
   plat::Surface tabella = superficie;
   tabella.onRefresh = nullptr;
   const std::size_t primo = tabella.Size();
-  MostraMisure(pannello, simulazione, valoriFinali, tabella);
+  disegno(tabella);
   const auto& prim = tabella.Primitives();
   if (prim.size() == primo) return;
   auto stato = [&](const plat::Primitive& p, int32_t colore) {
@@ -75,7 +75,7 @@ void MisureContornate(const model::Pannello& pannello, const Simulazione& simula
       }
     }
   }
-  // The state MostraMisure leaves on the pane (unit, colours, width, bold, size).
+  // The state the drawing leaves on the pane (unit, colours, width, bold, size).
   superficie.SetScaleUnit(tabella.Unit());
   superficie.SetDrawColor(tabella.DrawColor());
   superficie.SetDrawWidth(tabella.DrawWidth());
@@ -84,12 +84,14 @@ void MisureContornate(const model::Pannello& pannello, const Simulazione& simula
   superficie.SetFontSize(tabella.FontSize());
 }
 
-}  // namespace
-
 void Ridisegna(const model::Pannello& pannello, Simulazione& simulazione, plat::Surface& superficie,
                const OpzioniRielaborazione& opzioni) {
   DisegnaPannello(pannello, simulazione, opzioni.Colori, superficie);
-  if (opzioni.Misure) MisureContornate(pannello, simulazione, opzioni.ValoriFinali, superficie);
+  if (opzioni.Misure) {
+    DisegnaContornato(superficie, [&](plat::Surface& tabella) {
+      MostraMisure(pannello, simulazione, opzioni.ValoriFinali, tabella);
+    });
+  }
   if (opzioni.DopoDisegno) opzioni.DopoDisegno();
   superficie.Refresh();
 }

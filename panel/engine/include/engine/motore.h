@@ -12,8 +12,13 @@
 
 namespace engine {
 
-// The outline around every text of the measures table, so that it reads on any yarn colour.
+// The outline around every text of the measures table and of the manager's summary, so
+// that they read on any yarn colour and any shape of the piece.
 inline constexpr int32_t kContornoMisure = plat::kNero;
+
+// Draws what `disegno` draws, with a one-pixel outline in kContornoMisure around each of its
+// texts.  The editor's measures and the manager's summary go through it.
+void DisegnaContornato(plat::Surface& superficie, const std::function<void(plat::Surface&)>& disegno);
 
 struct OpzioniRielaborazione {
   ColoriFilati Colori = plat::kColoriPredefiniti;  // the swatches' colours
