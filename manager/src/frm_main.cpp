@@ -917,6 +917,10 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
 int16_t frmMain::LeggiDischetto() {
   L("Pannelli_Disco_2")->hide();
   elencoPannelliFdd_->clear();
+  // The list is read afresh with nothing selected: neither the count nor the preview of a
+  // panel chosen before (perhaps no longer on the floppy) stays on show.
+  L("Pannelli_Selezionati_FDD")->setText("0");
+  PulisciAnteprima();
   PulsantiPannelloFdd(false, false);
   repaint();
   nomePlcDischetto_.clear();

@@ -325,6 +325,51 @@ TEST_F(OrdimoDischetto, ChangeTheControlProgram) {
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Cancellazione_Sistema");
 }
 
+// Every re-reading of the floppy empties its list: no count and no preview of a panel
+// that was selected in it stay on show, also when the format has deleted that panel.
+TEST_F(OrdimoDischetto, ReReadingTheFloppyDropsTheSelectedPanel) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> azione;
+    bool pannelloRimasto;
+  };
+  const Caso casi[] = {
+      {"format page", [&] { Clic("Formatta_Disco"); }, true},
+      {"PLC change page", [&] { Clic("Cambia_Plc"); }, true},
+      {"format done",
+       [&] {
+         Clic("Formatta_Disco");
+         ScegliPlc("PLC1 - Standard");
+         Clic("Formatta");
+       },
+       false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(A());
+    fs::create_directories(A());
+    Floppy("P1.KN3", "pannello");
+    Floppy("Q2.KN3", "pannello");
+    ScriviIni("", "Format=Formatta.exe a:\r\n");
+    ScriviScript("brisola/supporto/Formatta", "rm -f \"$TELAIO_DRIVE_A\"/*\nexit 0");
+    risposta_ = plat::Risposta::Si;
+    ASSERT_EQ(Avvia(), 0);
+    W().Lavora_Dischetto_Click();
+    ClicVoce("Elenco_Pannelli_FDD", "P1");
+    ASSERT_EQ(Testo("Pannelli_Selezionati_FDD"), "1");
+    ASSERT_EQ(Testo("Pannello"), "P1");
+    c.azione();
+    W().Annulla_Click();  // back to the preview
+    EXPECT_EQ(fs::exists(A() / "P1.KN3"), c.pannelloRimasto);
+    EXPECT_EQ(Voci("Elenco_Pannelli_FDD").size(), c.pannelloRimasto ? 2 : 0);
+    EXPECT_TRUE(Trova<QListWidget>("Elenco_Pannelli_FDD")->selectedItems().isEmpty());
+    EXPECT_EQ(Testo("Pannelli_Selezionati_FDD").toStdString(), "0");
+    EXPECT_EQ(Testo("Pannello").toStdString(), "");
+    EXPECT_FALSE(Pulsante("Edita_Pannello_FDD")->isEnabled());
+    w_.reset();
+  }
+}
+
 TEST_F(OrdimoDischetto, StatusLabelBlinks) {
   ASSERT_EQ(Avvia(), 0);
   auto* l = Trova<QLabel>("lblOperazioneInCorso");
