@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/processi.h"
 
 namespace {
 
@@ -29,19 +30,7 @@ constexpr const char* kSupporto = "C:\\brisola\\supporto\\";
 constexpr const char* kTelaio = "C:\\brisola\\telaio1";
 constexpr const char* kIni = "C:\\brisola\\telaio1\\Ordimo.ini";
 
-// Runs a program to its end and gives its exit code (-1: it did not start or did not end
-// within a generous limit).
-int Esegui(const plat::CommandLine& comando) {
-  const long pid = plat::StartProcess(comando);
-  if (pid < 0) return -1;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  for (;;) {
-    const int codice = plat::ProcessExitCode(pid);
-    if (codice != plat::kStillActive) return codice;
-    if (std::chrono::steady_clock::now() > limite) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
+using telaio::testing::Esegui;
 
 // Temporary drives C: and A: holding the staged demo tree.
 class DemoStage : public ::testing::Test {

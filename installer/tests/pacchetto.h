@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/processi.h"
 
 namespace installazionetest {
 
@@ -105,19 +106,7 @@ class Ambiente {
   std::vector<std::pair<std::string, std::optional<std::string>>> salvate_;
 };
 
-// Runs a program to its end: its exit code, or -1 when it did not start or did not end
-// within a generous limit.
-inline int Esegui(const plat::CommandLine& comando) {
-  const long pid = plat::StartProcess(comando);
-  if (pid < 0) return -1;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  for (;;) {
-    const int codice = plat::ProcessExitCode(pid);
-    if (codice != plat::kStillActive) return codice;
-    if (std::chrono::steady_clock::now() > limite) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
+using telaio::testing::Esegui;
 
 // The arguments of a desktop entry's Exec value as a desktop reads them: the string
 // escapes first, then the quoting, then "%%" as "%".
