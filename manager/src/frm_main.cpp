@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "anteprima.h"
 #include "archivi.h"
@@ -55,14 +56,14 @@ QFrame* Riquadro(QWidget* parent, const char* nome, const QString& titolo) {
   return f;
 }
 
-QLabel* Etichetta(QWidget* parent, const char* nome, const QString& testo, int x, int y, int w, int h = 255) {
+QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, int x, int y, int w, int h = 255) {
   auto* l = new QLabel(testo, parent);
   l->setObjectName(nome);
   ui::Posiziona(l, x, y, w, h);
   return l;
 }
 
-QPushButton* Pulsante(QWidget* parent, const char* nome, const QString& testo, int x, int y, int w, int h = 375) {
+QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo, int x, int y, int w, int h = 375) {
   auto* b = new QPushButton(testo, parent);
   b->setObjectName(nome);
   b->setAutoDefault(false);
@@ -137,29 +138,51 @@ void frmMain::CreaControlli() {
   setWindowTitle(kTitolo);
 }
 
+// The part the warehouse and the floppy frames share: the title line, the filter field, the
+// panel list, the two counts and the column of panel buttons.  Controls named by the frame
+// take its suffix ("" or "_FDD").
+frmMain::ControlliElenco frmMain::CreaElenco(QWidget* riquadro, const RiquadroElenco& e) {
+  const QString s = QString::fromLatin1(e.suffisso);
+  Etichetta(riquadro, e.etichettaTitolo, e.titolo, 120, 420, 900);
+  Grassetto(Etichetta(riquadro, e.nomeValoreTitolo, "", 1020, 420, 5760));
+  auto* filtro = new ui::CampoTesto(riquadro, ("Lista_Parziale" + s).toStdString().c_str());
+  ui::Posiziona(filtro, 120, 780, 2280, 315);
+  Pulsante(riquadro, "Lista_Completa" + s, "Lista completa", 2490, 765, 1365, 345)->setEnabled(false);
+  auto* lista = new QListWidget(riquadro);
+  lista->setObjectName("Elenco_Pannelli" + s);
+  lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ui::Posiziona(lista, 120, 1140, 3735, 4995);
+
+  Etichetta(riquadro, e.etichettaPresenti, "Pannelli presenti:", 4020, 1260, 1800);
+  Etichetta(riquadro, "Pannelli_Presenti" + s, "0", 5880, 1260, 900);
+  Etichetta(riquadro, e.etichettaSelezionati, "Pannelli selezionati:", 4020, 1560, 1800);
+  Etichetta(riquadro, "Pannelli_Selezionati" + s, "0", 5880, 1560, 900);
+  for (int i = 0; i < static_cast<int>(e.pulsanti.size()); ++i) {
+    Pulsante(riquadro, e.pulsanti[i].nome + s, e.pulsanti[i].testo, 4020, 1980 + 435 * i, 2760)
+        ->setEnabled(i == 0 && e.primoAttivo);
+  }
+  lista->installEventFilter(this);
+  return {filtro, lista};
+}
+
 void frmMain::CreaMagazzino() {
   magazzino_ = Riquadro(client_, "Magazzino", "Magazzino pannelli");
   ui::Posiziona(magazzino_, 0, -90, kLarghezzaSinistra, 6165);
-  Etichetta(magazzino_, "lblArchivio", "Archivio:", 120, 420, 900);
-  Grassetto(Etichetta(magazzino_, "Pannelli_Archivio", "", 1020, 420, 5760));
-  listaParziale_ = new ui::CampoTesto(magazzino_, "Lista_Parziale");
-  ui::Posiziona(listaParziale_, 120, 780, 2280, 315);
-  Pulsante(magazzino_, "Lista_Completa", "Lista completa", 2490, 765, 1365, 345)->setEnabled(false);
-  elencoPannelli_ = new QListWidget(magazzino_);
-  elencoPannelli_->setObjectName("Elenco_Pannelli");
-  elencoPannelli_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ui::Posiziona(elencoPannelli_, 120, 1140, 3735, 4995);
-
+  std::tie(listaParziale_, elencoPannelli_) = CreaElenco(magazzino_, {"", "lblArchivio", "Archivio:", "Pannelli_Archivio", "lblPresenti",
+                                            "lblSelezionati",
+                                            {{"Nuovo_Pannello", "Nuovo pannello"},
+                                             {"Edita_Pannello", "Modifica pannello"},
+                                             {"Duplica_Pannello", "Duplica pannello"},
+                                             {"Rinomina_Pannello", "Rinomina pannello"},
+                                             {"Elimina_Pannelli", "Elimina pannelli"},
+                                             {"Copia_Pannelli", "Copia pannelli"},
+                                             {"Sposta_Pannelli", "Sposta pannelli"},
+                                             {"Lavora_Pannello", "Lavora pannello"}},
+                                            false});
+  // Beside the filter, and between the list and the panel buttons in the tab order.
   Pulsante(magazzino_, "Seleziona_Archivio", "Seleziona archivio", 4020, 765, 2760);
-  Etichetta(magazzino_, "lblPresenti", "Pannelli presenti:", 4020, 1260, 1800);
-  Etichetta(magazzino_, "Pannelli_Presenti", "0", 5880, 1260, 900);
-  Etichetta(magazzino_, "lblSelezionati", "Pannelli selezionati:", 4020, 1560, 1800);
-  Etichetta(magazzino_, "Pannelli_Selezionati", "0", 5880, 1560, 900);
-  const char* nomi[8] = {"Nuovo_Pannello", "Edita_Pannello", "Duplica_Pannello", "Rinomina_Pannello",
-                         "Elimina_Pannelli", "Copia_Pannelli", "Sposta_Pannelli", "Lavora_Pannello"};
-  const char* testi[8] = {"Nuovo pannello", "Modifica pannello", "Duplica pannello", "Rinomina pannello",
-                          "Elimina pannelli", "Copia pannelli", "Sposta pannelli", "Lavora pannello"};
-  for (int i = 0; i < 8; ++i) Pulsante(magazzino_, nomi[i], testi[i], 4020, 1980 + 435 * i, 2760)->setEnabled(false);
+  QWidget::setTabOrder(elencoPannelli_, B("Seleziona_Archivio"));
+  QWidget::setTabOrder(B("Seleziona_Archivio"), B("Nuovo_Pannello"));
 
   connect(B("Seleziona_Archivio"), &QPushButton::clicked, this, [this] { Seleziona_Archivio_Click(); });
   connect(B("Copia_Pannelli"), &QPushButton::clicked, this, [this] { Copia_Pannelli_Click(); });
@@ -167,32 +190,22 @@ void frmMain::CreaMagazzino() {
   connect(B("Lista_Completa"), &QPushButton::clicked, this, [this] { Lista_Completa_Click(); });
   connect(B("Edita_Pannello"), &QPushButton::clicked, this, [this] { Edita_Pannello_Click(); });
   connect(elencoPannelli_, &QListWidget::itemClicked, this, [this] { Elenco_Pannelli_Click(); });
-  elencoPannelli_->installEventFilter(this);
 }
 
 void frmMain::CreaDisco() {
   fraDisco_ = Riquadro(client_, "fraDisco", "Dischetto");
   ui::Posiziona(fraDisco_, 0, -90, kLarghezzaSinistra, 6165);
   fraDisco_->hide();
-  Etichetta(fraDisco_, "lblDischetto", "PLC:", 120, 420, 900);
-  Grassetto(Etichetta(fraDisco_, "Pannelli_Disco_2", "", 1020, 420, 5760));
-  listaParzialeFdd_ = new ui::CampoTesto(fraDisco_, "Lista_Parziale_FDD");
-  ui::Posiziona(listaParzialeFdd_, 120, 780, 2280, 315);
-  Pulsante(fraDisco_, "Lista_Completa_FDD", "Lista completa", 2490, 765, 1365, 345)->setEnabled(false);
-  elencoPannelliFdd_ = new QListWidget(fraDisco_);
-  elencoPannelliFdd_->setObjectName("Elenco_Pannelli_FDD");
-  elencoPannelliFdd_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ui::Posiziona(elencoPannelliFdd_, 120, 1140, 3735, 4995);
-
-  Etichetta(fraDisco_, "lblPresentiFdd", "Pannelli presenti:", 4020, 1260, 1800);
-  Etichetta(fraDisco_, "Pannelli_Presenti_FDD", "0", 5880, 1260, 900);
-  Etichetta(fraDisco_, "lblSelezionatiFdd", "Pannelli selezionati:", 4020, 1560, 1800);
-  Etichetta(fraDisco_, "Pannelli_Selezionati_FDD", "0", 5880, 1560, 900);
-  const char* nomi[7] = {"Nuovo_Pannello_FDD",   "Edita_Pannello_FDD", "Duplica_Pannello_FDD", "Rinomina_Pannello_FDD",
-                         "Elimina_Pannelli_FDD", "Copia_Pannelli_FDD", "Lavora_Pannello_FDD"};
-  const char* testi[7] = {"Nuovo pannello",   "Modifica pannello", "Duplica pannello", "Rinomina pannello",
-                          "Elimina pannelli", "Copia pannelli",    "Lavora pannello"};
-  for (int i = 0; i < 7; ++i) Pulsante(fraDisco_, nomi[i], testi[i], 4020, 1980 + 435 * i, 2760)->setEnabled(i == 0);
+  std::tie(listaParzialeFdd_, elencoPannelliFdd_) = CreaElenco(fraDisco_, {"_FDD", "lblDischetto", "PLC:", "Pannelli_Disco_2", "lblPresentiFdd",
+                                              "lblSelezionatiFdd",
+                                              {{"Nuovo_Pannello", "Nuovo pannello"},
+                                               {"Edita_Pannello", "Modifica pannello"},
+                                               {"Duplica_Pannello", "Duplica pannello"},
+                                               {"Rinomina_Pannello", "Rinomina pannello"},
+                                               {"Elimina_Pannelli", "Elimina pannelli"},
+                                               {"Copia_Pannelli", "Copia pannelli"},
+                                               {"Lavora_Pannello", "Lavora pannello"}},
+                                              true});
   Pulsante(fraDisco_, "Formatta_Disco", "Formatta dischetto", 4020, 5130, 2760);
   Pulsante(fraDisco_, "Cambia_Plc", "Cambia PLC su dischetto", 4020, 5565, 2760);
 
@@ -201,7 +214,6 @@ void frmMain::CreaDisco() {
   connect(B("Copia_Pannelli_FDD"), &QPushButton::clicked, this, [this] { Copia_Pannelli_FDD_Click(); });
   connect(B("Lista_Completa_FDD"), &QPushButton::clicked, this, [this] { Lista_Completa_FDD_Click(); });
   connect(elencoPannelliFdd_, &QListWidget::itemClicked, this, [this] { Elenco_Pannelli_FDD_Click(); });
-  elencoPannelliFdd_->installEventFilter(this);
 }
 
 void frmMain::CreaDestra() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "configurazione.h"
@@ -142,6 +143,23 @@ class frmMain : public QMainWindow {
 
  private:
   void CreaControlli();
+  // One of the two panel-list frames: what tells them apart.
+  struct PulsanteElenco {
+    const char* nome;
+    const char* testo;
+  };
+  struct RiquadroElenco {
+    const char* suffisso;             // of the list's, the counts' and the buttons' names
+    const char* etichettaTitolo;      // the title line: caption label and its text,
+    const char* titolo;
+    const char* nomeValoreTitolo;     // and the bold value beside it
+    const char* etichettaPresenti;    // the captions of the two counts
+    const char* etichettaSelezionati;
+    std::vector<PulsanteElenco> pulsanti;  // the button column, top down
+    bool primoAttivo;                 // the first button starts enabled
+  };
+  using ControlliElenco = std::pair<ui::CampoTesto*, QListWidget*>;  // filter field, list
+  ControlliElenco CreaElenco(QWidget* riquadro, const RiquadroElenco& e);
   void CreaMagazzino();
   void CreaDisco();
   void CreaDestra();
