@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "ui/geometria.h"
 
-namespace mappaapp {
+namespace boardmap {
 
 namespace {
 
@@ -53,7 +53,7 @@ double LarghezzaTestoMm(std::string_view testo, double puntiFont) {
   return fm.horizontalAdvance(Testo(testo)) / plat::kPixelsPerMm;
 }
 
-mappa::MisuraTesto Misura() { return &LarghezzaTestoMm; }
+boardmap::MisuraTesto Misura() { return &LarghezzaTestoMm; }
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
@@ -66,9 +66,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   disegno_->setObjectName(QStringLiteral("Disegno"));
   disegno_->setGeometry(0, 0, width(), height());
   disegno_->surface().SetScaleUnit(plat::ScaleUnit::Millimetres);
-  disegno_->surface().Clear(mappa::kSfondoFinestra);
+  disegno_->surface().Clear(boardmap::kSfondoFinestra);
 
-  for (int i = 0; i < mappa::kMaxSchede; ++i) {
+  for (int i = 0; i < boardmap::kMaxSchede; ++i) {
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("Label4_%1").arg(i));
     ui::Posiziona(l, 720, 5160 - 240 * i, 1575, 255);
@@ -103,27 +103,27 @@ void Form1::Errore(const std::string& testo) {
 
 bool Form1::Form_Load(const std::string& lineaComando) {
   const std::string percorso = plat::FromCommandLine(lineaComando);
-  mappa::EsitoLettura esito = mappa::LeggiFileAsm(percorso);
+  boardmap::EsitoLettura esito = boardmap::LeggiFileAsm(percorso);
   if (!esito.Riuscita()) {
-    Errore(mappa::MessaggioErrore(esito.errore, percorso));
+    Errore(boardmap::MessaggioErrore(esito.errore, percorso));
     return false;
   }
   dati_ = std::move(esito.dati);
-  for (int i = 0; i < mappa::kMaxSchede; ++i) {
-    Label4(i)->setText(Testo(mappa::TestoEtichettaScheda(i)));
+  for (int i = 0; i < boardmap::kMaxSchede; ++i) {
+    Label4(i)->setText(Testo(boardmap::TestoEtichettaScheda(i)));
     Label4(i)->setVisible(i <= dati_.UltimaScheda);
   }
   EvidenziaScheda(dati_.UltimaScheda);
   DisegnaScheda(0);
-  label1_->setText(Testo(mappa::TestoPercorso(dati_)));
-  label2_->setText(Testo(mappa::TestoVersione(dati_)));
+  label1_->setText(Testo(boardmap::TestoPercorso(dati_)));
+  label2_->setText(Testo(boardmap::TestoVersione(dati_)));
   label3_->setText(QStringLiteral("Scheda 0"));
-  if (!dati_.FuoriCampo.empty()) Errore(mappa::MessaggioFuoriCampo(dati_.FuoriCampo));
+  if (!dati_.FuoriCampo.empty()) Errore(boardmap::MessaggioFuoriCampo(dati_.FuoriCampo));
   return true;
 }
 
 void Form1::EvidenziaScheda(int indice) {
-  for (int i = 0; i <= dati_.UltimaScheda && i < mappa::kMaxSchede; ++i) {
+  for (int i = 0; i <= dati_.UltimaScheda && i < boardmap::kMaxSchede; ++i) {
     const bool scelta = i == indice;
     Colora(Label4(i), scelta ? kEvidenziata : kSfondoEtichetta, false);
     QFont f = Label4(i)->font();
@@ -133,13 +133,13 @@ void Form1::EvidenziaScheda(int indice) {
 }
 
 void Form1::DisegnaScheda(int k) {
-  mappa::DisegnaSchedaFinestra(disegno_->surface(), dati_, k, Misura());
+  boardmap::DisegnaSchedaFinestra(disegno_->surface(), dati_, k, Misura());
   schedaDisegnata_ = k;
 }
 
 void Form1::Label4_Click(int indice) {
   if (indice < 0 || indice > dati_.UltimaScheda) return;
-  label3_->setText(Testo(mappa::TestoSchedaScelta(indice)));
+  label3_->setText(Testo(boardmap::TestoSchedaScelta(indice)));
   DisegnaScheda(dati_.UltimaScheda - indice);
   EvidenziaScheda(indice);
 }
@@ -151,16 +151,16 @@ void Form1::Command9_Click() {
   if (!scelta) return;  // cancelled: nothing printed, nothing said
   const int schede = dati_.UltimaScheda + 1;
   plat::Printer stampante(*scelta, opzioni.titolo);
-  stampante.SetPaper(mappa::SuA3(schede) ? plat::Carta::A3 : plat::Carta::A4);
+  stampante.SetPaper(boardmap::SuA3(schede) ? plat::Carta::A3 : plat::Carta::A4);
   stampante.SetBold(true);
   const double larghezza = stampante.PageWidthMm(), altezza = stampante.PageHeightMm();
   // Every board is printed: those that do not fit the sheet go on to another.
-  const auto fogli = mappa::Impagina(schede, altezza);
+  const auto fogli = boardmap::Impagina(schede, altezza);
   plat::Surface foglio(static_cast<int>(larghezza * plat::kPixelsPerMm),
                        static_cast<int>(altezza * plat::kPixelsPerMm));
   for (std::size_t j = 0; j < fogli.size(); ++j) {
     if (j > 0) stampante.NewPage();
-    mappa::DisegnaFoglio(foglio, dati_, fogli[j], Misura());
+    boardmap::DisegnaFoglio(foglio, dati_, fogli[j], Misura());
     stampante.PrintSurface(foglio, 0, 0, foglio.WidthPx() / plat::kPixelsPerMm,
                            foglio.HeightPx() / plat::kPixelsPerMm);
   }
@@ -174,7 +174,7 @@ void Form1::Command9_Click() {
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-    for (int i = 0; i < mappa::kMaxSchede; ++i) {
+    for (int i = 0; i < boardmap::kMaxSchede; ++i) {
       if (oggetto == Label4(i)) {
         Label4_Click(i);
         return true;
@@ -184,4 +184,4 @@ bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
   return QWidget::eventFilter(oggetto, evento);
 }
 
-}  // namespace mappaapp
+}  // namespace boardmap

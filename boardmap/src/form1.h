@@ -9,11 +9,11 @@
 #include <array>
 #include <string>
 
-#include "mappa/asm.h"
-#include "mappa/disegno.h"
+#include "boardmap/asm.h"
+#include "boardmap/disegno.h"
 #include "platform/qt/picture.h"
 
-namespace mappaapp {
+namespace boardmap {
 
 // The program's title: the caption of its message boxes.
 inline constexpr const char* kTitoloProgramma = "mappa";
@@ -22,7 +22,7 @@ QString TitoloFinestra();
 
 // The width of a text as the drawing paints it (bold, the surface's face), in millimetres.
 double LarghezzaTestoMm(std::string_view testo, double puntiFont);
-mappa::MisuraTesto Misura();
+boardmap::MisuraTesto Misura();
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -38,7 +38,7 @@ class Form1 : public QWidget {
   void EvidenziaScheda(int indice);
   void DisegnaScheda(int k);
 
-  const mappa::DatiAsm& Dati() const { return dati_; }
+  const boardmap::DatiAsm& Dati() const { return dati_; }
   plat::PictureBox* Disegno() { return disegno_; }
   QLabel* Label4(int i) { return label4_[static_cast<std::size_t>(i)]; }
   int SchedaDisegnata() const { return schedaDisegnata_; }
@@ -49,9 +49,9 @@ class Form1 : public QWidget {
  private:
   void Errore(const std::string& testo);
 
-  mappa::DatiAsm dati_;
+  boardmap::DatiAsm dati_;
   plat::PictureBox* disegno_ = nullptr;
-  std::array<QLabel*, mappa::kMaxSchede> label4_{};
+  std::array<QLabel*, boardmap::kMaxSchede> label4_{};
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
@@ -59,4 +59,4 @@ class Form1 : public QWidget {
   int schedaDisegnata_ = -1;
 };
 
-}  // namespace mappaapp
+}  // namespace boardmap

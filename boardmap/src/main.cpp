@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::PreparaProgramma(app);
   const std::string linea = ui::LineaComando(argc, argv);
-  mappaapp::Form1 w;
+  boardmap::Form1 w;
   if (!w.Form_Load(linea)) return 1;
   w.show();
   // A scripted run: TELAIO_ISTANTANEA names a PNG file that gets the window's image once it

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mappa/asm.h"
-#include "mappa/disegno.h"
+#include "boardmap/asm.h"
+#include "boardmap/disegno.h"
 
 namespace {
 
@@ -16,19 +16,19 @@ using plat::PrimKind;
 // 2 mm a character: a measure the tests can follow.
 double DueMm(std::string_view t, double) { return 2.0 * static_cast<double>(t.size()); }
 
-mappa::DatiAsm Dati(int ultima) {
+boardmap::DatiAsm Dati(int ultima) {
   std::string s = ";VERSION 1.0\r\n; Segnali di ingresso\r\n";
   for (int n = 1; n <= 64; ++n) s += "I ASSIGN I ; Ingresso " + std::to_string(n) + " (" + std::to_string(n) + ")\r\n";
   s += "; Segnali di uscita\r\n";
   for (int n = 1; n <= 64; ++n) s += "O ASSIGN Q ; Uscita " + std::to_string(n) + " (" + std::to_string(n) + ")\r\n";
   s += "; Segnali interni\r\nIOB " + std::to_string(ultima + 1) + "\r\n";
-  auto esito = mappa::AnalizzaAsm("C:\\P.ASM", s, " Dim.  1 Del x");
+  auto esito = boardmap::AnalizzaAsm("C:\\P.ASM", s, " Dim.  1 Del x");
   EXPECT_TRUE(esito.Riuscita());
   return esito.dati;
 }
 
 TEST(Scheda, RowsPairOutputsAndInputsOfTheBoard) {
-  const auto r0 = mappa::RigheScheda(0);
+  const auto r0 = boardmap::RigheScheda(0);
   const std::vector<std::pair<int, int>> attese = {{1, 8}, {8, 4}, {2, 7}, {7, 3}, {3, 6}, {6, 2}, {4, 5}, {5, 1}};
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(r0[i].uscita, attese[i].first) << i;
@@ -37,7 +37,7 @@ TEST(Scheda, RowsPairOutputsAndInputsOfTheBoard) {
   // Over the eight boards every signal 1 to 64 stands once as an output and once as an input.
   std::multiset<int> uscite, ingressi;
   for (int k = 0; k < 8; ++k) {
-    for (const auto& r : mappa::RigheScheda(k)) {
+    for (const auto& r : boardmap::RigheScheda(k)) {
       EXPECT_GE(r.uscita, 8 * k + 1);
       EXPECT_LE(r.uscita, 8 * k + 8);
       uscite.insert(r.uscita);
@@ -55,7 +55,7 @@ TEST(Scheda, DrawingOfABoard) {
   for (const double y0 : {0.0, 62.0}) {
     plat::Surface s(800, 400);
     s.SetScaleUnit(plat::ScaleUnit::Millimetres);
-    mappa::DisegnaScheda(s, d, 3, y0, 188, DueMm);
+    boardmap::DisegnaScheda(s, d, 3, y0, 188, DueMm);
     EXPECT_EQ(s.Count(PrimKind::Circle), 16u);
     EXPECT_EQ(s.Count(PrimKind::Box), 16u);
     EXPECT_EQ(s.Count(PrimKind::Line), 48u);
@@ -67,7 +67,7 @@ TEST(Scheda, DrawingOfABoard) {
         EXPECT_TRUE(p.filled);
         EXPECT_DOUBLE_EQ(p.y1, y0 + 50.5);
         EXPECT_DOUBLE_EQ(p.x2, 1.8);
-        (p.color == mappa::kRosso ? xRossi : xVerdi).insert(p.x1);
+        (p.color == boardmap::kRosso ? xRossi : xVerdi).insert(p.x1);
       }
       if (p.kind == PrimKind::Text) {
         EXPECT_TRUE(p.bold);
@@ -107,19 +107,19 @@ TEST(Scheda, DrawingOfABoard) {
 }
 
 TEST(Scheda, EmptySlotsDrawNoInputTextAndTheWindowIsCleared) {
-  auto d = mappa::AnalizzaAsm("C:\\P.ASM", "; Segnali di ingresso Segnali di uscita Segnali interni IOB 1", "").dati;
+  auto d = boardmap::AnalizzaAsm("C:\\P.ASM", "; Segnali di ingresso Segnali di uscita Segnali interni IOB 1", "").dati;
   plat::Surface s(800, 400);
-  mappa::DisegnaSchedaFinestra(s, d, 0, DueMm);
+  boardmap::DisegnaSchedaFinestra(s, d, 0, DueMm);
   ASSERT_GE(s.Size(), 1u);
   EXPECT_EQ(s.Primitives()[0].kind, PrimKind::Clear);
-  EXPECT_EQ(s.Primitives()[0].color, mappa::kSfondoFinestra);
+  EXPECT_EQ(s.Primitives()[0].color, boardmap::kSfondoFinestra);
   EXPECT_EQ(s.Count(PrimKind::Text), 24u);  // two numbers and the output slot a row
   EXPECT_EQ(s.RefreshCount(), 1);
 }
 
 TEST(Foglio, PaperAndSheets) {
   const std::vector<bool> a3 = {false, true, false, false, false, true, true, true};
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(mappa::SuA3(n), a3[static_cast<std::size_t>(n - 1)]) << n;
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(boardmap::SuA3(n), a3[static_cast<std::size_t>(n - 1)]) << n;
 
   struct Caso {
     int schede;
@@ -132,7 +132,7 @@ TEST(Foglio, PaperAndSheets) {
       {8, 287, {5, 3}}, {3, 40, {1, 1, 1}},
   };
   for (const auto& c : casi) {
-    const auto fogli = mappa::Impagina(c.schede, c.altezza);
+    const auto fogli = boardmap::Impagina(c.schede, c.altezza);
     std::vector<std::size_t> per;
     int prossima = 0;
     for (const auto& f : fogli) {
@@ -147,7 +147,7 @@ TEST(Foglio, PaperAndSheets) {
 TEST(Foglio, SheetDrawsItsBoardsAndTheHeader) {
   const auto d = Dati(7);
   plat::Surface s(1000, 1500);
-  mappa::DisegnaFoglio(s, d, {5, 6}, DueMm);
+  boardmap::DisegnaFoglio(s, d, {5, 6}, DueMm);
   EXPECT_EQ(s.Count(PrimKind::Circle), 32u);
   const auto* testa = s.FindText(" Nome del PLC = C:\\P.ASM Dimenzioni e data   Dim.  1 Del x Versione programma   1.0; Segn");
   ASSERT_NE(testa, nullptr);

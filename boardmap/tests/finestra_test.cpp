@@ -20,7 +20,7 @@
 
 namespace {
 
-using mappaapp::Form1;
+using boardmap::Form1;
 
 struct Messaggio {
   QString titolo, testo;

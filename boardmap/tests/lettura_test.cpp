@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "mappa/asm.h"
+#include "boardmap/asm.h"
 #include "telaio/testing/drive.h"
 
 namespace {
 
-using mappa::AnalizzaAsm;
-using mappa::Errore;
+using boardmap::AnalizzaAsm;
+using boardmap::Errore;
 using telaio::testing::DriveTemporanei;
 using telaio::testing::LeggiFile;
 
@@ -30,7 +30,7 @@ std::string Sorgente(const std::string& ingressi, const std::string& uscite, con
 }
 
 // The description of slot n without its trailing blanks.
-std::string Slot(const mappa::DescrizioniSegnali& d, int n) {
+std::string Slot(const boardmap::DescrizioniSegnali& d, int n) {
   std::string s(d.Descrizione(n));
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
@@ -79,17 +79,17 @@ TEST(LetturaAsm, FaultsOfTheSourceGiveTheirError) {
     const auto esito = AnalizzaAsm(c.percorso, c.contenuto, "");
     EXPECT_EQ(esito.errore, c.atteso) << c.nome;
     if (c.atteso != Errore::Nessuno) {
-      EXPECT_FALSE(mappa::MessaggioErrore(c.atteso, c.percorso).empty()) << c.nome;
+      EXPECT_FALSE(boardmap::MessaggioErrore(c.atteso, c.percorso).empty()) << c.nome;
     }
   }
 }
 
 TEST(LetturaAsm, MessagesOfTheMarkersAreTheProgramsOwn) {
-  EXPECT_EQ(mappa::MessaggioErrore(Errore::IobAssente, ""), " Numero di IOB non trovato ( Vedere file ASM)");
-  EXPECT_EQ(mappa::MessaggioErrore(Errore::IngressiAssenti, ""), "Stringa (Segnali di ingresso) non trovata");
-  EXPECT_EQ(mappa::MessaggioErrore(Errore::UsciteAssenti, ""), "Stringa (Segnali di uscita) non trovata");
-  EXPECT_EQ(mappa::MessaggioErrore(Errore::InterniAssenti, ""), "Stringa (Segnali interni) non trovata");
-  EXPECT_NE(mappa::MessaggioErrore(Errore::FileAssente, "C:\\X.ASM").find("C:\\X.ASM"), std::string::npos);
+  EXPECT_EQ(boardmap::MessaggioErrore(Errore::IobAssente, ""), " Numero di IOB non trovato ( Vedere file ASM)");
+  EXPECT_EQ(boardmap::MessaggioErrore(Errore::IngressiAssenti, ""), "Stringa (Segnali di ingresso) non trovata");
+  EXPECT_EQ(boardmap::MessaggioErrore(Errore::UsciteAssenti, ""), "Stringa (Segnali di uscita) non trovata");
+  EXPECT_EQ(boardmap::MessaggioErrore(Errore::InterniAssenti, ""), "Stringa (Segnali interni) non trovata");
+  EXPECT_NE(boardmap::MessaggioErrore(Errore::FileAssente, "C:\\X.ASM").find("C:\\X.ASM"), std::string::npos);
 }
 
 TEST(LetturaAsm, BoardCountVersionAndTexts) {
@@ -110,13 +110,13 @@ TEST(LetturaAsm, BoardCountVersionAndTexts) {
     ASSERT_TRUE(esito.Riuscita()) << c.iob;
     EXPECT_EQ(esito.dati.UltimaScheda, c.ultima) << c.iob;
     EXPECT_EQ(esito.dati.VersioneAsm, c.atteso) << c.iob;
-    EXPECT_EQ(mappa::TestoVersione(esito.dati), "Versione " + c.atteso + "  Schede " + mappa::NumeroConSpazio(c.ultima));
+    EXPECT_EQ(boardmap::TestoVersione(esito.dati), "Versione " + c.atteso + "  Schede " + boardmap::NumeroConSpazio(c.ultima));
   }
   const auto esito = AnalizzaAsm("C:\\plc\\P.ASM", Crlf({"; VERSION 1", "A", "IOB 1"}), " Dim.  9 Del x");
   EXPECT_EQ(esito.dati.TestoAsm, "C:\\plc\\P.ASM; VERSION 1AIOB 1");
-  EXPECT_EQ(mappa::TestoPercorso(esito.dati), "C:\\plc\\P.ASM Dim.  9 Del x");
-  EXPECT_EQ(mappa::TestoEtichettaScheda(3), "Scheda N.      3");
-  EXPECT_EQ(mappa::TestoSchedaScelta(0), "Scheda  0");
+  EXPECT_EQ(boardmap::TestoPercorso(esito.dati), "C:\\plc\\P.ASM Dim.  9 Del x");
+  EXPECT_EQ(boardmap::TestoEtichettaScheda(3), "Scheda N.      3");
+  EXPECT_EQ(boardmap::TestoSchedaScelta(0), "Scheda  0");
 }
 
 TEST(LetturaAsm, LineEndsAndTheLineWithIob) {
@@ -132,7 +132,7 @@ TEST(LetturaAsm, LineEndsAndTheLineWithIob) {
       {"blank lines kept", "a\r\n\r\n\nIOB 1", {"a", "", "", "IOB 1"}},
       {"no IOB: every line", "a\r\nb", {"a", "b"}},
   };
-  for (const auto& c : casi) EXPECT_EQ(mappa::RigheFinoAIob(c.contenuto), c.righe) << c.nome;
+  for (const auto& c : casi) EXPECT_EQ(boardmap::RigheFinoAIob(c.contenuto), c.righe) << c.nome;
 
   // The same source with either line end reads the same descriptions.
   const std::string crlf = Sorgente("IN_01 ASSIGN I0.0 ; Marcia (1)", "OUT_07 ASSIGN Q0.6 ; Lampada (7)");
@@ -173,24 +173,24 @@ TEST(EstrazioneSegnali, CommentsBecomeDescriptions) {
       {"no semicolon: next comment", "A ASSIGN I0.0 B ASSIGN I ; Dopo (6)", 6, "Dopo"},
   };
   for (const auto& c : casi) {
-    const auto d = mappa::EstraiSegnali(c.sezione);
+    const auto d = boardmap::EstraiSegnali(c.sezione);
     EXPECT_EQ(Slot(d, c.numero), c.atteso) << c.nome;
   }
 }
 
 TEST(EstrazioneSegnali, ReusedNumbersOverwriteAndShortTextsAreSafe) {
   // The later one wins; a text shorter than its slot leaves the slot's last character.
-  auto d = mappa::EstraiSegnali(
+  auto d = boardmap::EstraiSegnali(
       "A ASSIGN I ;Rottura filo guidafilo uno oltre i quaranta (4)"
       "B ASSIGN I ; Freno (4)");
   EXPECT_EQ(d.Descrizione(4), std::string("Freno") + std::string(34, ' ') + "a");
   // Nothing but the number: an empty description, no fault.
-  d = mappa::EstraiSegnali("A ASSIGN I ;(7)B ASSIGN I ;(12)");
+  d = boardmap::EstraiSegnali("A ASSIGN I ;(7)B ASSIGN I ;(12)");
   EXPECT_EQ(Slot(d, 7), "");
   EXPECT_EQ(Slot(d, 12), "");
   // A comment without its closing bracket stores nothing.
-  d = mappa::EstraiSegnali("A ASSIGN I ; Aperta (3");
-  EXPECT_EQ(d.testo, std::string(mappa::kLunghezzaDescrizioni, ' '));
+  d = boardmap::EstraiSegnali("A ASSIGN I ; Aperta (3");
+  EXPECT_EQ(d.testo, std::string(boardmap::kLunghezzaDescrizioni, ' '));
   // Slots outside 1 to 64 are not slots.
   EXPECT_TRUE(d.Descrizione(0).empty());
   EXPECT_TRUE(d.Descrizione(65).empty());
@@ -202,7 +202,7 @@ TEST(EstrazioneSegnali, NumbersWithoutASlotAreReportedWithTheirLine) {
       "OUT_01 ASSIGN Q0.0 ; Motore (1)\r\nOUT_G ASSIGN Q0.0 ; Enorme (99999999999)\r\nOUT_02 ASSIGN Q0.1 ; Freno (2)");
   const auto esito = AnalizzaAsm("C:\\P.ASM", s, "");
   ASSERT_TRUE(esito.Riuscita());
-  const std::vector<mappa::SegnaleFuoriCampo> attesi = {
+  const std::vector<boardmap::SegnaleFuoriCampo> attesi = {
       {65, 4, "IN_X ASSIGN I9.9 ; Oltre (65)"},
       {-2, 5, "IN_N ASSIGN I0.0 ; Negativo (-2)"},
       {2147483647, 8, "OUT_G ASSIGN Q0.0 ; Enorme (99999999999)"},
@@ -211,11 +211,11 @@ TEST(EstrazioneSegnali, NumbersWithoutASlotAreReportedWithTheirLine) {
   // The others are read as usual, and nothing was written outside the slots.
   EXPECT_EQ(Slot(esito.dati.Ingressi, 1), "Marcia");
   EXPECT_EQ(Slot(esito.dati.Uscite, 2), "Freno");
-  EXPECT_EQ(esito.dati.Ingressi.testo.size(), mappa::kLunghezzaDescrizioni);
-  const std::string m = mappa::MessaggioFuoriCampo(esito.dati.FuoriCampo);
+  EXPECT_EQ(esito.dati.Ingressi.testo.size(), boardmap::kLunghezzaDescrizioni);
+  const std::string m = boardmap::MessaggioFuoriCampo(esito.dati.FuoriCampo);
   EXPECT_NE(m.find("Riga 4: IN_X ASSIGN I9.9 ; Oltre (65)"), std::string::npos) << m;
   EXPECT_NE(m.find("Riga 8: OUT_G"), std::string::npos) << m;
-  EXPECT_TRUE(mappa::MessaggioFuoriCampo({}).empty());
+  EXPECT_TRUE(boardmap::MessaggioFuoriCampo({}).empty());
 }
 
 TEST(EstrazioneSegnali, SectionsEndAtTheNextMarker) {
@@ -256,8 +256,8 @@ TEST(FileAsm, FixturesAndDemoSourcesOpen) {
     ASSERT_FALSE(bytes.empty()) << c.origine;
     drive.Scrivi("brisola/plc/" + c.nome, bytes);
     const std::string percorso = "C:\\BRISOLA\\Plc\\" + c.nome;  // found whatever the case
-    const auto esito = mappa::LeggiFileAsm(percorso);
-    ASSERT_TRUE(esito.Riuscita()) << c.nome << ": " << mappa::MessaggioErrore(esito.errore, percorso);
+    const auto esito = boardmap::LeggiFileAsm(percorso);
+    ASSERT_TRUE(esito.Riuscita()) << c.nome << ": " << boardmap::MessaggioErrore(esito.errore, percorso);
     const auto& d = esito.dati;
     EXPECT_EQ(d.UltimaScheda, c.ultima) << c.nome;
     EXPECT_EQ(d.VersioneAsm, c.versione) << c.nome;
@@ -273,10 +273,10 @@ TEST(FileAsm, FixturesAndDemoSourcesOpen) {
     }
   }
   // Below the IOB line nothing is read.
-  const auto una = mappa::LeggiFileAsm("C:\\brisola\\plc\\UNA.ASM");
+  const auto una = boardmap::LeggiFileAsm("C:\\brisola\\plc\\UNA.ASM");
   EXPECT_EQ(una.dati.TestoAsm.find("Non letto"), std::string::npos);
   // A host path reads the same file.
-  const auto host = mappa::LeggiFileAsm((drive.C() / "brisola/plc/UNA.ASM").string());
+  const auto host = boardmap::LeggiFileAsm((drive.C() / "brisola/plc/UNA.ASM").string());
   EXPECT_TRUE(host.Riuscita());
 }
 
@@ -293,7 +293,7 @@ TEST(FileAsm, MissingPathFileOrContent) {
       {"C:\\plc\\VUOTO.ASM", Errore::FileVuoto},
   };
   for (const auto& [percorso, atteso] : casi) {
-    EXPECT_EQ(mappa::LeggiFileAsm(percorso).errore, atteso) << percorso;
+    EXPECT_EQ(boardmap::LeggiFileAsm(percorso).errore, atteso) << percorso;
   }
 }
 

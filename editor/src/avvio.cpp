@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
-namespace trameoapp {
+namespace editor {
 
 LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma) {
   LineaComando l;
@@ -155,4 +155,4 @@ bool TogliCaratteriDiControllo(model::TestataPannello& t) {
   return tolti;
 }
 
-}  // namespace trameoapp
+}  // namespace editor

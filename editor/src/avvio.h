@@ -8,7 +8,7 @@
 
 #include "model/pannello.h"
 
-namespace trameoapp {
+namespace editor {
 
 struct LineaComando {
   model::ParametriTelaio Parametri;
@@ -52,4 +52,4 @@ FilePannelloLetto LeggiFilePannello(std::string_view percorso);
 // fields never hold one, whichever way it came (a file, a paste).  true when any was there.
 bool TogliCaratteriDiControllo(model::TestataPannello& testata);
 
-}  // namespace trameoapp
+}  // namespace editor

@@ -38,7 +38,7 @@
 #include "ui/informazioni.h"
 #include "ui/timer.h"
 
-namespace trameoapp {
+namespace editor {
 
 using ui::Posiziona;
 
@@ -1185,4 +1185,4 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
 
 void frmMain::Informazioni_Click() { ui::Informazioni(this, kTitolo); }
 
-}  // namespace trameoapp
+}  // namespace editor

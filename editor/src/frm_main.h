@@ -31,7 +31,7 @@ class Esperto;
 class TimerControllo;
 }  // namespace ui
 
-namespace trameoapp {
+namespace editor {
 
 class GrigliaRighe;
 class frmPopUpCompilazione;
@@ -169,4 +169,4 @@ class frmMain : public QMainWindow {
   bool fileNonLetto_ = false;
 };
 
-}  // namespace trameoapp
+}  // namespace editor

@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "ui/geometria.h"
 
-namespace trameoapp {
+namespace editor {
 
 using ui::Posiziona;
 
@@ -158,4 +158,4 @@ void GrigliaRighe::ImpostaAltezza(int modoEsperto) {
   vscroll_->raise();
 }
 
-}  // namespace trameoapp
+}  // namespace editor

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace trameoapp {
+namespace editor {
 
 inline constexpr int kEtichetteRighe = 18;
 inline constexpr int kLarghezzaCarattere = 105;  // twips per character
@@ -71,4 +71,4 @@ class GrigliaRighe : public QFrame {
   QScrollBar* vscroll_;
 };
 
-}  // namespace trameoapp
+}  // namespace editor

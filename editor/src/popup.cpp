@@ -10,7 +10,7 @@
 #include "ui/geometria.h"
 #include "ui/lampada.h"
 
-namespace trameoapp {
+namespace editor {
 
 using ui::Posiziona;
 
@@ -60,4 +60,4 @@ void frmPopUpCompilazione::cmdChiudi_Click() {
   accept();
 }
 
-}  // namespace trameoapp
+}  // namespace editor

@@ -16,7 +16,7 @@ namespace ui {
 class Lampada;
 }
 
-namespace trameoapp {
+namespace editor {
 
 class frmPopUpCompilazione : public QDialog {
   Q_OBJECT
@@ -38,4 +38,4 @@ class frmPopUpCompilazione : public QDialog {
   QPushButton* cmdChiudi_ = nullptr;
 };
 
-}  // namespace trameoapp
+}  // namespace editor

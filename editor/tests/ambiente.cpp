@@ -68,7 +68,7 @@ void Ambiente::ScriviPannello(const std::string& sorgente, const std::string& no
 }
 
 int Ambiente::Avvia(const std::string& linea) {
-  w_ = std::make_unique<trameoapp::frmMain>(linea, "C:\\PROG");
+  w_ = std::make_unique<editor::frmMain>(linea, "C:\\PROG");
   const int r = w_->Form_Load();
   if (r == 0) {
     w_->show();

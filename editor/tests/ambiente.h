@@ -46,7 +46,7 @@ class Ambiente : public ::testing::Test {
   // Starts the editor with a command line; returns Form_Load's result (the window stays
   // in `w` and is shown when the start succeeded).
   int Avvia(const std::string& linea = "C:\\M\\ARCH\\P1/320/1/30/3");
-  trameoapp::frmMain& W() { return *w_; }
+  editor::frmMain& W() { return *w_; }
 
   template <class T>
   T* Trova(const char* name) {
@@ -55,7 +55,7 @@ class Ambiente : public ::testing::Test {
 
   telaio::testing::DriveTemporanei drive_{"trameo-app"};
   const std::filesystem::path root_ = drive_.C();  // the host folder of drive C:
-  std::unique_ptr<trameoapp::frmMain> w_;
+  std::unique_ptr<editor::frmMain> w_;
   std::vector<std::string> critici_;
   std::vector<std::string> informazioni_;
   std::vector<QString> domande_;  // the texts of the questions asked

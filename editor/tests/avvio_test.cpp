@@ -22,9 +22,9 @@
 namespace trameotest {
 namespace {
 
-using trameoapp::LeggiLineaComando;
-using trameoapp::LineaComando;
-using trameoapp::LineaComandoPredefinita;
+using editor::LeggiLineaComando;
+using editor::LineaComando;
+using editor::LineaComandoPredefinita;
 
 TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
   LineaComando l = LineaComandoPredefinita("C:\\PROG");
@@ -54,8 +54,8 @@ TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
   EXPECT_EQ(l.CartellaTelaio, "Z:\\srv\\macchina");
   EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 25);
 
-  EXPECT_EQ(trameoapp::Rovescia("abc"), "cba");
-  EXPECT_EQ(trameoapp::Rovescia(""), "");
+  EXPECT_EQ(editor::Rovescia("abc"), "cba");
+  EXPECT_EQ(editor::Rovescia(""), "");
 }
 
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
@@ -71,13 +71,13 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   EXPECT_TRUE(Trova<ui::CampoTesto>("CostinaSx")->isHidden());
   EXPECT_FALSE(W().PannelloModificato());
 
-  auto* r1 = Trova<trameoapp::RigaEtichetta>("Riga_1");
+  auto* r1 = Trova<editor::RigaEtichetta>("Riga_1");
   ASSERT_NE(r1, nullptr);
   EXPECT_EQ(r1->Testo().substr(0, 6), "liscio");
   EXPECT_EQ(r1->Testo().substr(30, 4), "  30");  // the simulation's course
-  EXPECT_EQ(Trova<trameoapp::RigaEtichetta>("Riga_0")->ColoreTesto(), 0xFFF000);
+  EXPECT_EQ(Trova<editor::RigaEtichetta>("Riga_0")->ColoreTesto(), 0xFFF000);
   EXPECT_EQ(r1->ColoreTesto(), 0xFFFFFF);
-  EXPECT_TRUE(Trova<trameoapp::RigaEtichetta>("Riga_4")->Testo().empty());
+  EXPECT_TRUE(Trova<editor::RigaEtichetta>("Riga_4")->Testo().empty());
 
   auto* lista = Trova<QListWidget>("ListaComandi");
   ASSERT_GT(lista->count(), 5);
@@ -97,7 +97,7 @@ TEST_F(Ambiente, WithoutPanelFileANewPanelStarts) {
   EXPECT_EQ(Trova<ui::CampoTesto>("Frontura")->text(), "280");
   EXPECT_EQ(Trova<ui::CampoTesto>("CostinaDx")->text(), "100");
   EXPECT_EQ(Trova<ui::CampoTesto>("Predisposizione")->text(), "1");
-  EXPECT_NE(Trova<trameoapp::RigaEtichetta>("Riga_0")->Testo().find("PROFILO ESTERNO"), std::string::npos);
+  EXPECT_NE(Trova<editor::RigaEtichetta>("Riga_0")->Testo().find("PROFILO ESTERNO"), std::string::npos);
 }
 
 TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
@@ -208,7 +208,7 @@ TEST_F(Ambiente, AWriteOnlyPanelFileIsThereButUnreadable) {
   const std::filesystem::path p = Host("M/ARCH/P1.KN3");
   ASSERT_EQ(::chmod(p.c_str(), 0200), 0);
   auto controlla = [] {
-    return trameoapp::LeggiFilePannello("C:\\M\\ARCH\\P1.Kn3").Stato == trameoapp::StatoFilePannello::NonLeggibile;
+    return editor::LeggiFilePannello("C:\\M\\ARCH\\P1.Kn3").Stato == editor::StatoFilePannello::NonLeggibile;
   };
   if (::geteuid() != 0) {
     EXPECT_TRUE(controlla());

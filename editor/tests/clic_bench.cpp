@@ -33,7 +33,7 @@ void BM_ClicRigaRidisegno(benchmark::State& state) {
   h.critico = [](const QString&, const QString& t) { fprintf(stderr, "%s\n", t.toUtf8().constData()); };
   plat::ScopedDialogHooks hooks(h);
 
-  trameoapp::frmMain w("C:\\M\\ARCH\\P500/320/1/30/3", "C:\\PROG");
+  editor::frmMain w("C:\\M\\ARCH\\P500/320/1/30/3", "C:\\PROG");
   if (w.Form_Load() != 0) {
     state.SkipWithError("start failed");
     return;
@@ -47,7 +47,7 @@ void BM_ClicRigaRidisegno(benchmark::State& state) {
     state.SkipWithError("panel not read");
     return;
   }
-  trameoapp::RigaEtichetta* riga = w.Griglia()->Riga(1);
+  editor::RigaEtichetta* riga = w.Griglia()->Riga(1);
   const QPoint intervallo(18 * 7 + 3, 8);
   QTest::mouseClick(riga, Qt::LeftButton, {}, intervallo);  // selects
   const std::string prima = w.Pannello().Righe.Riga(1).Testo();

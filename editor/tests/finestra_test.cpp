@@ -28,7 +28,7 @@
 namespace trameotest {
 namespace {
 
-using trameoapp::RigaEtichetta;
+using editor::RigaEtichetta;
 
 // Pixel position of a character column inside a row label.
 QPoint Colonna(int col) { return QPoint(col * 7 + 3, 8); }
@@ -639,7 +639,7 @@ TEST_F(Finestra, GridScrollsAndKeepsTheSelectionHighlight) {
   EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 20);
   sb->setValue(0);
   EXPECT_EQ(W().Pannello().Righe.RigaSelezionata, -1);
-  for (int i = 0; i < trameoapp::kEtichetteRighe; ++i) EXPECT_FALSE(Riga(i)->Selezionata());
+  for (int i = 0; i < editor::kEtichetteRighe; ++i) EXPECT_FALSE(Riga(i)->Selezionata());
   sb->setValue(15);
   EXPECT_EQ(W().Pannello().Righe.RigaSelezionata, 5);
   EXPECT_TRUE(Riga(5)->Selezionata());
@@ -657,7 +657,7 @@ TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
   EXPECT_EQ(W().Esperto().Modo(), 2);
   EXPECT_EQ(Trova<QScrollBar>("VScroll")->maximum(), 0);
   EXPECT_FALSE(Riga(3)->Testo().empty());
-  for (int i = 4; i < trameoapp::kEtichetteRighe; ++i) EXPECT_TRUE(Riga(i)->Testo().empty());
+  for (int i = 4; i < editor::kEtichetteRighe; ++i) EXPECT_TRUE(Riga(i)->Testo().empty());
   // Without IngombroPettiniModificabile the comb clearance stays read-only and grey.
   EXPECT_TRUE(Campo("IngombroPettini")->isReadOnly());
   EXPECT_FALSE(Trova<QLabel>("Label8")->isVisible());

@@ -7,7 +7,7 @@
 #include "platform/qt/dialogs.h"
 #include "ui/geometria.h"
 
-namespace installazioneapp {
+namespace installer {
 namespace {
 
 QString Testo(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -21,7 +21,7 @@ std::function<bool(const plat::CommandLine&)>& Form1::Visore() {
   return visore;
 }
 
-Form1::Form1(std::string cartellaOrigine, installazione::Adesso adesso, QWidget* parent) : QWidget(parent) {
+Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle("Installatore per ORDIMO  -  telaio  -  vers.1.4");
   setFixedSize(ui::Px(8175), ui::Px(1875));
@@ -44,22 +44,22 @@ Form1::Form1(std::string cartellaOrigine, installazione::Adesso adesso, QWidget*
   connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
 
-  installazione::Interazione interazione;
+  installer::Interazione interazione;
   interazione.label1 = [this](const std::string& t) { label1_->setText(Testo(t)); };
   interazione.label2 = [this](const std::string& t) { label2_->setText(Testo(t)); };
-  interazione.domanda = [this](const installazione::Avviso& a) {
+  interazione.domanda = [this](const installer::Avviso& a) {
     const plat::Icona icona =
-        a.icona == installazione::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;
+        a.icona == installer::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;
     return plat::DomandaSiNo(this, icona, Testo(a.titolo), Testo(a.testo));
   };
-  interazione.messaggio = [this](const installazione::Avviso& a) {
-    if (a.icona == installazione::Icona::Errore) {
+  interazione.messaggio = [this](const installer::Avviso& a) {
+    if (a.icona == installer::Icona::Errore) {
       plat::MessaggioCritico(this, Testo(a.titolo), Testo(a.testo));
     } else {
       plat::Messaggio(this, Testo(a.titolo), Testo(a.testo));
     }
   };
-  installatore_ = std::make_unique<installazione::Installatore>(std::move(cartellaOrigine), adesso,
+  installatore_ = std::make_unique<installer::Installatore>(std::move(cartellaOrigine), adesso,
                                                                 std::move(interazione));
 }
 
@@ -78,4 +78,4 @@ void Form1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-}  // namespace installazioneapp
+}  // namespace installer

@@ -1,31 +1,31 @@
 #pragma once
 // The installer's window `Form1`: two status lines, "Avvia installazione" and "Uscita".
-// The installation itself is installazione::Installatore; the window shows its texts and
+// The installation itself is installer::Installatore; the window shows its texts and
 // asks its questions.
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "installazione/installazione.h"
+#include "installer/installazione.h"
 
 class QLabel;
 class QPushButton;
 
-namespace installazioneapp {
+namespace installer {
 
 class Form1 : public QWidget {
   Q_OBJECT
  public:
   // `cartellaOrigine`: the package folder (virtual path); `adesso`: the moment that names
   // the log.
-  Form1(std::string cartellaOrigine, installazione::Adesso adesso, QWidget* parent = nullptr);
+  Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent = nullptr);
   ~Form1() override;
 
   void Command1_Click();
   void Command2_Click();
 
-  const installazione::Installatore& Installazione() const { return *installatore_; }
+  const installer::Installatore& Installazione() const { return *installatore_; }
 
   // Shows the log at the end of the program without waiting (the desktop's text viewer);
   // tests replace it.  true when the viewer started.
@@ -35,11 +35,11 @@ class Form1 : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  std::unique_ptr<installazione::Installatore> installatore_;
+  std::unique_ptr<installer::Installatore> installatore_;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;
 };
 
-}  // namespace installazioneapp
+}  // namespace installer

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   ui::PreparaProgramma(app);
   // The package lies beside the program, wherever it was started from.
   const std::string pacchetto = ui::CartellaProgramma();
-  installazioneapp::Form1 w(pacchetto, installazione::OraLocale());
+  installer::Form1 w(pacchetto, installer::OraLocale());
   w.show();
   return app.exec();
 }

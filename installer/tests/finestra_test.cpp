@@ -14,7 +14,7 @@
 namespace installazionetest {
 namespace {
 
-using installazioneapp::Form1;
+using installer::Form1;
 
 class Finestra : public ::testing::Test, public Ambiente {
  protected:
@@ -36,7 +36,7 @@ class Finestra : public ::testing::Test, public Ambiente {
       visore_.push_back(c);
       return true;
     };
-    w_ = std::make_unique<Form1>(Origine(), installazione::Adesso{2026, 12, 16, 15, 26, 49});
+    w_ = std::make_unique<Form1>(Origine(), installer::Adesso{2026, 12, 16, 15, 26, 49});
     w_->show();
   }
   void TearDown() override {

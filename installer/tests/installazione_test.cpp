@@ -1,7 +1,7 @@
 // The installation without windows: a fresh drive C:, an existing installation updated or
 // left alone, the system components, the errors and their codes, the log and the desktop
 // entry that starts the manager.
-#include "installazione/installazione.h"
+#include "installer/installazione.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@
 namespace installazionetest {
 namespace {
 
-using installazione::Avviso;
-using installazione::Icona;
-using installazione::Installatore;
+using installer::Avviso;
+using installer::Icona;
+using installer::Installatore;
 
-constexpr installazione::Adesso kAdesso{2026, 12, 16, 15, 26, 49};
+constexpr installer::Adesso kAdesso{2026, 12, 16, 15, 26, 49};
 constexpr const char* kLog = "c:\\brisola\\INST16-12-2026-15-26-49.txt";
 
 // What the user saw and the answers given, in order.
@@ -28,7 +28,7 @@ struct Utente {
   std::deque<bool> risposte;  // questions beyond these are answered No
   std::vector<Avviso> domande, messaggi;
   std::string label1, label2;
-  installazione::Interazione Interazione() {
+  installer::Interazione Interazione() {
     return {[this](const std::string& t) { label1 = t; }, [this](const std::string& t) { label2 = t; },
             [this](const Avviso& a) {
               domande.push_back(a);
@@ -164,7 +164,7 @@ TEST_F(Installazione, ArgomentiExecRestanoComeSono) {
   for (const std::string a : {"C:\\brisola\\telaio1", "/tmp/con spazi/e \"virgolette\"", "$HOME `x` 100%",
                               "a\\\\b\tc"}) {
     SCOPED_TRACE(a);
-    EXPECT_EQ(ArgomentiExec("env " + installazione::ArgomentoExec(a)), (std::vector<std::string>{"env", a}));
+    EXPECT_EQ(ArgomentiExec("env " + installer::ArgomentoExec(a)), (std::vector<std::string>{"env", a}));
   }
 }
 
@@ -184,12 +184,12 @@ TEST_F(Installazione, CartellaDesktop) {
     SCOPED_TRACE(c.cartella);
     fs::remove(Casa() / ".config/user-dirs.dirs");
     if (c.impostazione) telaio::testing::ScriviFile(Casa() / ".config/user-dirs.dirs", c.impostazione);
-    EXPECT_EQ(installazione::CartellaDesktop(), c.cartella);
+    EXPECT_EQ(installer::CartellaDesktop(), c.cartella);
   }
   // XDG_CONFIG_HOME names the folder of the file.
   telaio::testing::ScriviFile(Drive().Radice() / "cfg/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Tavolo\"\n");
   setenv("XDG_CONFIG_HOME", (Drive().Radice() / "cfg").c_str(), 1);
-  EXPECT_EQ(installazione::CartellaDesktop(), casa + "/Tavolo");
+  EXPECT_EQ(installer::CartellaDesktop(), casa + "/Tavolo");
 }
 
 // An earlier installation: older help texts, the user's own settings, saved state and
@@ -230,7 +230,7 @@ TEST_F(Aggiornamento, SiAggiornaEConservaIlLavoroDellUtente) {
   EXPECT_EQ(u.domande[0].testo,
             "Cartella gia esistente, vuoi sovrascrivere ?     Se selezioni NO l'installazione verra interrotta.");
   EXPECT_EQ(u.domande[0].icona, Icona::Nessuna);
-  EXPECT_EQ(inst.RispostaCartella(), installazione::kSi);
+  EXPECT_EQ(inst.RispostaCartella(), installer::kSi);
 
   EXPECT_EQ(Drive().Leggi("brisola/supporto/Ordimo.123"), telaio::testing::LeggiFile(Pacchetto() / "brisola/supporto/Ordimo.123"));
   EXPECT_EQ(Tempo(Drive().C("brisola/supporto/Ordimo.123")), Tempo(Pacchetto() / "brisola/supporto/Ordimo.123"));
@@ -257,7 +257,7 @@ TEST_F(Aggiornamento, NoLasciaTuttoComEra) {
   Installatore inst = Nuovo(u);
   inst.Avvia();
   EXPECT_EQ(u.domande.size(), 1u);  // only the overwrite question: no system file compared
-  EXPECT_EQ(inst.RispostaCartella(), installazione::kNo);
+  EXPECT_EQ(inst.RispostaCartella(), installer::kNo);
   EXPECT_TRUE(inst.Interrotta());
   EXPECT_EQ(Albero(), prima);  // not even the file the installation lacked was copied
   EXPECT_FALSE(inst.InstallazioneFinita());
@@ -401,12 +401,12 @@ TEST(CodiciErrore, DagliErroriDelSistema) {
       {ENOENT, 53}, {EEXIST, 58}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70}, {ENAMETOOLONG, 52},
       {ENOTDIR, 76}, {ENOSPC, 61}, {EIO, 57},   {EMFILE, 75},
   };
-  for (const auto& [numero, codice] : casi) EXPECT_EQ(installazione::CodiceDaErrno(numero), codice) << numero;
+  for (const auto& [numero, codice] : casi) EXPECT_EQ(installer::CodiceDaErrno(numero), codice) << numero;
 }
 
 TEST(PercorsoLog, DataEOraSenzaSeparatori) {
-  EXPECT_EQ(installazione::PercorsoLogPer({2026, 12, 16, 15, 26, 49}), kLog);
-  EXPECT_EQ(installazione::PercorsoLogPer({2027, 1, 2, 3, 4, 5}), "c:\\brisola\\INST02-01-2027-03-04-05.txt");
+  EXPECT_EQ(installer::PercorsoLogPer({2026, 12, 16, 15, 26, 49}), kLog);
+  EXPECT_EQ(installer::PercorsoLogPer({2027, 1, 2, 3, 4, 5}), "c:\\brisola\\INST02-01-2027-03-04-05.txt");
 }
 
 // The log that can't be written is told, and the run ends incomplete.

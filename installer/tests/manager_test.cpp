@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "installazione/installazione.h"
+#include "installer/installazione.h"
 #include "pacchetto.h"
 #include "platform/paths.h"
 
@@ -25,7 +25,7 @@ TEST(ManagerReale, IlCollegamentoLoAvviaSulTelaio) {
     fs::copy_file(demo / f, a.Pacchetto() / "brisola" / f, fs::copy_options::overwrite_existing);
   }
   fs::copy_file(ORDIMO_EXE, a.Pacchetto() / "brisola/supporto/Ordimo", fs::copy_options::overwrite_existing);
-  installazione::Installatore inst(a.Origine(), {2026, 12, 16, 15, 26, 49}, {});
+  installer::Installatore inst(a.Origine(), {2026, 12, 16, 15, 26, 49}, {});
   inst.Avvia();
   ASSERT_EQ(inst.ErroriInstallazione(), 0);
   const std::vector<std::string> exec = ArgomentiExec(Chiave(telaio::testing::LeggiFile(a.Voce()), "Exec"));

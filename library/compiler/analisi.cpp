@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 
 namespace trameo {
 

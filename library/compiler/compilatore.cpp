@@ -1,5 +1,5 @@
 // Compiler driver: keyword slots, source search, tokeniser, listing, compiled file writer.
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 // The export Compilazione: one compiler for the life of the loaded library, so that the
 // keyword slots keep the words last read from the machine function list.
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 #include "trameo.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Code generator and check run.
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 
 namespace trameo {
 

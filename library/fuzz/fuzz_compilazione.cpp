@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 #include "trameo.h"
 
 namespace {

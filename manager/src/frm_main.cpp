@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "anteprima.h"
-#include "archivi.h"
+#include "manager/anteprima.h"
+#include "manager/archivi.h"
 #include "model/aiuti.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -33,7 +33,7 @@
 #include "ui/informazioni.h"
 #include "ui/timer.h"
 
-namespace ordimoapp {
+namespace manager {
 
 namespace {
 
@@ -937,7 +937,7 @@ int16_t frmMain::LeggiDischetto() {
   repaint();
   nomePlcDischetto_.clear();
   descrizionePlcDischetto_.clear();
-  const StatoDischetto s = ordimo::LeggiDischetto(cfg_, S(listaParzialeFdd_->text()));
+  const StatoDischetto s = manager::LeggiDischetto(cfg_, S(listaParzialeFdd_->text()));
   if (s.Risultato == kDischettoIlleggibile) {
     L("Pannelli_Presenti_FDD")->setText("0");
     return s.Risultato;
@@ -1087,7 +1087,7 @@ void frmMain::Formatta_Click() {
   if (riga < 0 || riga >= static_cast<int>(plcIndici_.size())) return;
   const VocePlc v = cfg_.TabellaPlc[static_cast<std::size_t>(plcIndici_[static_cast<std::size_t>(riga)])];
   // Any panel on the floppy counts, whatever the filter shows.
-  if (ordimo::LeggiDischetto(cfg_).ContienePannelli &&
+  if (manager::LeggiDischetto(cfg_).ContienePannelli &&
       !plat::DomandaSiNo(this, plat::Icona::Esclamazione, kTitolo,
                          "Questa operazione cancellerà DEFINITIVAMENTE i pannelli presenti sul dischetto, procedere?")) {
     return;
@@ -1176,4 +1176,4 @@ void frmMain::Cambia_PLC2_Click() {
   }
 }
 
-}  // namespace ordimoapp
+}  // namespace manager

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "configurazione.h"
-#include "dischetto.h"
+#include "manager/configurazione.h"
+#include "manager/dischetto.h"
 #include "frm_nuovo.h"
-#include "operazioni.h"
+#include "manager/operazioni.h"
 
 class QAction;
 class QFrame;
@@ -21,7 +21,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace ordimo {
+namespace manager {
 class Anteprima;
 }
 namespace plat {
@@ -33,9 +33,9 @@ class Esperto;
 class TimerControllo;
 }  // namespace ui
 
-namespace ordimoapp {
+namespace manager {
 
-using namespace ordimo;
+using namespace manager;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -122,7 +122,7 @@ class frmMain : public QMainWindow {
   // The preview of the panel at the current entry of the archive's or the floppy's list
   // (the panel in PercorsoPannello); the built-in report prints what it loaded.
   void CaricaAnteprima(bool dischetto);
-  const ordimo::Anteprima* AnteprimaPannello() const { return anteprima_.get(); }
+  const manager::Anteprima* AnteprimaPannello() const { return anteprima_.get(); }
 
   // State for tests.
   const Configurazione& Impostazioni() const { return cfg_; }
@@ -202,7 +202,7 @@ class frmMain : public QMainWindow {
   bool faseLampeggio_ = false;
   std::string nomeDaRiselezionare_;
   std::string percorsoPannello_;
-  std::unique_ptr<ordimo::Anteprima> anteprima_;
+  std::unique_ptr<manager::Anteprima> anteprima_;
   EsitoNome esitoNome_;
   std::vector<int> plcIndici_;  // the TabellaPlc entry of each item of Plc
   std::string nomePlcDischetto_, descrizionePlcDischetto_;
@@ -233,4 +233,4 @@ class frmMain : public QMainWindow {
   QPushButton* B(const char* nome) const;
 };
 
-}  // namespace ordimoapp
+}  // namespace manager

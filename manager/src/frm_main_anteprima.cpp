@@ -2,18 +2,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "anteprima.h"
+#include "manager/anteprima.h"
 #include "frm_main.h"
 #include "model/libreria_binding.h"
 #include "platform/qt/picture.h"
 #include "report.h"
 #include "testi.h"
 
-namespace ordimoapp {
+namespace manager {
 
 void frmMain::CaricaAnteprima(bool dischetto) {
   if (!anteprima_) {
-    anteprima_ = std::make_unique<ordimo::Anteprima>(model::LibreriaProgramma());
+    anteprima_ = std::make_unique<manager::Anteprima>(model::LibreriaProgramma());
   }
   // The built-in report of what this preview loaded (unless a test put its own in place).
   if (!StampaRiepilogo) {
@@ -33,4 +33,4 @@ void frmMain::CaricaAnteprima(bool dischetto) {
   picture1_->update();
 }
 
-}  // namespace ordimoapp
+}  // namespace manager

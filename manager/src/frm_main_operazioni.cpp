@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "archivi.h"
+#include "manager/archivi.h"
 #include "frm_main.h"
-#include "operazioni.h"
+#include "manager/operazioni.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
@@ -17,7 +17,7 @@
 #include "testi.h"
 #include "ui/geometria.h"
 
-namespace ordimoapp {
+namespace manager {
 
 namespace {
 
@@ -366,4 +366,4 @@ void frmMain::Stampa_Click() {
   if (StampaRiepilogo) StampaRiepilogo();
 }
 
-}  // namespace ordimoapp
+}  // namespace manager

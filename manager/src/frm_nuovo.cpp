@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "archivi.h"
+#include "manager/archivi.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text.h"
 #include "testi.h"
 #include "ui/campo.h"
 #include "ui/geometria.h"
 
-namespace ordimoapp {
+namespace manager {
 
 namespace {
 
@@ -156,4 +156,4 @@ void frmNuovo::Annulla_Click() {
   reject();
 }
 
-}  // namespace ordimoapp
+}  // namespace manager

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "archivi.h"
+#include "manager/archivi.h"
 
 class QLabel;
 class QPushButton;
@@ -17,9 +17,9 @@ namespace ui {
 class CampoTesto;
 }
 
-namespace ordimoapp {
+namespace manager {
 
-using namespace ordimo;
+using namespace manager;
 
 // What a name dialog hands back to its caller.
 struct EsitoNome {
@@ -64,4 +64,4 @@ class frmNuovo : public QDialog {
   QPushButton* annulla_ = nullptr;
 };
 
-}  // namespace ordimoapp
+}  // namespace manager

@@ -3,20 +3,20 @@
 
 #include <QStringList>
 
-#include "anteprima.h"
-#include "configurazione.h"
+#include "manager/anteprima.h"
+#include "manager/configurazione.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
-#include "riepilogo.h"
+#include "manager/riepilogo.h"
 #include "testi.h"
 #include "ui/informazioni.h"
 
-namespace ordimoapp {
+namespace manager {
 
 namespace {
 
 // The report's page on the printer.
-class FoglioStampante final : public ordimo::Foglio {
+class FoglioStampante final : public manager::Foglio {
  public:
   explicit FoglioStampante(plat::Printer& p) : p_(p) {}
   void Carattere(std::string_view nome) override { p_.SetFontName(QString::fromLatin1(nome.data(), static_cast<int>(nome.size()))); }
@@ -40,19 +40,19 @@ const QString kTitoloReport = QStringLiteral("Riepilogo pannello");
 
 }  // namespace
 
-EsitoStampa StampaReportPannello(QWidget* genitore, const ordimo::Anteprima& anteprima,
+EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& anteprima,
                                  const std::string& nomePannello) {
-  const QString programma = QString::fromLatin1(ordimo::kNomeProgramma.data(),
-                                                static_cast<int>(ordimo::kNomeProgramma.size()));
+  const QString programma = QString::fromLatin1(manager::kNomeProgramma.data(),
+                                                static_cast<int>(manager::kNomeProgramma.size()));
   if (!anteprima.Valido()) {
     plat::MessaggioCritico(genitore, programma,
                            QStringLiteral("Il pannello %1 non pu\u00F2 essere stampato: contiene errori.")
                                .arg(Q(nomePannello)));
     return EsitoStampa::Errore;
   }
-  ordimo::DatiReport dati;
+  manager::DatiReport dati;
   dati.NomePannello = nomePannello;
-  dati.Data = ordimo::DataEstesa();
+  dati.Data = manager::DataEstesa();
   dati.Produttore = S(ui::TestoInformazioni(programma).split(QStringLiteral("\r\n")).value(1));
 
   plat::OpzioniStampante opzioni;
@@ -63,7 +63,7 @@ EsitoStampa StampaReportPannello(QWidget* genitore, const ordimo::Anteprima& ant
   plat::Printer stampante(*scelta, opzioni.titolo);
   stampante.SetCopies(scelta->copie);
   FoglioStampante foglio(stampante);
-  const bool composto = ordimo::ComponiReport(foglio, anteprima, dati);
+  const bool composto = manager::ComponiReport(foglio, anteprima, dati);
   if (!composto || !stampante.EndDoc() || stampante.Failed()) {
     const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
     plat::MessaggioCritico(genitore, programma,
@@ -74,4 +74,4 @@ EsitoStampa StampaReportPannello(QWidget* genitore, const ordimo::Anteprima& ant
   return EsitoStampa::Stampato;
 }
 
-}  // namespace ordimoapp
+}  // namespace manager

@@ -6,11 +6,11 @@
 
 class QWidget;
 
-namespace ordimo {
+namespace manager {
 class Anteprima;
 }
 
-namespace ordimoapp {
+namespace manager {
 
 enum class EsitoStampa {
   Stampato,   // the whole document was sent
@@ -21,7 +21,7 @@ enum class EsitoStampa {
 // Asks for a printer and prints the report of the previewed panel `nomePannello` (the
 // caption of "Pannello").  A preview that holds no valid panel prints nothing (Errore).
 // A failure of the printer is shown in a critical message and never passes as printed.
-EsitoStampa StampaReportPannello(QWidget* genitore, const ordimo::Anteprima& anteprima,
+EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& anteprima,
                                  const std::string& nomePannello);
 
-}  // namespace ordimoapp
+}  // namespace manager

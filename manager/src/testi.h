@@ -5,9 +5,9 @@
 
 #include "platform/text.h"
 
-namespace ordimoapp {
+namespace manager {
 
 inline QString Q(const std::string& cp1252) { return QString::fromStdString(plat::Cp1252ToUtf8(cp1252)); }
 inline std::string S(const QString& q) { return plat::Utf8ToCp1252(q.toStdString()); }
 
-}  // namespace ordimoapp
+}  // namespace manager

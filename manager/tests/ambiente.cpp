@@ -79,7 +79,7 @@ void Ambiente::Floppy(const std::string& nome, const std::string& bytes) const {
 }
 
 int Ambiente::Avvia(const std::string& linea) {
-  w_ = std::make_unique<ordimoapp::frmMain>(linea, "C:\\PROG");
+  w_ = std::make_unique<manager::frmMain>(linea, "C:\\PROG");
   w_->Termina = [this] { ++terminazioni_; };
   const int r = w_->Form_Load();
   if (r == 0) {
@@ -126,11 +126,11 @@ void Ambiente::Passa(QWidget* w) {
   QApplication::sendEvent(w, &ev);
 }
 
-void Ambiente::AlDialogo(std::function<void(ordimoapp::frmNuovo&)> azione) {
+void Ambiente::AlDialogo(std::function<void(manager::frmNuovo&)> azione) {
   auto* timer = new QTimer(w_.get());
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, azione] {
-    auto* d = qobject_cast<ordimoapp::frmNuovo*>(QApplication::activeModalWidget());
+    auto* d = qobject_cast<manager::frmNuovo*>(QApplication::activeModalWidget());
     if (d == nullptr || !d->isVisible()) return;
     timer->stop();
     timer->deleteLater();

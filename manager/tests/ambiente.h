@@ -41,7 +41,7 @@ class Ambiente : public ::testing::Test {
 
   // Starts the manager; Form_Load's result (the window is shown when it is 0).
   int Avvia(const std::string& linea = "C:\\TELAIO");
-  ordimoapp::frmMain& W() { return *w_; }
+  manager::frmMain& W() { return *w_; }
   template <class T = QWidget>
   T* Trova(const char* nome) {
     return w_->findChild<T*>(QString::fromLatin1(nome));
@@ -54,10 +54,10 @@ class Ambiente : public ::testing::Test {
   void ClicVoce(const char* lista, const QString& testo);
   void Passa(QWidget* w);  // the pointer moves over w
   // Runs `azione` on the next name dialog that shows (while the caller's click waits).
-  void AlDialogo(std::function<void(ordimoapp::frmNuovo&)> azione);
+  void AlDialogo(std::function<void(manager::frmNuovo&)> azione);
 
   telaio::testing::DriveTemporanei drive_{"ordimo-app"};
-  std::unique_ptr<ordimoapp::frmMain> w_;
+  std::unique_ptr<manager::frmMain> w_;
   std::vector<std::string> critici_;
   std::vector<std::string> messaggi_;
   std::vector<QString> domande_;

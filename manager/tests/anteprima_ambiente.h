@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "anteprima.h"
+#include "manager/anteprima.h"
 #include "model/libreria_binding.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/sorgente.h"
@@ -46,10 +46,10 @@ class Ambiente {
     drive_.Scrivi("M/VELMISA.KEY", ElencoMacchina());
     binding_ = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     lib_ = model::CreaLibreriaBinding(*binding_);
-    anteprima_ = std::make_unique<ordimo::Anteprima>(*lib_);
+    anteprima_ = std::make_unique<manager::Anteprima>(*lib_);
   }
   model::Libreria& Lib() { return *lib_; }
-  ordimo::Anteprima& A() { return *anteprima_; }
+  manager::Anteprima& A() { return *anteprima_; }
   const tt::DriveTemporanei& Drive() const { return drive_; }
   // Writes ARCH\<nome>.Kn3 and previews it.
   bool Anteprima(const std::string& nome, const std::string& bytes, model::ParametriTelaio par = {},
@@ -62,7 +62,7 @@ class Ambiente {
   tt::DriveTemporanei drive_{"ordimo-anteprima"};
   std::unique_ptr<trameo::Libreria> binding_;
   std::unique_ptr<model::Libreria> lib_;
-  std::unique_ptr<ordimo::Anteprima> anteprima_;
+  std::unique_ptr<manager::Anteprima> anteprima_;
 };
 
 }  // namespace prova_anteprima

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "ambiente.h"
-#include "anteprima.h"
+#include "manager/anteprima.h"
 #include "platform/qt/picture.h"
 #include "report.h"
 #include "telaio/testing/sorgente.h"
@@ -75,7 +75,7 @@ TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
   EXPECT_NE(Pane().FindText("MAGLI"), nullptr);
   EXPECT_NE(Pane().FindText("Atezza bordo: "), nullptr);
   EXPECT_NE(Pane().FindText(" 2,5"), nullptr);
-  EXPECT_EQ(Pane().FindText(ordimo::kAvvisoPannelloNonValido), nullptr);
+  EXPECT_EQ(Pane().FindText(manager::kAvvisoPannelloNonValido), nullptr);
   EXPECT_GT(Pane().Count(plat::PrimKind::Line), 10u);  // the outline
   EXPECT_TRUE(Pulsante("Stampa")->isEnabled());
   EXPECT_TRUE(Pulsante("Lavora_Pannello")->isEnabled());
@@ -89,7 +89,7 @@ TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
   // A panel without compiled code: the warning, no print, no machine run.
   ClicVoce("Elenco_Pannelli", "ALFA");
   EXPECT_FALSE(W().AnteprimaPannello()->Valido());
-  EXPECT_NE(Pane().FindText(ordimo::kAvvisoPannelloNonValido), nullptr);
+  EXPECT_NE(Pane().FindText(manager::kAvvisoPannelloNonValido), nullptr);
   EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
   EXPECT_FALSE(Pulsante("Lavora_Pannello")->isEnabled());
   EXPECT_TRUE(Pulsante("Duplica_Pannello")->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {
   EXPECT_NE(Pane().FindText("MAGLI"), nullptr);
   EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
   ClicVoce("Elenco_Pannelli_FDD", "ROTTO");
-  const plat::Primitive* avviso = Pane().FindText(ordimo::kAvvisoPannelloNonValido);
+  const plat::Primitive* avviso = Pane().FindText(manager::kAvvisoPannelloNonValido);
   ASSERT_NE(avviso, nullptr);
   EXPECT_EQ(avviso->x1, 100);
   EXPECT_EQ(avviso->y1, 500);
@@ -132,8 +132,8 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   ClicVoce("Elenco_Pannelli", "DAV48");
-  ASSERT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "DAV48"),
-            ordimoapp::EsitoStampa::Stampato);
+  ASSERT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "DAV48"),
+            manager::EsitoStampa::Stampato);
   EXPECT_TRUE(critici_.empty());
   const QString testo = Strumento("pdftotext", {"-layout", pdf, "-"});
   for (const char* atteso :
@@ -154,8 +154,8 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   W().Lista_Parziale_Change();
   ClicVoce("Elenco_Pannelli", "LUNGO");
   QFile::remove(pdf);
-  ASSERT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "LUNGO"),
-            ordimoapp::EsitoStampa::Stampato);
+  ASSERT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "LUNGO"),
+            manager::EsitoStampa::Stampato);
   const QString pagina1 = Strumento("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"});
   const QString pagina2 = Strumento("pdftotext", {"-layout", "-f", "2", "-l", "2", pdf, "-"});
   EXPECT_TRUE(pagina1.contains("Trameo - ")) << pagina1.toStdString();
@@ -169,13 +169,13 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   // Without needles per cm both carriage columns read "n.d."; cancelling prints nothing.
   ClicVoce("Elenco_Pannelli", "GON40");
   QFile::remove(pdf);
-  ASSERT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
-            ordimoapp::EsitoStampa::Stampato);
+  ASSERT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
+            manager::EsitoStampa::Stampato);
   EXPECT_TRUE(Strumento("pdftotext", {"-layout", pdf, "-"}).contains(QRegularExpression("n\\.d\\.\\s+n\\.d\\.")));
   QFile::remove(pdf);
   plat::Hooks().stampante = [](const plat::OpzioniStampante&) { return std::optional<plat::SceltaStampante>(); };
-  EXPECT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
-            ordimoapp::EsitoStampa::Annullato);
+  EXPECT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
+            manager::EsitoStampa::Annullato);
   EXPECT_FALSE(QFile::exists(pdf));
 
   // A PDF that can't be written is said, never passed as printed.
@@ -184,8 +184,8 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
     s.filePdf = "/nonexistent-folder/x/report.pdf";
     return std::optional<plat::SceltaStampante>(s);
   };
-  EXPECT_EQ(ordimoapp::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
-            ordimoapp::EsitoStampa::Errore);
+  EXPECT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "GON40"),
+            manager::EsitoStampa::Errore);
   EXPECT_EQ(critici_.size(), 1u);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/disegno.h"
 #include "engine/motore.h"
 #include "model/numeri.h"
-#include "riepilogo.h"
+#include "manager/riepilogo.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ TEST(OrdimoAnteprima, FileCheNonSiPossonoMostrare) {
     const auto prima = std::filesystem::last_write_time(amb.Drive().C("M/VELMISA.KEY"));
     EXPECT_EQ(amb.Anteprima("P", c.bytes, {}, &sup), c.valido) << c.nome;
     EXPECT_EQ(amb.A().Valido(), c.valido) << c.nome;
-    EXPECT_EQ(sup.FindText(ordimo::kAvvisoPannelloNonValido) != nullptr, !c.valido) << c.nome;
+    EXPECT_EQ(sup.FindText(manager::kAvvisoPannelloNonValido) != nullptr, !c.valido) << c.nome;
     if (!c.valido) {
-      EXPECT_EQ(TestoA(sup, 100, 500), ordimo::kAvvisoPannelloNonValido) << c.nome;
+      EXPECT_EQ(TestoA(sup, 100, 500), manager::kAvvisoPannelloNonValido) << c.nome;
     }
     // Reading changes no file.
     EXPECT_EQ(amb.Drive().Leggi("M/ARCH/P.Kn3"), c.bytes) << c.nome;
@@ -107,7 +107,7 @@ TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
     if (p.color == engine::kContornoMisure) {
       ++contorni;
     } else {
-      EXPECT_EQ(p.color, ordimo::kColoreValoriRiepilogo);
+      EXPECT_EQ(p.color, manager::kColoreValoriRiepilogo);
       ++chiari;
     }
   }
@@ -151,7 +151,7 @@ TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {
 }
 
 // The report written on a page that records each line with its position and font.
-class FoglioRegistrato final : public ordimo::Foglio {
+class FoglioRegistrato final : public manager::Foglio {
  public:
   struct Voce {
     int pagina;
@@ -204,7 +204,7 @@ TEST(OrdimoReport, RigheColonneEGirolente) {
                                                              Riga("liscio", "40", "1"), Riga("girolente", "1", "1"),
                                                              def2, Riga("girolente", "1", "1")}))));
   int32_t g = 0;
-  const std::vector<std::string> righe = ordimo::RigheReport(amb.A(), &g);
+  const std::vector<std::string> righe = manager::RigheReport(amb.A(), &g);
   ASSERT_EQ(righe.size(), 6u);
   for (const std::string& r : righe) {
     EXPECT_EQ(r.size(), 42u + 2 + 6 + 1 + 13) << r;
@@ -214,14 +214,14 @@ TEST(OrdimoReport, RigheColonneEGirolente) {
   // The slow-course row before the definition at index 4 counts; the one after it not.
   const int32_t corso = engine::LeggiRango(amb.A().Pannello().Righe.Riga(3));
   EXPECT_EQ(g, corso);
-  EXPECT_EQ(righe[3].substr(44, 6), ordimo::AllineaColonna(model::RanghiInCm(corso, 0, "2"), 6));
-  const auto finali = ordimo::RigheValoriFinali(amb.A(), g);
+  EXPECT_EQ(righe[3].substr(44, 6), manager::AllineaColonna(model::RanghiInCm(corso, 0, "2"), 6));
+  const auto finali = manager::RigheValoriFinali(amb.A(), g);
   EXPECT_EQ(finali[7], "Lung. al Girolente   " + std::to_string(g - 1) + std::string(22, ' ') +
                            engine::LunghezzaInCm(g - 1, amb.A().Pannello().Testata));
   EXPECT_EQ(finali[0].substr(0, 21), "Larg. Iniziale       ");
-  EXPECT_EQ(finali[0].substr(21, 12), ordimo::RiempiColonna(amb.A().TestiValoriFinali()[0], 12));
+  EXPECT_EQ(finali[0].substr(21, 12), manager::RiempiColonna(amb.A().TestiValoriFinali()[0], 12));
   // Without a slow-course row the line is missing.
-  EXPECT_EQ(ordimo::RigheValoriFinali(amb.A(), -1).size(), finali.size() - 1);
+  EXPECT_EQ(manager::RigheValoriFinali(amb.A(), -1).size(), finali.size() - 1);
 }
 
 TEST(OrdimoReport, PagineIntestazioniEPiePagina) {
@@ -232,7 +232,7 @@ TEST(OrdimoReport, PagineIntestazioniEPiePagina) {
   for (int i = 0; i < 70; ++i) righe.push_back(Riga("liscio", "2", "1"));
   ASSERT_TRUE(amb.Anteprima("LUNGO", Compilato(tt::Sorgente(t, righe))));
   FoglioRegistrato f;
-  ASSERT_TRUE(ordimo::ComponiReport(f, amb.A(), {"LUNGO", "Domenica 5 Marzo 2023", "Ditta"}));
+  ASSERT_TRUE(manager::ComponiReport(f, amb.A(), {"LUNGO", "Domenica 5 Marzo 2023", "Ditta"}));
   // Notes of blanks only: no "NOTE".
   EXPECT_EQ(f.Trova("NOTE"), nullptr);
   ASSERT_GE(f.pagine, 2);
@@ -267,7 +267,7 @@ TEST(OrdimoReport, PagineIntestazioniEPiePagina) {
   // An invalid preview prints nothing.
   amb.Anteprima("ROTTO", Sorgente());
   FoglioRegistrato vuoto;
-  EXPECT_FALSE(ordimo::ComponiReport(vuoto, amb.A(), {}));
+  EXPECT_FALSE(manager::ComponiReport(vuoto, amb.A(), {}));
   EXPECT_TRUE(vuoto.voci.empty());
 }
 
@@ -279,11 +279,11 @@ TEST(OrdimoReport, DataEstesaEColonne) {
   } casi[] = {{2023y / March / 5d, "Domenica 5 Marzo 2023"},
               {2026y / December / 14d, "Luned\xEC 14 Dicembre 2026"},
               {2024y / February / 29d, "Gioved\xEC 29 Febbraio 2024"}};
-  for (const Caso& c : casi) EXPECT_EQ(ordimo::DataEstesa(c.data), c.testo);
+  for (const Caso& c : casi) EXPECT_EQ(manager::DataEstesa(c.data), c.testo);
   // A text longer than its column is cut to it, never shifting what follows.
-  EXPECT_EQ(ordimo::AllineaColonna("12345,67", 6), "12345,");
-  EXPECT_EQ(ordimo::AllineaColonna("2,5", 6), "   2,5");
-  EXPECT_EQ(ordimo::RiempiColonna("1234567890123", 12), "123456789012");
+  EXPECT_EQ(manager::AllineaColonna("12345,67", 6), "12345,");
+  EXPECT_EQ(manager::AllineaColonna("2,5", 6), "   2,5");
+  EXPECT_EQ(manager::RiempiColonna("1234567890123", 12), "123456789012");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace ordimotest {
 namespace {
 
 namespace fs = std::filesystem;
-using ordimoapp::EsitoNome;
-using ordimoapp::frmNuovo;
+using manager::EsitoNome;
+using manager::frmNuovo;
 
 class OrdimoNomi : public Ambiente {
  protected:

@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "archivi.h"
-#include "configurazione.h"
-#include "dischetto.h"
+#include "manager/archivi.h"
+#include "manager/configurazione.h"
+#include "manager/dischetto.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "telaio/testing/drive.h"
@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ordimo;
+using namespace manager;
 
 // Settings with the control programs `plc` after Telaio1.
 std::string IniCon(const std::string& plc) {

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "ambiente.h"
-#include "dischetto.h"
+#include "manager/dischetto.h"
 #include "ui/esperto.h"
 #include "ui/timer.h"
 
@@ -13,7 +13,7 @@ namespace ordimotest {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ordimo;
+using namespace manager;
 
 // A double click as the platform delivers it: a click, then the double-click event.
 void DoppioClic(QWidget* w, QPoint p) {
@@ -266,7 +266,7 @@ TEST_F(OrdimoDischetto, Format) {
       EXPECT_EQ(SulDischetto(), (std::vector<std::string>{"Corvix.exe", "PLC2.exe", "Ulmex.exe", "Ulmex.key",
                                                            "Velmisa.exe", "Velmisa.key"}))
           << c.nome;
-      const StatoDischetto s = ordimo::LeggiDischetto(W().Impostazioni());
+      const StatoDischetto s = manager::LeggiDischetto(W().Impostazioni());
       EXPECT_EQ(s.Risultato, kDischettoValido) << c.nome;
       EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
       EXPECT_TRUE(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W()));
@@ -303,7 +303,7 @@ TEST_F(OrdimoDischetto, ChangeTheControlProgram) {
   EXPECT_EQ(Testo("DataPlcDisco2").toStdString(), LeggiDatiFile("C:\\PLC\\PLC2.exe").Data);
   EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
   EXPECT_EQ(W().StatoOperazione(), 501);
-  EXPECT_EQ(ordimo::LeggiDischetto(W().Impostazioni()).Risultato, kDischettoValido);
+  EXPECT_EQ(manager::LeggiDischetto(W().Impostazioni()).Risultato, kDischettoValido);
   EXPECT_FALSE(W().Esperto().ErroreInMostra());
 
   // A system file missing at its source: the others are written, the error shown.

@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "operazioni.h"
+#include "manager/operazioni.h"
 #include "platform/files.h"
 #include "telaio/testing/drive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ordimo;
+using namespace manager;
 using telaio::testing::LeggiFile;
 
 class OrdimoOperazioniCore : public ::testing::Test {

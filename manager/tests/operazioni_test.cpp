@@ -13,7 +13,7 @@ namespace ordimotest {
 namespace {
 
 namespace fs = std::filesystem;
-using ordimoapp::frmNuovo;
+using manager::frmNuovo;
 using telaio::testing::LeggiFile;
 
 class OrdimoOperazioni : public Ambiente {

@@ -8,10 +8,10 @@
 #include "etichetta.h"
 #include "form4.h"
 #include "platform/qt/dialogs.h"
-#include "simulatore/peso.h"
+#include "simulator/peso.h"
 #include "ui/geometria.h"
 
-namespace simapp {
+namespace simulator {
 
 namespace {
 // Caption and value label of the total and of guides 1..8.
@@ -76,8 +76,8 @@ void CalcoloPeso::Mostra() {
 }
 
 void CalcoloPeso::Aggiorno_peso() {
-  const sim::ImpostazioniSimulatore& imp = principale_->Impostazioni();
-  const sim::TestiPeso p = sim::CalcolaPeso(imp, principale_->Risultato());
+  const simulator::ImpostazioniSimulatore& imp = principale_->Impostazioni();
+  const simulator::TestiPeso p = simulator::CalcolaPeso(imp, principale_->Risultato());
   Etichetta("Label7")->setText(Testo8(p.totale));
   for (std::size_t k = 0; k < 8; ++k) {
     Etichetta(kRighe[k + 1].valore)->setText(Testo8(p.guide[k]));
@@ -110,7 +110,7 @@ Dialog::Dialog(QWidget* parent, Form4* principale, CalcoloPeso* peso)
   text1_->setGeometry(ui::Px(240), ui::Px(240), ui::Px(1500), ui::Px(360));
   // A weight of more than three characters is emptied as it is typed.
   connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (t.size() > static_cast<qsizetype>(sim::kCifrePeso)) text1_->clear();
+    if (t.size() > static_cast<qsizetype>(simulator::kCifrePeso)) text1_->clear();
   });
   connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
   auto* ok = new QPushButton("OK", this);
@@ -133,11 +133,11 @@ void Dialog::Mostra() {
 }
 
 void Dialog::OKButton_Click() {
-  const std::optional<std::int16_t> g = sim::GrammiDigitati(text1_->text().toStdString());
+  const std::optional<std::int16_t> g = simulator::GrammiDigitati(text1_->text().toStdString());
   if (!g) {
     // A missing, zero or negative weight changes nothing.
-    plat::Messaggio(this, kTitoloMessaggi, QString::fromLatin1(sim::kInserirePeso.data(),
-                                                               static_cast<qsizetype>(sim::kInserirePeso.size())));
+    plat::Messaggio(this, kTitoloMessaggi, QString::fromLatin1(simulator::kInserirePeso.data(),
+                                                               static_cast<qsizetype>(simulator::kInserirePeso.size())));
     text1_->setFocus();
     return;
   }
@@ -151,4 +151,4 @@ void Dialog::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-}  // namespace simapp
+}  // namespace simulator

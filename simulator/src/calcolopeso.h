@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace simapp {
+namespace simulator {
 
 class Form4;
 class Dialog;
@@ -52,4 +52,4 @@ class Dialog : public QWidget {
   QLineEdit* text1_ = nullptr;
 };
 
-}  // namespace simapp
+}  // namespace simulator

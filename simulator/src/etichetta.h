@@ -10,7 +10,7 @@
 
 #include "platform/text.h"
 
-namespace simapp {
+namespace simulator {
 
 class EtichettaClic : public QLabel {
  public:
@@ -36,4 +36,4 @@ inline void SfondoDiSistema(QLabel* l) { l->setStyleSheet("border: 1px solid gra
 
 inline QString Testo8(const std::string& s) { return QString::fromStdString(plat::Cp1252ToUtf8(s)); }
 
-}  // namespace simapp
+}  // namespace simulator

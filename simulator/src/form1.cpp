@@ -4,12 +4,12 @@
 
 #include "etichetta.h"
 #include "platform/qt/dialogs.h"
-#include "simulatore/guide.h"
+#include "simulator/guide.h"
 #include "ui/geometria.h"
 
-namespace simapp {
+namespace simulator {
 
-Form1::Form1(QWidget* parent, sim::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
+Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
     : QWidget(parent, Qt::Window), imp_(imp), cambiato_(std::move(cambiato)) {
   setObjectName("Form1");
   setWindowTitle("Settaggio colori");
@@ -55,8 +55,8 @@ Form1::Form1(QWidget* parent, sim::ImpostazioniSimulatore& imp, std::function<vo
 void Form1::Aggiorna() {
   Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo));
   for (int k = 1; k <= 8; ++k) Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k));
-  for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(Testo8(sim::DidascaliaLato(imp_, i)));
-  label13_->setText(Testo8(std::string(sim::DidascaliaGiro(imp_))));
+  for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(Testo8(simulator::DidascaliaLato(imp_, i)));
+  label13_->setText(Testo8(std::string(simulator::DidascaliaGiro(imp_))));
 }
 
 void Form1::Mostra() {
@@ -70,21 +70,21 @@ void Form1::Label1_Click(int indice) {
   const std::int32_t attuale = indice == 0 ? static_cast<std::int32_t>(imp_.ColoreSfondo) : imp_.ColoreGuida(indice);
   const std::optional<std::int32_t> c = plat::DialogoColore(attuale, this);
   if (!c) return;  // cancelled: every colour stays
-  sim::ImpostaColore(imp_, indice, *c);
+  simulator::ImpostaColore(imp_, indice, *c);
   Aggiorna();
   cambiato_(false);
 }
 
 void Form1::Label11_Click(int indice) {
-  sim::ProssimoLato(imp_, indice);
+  simulator::ProssimoLato(imp_, indice);
   Aggiorna();
   cambiato_(true);
 }
 
 void Form1::Label13_Click() {
-  sim::CambiaGiroAVuoto(imp_);
+  simulator::CambiaGiroAVuoto(imp_);
   Aggiorna();
   cambiato_(false);
 }
 
-}  // namespace simapp
+}  // namespace simulator

@@ -6,9 +6,9 @@
 #include <array>
 #include <functional>
 
-#include "simulatore/impostazioni.h"
+#include "simulator/impostazioni.h"
 
-namespace simapp {
+namespace simulator {
 
 class EtichettaClic;
 
@@ -17,7 +17,7 @@ class Form1 : public QWidget {
  public:
   // `cambiato(lati)`: a setting changed; lati when the start sides or the parity did (the
   // guide log is to be written again).
-  Form1(QWidget* parent, sim::ImpostazioniSimulatore& imp, std::function<void(bool lati)> cambiato);
+  Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool lati)> cambiato);
 
   // Fills the swatches and captions from the settings and shows the window.
   void Mostra();
@@ -27,11 +27,11 @@ class Form1 : public QWidget {
 
  private:
   void Aggiorna();
-  sim::ImpostazioniSimulatore& imp_;
+  simulator::ImpostazioniSimulatore& imp_;
   std::function<void(bool)> cambiato_;
   std::array<EtichettaClic*, 9> label1_{};
   std::array<EtichettaClic*, 9> label11_{};
   EtichettaClic* label13_ = nullptr;
 };
 
-}  // namespace simapp
+}  // namespace simulator

@@ -6,7 +6,7 @@
 
 #include "platform/text.h"
 
-namespace simapp {
+namespace simulator {
 
 namespace {
 // The labels in the order the window shows them.
@@ -75,4 +75,4 @@ void Form2::Riempi(const std::vector<std::pair<std::string, std::string>>& testi
   }
 }
 
-}  // namespace simapp
+}  // namespace simulator

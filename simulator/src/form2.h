@@ -10,7 +10,7 @@
 class QLabel;
 class QPushButton;
 
-namespace simapp {
+namespace simulator {
 
 class Form3 : public QWidget {
   Q_OBJECT
@@ -40,4 +40,4 @@ class Form2 : public QWidget {
   Form3* form3_ = nullptr;
 };
 
-}  // namespace simapp
+}  // namespace simulator

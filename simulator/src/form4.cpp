@@ -18,13 +18,13 @@
 #include "platform/qt/picture.h"
 #include "platform/qt/printer.h"
 #include "platform/text.h"
-#include "simulatore/guide.h"
-#include "simulatore/peso.h"
-#include "simulatore/riepilogo.h"
-#include "simulatore/vista.h"
+#include "simulator/guide.h"
+#include "simulator/peso.h"
+#include "simulator/riepilogo.h"
+#include "simulator/vista.h"
 #include "ui/geometria.h"
 
-namespace simapp {
+namespace simulator {
 
 namespace {
 
@@ -152,8 +152,8 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
 Form4::~Form4() = default;
 
 QPointF Form4::InPixel(double x, double y) const {
-  const double px = picture1_->width() / sim::kAltezzaScala;
-  const double py = picture1_->height() / sim::kAltezzaScala;
+  const double px = picture1_->width() / simulator::kAltezzaScala;
+  const double py = picture1_->height() / simulator::kAltezzaScala;
   return {x * px, y * py};
 }
 
@@ -168,35 +168,35 @@ int Form4::Form_Load() {
     if (c != '"') p += c;
   percorso_ = plat::FromCommandLine(p);
 
-  const sim::LetturaImpostazioni l = sim::LeggiImpostazioniSimulatore(cartella_);
+  const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore(cartella_);
   imp_ = l.valori;
   ingrandimentoIniziale_ = l.ingrandimentoIniziale;
   risoluzioneSalvata_ = l.risoluzioneSalvata;
-  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, Q(std::string(sim::kMessaggioImpostazioni)));
+  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, Q(std::string(simulator::kMessaggioImpostazioni)));
 
-  pannello_ = sim::LeggiPannelloCompilato(percorso_);
+  pannello_ = simulator::LeggiPannelloCompilato(percorso_);
   // A text without its code can't be walked: that is checked before the header is read.
-  if (pannello_.esito == sim::EsitoLettura::Letto && !sim::HaCodice(pannello_.testo)) {
-    QString t = Q(std::string(sim::kMessaggioErroriGravi));
+  if (pannello_.esito == simulator::EsitoLettura::Letto && !simulator::HaCodice(pannello_.testo)) {
+    QString t = Q(std::string(simulator::kMessaggioErroriGravi));
     t.replace('\r', '\n');
     plat::MessaggioCritico(this, Q(percorso_), t);
     return 1;
   }
-  if (pannello_.esito != sim::EsitoLettura::Letto) {
-    plat::MessaggioCritico(this, kTitoloMessaggi, Q(sim::MessaggioLettura(pannello_.esito, percorso_)));
+  if (pannello_.esito != simulator::EsitoLettura::Letto) {
+    plat::MessaggioCritico(this, kTitoloMessaggi, Q(simulator::MessaggioLettura(pannello_.esito, percorso_)));
     return 1;
   }
-  label3_->setToolTip(Q(sim::SuggerimentoData(pannello_.data)));
+  label3_->setToolTip(Q(simulator::SuggerimentoData(pannello_.data)));
 
-  vista_ = sim::Vista{};
+  vista_ = simulator::Vista{};
   vista_.Ingrandimento = imp_.Ingrandimento;
-  vista_.SpessoreLinea = sim::SpessoreLinea(imp_.Ingrandimento);
+  vista_.SpessoreLinea = simulator::SpessoreLinea(imp_.Ingrandimento);
   ImpostaRisoluzione();
   Titolo();
-  testata_ = sim::LeggiTestata(pannello_.testo);
-  maglia_ = std::make_unique<sim::Maglia>(imp_, testata_, sim::CodicePannello(pannello_.testo));
+  testata_ = simulator::LeggiTestata(pannello_.testo);
+  maglia_ = std::make_unique<simulator::Maglia>(imp_, testata_, simulator::CodicePannello(pannello_.testo));
   maglia();
-  form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
+  form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
   form2_->ImpostaNote(testata_.Note);
   Titolo();
   command_[2]->setEnabled(testata_.CentimetriDisponibili());
@@ -226,7 +226,7 @@ void Form4::maglia() {
 
 // The limits the walk met, told once a run.
 void Form4::AvvisiMaglia() {
-  const sim::RisultatoMaglia& r = maglia_->Risultato();
+  const simulator::RisultatoMaglia& r = maglia_->Risultato();
   if (r.OltreRanghi && !avvisoRanghi_) {
     avvisoRanghi_ = true;
     plat::Messaggio(this, kTitoloMessaggi,
@@ -269,10 +269,10 @@ void Form4::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
 }
 
 void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
-  const sim::Tasto t = e.button == Qt::LeftButton    ? sim::Tasto::Sinistro
-                       : e.button == Qt::RightButton ? sim::Tasto::Destro
-                                                     : sim::Tasto::Altro;
-  if (sim::ClicZoom(vista_, t, e.x, e.y)) {
+  const simulator::Tasto t = e.button == Qt::LeftButton    ? simulator::Tasto::Sinistro
+                       : e.button == Qt::RightButton ? simulator::Tasto::Destro
+                                                     : simulator::Tasto::Altro;
+  if (simulator::ClicZoom(vista_, t, e.x, e.y)) {
     imp_.Ingrandimento = vista_.Ingrandimento;
     modificate_ = true;
   }
@@ -280,12 +280,12 @@ void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
 }
 
 void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
-  if (sim::PremiBordo(vista_, e.x, e.y)) maglia();
+  if (simulator::PremiBordo(vista_, e.x, e.y)) maglia();
 }
 
 void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
-  picture1_->setCursor(sim::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
-  const sim::Lettura l = sim::LetturaPuntatore(e.x, e.y, vista_, testata_);
+  picture1_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
+  const simulator::Lettura l = simulator::LetturaPuntatore(e.x, e.y, vista_, testata_);
   label1_->setText(Q(l.aghi));
   label2_->setText(Q(l.ranghi));
   const QPointF p = InPixel(e.x, e.y);
@@ -294,11 +294,11 @@ void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   if (e.y > 500) label2_->move(label2_->x(), static_cast<int>(InPixel(0, e.y - 300).y()));
   if (e.x < 6600) label1_->move(static_cast<int>(InPixel(e.x + 60, 0).x()), label1_->y());
   label2_->move(static_cast<int>(InPixel(e.x < 1300 ? 6500 : 1, 0).x()), label2_->y());
-  DatiRighe(sim::RigaPuntatore(e.y, vista_));
+  DatiRighe(simulator::RigaPuntatore(e.y, vista_));
 }
 
 void Form4::Command1_Click() {
-  form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
+  form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
   form2_->show();
   form2_->raise();
   form2_->activateWindow();
@@ -308,11 +308,11 @@ void Form4::Command2_Click() {
   vista_.Centimetri = !vista_.Centimetri;
   command_[2]->setText(vista_.Centimetri ? "Visualizzazione in centimetri" : "Visualizzazione in aghi");
   maglia();
-  form2_->Riempi(sim::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
+  form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
 }
 
 void Form4::Command3_Click() {
-  sim::VistaIniziale(vista_, ingrandimentoIniziale_);
+  simulator::VistaIniziale(vista_, ingrandimentoIniziale_);
   imp_.Ingrandimento = vista_.Ingrandimento;
   maglia();
 }
@@ -332,9 +332,9 @@ void Form4::bassa_Click() {
 }
 
 void Form4::Form_Unload() {
-  if (modificate_ && !sim::ScriviImpostazioniSimulatore(cartella_, imp_, risoluzioneSalvata_)) {
+  if (modificate_ && !simulator::ScriviImpostazioniSimulatore(cartella_, imp_, risoluzioneSalvata_)) {
     plat::MessaggioCritico(this, kTitoloMessaggi,
-                           Q("Impossibile scrivere " + std::string(sim::kFileImpostazioni) + " in " + cartella_));
+                           Q("Impossibile scrivere " + std::string(simulator::kFileImpostazioni) + " in " + cartella_));
   }
   form2_->close();
   form2_->Form3Finestra()->close();
@@ -353,7 +353,7 @@ void Form4::Command4_Click() {
   form5_->activateWindow();
   DatiRighe(rigaCronologia_);
   // One box that names the wrong courses, however many they are.
-  plat::Messaggio(this, kTitoloMessaggi, Testo8(sim::MessaggioRigati(sim::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
+  plat::Messaggio(this, kTitoloMessaggi, Testo8(simulator::MessaggioRigati(simulator::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
 }
 
 void Form4::DatiRighe(int riga) {
@@ -361,18 +361,18 @@ void Form4::DatiRighe(int riga) {
   rigaCronologia_ = riga;
   std::array<std::int32_t, 8> colori{};
   for (int k = 1; k <= 8; ++k) colori[static_cast<std::size_t>(k - 1)] = imp_.ColoreGuida(k);
-  form5_->Mostra(sim::DatiRighe(*maglia_, riga), colori);
+  form5_->Mostra(simulator::DatiRighe(*maglia_, riga), colori);
 }
 
 void Form4::Form5_Command1_Click() {
   DatiRighe(rigaCronologia_ - 1);
-  line1_->move(0, static_cast<int>(InPixel(0, sim::YCronologia(rigaCronologia_, vista_)).y()));
+  line1_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
 }
 
 void Form4::Form5_Command2_Click() {
   if (rigaCronologia_ > 0) return;  // course 0 is the lowest shown
   DatiRighe(rigaCronologia_ + 1);
-  line1_->move(0, static_cast<int>(InPixel(0, sim::YCronologia(rigaCronologia_, vista_)).y()));
+  line1_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
 }
 
 void Form4::Command5_Click() { calcoloPeso_->Mostra(); }
@@ -384,7 +384,7 @@ void Form4::AbilitaPrincipale(bool on) {
 
 void Form4::NuovoCampione(std::int16_t grammi) {
   if (!maglia_) return;  // no panel walked
-  sim::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato());
+  simulator::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato());
   modificate_ = true;
 }
 
@@ -403,8 +403,8 @@ void Form4::Command6_Click() {
 
 void Form4::RiepilogoStampa() {
   if (!maglia_) return;  // no panel walked
-  const sim::RiepilogoDiStampa r =
-      sim::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
+  const simulator::RiepilogoDiStampa r =
+      simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
   QString t = Testo8(r.testo);
   t.replace("\r\n", "\n");
   text1_->setPlainText(t);
@@ -449,7 +449,7 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   p.SetBold(false);
   p.SetFontSize(8);
   p.SetCurrentX(0);
-  p.Print(sim::SuggerimentoData(pannello_.data));
+  p.Print(simulator::SuggerimentoData(pannello_.data));
   // The drawing, as white as the preview shows it, and the legend beside it.
   const double top = p.CurrentY() + 2;
   const double lato = std::min(larghezza * 0.7, p.PageHeightMm() * 0.6);
@@ -460,7 +460,7 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   p.Line(0, top + lato, 0, top);
   plat::Surface legenda(200, 400);
   legenda.SetUserScale(0, 0, 200, 400);
-  legenda.Clear(sim::kBianco);
+  legenda.Clear(simulator::kBianco);
   legenda.SetFontSize(9);
   legenda.SetTextColor(0);
   double y = 0;
@@ -477,8 +477,8 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   p.SetFontName("Courier New");
   p.SetFontSize(7);
   p.SetCurrentY(top + lato + 4);
-  const sim::RiepilogoDiStampa r =
-      sim::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
+  const simulator::RiepilogoDiStampa r =
+      simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
   for (const std::string& riga : plat::SplitLines(r.testo)) {
     p.SetCurrentX(0);
     p.Print(riga);
@@ -494,4 +494,4 @@ void Form4::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-}  // namespace simapp
+}  // namespace simulator

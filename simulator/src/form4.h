@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "simulatore/impostazioni.h"
-#include "simulatore/maglia.h"
-#include "simulatore/pannello.h"
+#include "simulator/impostazioni.h"
+#include "simulator/maglia.h"
+#include "simulator/pannello.h"
 
 class QAction;
 class QFrame;
@@ -23,7 +23,7 @@ struct EventoPuntatore;
 struct SceltaStampante;
 }  // namespace plat
 
-namespace simapp {
+namespace simulator {
 
 class Form1;
 class Form2;
@@ -74,19 +74,19 @@ class Form4 : public QMainWindow {
 
   // State for tests and the benchmark.
   const std::string& PercorsoPannello() const { return percorso_; }
-  const sim::ImpostazioniSimulatore& Impostazioni() const { return imp_; }
-  const sim::DatiTestata& Testata() const { return testata_; }
-  const sim::Vista& Vista() const { return vista_; }
-  const sim::RisultatoMaglia& Risultato() const { return maglia_->Risultato(); }
-  const sim::Maglia& Maglia() const { return *maglia_; }
+  const simulator::ImpostazioniSimulatore& Impostazioni() const { return imp_; }
+  const simulator::DatiTestata& Testata() const { return testata_; }
+  const simulator::Vista& Vista() const { return vista_; }
+  const simulator::RisultatoMaglia& Risultato() const { return maglia_->Risultato(); }
+  const simulator::Maglia& Maglia() const { return *maglia_; }
   bool ImpostazioniModificate() const { return modificate_; }
   const std::string& RisoluzioneSalvata() const { return risoluzioneSalvata_; }
   std::int16_t IngrandimentoIniziale() const { return ingrandimentoIniziale_; }
   plat::PictureBox* Picture1() const { return picture1_; }
-  simapp::Form2* Form2Finestra() const { return form2_; }
-  simapp::Form1* Form1Finestra() const { return form1_; }
-  simapp::Form5* Form5Finestra() const { return form5_; }
-  simapp::CalcoloPeso* CalcoloPesoFinestra() const { return calcoloPeso_; }
+  simulator::Form2* Form2Finestra() const { return form2_; }
+  simulator::Form1* Form1Finestra() const { return form1_; }
+  simulator::Form5* Form5Finestra() const { return form5_; }
+  simulator::CalcoloPeso* CalcoloPesoFinestra() const { return calcoloPeso_; }
   int RigaCronologia() const { return rigaCronologia_; }
   bool Anteprima() const { return vista_.Anteprima; }
 
@@ -106,14 +106,14 @@ class Form4 : public QMainWindow {
   QPointF InPixel(double x, double y) const;
 
   std::string linea_, cartella_, percorso_;
-  sim::ImpostazioniSimulatore imp_;
+  simulator::ImpostazioniSimulatore imp_;
   std::int16_t ingrandimentoIniziale_ = 10;
   std::string risoluzioneSalvata_ = "1";
   bool modificate_ = false;
-  sim::PannelloLetto pannello_;
-  sim::DatiTestata testata_;
-  std::unique_ptr<sim::Maglia> maglia_;
-  sim::Vista vista_;
+  simulator::PannelloLetto pannello_;
+  simulator::DatiTestata testata_;
+  std::unique_ptr<simulator::Maglia> maglia_;
+  simulator::Vista vista_;
   bool avvisoRanghi_ = false, avvisoScala_ = false;
 
   plat::PictureBox* picture1_ = nullptr;
@@ -136,4 +136,4 @@ class Form4 : public QMainWindow {
   std::array<bool, 8> legenda_{};
 };
 
-}  // namespace simapp
+}  // namespace simulator

@@ -6,7 +6,7 @@
 #include "etichetta.h"
 #include "ui/geometria.h"
 
-namespace simapp {
+namespace simulator {
 
 Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro)
     : QWidget(parent, Qt::Window) {
@@ -42,7 +42,7 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
   setFixedSize(ui::Px(3300), ui::Px(360 * 9 + 700));
 }
 
-void Form5::Mostra(const sim::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
+void Form5::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
   for (std::size_t k = 0; k < 8; ++k) {
     if (v.lato1[k]) Sfondo(label1_[k], colori[k]); else SfondoDiSistema(label1_[k]);
     if (v.lato2[k]) Sfondo(label1_[k + 8], colori[k]); else SfondoDiSistema(label1_[k + 8]);
@@ -52,4 +52,4 @@ void Form5::Mostra(const sim::VoceCronologia& v, const std::array<std::int32_t, 
   label3_->setText(QString::fromStdString(v.segno));
 }
 
-}  // namespace simapp
+}  // namespace simulator

@@ -5,19 +5,19 @@
 #include <array>
 #include <functional>
 
-#include "simulatore/guide.h"
+#include "simulator/guide.h"
 
 class QLabel;
 class QPushButton;
 
-namespace simapp {
+namespace simulator {
 
 class Form5 : public QWidget {
   Q_OBJECT
  public:
   Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro);
   // Shows one course; `colori`: the guides' colours.
-  void Mostra(const sim::VoceCronologia& v, const std::array<std::int32_t, 8>& colori);
+  void Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori);
 
  private:
   std::array<QLabel*, 16> label1_{};
@@ -25,4 +25,4 @@ class Form5 : public QWidget {
   QLabel* label3_ = nullptr;
 };
 
-}  // namespace simapp
+}  // namespace simulator

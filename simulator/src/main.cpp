@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   ui::PreparaProgramma(app);
   const std::string linea = ui::LineaComando(argc, argv);
   const std::string cartella = ui::CartellaProgramma();
-  simapp::Form4 w(linea, cartella);
+  simulator::Form4 w(linea, cartella);
   const int esito = w.Form_Load();
   if (esito != 0) return esito;
   w.show();

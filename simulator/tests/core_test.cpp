@@ -6,16 +6,16 @@
 
 #include "fixture.h"
 #include "platform/draw/surface.h"
-#include "simulatore/impostazioni.h"
-#include "simulatore/maglia.h"
-#include "simulatore/pannello.h"
-#include "simulatore/riepilogo.h"
+#include "simulator/impostazioni.h"
+#include "simulator/maglia.h"
+#include "simulator/pannello.h"
+#include "simulator/riepilogo.h"
 #include "telaio/testing/drive.h"
 
 namespace simtest {
 namespace {
 
-using sim::ImpostazioniSimulatore;
+using simulator::ImpostazioniSimulatore;
 using telaio::testing::Testo;
 
 const std::string kSavDefault = Testo({" 32896", " 255", " 16776960", " 0", " 255", " 16776960", " 0", " 12632256",
@@ -29,7 +29,7 @@ TEST(Impostazioni, FileLettoERiscrittoUgualeByteAByte) {
                                  " 16711680", " 2", " 1", " 0", " 1", " 2", " 1", " 1", " 1", " 1", " 13", " 1",
                                  "C:\\brisola\\telaio1\\Campionario\\CARDSX46.KN3", " 123456", " 250", "0",
                                  "Startup dati"});
-  const sim::LetturaImpostazioni l = sim::LeggiImpostazioniTesto(&sav);
+  const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniTesto(&sav);
   ASSERT_TRUE(l.ok);
   EXPECT_EQ(l.valori.Lati[0], 2);
   EXPECT_EQ(l.valori.InizioConteggio(), 1);
@@ -37,9 +37,9 @@ TEST(Impostazioni, FileLettoERiscrittoUgualeByteAByte) {
   EXPECT_EQ(l.ingrandimentoIniziale, 13);
   EXPECT_EQ(l.valori.PercorsoCampione, "C:\\brisola\\telaio1\\Campionario\\CARDSX46.KN3");
   EXPECT_EQ(l.risoluzioneSalvata, "0");
-  EXPECT_EQ(sim::TestoImpostazioni(l.valori, l.risoluzioneSalvata), sav);
+  EXPECT_EQ(simulator::TestoImpostazioni(l.valori, l.risoluzioneSalvata), sav);
   // The defaults are written as the defaults file.
-  EXPECT_EQ(sim::TestoImpostazioni(ImpostazioniSimulatore{}, "1"), kSavDefault);
+  EXPECT_EQ(simulator::TestoImpostazioni(ImpostazioniSimulatore{}, "1"), kSavDefault);
 }
 
 TEST(Impostazioni, ValoriErratiDannoIDefault) {
@@ -75,7 +75,7 @@ TEST(Impostazioni, ValoriErratiDannoIDefault) {
     if (c.riga >= 0 && c.testo == nullptr) righe.resize(static_cast<std::size_t>(c.riga));
     if (c.riga >= 0 && c.testo != nullptr) righe[static_cast<std::size_t>(c.riga)] = c.testo;
     const std::string sav = Testo(righe);
-    const sim::LetturaImpostazioni l = sim::LeggiImpostazioniTesto(&sav);
+    const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniTesto(&sav);
     EXPECT_EQ(l.ok, c.ok);
     EXPECT_EQ(l.valori.Ingrandimento, c.zoom);
     EXPECT_EQ(l.ingrandimentoIniziale, c.zoom);
@@ -91,9 +91,9 @@ TEST(Impostazioni, ValoriErratiDannoIDefault) {
     EXPECT_EQ(l.valori.PercorsoCampione, c.tieneCampione ? "campione" : "");
     EXPECT_EQ(l.valori.BoccoleCampione, c.tieneCampione ? 77 : 0);
   }
-  const sim::LetturaImpostazioni mancante = sim::LeggiImpostazioniTesto(nullptr);
+  const simulator::LetturaImpostazioni mancante = simulator::LeggiImpostazioniTesto(nullptr);
   EXPECT_FALSE(mancante.ok);
-  EXPECT_EQ(sim::TestoImpostazioni(mancante.valori, mancante.risoluzioneSalvata), kSavDefault);
+  EXPECT_EQ(simulator::TestoImpostazioni(mancante.valori, mancante.risoluzioneSalvata), kSavDefault);
 }
 
 TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
@@ -102,13 +102,13 @@ TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
   ImpostazioniSimulatore imp;
   imp.Ingrandimento = 22;
   imp.Risoluzione = "3";  // the preview code is never written
-  ASSERT_TRUE(sim::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", imp, "0"));
+  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", imp, "0"));
   const std::string scritto = d.Leggi("brisola/telaio1/simulatore.sav");
-  const sim::LetturaImpostazioni l = sim::LeggiImpostazioniSimulatore("C:\\BRISOLA\\telaio1");
+  const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore("C:\\BRISOLA\\telaio1");
   ASSERT_TRUE(l.ok);
   EXPECT_EQ(l.valori.Ingrandimento, 22);
   EXPECT_EQ(l.risoluzioneSalvata, "0");
-  EXPECT_EQ(sim::TestoImpostazioni(l.valori, l.risoluzioneSalvata), scritto);
+  EXPECT_EQ(simulator::TestoImpostazioni(l.valori, l.risoluzioneSalvata), scritto);
 }
 
 // ---- panel reading --------------------------------------------------------------------
@@ -116,10 +116,10 @@ TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
 TEST(Pannello, TestataCompilata) {
   struct Caso {
     std::string testata;
-    sim::DatiTestata atteso;
+    simulator::DatiTestata atteso;
   };
   auto dati = [](int p, const char* dens, int cd, int cs, int sd, int ss, int passi, int righe) {
-    sim::DatiTestata d;
+    simulator::DatiTestata d;
     d.Predisposizione = static_cast<std::int16_t>(p);
     d.Densita = dens;
     d.CostinaDx = static_cast<std::int16_t>(cd);
@@ -137,7 +137,7 @@ TEST(Pannello, TestataCompilata) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.testata);
-    const sim::DatiTestata t = sim::LeggiTestata(c.testata + "\x1A\r\nSORGENTE.KN3\r\n");
+    const simulator::DatiTestata t = simulator::LeggiTestata(c.testata + "\x1A\r\nSORGENTE.KN3\r\n");
     EXPECT_EQ(t.Predisposizione, c.atteso.Predisposizione);
     EXPECT_EQ(t.Densita, c.atteso.Densita);
     EXPECT_EQ(t.CostinaDx, c.atteso.CostinaDx);
@@ -158,7 +158,7 @@ TEST(Pannello, TestataSorgenteENote) {
   t.note2 = "seconda";
   t.note3 = "terza nota che non si taglia mai";
   const std::string testo = Compilato(t, {RigaDefinizione(), RigaComando("liscio", "3", "1")});
-  const sim::DatiTestata d = sim::LeggiTestata(testo);
+  const simulator::DatiTestata d = simulator::LeggiTestata(testo);
   EXPECT_DOUBLE_EQ(d.AltezzaBordo, 12.25);
   EXPECT_DOUBLE_EQ(d.AghiCm, 7.5);
   EXPECT_DOUBLE_EQ(d.RanghiCm, 10);
@@ -171,19 +171,19 @@ TEST(Pannello, TestataSorgenteENote) {
   EXPECT_EQ(d.Note, telaio::testing::Riempi(";" + t.note1, 40) + "\r\n" + telaio::testing::Riempi(";seconda", 40) +
                         "\r\n" + telaio::testing::Riempi(";" + t.note3, 40));
   t.aghiCm = "";
-  EXPECT_FALSE(sim::LeggiTestata(Compilato(t, {RigaDefinizione()})).CentimetriDisponibili());
+  EXPECT_FALSE(simulator::LeggiTestata(Compilato(t, {RigaDefinizione()})).CentimetriDisponibili());
 }
 
 TEST(Pannello, TestiSenzaTestataNonRompono) {
   for (const std::string& s : {std::string(), std::string(","), std::string(40, ','), std::string("abc\x1A"),
                                telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()})}) {
-    const sim::DatiTestata d = sim::LeggiTestata(s);
+    const simulator::DatiTestata d = simulator::LeggiTestata(s);
     EXPECT_EQ(d.CostinaDx, 0);
     EXPECT_EQ(d.Righe, 0);
   }
-  EXPECT_FALSE(sim::HaCodice(telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()})));
-  EXPECT_EQ(sim::CodicePannello("x\x1A\x9D\x94\r\nSORGENTE.KN3\r\n"), "\x9D\x94");
-  EXPECT_EQ(sim::CodicePannello("x\x1A\r\nSORGENTE.KN3\r\n"), "");
+  EXPECT_FALSE(simulator::HaCodice(telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()})));
+  EXPECT_EQ(simulator::CodicePannello("x\x1A\x9D\x94\r\nSORGENTE.KN3\r\n"), "\x9D\x94");
+  EXPECT_EQ(simulator::CodicePannello("x\x1A\r\nSORGENTE.KN3\r\n"), "");
 }
 
 TEST(Pannello, LetturaDelFile) {
@@ -196,45 +196,45 @@ TEST(Pannello, LetturaDelFile) {
   d.Scrivi("p/sorgente.KN3", telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()}));
   struct Caso {
     const char* percorso;
-    sim::EsitoLettura esito;
+    simulator::EsitoLettura esito;
   };
   const Caso casi[] = {
-      {"C:\\p\\BUONO.kn3", sim::EsitoLettura::Letto},
-      {"", sim::EsitoLettura::SenzaPercorso},
-      {"C:\\p\\manca.KN3", sim::EsitoLettura::NonLeggibile},
-      {"C:\\p", sim::EsitoLettura::NonLeggibile},
-      {"C:\\p\\senzaprofilo.KN3", sim::EsitoLettura::SenzaProfilo},
-      {"C:\\p\\lungo.KN3", sim::EsitoLettura::SenzaProfilo},
-      {"C:\\p\\sorgente.KN3", sim::EsitoLettura::Letto},
+      {"C:\\p\\BUONO.kn3", simulator::EsitoLettura::Letto},
+      {"", simulator::EsitoLettura::SenzaPercorso},
+      {"C:\\p\\manca.KN3", simulator::EsitoLettura::NonLeggibile},
+      {"C:\\p", simulator::EsitoLettura::NonLeggibile},
+      {"C:\\p\\senzaprofilo.KN3", simulator::EsitoLettura::SenzaProfilo},
+      {"C:\\p\\lungo.KN3", simulator::EsitoLettura::SenzaProfilo},
+      {"C:\\p\\sorgente.KN3", simulator::EsitoLettura::Letto},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.percorso);
-    const sim::PannelloLetto p = sim::LeggiPannelloCompilato(c.percorso);
+    const simulator::PannelloLetto p = simulator::LeggiPannelloCompilato(c.percorso);
     EXPECT_EQ(p.esito, c.esito);
-    EXPECT_EQ(sim::MessaggioLettura(p.esito, c.percorso).empty(), c.esito == sim::EsitoLettura::Letto);
+    EXPECT_EQ(simulator::MessaggioLettura(p.esito, c.percorso).empty(), c.esito == simulator::EsitoLettura::Letto);
   }
-  const sim::PannelloLetto p = sim::LeggiPannelloCompilato("C:\\p\\buono.KN3");
+  const simulator::PannelloLetto p = simulator::LeggiPannelloCompilato("C:\\p\\buono.KN3");
   // The text stops where "PROFILO ESTERNO" is complete.
   EXPECT_EQ(p.testo, compilato.substr(0, compilato.find("PROFILO ESTERNO") + 15));
-  EXPECT_TRUE(sim::HaCodice(p.testo));
+  EXPECT_TRUE(simulator::HaCodice(p.testo));
   EXPECT_EQ(p.data.size(), 19u);  // dd/mm/yyyy hh:mm:ss
-  EXPECT_EQ(sim::SuggerimentoData(p.data), "Data ultima modifica " + p.data);
+  EXPECT_EQ(simulator::SuggerimentoData(p.data), "Data ultima modifica " + p.data);
   // A plain source reads but holds no code.
-  EXPECT_FALSE(sim::HaCodice(sim::LeggiPannelloCompilato("C:\\p\\sorgente.KN3").testo));
+  EXPECT_FALSE(simulator::HaCodice(simulator::LeggiPannelloCompilato("C:\\p\\sorgente.KN3").testo));
 }
 
 // ---- the walk -------------------------------------------------------------------------
 
 struct Camminata {
   ImpostazioniSimulatore imp;
-  sim::DatiTestata t;
-  std::unique_ptr<sim::Maglia> m;
+  simulator::DatiTestata t;
+  std::unique_ptr<simulator::Maglia> m;
   plat::Surface s{533, 533};
   explicit Camminata(const std::string& testo, ImpostazioniSimulatore i = ImpostazioniSimulatore())
-      : imp(std::move(i)), t(sim::LeggiTestata(testo)) {
-    m = std::make_unique<sim::Maglia>(imp, t, sim::CodicePannello(testo));
+      : imp(std::move(i)), t(simulator::LeggiTestata(testo)) {
+    m = std::make_unique<simulator::Maglia>(imp, t, simulator::CodicePannello(testo));
   }
-  const sim::RisultatoMaglia& Vai(const sim::Vista& v = sim::Vista()) { return m->Cammina(&s, v); }
+  const simulator::RisultatoMaglia& Vai(const simulator::Vista& v = simulator::Vista()) { return m->Cammina(&s, v); }
   // The filled boxes drawn, in order.
   std::vector<plat::Primitive> Bande() const {
     std::vector<plat::Primitive> b;
@@ -278,7 +278,7 @@ TEST(Maglia, ComeLaVerificaDelCompilatore) {
     righe.insert(righe.end(), c.righe.begin(), c.righe.end());
     const std::string testo = Compilato(TestataDue(), righe, comp);
     Camminata w(testo);
-    const sim::RisultatoMaglia& r = w.Vai();
+    const simulator::RisultatoMaglia& r = w.Vai();
     const trameo::EsitoSimulazione& v = comp.Simulazione();
     EXPECT_EQ(r.LarghezzaDx, v.bordoDx);
     EXPECT_EQ(r.LarghezzaSx, v.bordoSx);
@@ -331,7 +331,7 @@ TEST(Maglia, PassiScrittiAMano) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Camminata w(ConCodice(Testata(60, 50, 20, 10), c.codice));
-    const sim::RisultatoMaglia& r = w.Vai();
+    const simulator::RisultatoMaglia& r = w.Vai();
     EXPECT_EQ(r.RangoFinale, c.rango);
     EXPECT_EQ(r.LarghezzaDx, c.dx);
     EXPECT_EQ(r.LarghezzaSx, c.sx);
@@ -345,7 +345,7 @@ TEST(Maglia, PassiScrittiAMano) {
 TEST(Maglia, DisegnoDelleBande) {
   Camminata w(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x03, 0xD6, 0x94, 0x9C}));
   w.imp.ColoriGuidafili[1] = 65280;
-  sim::Vista v;
+  simulator::Vista v;
   v.Ingrandimento = 10;
   w.Vai(v);
   const std::vector<plat::Primitive> b = w.Bande();
@@ -376,12 +376,12 @@ TEST(Maglia, DisegnoDelleBande) {
   t.ranghiCm = "4";
   Camminata c(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x9C}, t));
   v.Centimetri = true;
-  const sim::RisultatoMaglia& r = c.Vai(v);
+  const simulator::RisultatoMaglia& r = c.Vai(v);
   EXPECT_EQ(r.RangoFinale, 13);
   const std::vector<plat::Primitive> bc = c.Bande();
   ASSERT_GT(bc.size(), 2u);
   EXPECT_EQ(bc[0].y1, 8000 - 120);
-  EXPECT_EQ(bc[1].color, sim::kGrigioChiaro);
+  EXPECT_EQ(bc[1].color, simulator::kGrigioChiaro);
   EXPECT_EQ(bc.back().y1, 8000 - 130);
 }
 
@@ -393,7 +393,7 @@ TEST(Maglia, SegniDiScolloECalato) {
   EXPECT_EQ(w.Punti(), 3);
   for (const plat::Primitive& p : w.s.Primitives())
     if (p.kind == plat::PrimKind::Dot) {
-      EXPECT_EQ(p.color, sim::kBianco);
+      EXPECT_EQ(p.color, simulator::kBianco);
     }
   // In symmetric work a left change is taken over by the right side when drawn.
   Camminata s(ConCodice(Testata(60, 50, 20, 10, 1), {0x91, 0x9C}));
@@ -407,11 +407,11 @@ TEST(Maglia, LimitiDiRanghiECoordinate) {
   for (int i = 0; i < 100; ++i) testo += '\x7F';
   testo += "\r\n" + telaio::testing::Sorgente(TestataDue(), {RigaDefinizione()});
   Camminata w(testo);
-  const sim::RisultatoMaglia& r = w.Vai();
+  const simulator::RisultatoMaglia& r = w.Vai();
   EXPECT_TRUE(r.OltreRanghi);
-  EXPECT_EQ(r.RangoFinale, sim::kMassimoRanghi);
+  EXPECT_EQ(r.RangoFinale, simulator::kMassimoRanghi);
   // A tall piece at a high zoom: coordinates kept in 16 bits, flagged.
-  sim::Vista v;
+  simulator::Vista v;
   v.Ingrandimento = 50;
   EXPECT_TRUE(w.Vai(v).FuoriScala);
   for (const plat::Primitive& p : w.s.Primitives()) {
@@ -463,17 +463,17 @@ TEST(Maglia, ContoDelleBoccole) {
   // 110 stitches a course, counted from course 3: guide 1 knits courses 3 to 6, guide 2
   // courses 7 to 9.
   Camminata w(ConCodice(Testata(60, 50, 20, 10), {0x94, 0x03, 0x96, 0x01, 0x9C}));
-  const sim::RisultatoMaglia& r = w.Vai();
+  const simulator::RisultatoMaglia& r = w.Vai();
   EXPECT_EQ(r.TotaleBoccole, 110 * 7);
   EXPECT_EQ(r.BoccoleGuida[0], 110 * 4);
   EXPECT_EQ(r.BoccoleGuida[1], 110 * 3);
 }
 
 TEST(Lettura, PuntatoreInAghiECentimetri) {
-  sim::DatiTestata t;
+  simulator::DatiTestata t;
   t.AghiCm = 7;
   t.RanghiCm = 5;
-  sim::Vista v;
+  simulator::Vista v;
   struct Caso {
     double x, y;
     bool cm;
@@ -489,7 +489,7 @@ TEST(Lettura, PuntatoreInAghiECentimetri) {
   };
   for (const Caso& c : casi) {
     v.Centimetri = c.cm;
-    const sim::Lettura l = sim::LetturaPuntatore(c.x, c.y, v, t);
+    const simulator::Lettura l = simulator::LetturaPuntatore(c.x, c.y, v, t);
     EXPECT_EQ(l.aghi, c.aghi);
     EXPECT_EQ(l.ranghi, c.ranghi);
   }
@@ -508,14 +508,14 @@ TEST(Riepilogo, AghiECentimetri) {
       if (n == nome) return t;
     return std::string("?");
   };
-  const auto aghi = sim::Riepilogo("C:\\x\\P.KN3", testo, w.t, w.m->Risultato(), false);
+  const auto aghi = simulator::Riepilogo("C:\\x\\P.KN3", testo, w.t, w.m->Risultato(), false);
   EXPECT_EQ(testo_di(aghi, "Label17"), "Riepilogo misure espresse in aghi e ranghi");
   EXPECT_EQ(testo_di(aghi, "Label2"), "Tipo MAGLI");
   EXPECT_EQ(testo_di(aghi, "Label4"), "Parte  DAVANTI---");
   EXPECT_EQ(testo_di(aghi, "Label19"), " Misura iniziale:       Destra   120   Sinistra  96");
   EXPECT_EQ(testo_di(aghi, "Label25"), "Tot.boccole bordo escluso  2160");
   EXPECT_EQ(testo_di(aghi, "Label23"), " Giri persi :  2");
-  const auto cm = sim::Riepilogo("C:\\x\\P.KN3", testo, w.t, w.m->Risultato(), true);
+  const auto cm = simulator::Riepilogo("C:\\x\\P.KN3", testo, w.t, w.m->Risultato(), true);
   // 120 needles at 7 a cm: 171 tenths, shown as 17.
   EXPECT_EQ(testo_di(cm, "Label19"), " Misura iniziale:       Destra   17   Sinistra  14");
   EXPECT_EQ(testo_di(cm, "Label25"), "Lunghezza totale cm.  5");

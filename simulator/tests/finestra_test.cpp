@@ -30,7 +30,7 @@
 namespace simtest {
 namespace {
 
-using simapp::Form4;
+using simulator::Form4;
 
 const std::string kSav = telaio::testing::Testo(
     {" 32896", " 255", " 16776960", " 0", " 255", " 16776960", " 0", " 12632256", " 16711680", " 1", " 1", " 1",
@@ -438,7 +438,7 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
       {"Label23", " Giri persi :  2", " Giri persi :  2"},
   };
   w->findChild<QPushButton*>("Command1")->click();
-  simapp::Form2* f2 = w->Form2Finestra();
+  simulator::Form2* f2 = w->Form2Finestra();
   QTRY_VERIFY_WITH_TIMEOUT(f2->isVisible(), 10000);
   for (const Caso& c : casi) EXPECT_EQ(f2->Etichetta(c.etichetta)->text(), c.aghi) << c.etichetta;
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
@@ -448,7 +448,7 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
   // "Annotazioni" shows the note lines as they stand.
   f2->findChild<QPushButton*>("Command1")->click();
-  simapp::Form3* f3 = f2->Form3Finestra();
+  simulator::Form3* f3 = f2->Form3Finestra();
   QTRY_VERIFY_WITH_TIMEOUT(f3->isVisible(), 10000);
   EXPECT_EQ(f3->windowTitle(), "Annotazioni allegate");
   EXPECT_TRUE(f3->Label1()->text().contains(";filato lana")) << f3->Label1()->text().toStdString();
@@ -468,7 +468,7 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   ASSERT_TRUE(w->findChild<QAction*>("colori")->isEnabled());
   w->findChild<QAction*>("colori")->trigger();
-  simapp::Form1* f1 = w->Form1Finestra();
+  simulator::Form1* f1 = w->Form1Finestra();
   QTRY_VERIFY_WITH_TIMEOUT(f1->isVisible(), 10000);
   auto etichetta = [&](const QString& nome) { return f1->findChild<QLabel*>(nome); };
   EXPECT_EQ(etichetta("Label11_0")->text(), "<----");
@@ -534,7 +534,7 @@ TEST(Rigati, ControlloECronologia) {
     w->findChild<QPushButton*>("Command4")->click();
     ASSERT_EQ(a.messaggi.size(), 1u);
     EXPECT_EQ(a.messaggi[0], c.messaggio);
-    simapp::Form5* f5 = w->Form5Finestra();
+    simulator::Form5* f5 = w->Form5Finestra();
     EXPECT_TRUE(f5->isVisible());
     EXPECT_EQ(f5->windowTitle(), "Cronologia");
   }
@@ -544,7 +544,7 @@ TEST(Rigati, ControlloECronologia) {
   a.Scrivi("R.KN3", ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}, TestataDue()));
   auto w = a.Avvia("C:\\brisola\\telaio1\\R.KN3");
   w->findChild<QPushButton*>("Command4")->click();
-  simapp::Form5* f5 = w->Form5Finestra();
+  simulator::Form5* f5 = w->Form5Finestra();
   auto* rango = f5->findChild<QLabel*>("Label2");
   auto* segno = f5->findChild<QLabel*>("Label3");
   auto* avanti = f5->findChild<QPushButton*>("Command1");
@@ -590,7 +590,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   ASSERT_TRUE(w->findChild<QPushButton*>("Command5")->isEnabled());
   w->findChild<QPushButton*>("Command5")->click();
-  simapp::CalcoloPeso* p = w->CalcoloPesoFinestra();
+  simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
   QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
   EXPECT_FALSE(w->centralWidget()->isEnabled());
   const std::pair<const char*, const char*> attesi[] = {
@@ -606,7 +606,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
 
   // The running panel as the new sample: a refused weight first, then 54 grams.
   p->findChild<QPushButton*>("Command1")->click();
-  simapp::Dialog* d = p->DialogFinestra();
+  simulator::Dialog* d = p->DialogFinestra();
   QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 10000);
   EXPECT_FALSE(p->isEnabled());
   EXPECT_TRUE(d->isEnabled());
@@ -641,7 +641,7 @@ TEST(Peso, SenzaCampioneMancanoIDati) {
   PannelloMisure(a);
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   w->findChild<QPushButton*>("Command5")->click();
-  simapp::CalcoloPeso* p = w->CalcoloPesoFinestra();
+  simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
   for (const char* nome : {"Label7", "Label8", "Label6", "Label5", "Label9"})
     EXPECT_EQ(p->Etichetta(nome)->text(), "Mancano i dati") << nome;
   // Cancelling the dialog changes nothing.

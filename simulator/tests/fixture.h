@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 #include "telaio/testing/sorgente.h"
 
 namespace simtest {

@@ -7,29 +7,29 @@
 
 #include "fixture.h"
 #include "platform/draw/surface.h"
-#include "simulatore/guide.h"
-#include "simulatore/maglia.h"
-#include "simulatore/pannello.h"
-#include "simulatore/peso.h"
-#include "simulatore/riepilogo.h"
+#include "simulator/guide.h"
+#include "simulator/maglia.h"
+#include "simulator/pannello.h"
+#include "simulator/peso.h"
+#include "simulator/riepilogo.h"
 #include "model/numeri.h"
 #include "platform/text.h"
 
 namespace simtest {
 namespace {
 
-using sim::ImpostazioniSimulatore;
+using simulator::ImpostazioniSimulatore;
 
 struct Giro {
   ImpostazioniSimulatore imp;
-  sim::DatiTestata t;
-  std::unique_ptr<sim::Maglia> m;
+  simulator::DatiTestata t;
+  std::unique_ptr<simulator::Maglia> m;
   plat::Surface s{533, 533};
   explicit Giro(const std::string& testo, ImpostazioniSimulatore i = ImpostazioniSimulatore())
-      : imp(std::move(i)), t(sim::LeggiTestata(testo)) {
-    m = std::make_unique<sim::Maglia>(imp, t, sim::CodicePannello(testo));
+      : imp(std::move(i)), t(simulator::LeggiTestata(testo)) {
+    m = std::make_unique<simulator::Maglia>(imp, t, simulator::CodicePannello(testo));
   }
-  const sim::RisultatoMaglia& Vai() { return m->Cammina(&s, sim::Vista()); }
+  const simulator::RisultatoMaglia& Vai() { return m->Cammina(&s, simulator::Vista()); }
 };
 
 // ---- guides -----------------------------------------------------------------------------
@@ -39,32 +39,32 @@ TEST(Guide, LatiParitaEGiroAVuoto) {
   // A side cell goes round three values, the parity two.
   const char* attesi[] = {"---->", "NO", "<----"};
   for (const char* a : attesi) {
-    sim::ProssimoLato(imp, 2);
-    EXPECT_EQ(sim::DidascaliaLato(imp, 2), a);
+    simulator::ProssimoLato(imp, 2);
+    EXPECT_EQ(simulator::DidascaliaLato(imp, 2), a);
   }
-  EXPECT_EQ(sim::DidascaliaLato(imp, 8), " PARI ");
-  sim::ProssimoLato(imp, 8);
-  EXPECT_EQ(sim::DidascaliaLato(imp, 8), "DISPARI ");
-  sim::ProssimoLato(imp, 8);
-  EXPECT_EQ(sim::DidascaliaLato(imp, 8), " PARI ");
+  EXPECT_EQ(simulator::DidascaliaLato(imp, 8), " PARI ");
+  simulator::ProssimoLato(imp, 8);
+  EXPECT_EQ(simulator::DidascaliaLato(imp, 8), "DISPARI ");
+  simulator::ProssimoLato(imp, 8);
+  EXPECT_EQ(simulator::DidascaliaLato(imp, 8), " PARI ");
 
   // Frame mode: 4, 5, 6 take the colours and sides of 1, 2, 3, and follow them.
-  EXPECT_EQ(sim::DidascaliaGiro(imp), " Rigato normale fino a 8 colori");
+  EXPECT_EQ(simulator::DidascaliaGiro(imp), " Rigato normale fino a 8 colori");
   imp.Lati[1] = 2;
-  sim::CambiaGiroAVuoto(imp);
-  EXPECT_EQ(sim::DidascaliaGiro(imp), "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali");
+  simulator::CambiaGiroAVuoto(imp);
+  EXPECT_EQ(simulator::DidascaliaGiro(imp), "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali");
   EXPECT_EQ(imp.Lati[4], 2);
   EXPECT_EQ(imp.ColoriGuidafili[3], imp.ColoriGuidafili[0]);
-  sim::ImpostaColore(imp, 2, 65280);
+  simulator::ImpostaColore(imp, 2, 65280);
   EXPECT_EQ(imp.ColoreGuida(5), 65280);
-  sim::ProssimoLato(imp, 0);
+  simulator::ProssimoLato(imp, 0);
   EXPECT_EQ(imp.Lati[3], 2);
   // Leaving it keeps what was copied; then colour 5 no longer follows 2.
-  sim::CambiaGiroAVuoto(imp);
+  simulator::CambiaGiroAVuoto(imp);
   EXPECT_EQ(imp.GiroAVuoto, 0);
-  sim::ImpostaColore(imp, 2, 255);
+  simulator::ImpostaColore(imp, 2, 255);
   EXPECT_EQ(imp.ColoreGuida(5), 65280);
-  sim::ImpostaColore(imp, 0, 16777215);
+  simulator::ImpostaColore(imp, 0, 16777215);
   EXPECT_EQ(imp.ColoreSfondo, 16777215);
 }
 
@@ -84,7 +84,7 @@ TEST(Guide, ControlloRigati) {
     imp.Lati[1] = c.latoGuida2;
     Giro g(testo, imp);
     g.Vai();
-    EXPECT_EQ(sim::RigheSfasate(*g.m), c.sfasate);
+    EXPECT_EQ(simulator::RigheSfasate(*g.m), c.sfasate);
   }
 
   struct Messaggio {
@@ -101,7 +101,7 @@ TEST(Guide, ControlloRigati) {
   for (const Messaggio& m : messaggi) {
     std::vector<int> v;
     for (int i = 1; i <= m.righe; ++i) v.push_back(i);
-    const std::string s = sim::MessaggioRigati(v);
+    const std::string s = simulator::MessaggioRigati(v);
     EXPECT_TRUE(s.starts_with(m.inizio)) << s;
     EXPECT_TRUE(s.ends_with(m.fine)) << s;
     EXPECT_EQ(s.find("alla riga 21"), std::string::npos);
@@ -117,7 +117,7 @@ TEST(Guide, Cronologia) {
   b.Vai();
   struct Caso {
     const char* nome;
-    const sim::Maglia& m;
+    const simulator::Maglia& m;
     int riga;
     std::string lato1, lato2;  // guides on each side, as digits
     std::string rango;
@@ -135,7 +135,7 @@ TEST(Guide, Cronologia) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const sim::VoceCronologia v = sim::DatiRighe(c.m, c.riga);
+    const simulator::VoceCronologia v = simulator::DatiRighe(c.m, c.riga);
     std::string l1, l2;
     for (int k = 0; k < 8; ++k) {
       if (v.lato1[static_cast<std::size_t>(k)]) l1 += static_cast<char>('1' + k);
@@ -148,10 +148,10 @@ TEST(Guide, Cronologia) {
     EXPECT_EQ(v.segno, c.segno);
   }
   // The pointer and the cross-hair: course 1 - riga lies at y = base - (1 - riga) x zoom.
-  sim::Vista v;
-  EXPECT_EQ(sim::RigaPuntatore(8000, v), 0);
-  EXPECT_EQ(sim::RigaPuntatore(8000 - 40, v), -4);
-  EXPECT_EQ(sim::YCronologia(-4, v), 8000 - 40);
+  simulator::Vista v;
+  EXPECT_EQ(simulator::RigaPuntatore(8000, v), 0);
+  EXPECT_EQ(simulator::RigaPuntatore(8000 - 40, v), -4);
+  EXPECT_EQ(simulator::YCronologia(-4, v), 8000 - 40);
 }
 
 TEST(Maglia, FasciaDiStopNelColoreCorrente) {
@@ -191,15 +191,15 @@ TEST(Peso, CampioneEMoltiplicatore) {
     imp.GrammiCampione = c.grammi;
     imp.BoccoleCampione = c.boccole;
     imp.PercorsoCampione = "C:\\brisola\\telaio1\\CAMPIONE.KN3";
-    sim::RisultatoMaglia r;
+    simulator::RisultatoMaglia r;
     r.TotaleBoccole = c.totale;
     r.BoccoleGuida[6] = c.guida;
-    const sim::TestiPeso p = sim::CalcolaPeso(imp, r);
+    const simulator::TestiPeso p = simulator::CalcolaPeso(imp, r);
     EXPECT_EQ(p.totale, c.peso);
     EXPECT_EQ(p.guide[6], c.pesoGuida);
     EXPECT_EQ(p.molt, c.molt);
     if (c.peso != "Mancano i dati") {
-      EXPECT_EQ(p.campione, "Peso pannello campione = grammi " + sim::TestoNumero(c.grammi));
+      EXPECT_EQ(p.campione, "Peso pannello campione = grammi " + simulator::TestoNumero(c.grammi));
       EXPECT_EQ(p.nome, "Nome pannello campione = ....CAMPIONE.KN3");
       EXPECT_EQ(p.guide[0], "0");
     } else {
@@ -218,13 +218,13 @@ TEST(Peso, GrammiDigitati) {
                        {"0", 0},     {"0.4", 0},   {"-5", 0}, {"abc", 0}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.testo);
-    const std::optional<std::int16_t> g = sim::GrammiDigitati(c.testo);
+    const std::optional<std::int16_t> g = simulator::GrammiDigitati(c.testo);
     EXPECT_EQ(g.value_or(0), c.grammi);
   }
   ImpostazioniSimulatore imp;
-  sim::RisultatoMaglia r;
+  simulator::RisultatoMaglia r;
   r.TotaleBoccole = 12345.5;
-  sim::NuovoCampione(imp, "C:\\x\\P.KN3", 200, r);
+  simulator::NuovoCampione(imp, "C:\\x\\P.KN3", 200, r);
   EXPECT_EQ(imp.GrammiCampione, 200);
   EXPECT_EQ(imp.BoccoleCampione, 12346);
   EXPECT_EQ(imp.PercorsoCampione, "C:\\x\\P.KN3");
@@ -246,26 +246,26 @@ TEST(Riepilogo, Stampa) {
   imp.GrammiCampione = 100;
   imp.BoccoleCampione = 10000;
   Giro g(testo, imp);
-  const sim::RisultatoMaglia& r = g.Vai();
+  const simulator::RisultatoMaglia& r = g.Vai();
   ASSERT_GT(r.BoccoleGuida[1], 0);
-  const sim::RiepilogoDiStampa s = sim::RiepilogoStampa(testo, "16/12/2026 10:00:00", g.t, r, g.imp);
+  const simulator::RiepilogoDiStampa s = simulator::RiepilogoStampa(testo, "16/12/2026 10:00:00", g.t, r, g.imp);
   const std::vector<std::string> l = plat::SplitLines(s.testo);
   ASSERT_EQ(l.size(), 9u) << s.testo;
   EXPECT_EQ(l[0], " Tipo MAGLI     Taglia 42     Parte  DAVANTI---     Densit\xE0 12------   Ultima modifica 16/12/2026 10:00:00");
   EXPECT_EQ(l[1], " AGHI DI INIZIO  Des.=  120  Sin.=  96  Scollo  =  20    INDICE TELAIO Des.=  60  Sin.=  48  Scollo =  10");
-  EXPECT_EQ(l[2], " MISURE MASSIME  Des.=  " + sim::TestoNumero(r.LarghezzaMassimaDx).substr(1) + "  Sin.= " +
-                      sim::TestoNumero(r.LarghezzaMassimaSx) + "                   INDICE TELAIO  Des.= " +
-                      sim::TestoNumero(r.LarghezzaMassimaDx / 2) + " Sin.= " + sim::TestoNumero(r.LarghezzaMassimaSx / 2));
+  EXPECT_EQ(l[2], " MISURE MASSIME  Des.=  " + simulator::TestoNumero(r.LarghezzaMassimaDx).substr(1) + "  Sin.= " +
+                      simulator::TestoNumero(r.LarghezzaMassimaSx) + "                   INDICE TELAIO  Des.= " +
+                      simulator::TestoNumero(r.LarghezzaMassimaDx / 2) + " Sin.= " + simulator::TestoNumero(r.LarghezzaMassimaSx / 2));
   EXPECT_NE(r.LarghezzaMassimaDx, r.LarghezzaMassimaSx);
   // Whole centimetres of the rows, plus the border as it stands.
-  const std::string lunghezza = sim::TestoNumero(model::ArrotondaPari(g.t.Righe / 0.5 / 10.0 + 0) + 3);
-  EXPECT_EQ(l[4], " RANGHI TOTALI = " + sim::TestoNumero(g.t.Righe) + "  GIRI PERSI = " +
-                      sim::TestoNumero(g.t.Passi - g.t.Righe) + "  LUNGHEZZA SMACCHINATA cm. " + lunghezza);
+  const std::string lunghezza = simulator::TestoNumero(model::ArrotondaPari(g.t.Righe / 0.5 / 10.0 + 0) + 3);
+  EXPECT_EQ(l[4], " RANGHI TOTALI = " + simulator::TestoNumero(g.t.Righe) + "  GIRI PERSI = " +
+                      simulator::TestoNumero(g.t.Passi - g.t.Righe) + "  LUNGHEZZA SMACCHINATA cm. " + lunghezza);
   EXPECT_EQ(l[5], " Calcolo del peso riferito al campione C:\\brisola\\telaio1\\CAMP.KN3 Di peso = grammi  100");
-  EXPECT_EQ(l[6], " PESO TOTALE BORDO ESCLUSO = " + sim::TestoPeso(0.01, r.TotaleBoccole));
+  EXPECT_EQ(l[6], " PESO TOTALE BORDO ESCLUSO = " + simulator::TestoPeso(0.01, r.TotaleBoccole));
   EXPECT_EQ(l[7], " PESI PER COLORI ");
-  EXPECT_EQ(l[8], " Col.1 =" + sim::TestoPeso(0.01, r.BoccoleGuida[0]) + "  Col.2 =" +
-                      sim::TestoPeso(0.01, r.BoccoleGuida[1]));
+  EXPECT_EQ(l[8], " Col.1 =" + simulator::TestoPeso(0.01, r.BoccoleGuida[0]) + "  Col.2 =" +
+                      simulator::TestoPeso(0.01, r.BoccoleGuida[1]));
   EXPECT_TRUE(s.legenda[0] && s.legenda[1]);
   EXPECT_FALSE(s.legenda[6]);
   EXPECT_EQ(s.testo.find(" Col.7 ="), std::string::npos);
@@ -273,19 +273,19 @@ TEST(Riepilogo, Stampa) {
   // Symmetric and other work print the left maximum equal to the right one; without a
   // sample the summary ends with the missing-sample sentence and no legend.
   for (int predisposizione : {1, 3}) {
-    sim::DatiTestata t = g.t;
+    simulator::DatiTestata t = g.t;
     t.Predisposizione = static_cast<std::int16_t>(predisposizione);
-    const sim::RiepilogoDiStampa p = sim::RiepilogoStampa(testo, "", t, r, ImpostazioniSimulatore());
+    const simulator::RiepilogoDiStampa p = simulator::RiepilogoStampa(testo, "", t, r, ImpostazioniSimulatore());
     const std::vector<std::string> lp = plat::SplitLines(p.testo);
     ASSERT_EQ(lp.size(), 6u);
-    EXPECT_NE(lp[2].find("Sin.= " + sim::TestoNumero(r.LarghezzaMassimaDx) + " "), std::string::npos) << lp[2];
+    EXPECT_NE(lp[2].find("Sin.= " + simulator::TestoNumero(r.LarghezzaMassimaDx) + " "), std::string::npos) << lp[2];
     EXPECT_EQ(lp[5], " NON ESISTE UN PANNELLO CAMPIONE PER IL CALCOLO DEL PESO !");
     EXPECT_EQ(p.legenda, (std::array<bool, 8>{}));
   }
   // Without the figures for centimetres, the length is missing.
-  sim::DatiTestata t = g.t;
+  simulator::DatiTestata t = g.t;
   t.RanghiCm = 0;
-  EXPECT_NE(sim::RiepilogoStampa(testo, "", t, r, imp).testo.find(" GIRI PERSI =  2 MANCANO I DATI PER IL CALCOLO DELLA LUNGHEZZA !\r\n"),
+  EXPECT_NE(simulator::RiepilogoStampa(testo, "", t, r, imp).testo.find(" GIRI PERSI =  2 MANCANO I DATI PER IL CALCOLO DELLA LUNGHEZZA !\r\n"),
             std::string::npos);
 }
 

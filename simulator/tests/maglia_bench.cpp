@@ -12,7 +12,7 @@
 #include "form4.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
-#include "simulatore/maglia.h"
+#include "simulator/maglia.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/qt_app.h"
 
@@ -34,20 +34,20 @@ std::string PannelloLungo() {
 void BM_LetturaPannello(benchmark::State& st) {
   telaio::testing::DriveTemporanei d("simbench");
   d.Scrivi("p/LUNGO.KN3", PannelloLungo());
-  for (auto _ : st) benchmark::DoNotOptimize(sim::LeggiPannelloCompilato("C:\\p\\LUNGO.KN3"));
+  for (auto _ : st) benchmark::DoNotOptimize(simulator::LeggiPannelloCompilato("C:\\p\\LUNGO.KN3"));
 }
 BENCHMARK(BM_LetturaPannello);
 
 void BM_MagliaEDisegno(benchmark::State& st) {
   const std::string testo = PannelloLungo();
-  const sim::ImpostazioniSimulatore imp;
-  const sim::DatiTestata t = sim::LeggiTestata(testo);
-  sim::Maglia m(imp, t, sim::CodicePannello(testo));
+  const simulator::ImpostazioniSimulatore imp;
+  const simulator::DatiTestata t = simulator::LeggiTestata(testo);
+  simulator::Maglia m(imp, t, simulator::CodicePannello(testo));
   plat::Surface s(666, 666);
-  sim::Vista v;
+  simulator::Vista v;
   v.Ingrandimento = 2;
   for (auto _ : st) {
-    const sim::RisultatoMaglia& r = m.Cammina(&s, v);
+    const simulator::RisultatoMaglia& r = m.Cammina(&s, v);
     if (r.RangoFinale != 10000) st.SkipWithError("courses");
   }
 }
@@ -63,7 +63,7 @@ void BM_ZoomEPan(benchmark::State& st) {
   plat::DialogHooks ganci;
   ganci.messaggio = [](const QString&, const QString&) {};
   plat::ScopedDialogHooks h(ganci);
-  simapp::Form4 w("C:\\p\\LUNGO.KN3", "C:\\p");
+  simulator::Form4 w("C:\\p\\LUNGO.KN3", "C:\\p");
   if (w.Form_Load() != 0) st.SkipWithError("load");
   w.show();
   if (!QTest::qWaitForWindowExposed(&w)) st.SkipWithError("exposed");

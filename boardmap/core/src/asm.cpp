@@ -1,4 +1,4 @@
-#include "mappa/asm.h"
+#include "boardmap/asm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-namespace mappa {
+namespace boardmap {
 
 namespace {
 
@@ -290,4 +290,4 @@ std::string TestoIntestazioneStampa(const DatiAsm& d) {
          " Versione programma  " + d.VersioneAsm;
 }
 
-}  // namespace mappa
+}  // namespace boardmap

@@ -1,8 +1,8 @@
-#include "mappa/disegno.h"
+#include "boardmap/disegno.h"
 
 #include <string>
 
-namespace mappa {
+namespace boardmap {
 
 namespace {
 
@@ -83,4 +83,4 @@ void DisegnaFoglio(plat::Surface& s, const DatiAsm& d, const std::vector<int>& s
   s.SetFontSize(kFontMappa);
 }
 
-}  // namespace mappa
+}  // namespace boardmap

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "installazione/installazione.h"
+#include "installer/installazione.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
 
-namespace installazione {
+namespace installer {
 namespace {
 
 std::string Variabile(const char* nome) {
@@ -117,4 +117,4 @@ bool Installatore::CreaCollegamento() {
   return true;
 }
 
-}  // namespace installazione
+}  // namespace installer

@@ -1,4 +1,4 @@
-#include "installazione/installazione.h"
+#include "installer/installazione.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace installazione {
+namespace installer {
 namespace {
 
 // Host form of a virtual path (empty when it maps nowhere).
@@ -403,4 +403,4 @@ std::string Installatore::CartellaTelaio() const {
   return {};
 }
 
-}  // namespace installazione
+}  // namespace installer

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 
 namespace {
 

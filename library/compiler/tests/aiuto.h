@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "compilatore.h"
+#include "trameo/compilatore.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/sorgente.h"
 

@@ -1,10 +1,10 @@
-#include "simulatore/guide.h"
+#include "simulator/guide.h"
 
 #include <cmath>
 
 #include "model/numeri.h"
 
-namespace sim {
+namespace simulator {
 
 std::string DidascaliaLato(const ImpostazioniSimulatore& imp, int cella) {
   if (cella == 8) return imp.InizioConteggio() == 0 ? " PARI " : "DISPARI ";
@@ -102,4 +102,4 @@ double YCronologia(int riga, const Vista& v) {
   return model::ArrotondaPari(static_cast<double>(v.Ingrandimento) * riga + v.OrigineY);
 }
 
-}  // namespace sim
+}  // namespace simulator

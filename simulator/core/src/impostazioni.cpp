@@ -1,4 +1,4 @@
-#include "simulatore/impostazioni.h"
+#include "simulator/impostazioni.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
-namespace sim {
+namespace simulator {
 namespace {
 
 // A whole line as a number: blanks around it, an optional sign, digits with an optional
@@ -143,4 +143,4 @@ bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniS
                                TestoImpostazioni(imp, risoluzioneSalvata));
 }
 
-}  // namespace sim
+}  // namespace simulator

@@ -1,4 +1,4 @@
-#include "simulatore/maglia.h"
+#include "simulator/maglia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "model/numeri.h"
 #include "trameo/codice_telaio.h"
 
-namespace sim {
+namespace simulator {
 
 namespace {
 using E = Effetto;
@@ -385,4 +385,4 @@ Lettura LetturaPuntatore(double x, double y, const Vista& v, const DatiTestata& 
   return l;
 }
 
-}  // namespace sim
+}  // namespace simulator

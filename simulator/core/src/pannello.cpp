@@ -1,4 +1,4 @@
-#include "simulatore/pannello.h"
+#include "simulator/pannello.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-namespace sim {
+namespace simulator {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
@@ -165,4 +165,4 @@ DatiTestata LeggiTestata(std::string_view t) {
   return d;
 }
 
-}  // namespace sim
+}  // namespace simulator

@@ -1,11 +1,11 @@
-#include "simulatore/peso.h"
+#include "simulator/peso.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/numeri.h"
 
-namespace sim {
+namespace simulator {
 
 bool CampioneValido(const ImpostazioniSimulatore& imp) { return imp.GrammiCampione > 0 && imp.BoccoleCampione > 0; }
 
@@ -53,4 +53,4 @@ void NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::
   imp.BoccoleCampione = static_cast<std::int32_t>(std::clamp(std::nearbyint(r.TotaleBoccole), 0.0, 2147483647.0));
 }
 
-}  // namespace sim
+}  // namespace simulator

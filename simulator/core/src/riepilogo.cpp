@@ -1,9 +1,9 @@
-#include "simulatore/riepilogo.h"
+#include "simulator/riepilogo.h"
 
 #include "model/numeri.h"
-#include "simulatore/peso.h"
+#include "simulator/peso.h"
 
-namespace sim {
+namespace simulator {
 namespace {
 
 std::string Pezzo(std::string_view t, std::size_t da, std::size_t n) {
@@ -105,4 +105,4 @@ RiepilogoDiStampa RiepilogoStampa(std::string_view testo, std::string_view data,
   return p;
 }
 
-}  // namespace sim
+}  // namespace simulator

@@ -1,6 +1,6 @@
-#include "simulatore/vista.h"
+#include "simulator/vista.h"
 
-namespace sim {
+namespace simulator {
 
 bool ClicZoom(Vista& v, Tasto tasto, double x, double y) {
   bool cambiato = false;
@@ -50,4 +50,4 @@ void VistaIniziale(Vista& v, std::int16_t ingrandimentoIniziale) {
   v.SpessoreLinea = SpessoreLinea(ingrandimentoIniziale);
 }
 
-}  // namespace sim
+}  // namespace simulator

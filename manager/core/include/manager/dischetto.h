@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "configurazione.h"
+#include "manager/configurazione.h"
 #include "platform/files.h"
 #include "platform/process.h"
 
-namespace ordimo {
+namespace manager {
 
 inline constexpr std::string_view kDischetto = "a:\\";
 
@@ -85,4 +85,4 @@ std::optional<std::string> ComandoMappa(const Configurazione& c, std::string_vie
 // missing, or the machine's copy not older).
 std::optional<plat::CommandLine> ControllaAggiornamento(std::string_view cartellaTelaio);
 
-}  // namespace ordimo
+}  // namespace manager

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sim {
+namespace simulator {
 
 inline constexpr std::size_t kMassimoLettura = 32767;  // bytes of the file that are read
 inline constexpr std::string_view kFineLettura = "PROFILO ESTERNO";
@@ -57,4 +57,4 @@ struct DatiTestata {
 // reads outside the text: a value that isn't there reads as 0 (or empty).
 DatiTestata LeggiTestata(std::string_view testo);
 
-}  // namespace sim
+}  // namespace simulator

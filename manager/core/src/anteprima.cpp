@@ -1,12 +1,12 @@
 // The preview of a panel and its summary.
-#include "anteprima.h"
+#include "manager/anteprima.h"
 
 #include "engine/motore.h"
 #include "model/numeri.h"
 #include "model/sorgente.h"
 #include "platform/paths.h"
 
-namespace ordimo {
+namespace manager {
 
 Anteprima::Anteprima(model::Libreria& libreria)
     : libreria_(&libreria),
@@ -131,4 +131,4 @@ void MostraPannelloNonValido(plat::Surface& sup) {
   sup.Refresh();
 }
 
-}  // namespace ordimo
+}  // namespace manager

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "simulatore/impostazioni.h"
-#include "simulatore/maglia.h"
+#include "simulator/impostazioni.h"
+#include "simulator/maglia.h"
 
-namespace sim {
+namespace simulator {
 
 inline constexpr std::string_view kGiroNormale = " Rigato normale fino a 8 colori";
 inline constexpr std::string_view kGiroAVuoto = "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali";
@@ -53,4 +53,4 @@ int RigaPuntatore(double y, const Vista& v);
 // The cross-hair's y for a chronology argument.
 double YCronologia(int riga, const Vista& v);
 
-}  // namespace sim
+}  // namespace simulator

@@ -1,4 +1,4 @@
-#include "configurazione.h"
+#include "manager/configurazione.h"
 
 #include <cerrno>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
-namespace ordimo {
+namespace manager {
 
 namespace {
 
@@ -115,4 +115,4 @@ bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool ma
   return a && b;
 }
 
-}  // namespace ordimo
+}  // namespace manager

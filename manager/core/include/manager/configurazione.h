@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ordimo {
+namespace manager {
 
 // The support folder, with its closing backslash.
 inline constexpr std::string_view kCartellaSupporto = "C:\\brisola\\supporto\\";
@@ -51,4 +51,4 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c);
 // keeping every other key.  False when a write failed.
 bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool massimizzata);
 
-}  // namespace ordimo
+}  // namespace manager

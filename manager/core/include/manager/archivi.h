@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ordimo {
+namespace manager {
 
 // The bin: an archive like the others, listed first.
 inline constexpr std::string_view kCestino = "(cestino)";
@@ -47,4 +47,4 @@ EsitoArchivio RinominaArchivio(std::string_view cartellaTelaio, std::string_view
 // be removed after its files went (a sub-folder in it) is left without an error.
 EsitoArchivio RimuoviArchivio(std::string_view cartellaTelaio, std::string_view nome);
 
-}  // namespace ordimo
+}  // namespace manager

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace sim {
+namespace simulator {
 
 inline constexpr std::string_view kFileImpostazioni = "simulatore.sav";
 inline constexpr std::string_view kMessaggioImpostazioni =
@@ -58,4 +58,4 @@ bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniS
 // negative, "-" otherwise, as many decimals as it has, "." as the decimal point.
 std::string TestoNumero(double valore);
 
-}  // namespace sim
+}  // namespace simulator

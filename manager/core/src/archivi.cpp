@@ -1,4 +1,4 @@
-#include "archivi.h"
+#include "manager/archivi.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
-namespace ordimo {
+namespace manager {
 
 bool CarattereNonValido(int codice) {
   switch (codice) {
@@ -80,4 +80,4 @@ EsitoArchivio RimuoviArchivio(std::string_view cartellaTelaio, std::string_view 
   return EsitoArchivio::Fatto;
 }
 
-}  // namespace ordimo
+}  // namespace manager

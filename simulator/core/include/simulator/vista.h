@@ -3,9 +3,9 @@
 // by presses near its edges, back to the start values.  Picture units: 8000 both ways.
 #include <cstdint>
 
-#include "simulatore/maglia.h"
+#include "simulator/maglia.h"
 
-namespace sim {
+namespace simulator {
 
 inline constexpr double kMargine = 100;                   // edge margins of the pan
 inline constexpr double kZonaZoomMin = 500, kZonaZoomMax = 7500;  // the zoom area
@@ -33,4 +33,4 @@ void VistaIniziale(Vista& v, std::int16_t ingrandimentoIniziale);
 // The picture's line width for a zoom.
 constexpr int SpessoreLinea(std::int16_t ingrandimento) { return ingrandimento < 21 ? 2 : 3; }
 
-}  // namespace sim
+}  // namespace simulator

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "simulatore/impostazioni.h"
-#include "simulatore/maglia.h"
-#include "simulatore/pannello.h"
+#include "simulator/impostazioni.h"
+#include "simulator/maglia.h"
+#include "simulator/pannello.h"
 
-namespace sim {
+namespace simulator {
 
 // Type, size and part: fixed positions of the compiled header.
 std::string TipoPannello(std::string_view testo);
@@ -33,4 +33,4 @@ struct RiepilogoDiStampa {
 RiepilogoDiStampa RiepilogoStampa(std::string_view testo, std::string_view data, const DatiTestata& t,
                                   const RisultatoMaglia& r, const ImpostazioniSimulatore& imp);
 
-}  // namespace sim
+}  // namespace simulator

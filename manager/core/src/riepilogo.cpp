@@ -1,5 +1,5 @@
 // The printed panel report.
-#include "riepilogo.h"
+#include "manager/riepilogo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include "model/numeri.h"
 #include "model/riga.h"
 
-namespace ordimo {
+namespace manager {
 
 namespace {
 
@@ -283,4 +283,4 @@ std::string DataEstesa() {
                                                 std::chrono::day(static_cast<unsigned>(tm.tm_mday))));
 }
 
-}  // namespace ordimo
+}  // namespace manager

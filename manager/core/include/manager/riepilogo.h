@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "anteprima.h"
+#include "manager/anteprima.h"
 
-namespace ordimo {
+namespace manager {
 
 // The page as the report writes on it: a current position in millimetres from the
 // top-left corner; a text goes with its top-left corner at the position and then either
@@ -64,4 +64,4 @@ std::string AllineaColonna(std::string_view testo, std::size_t larghezza);
 // `testo` filled with blanks to `larghezza` characters; a longer text is cut to it.
 std::string RiempiColonna(std::string_view testo, std::size_t larghezza);
 
-}  // namespace ordimo
+}  // namespace manager

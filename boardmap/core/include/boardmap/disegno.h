@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "mappa/asm.h"
+#include "boardmap/asm.h"
 #include "platform/draw/surface.h"
 
-namespace mappa {
+namespace boardmap {
 
 // The width in millimetres of a text in the surface's font at the given size, bold.
 using MisuraTesto = std::function<double(std::string_view testo, double puntiFont)>;
@@ -46,4 +46,4 @@ std::vector<std::vector<int>> Impagina(int numeroSchede, double altezzaMm);
 void DisegnaFoglio(plat::Surface& s, const DatiAsm& d, const std::vector<int>& schede,
                    const MisuraTesto& misura);
 
-}  // namespace mappa
+}  // namespace boardmap

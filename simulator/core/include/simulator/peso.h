@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "simulatore/impostazioni.h"
-#include "simulatore/maglia.h"
+#include "simulator/impostazioni.h"
+#include "simulator/maglia.h"
 
-namespace sim {
+namespace simulator {
 
 inline constexpr std::string_view kMancanoDati = "Mancano i dati";
 inline constexpr std::string_view kInserirePeso = "Inserire il dato del peso";
@@ -42,4 +42,4 @@ std::optional<std::int16_t> GrammiDigitati(std::string_view testo);
 void NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::int16_t grammi,
                    const RisultatoMaglia& r);
 
-}  // namespace sim
+}  // namespace simulator

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "configurazione.h"
+#include "manager/configurazione.h"
 
-namespace ordimo {
+namespace manager {
 
 // The file of panel `nome` in `cartella` ("...\nome.KN3").
 std::string FilePannello(std::string_view cartella, std::string_view nome);
@@ -83,4 +83,4 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci);
 
-}  // namespace ordimo
+}  // namespace manager

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mappa {
+namespace boardmap {
 
 // Eight boards of eight signals each: signals 1 to 64.
 inline constexpr int kMaxSchede = 8;
@@ -113,4 +113,4 @@ std::string TestoIntestazioneStampa(const DatiAsm& d);  // " Nome del PLC = ..."
 // A whole number as the suite writes it after a caption: a leading blank when 0 or more.
 std::string NumeroConSpazio(long long n);
 
-}  // namespace mappa
+}  // namespace boardmap

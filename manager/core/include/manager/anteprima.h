@@ -15,7 +15,7 @@
 #include "model/pannello.h"
 #include "platform/draw/surface.h"
 
-namespace ordimo {
+namespace manager {
 
 // The warning that stands in place of the drawing of a panel that can't be previewed.
 inline constexpr std::string_view kAvvisoPannelloNonValido = "ATTENZIONE: la maglia contiene errori.";
@@ -68,4 +68,4 @@ void MostraPannelloNonValido(plat::Surface& superficie);
 // place of the sign of a number that is not negative (" 2,5", "-1").
 std::string NumeroGenerale(double valore);
 
-}  // namespace ordimo
+}  // namespace manager

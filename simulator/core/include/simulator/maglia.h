@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
-#include "simulatore/impostazioni.h"
-#include "simulatore/pannello.h"
+#include "simulator/impostazioni.h"
+#include "simulator/pannello.h"
 
-namespace sim {
+namespace simulator {
 
 inline constexpr int kMassimoRanghi = 10000;       // courses of the log (cells 0..10000)
 inline constexpr double kAltezzaScala = 8000;      // picture units, both ways
@@ -121,4 +121,4 @@ Lettura LetturaPuntatore(double x, double y, const Vista& v, const DatiTestata& 
 // A value in tenths of a centimetre: kind 0 needles by AghiCm, kind 1 courses by RanghiCm.
 double InCentimetri(double valore, int tipo, const DatiTestata& t);
 
-}  // namespace sim
+}  // namespace simulator

@@ -14,7 +14,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 
-namespace installazione {
+namespace installer {
 
 // The system's error codes that the installation tells apart.
 inline constexpr int kFileNonTrovato = 53;      // file not found
@@ -152,4 +152,4 @@ bool DaConservare(std::string_view nomeFile);
 // The error code of a copy of `da` onto `a` that failed (`numero`: errno right after it).
 int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, int numero);
 
-}  // namespace installazione
+}  // namespace installer

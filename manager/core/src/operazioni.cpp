@@ -1,10 +1,10 @@
-#include "operazioni.h"
+#include "manager/operazioni.h"
 
-#include "archivi.h"
+#include "manager/archivi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
-namespace ordimo {
+namespace manager {
 
 std::string FilePannello(std::string_view cartella, std::string_view nome) {
   return plat::JoinPath(cartella, std::string(nome) + ".KN3");
@@ -110,4 +110,4 @@ EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_v
   return plat::DeleteFile(temporaneo) ? EsitoTemporaneo::Fatto : EsitoTemporaneo::Errore;
 }
 
-}  // namespace ordimo
+}  // namespace manager

@@ -1,4 +1,4 @@
-#include "dischetto.h"
+#include "manager/dischetto.h"
 
 #include <cstdio>
 #include <tuple>
@@ -6,7 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
-namespace ordimo {
+namespace manager {
 
 namespace {
 
@@ -139,4 +139,4 @@ std::optional<plat::CommandLine> ControllaAggiornamento(std::string_view cartell
   return cmd;
 }
 
-}  // namespace ordimo
+}  // namespace manager
