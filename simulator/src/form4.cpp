@@ -17,10 +17,12 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/printer.h"
+#include "platform/qt/testo.h"
 #include "platform/text.h"
 #include "simulator/guide.h"
 #include "simulator/peso.h"
 #include "simulator/riepilogo.h"
+#include "simulator/stampa.h"
 #include "simulator/vista.h"
 #include "ui/geometria.h"
 
@@ -28,7 +30,27 @@ namespace simulator {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(plat::Cp1252ToUtf8(s)); }
+// The printed page on the printer.
+class PaginaStampante final : public simulator::Pagina {
+ public:
+  explicit PaginaStampante(plat::Printer& p) : p_(p) {}
+  double Larghezza() const override { return p_.PageWidthMm(); }
+  double Altezza() const override { return p_.PageHeightMm(); }
+  void Carattere(std::string_view nome) override { p_.SetFontName(plat::QTesto(nome)); }
+  void Dimensione(double punti) override { p_.SetFontSize(punti); }
+  void Grassetto(bool si) override { p_.SetBold(si); }
+  double Y() const override { return p_.CurrentY(); }
+  void ImpostaX(double mm) override { p_.SetCurrentX(mm); }
+  void ImpostaY(double mm) override { p_.SetCurrentY(mm); }
+  void Scrivi(std::string_view testo) override { p_.Print(testo); }
+  void Linea(double x1, double y1, double x2, double y2) override { p_.Line(x1, y1, x2, y2); }
+  void Disegno(const plat::Surface& disegno, double x, double y, double larghezza, double altezza) override {
+    p_.PrintSurface(disegno, x, y, larghezza, altezza);
+  }
+
+ private:
+  plat::Printer& p_;
+};
 
 // Window heights in twips by resolution code: form, picture.
 struct Altezze {
@@ -158,7 +180,7 @@ QPointF Form4::InPixel(double x, double y) const {
 }
 
 void Form4::Titolo() {
-  setWindowTitle(QString(kTitolo) + " - telaio" + "  File > " + Q(percorso_));
+  setWindowTitle(QString(kTitolo) + " - telaio" + "  File > " + plat::QTesto(percorso_));
 }
 
 int Form4::Form_Load() {
@@ -172,21 +194,21 @@ int Form4::Form_Load() {
   imp_ = l.valori;
   ingrandimentoIniziale_ = l.ingrandimentoIniziale;
   risoluzioneSalvata_ = l.risoluzioneSalvata;
-  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, Q(std::string(simulator::kMessaggioImpostazioni)));
+  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kMessaggioImpostazioni));
 
   pannello_ = simulator::LeggiPannelloCompilato(percorso_);
   // A text without its code can't be walked: that is checked before the header is read.
   if (pannello_.esito == simulator::EsitoLettura::Letto && !simulator::HaCodice(pannello_.testo)) {
-    QString t = Q(std::string(simulator::kMessaggioErroriGravi));
+    QString t = plat::QTesto(simulator::kMessaggioErroriGravi);
     t.replace('\r', '\n');
-    plat::MessaggioCritico(this, Q(percorso_), t);
+    plat::MessaggioCritico(this, plat::QTesto(percorso_), t);
     return 1;
   }
   if (pannello_.esito != simulator::EsitoLettura::Letto) {
-    plat::MessaggioCritico(this, kTitoloMessaggi, Q(simulator::MessaggioLettura(pannello_.esito, percorso_)));
+    plat::MessaggioCritico(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioLettura(pannello_.esito, percorso_)));
     return 1;
   }
-  label3_->setToolTip(Q(simulator::SuggerimentoData(pannello_.data)));
+  label3_->setToolTip(plat::QTesto(simulator::SuggerimentoData(pannello_.data)));
 
   vista_ = simulator::Vista{};
   vista_.Ingrandimento = imp_.Ingrandimento;
@@ -211,7 +233,7 @@ void Form4::maglia() {
   label2_->setVisible(!vista_.Anteprima);
   line1_->setVisible(!vista_.Anteprima);
   line2_->setVisible(!vista_.Anteprima);
-  label3_->setText(Q(plat::UpperCase(percorso_)));
+  label3_->setText(plat::QTesto(plat::UpperCase(percorso_)));
   label3_->setVisible(vista_.Anteprima);
   for (int i = 1; i <= 5; ++i) command_[static_cast<std::size_t>(i)]->setVisible(!vista_.Anteprima);
   command_[7]->setVisible(vista_.Anteprima);
@@ -286,8 +308,8 @@ void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
 void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   picture1_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
   const simulator::Lettura l = simulator::LetturaPuntatore(e.x, e.y, vista_, testata_);
-  label1_->setText(Q(l.aghi));
-  label2_->setText(Q(l.ranghi));
+  label1_->setText(plat::QTesto(l.aghi));
+  label2_->setText(plat::QTesto(l.ranghi));
   const QPointF p = InPixel(e.x, e.y);
   line2_->move(static_cast<int>(p.x()), 0);
   line1_->move(0, static_cast<int>(p.y()));
@@ -334,7 +356,7 @@ void Form4::bassa_Click() {
 void Form4::Form_Unload() {
   if (modificate_ && !simulator::ScriviImpostazioniSimulatore(cartella_, imp_, risoluzioneSalvata_)) {
     plat::MessaggioCritico(this, kTitoloMessaggi,
-                           Q("Impossibile scrivere " + std::string(simulator::kFileImpostazioni) + " in " + cartella_));
+                           plat::QTesto("Impossibile scrivere " + std::string(simulator::kFileImpostazioni) + " in " + cartella_));
   }
   form2_->close();
   form2_->Form3Finestra()->close();
@@ -353,7 +375,7 @@ void Form4::Command4_Click() {
   form5_->activateWindow();
   DatiRighe(rigaCronologia_);
   // One box that names the wrong courses, however many they are.
-  plat::Messaggio(this, kTitoloMessaggi, Testo8(simulator::MessaggioRigati(simulator::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
+  plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioRigati(simulator::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
 }
 
 void Form4::DatiRighe(int riga) {
@@ -405,10 +427,9 @@ void Form4::RiepilogoStampa() {
   if (!maglia_) return;  // no panel walked
   const simulator::RiepilogoDiStampa r =
       simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
-  QString t = Testo8(r.testo);
+  QString t = plat::QTesto(r.testo);
   t.replace("\r\n", "\n");
   text1_->setPlainText(t);
-  legenda_ = r.legenda;
   for (std::size_t k = 0; k < 8; ++k) {
     if (!r.legenda[k]) continue;
     QLabel* colore = label7_[2 * k];
@@ -439,50 +460,10 @@ void Form4::Command7_Click() {
 void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   plat::Printer p(scelta, titolo);
   p.SetPaper(plat::Carta::A4);
-  const double larghezza = p.PageWidthMm();
-  p.SetFontName("Arial");
-  p.SetFontSize(10);
-  p.SetBold(true);
-  p.SetCurrentX(0);
-  p.SetCurrentY(0);
-  p.Print(plat::UpperCase(percorso_));
-  p.SetBold(false);
-  p.SetFontSize(8);
-  p.SetCurrentX(0);
-  p.Print(simulator::SuggerimentoData(pannello_.data));
-  // The drawing, as white as the preview shows it, and the legend beside it.
-  const double top = p.CurrentY() + 2;
-  const double lato = std::min(larghezza * 0.7, p.PageHeightMm() * 0.6);
-  p.PrintSurface(picture1_->surface(), 0, top, lato, lato);
-  p.Line(0, top, lato, top);
-  p.Line(lato, top, lato, top + lato);
-  p.Line(lato, top + lato, 0, top + lato);
-  p.Line(0, top + lato, 0, top);
-  plat::Surface legenda(200, 400);
-  legenda.SetUserScale(0, 0, 200, 400);
-  legenda.Clear(simulator::kBianco);
-  legenda.SetFontSize(9);
-  legenda.SetTextColor(0);
-  double y = 0;
-  for (std::size_t k = 0; k < 8; ++k) {
-    if (!legenda_[k]) continue;
-    legenda.Box(0, y, 60, y + 30, imp_.ColoreGuida(static_cast<int>(k) + 1), true);
-    legenda.Box(0, y, 60, y + 30, 0, false);
-    legenda.Text(70, y + 6, "Colore " + std::to_string(k + 1));
-    y += 45;
-  }
-  const double spazio = larghezza - lato - 5;
-  if (spazio > 10) p.PrintSurface(legenda, lato + 5, top, spazio, spazio * 2);
-  // The summary below, as text.
-  p.SetFontName("Courier New");
-  p.SetFontSize(7);
-  p.SetCurrentY(top + lato + 4);
-  const simulator::RiepilogoDiStampa r =
-      simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
-  for (const std::string& riga : plat::SplitLines(r.testo)) {
-    p.SetCurrentX(0);
-    p.Print(riga);
-  }
+  PaginaStampante pagina(p);
+  simulator::ComponiStampa(pagina, picture1_->surface(), percorso_, pannello_.data,
+                           simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_),
+                           imp_);
   if (!p.EndDoc() || p.Failed()) {
     const QString dove = p.OutputFile().isEmpty() ? scelta.stampante : p.OutputFile();
     plat::MessaggioCritico(this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato (%1).").arg(dove));

@@ -45,7 +45,7 @@ class Form4 : public QMainWindow {
   // start (its message already shown).
   int Form_Load();
 
-  // Walks the code and draws it again (Form4.maglia).
+  // Walks the code and draws it again.
   void maglia();
 
   // Handlers.
@@ -80,7 +80,6 @@ class Form4 : public QMainWindow {
   const simulator::RisultatoMaglia& Risultato() const { return maglia_->Risultato(); }
   const simulator::Maglia& Maglia() const { return *maglia_; }
   bool ImpostazioniModificate() const { return modificate_; }
-  const std::string& RisoluzioneSalvata() const { return risoluzioneSalvata_; }
   std::int16_t IngrandimentoIniziale() const { return ingrandimentoIniziale_; }
   plat::PictureBox* Picture1() const { return picture1_; }
   simulator::Form2* Form2Finestra() const { return form2_; }
@@ -100,8 +99,7 @@ class Form4 : public QMainWindow {
   void Disponi(int altezzaForm, int altezzaPicture, bool text1);
   void AvvisiMaglia();
   void RiepilogoStampa();
-  void RiepilogoDimensioni();
-  // Prints the preview: the panel path, the drawing, the legend and the summary as text.
+  // Prints the page of the preview on the chosen printer.
   void Stampa(const plat::SceltaStampante& scelta, const QString& titolo);
   QPointF InPixel(double x, double y) const;
 
@@ -118,7 +116,7 @@ class Form4 : public QMainWindow {
 
   plat::PictureBox* picture1_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
-  std::array<QPushButton*, 8> command_{};  // 1..7
+  std::array<QPushButton*, 8> command_{};  // by button number, cell 0 unused
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
@@ -133,7 +131,6 @@ class Form4 : public QMainWindow {
   Form5* form5_ = nullptr;
   CalcoloPeso* calcoloPeso_ = nullptr;
   int rigaCronologia_ = 0;
-  std::array<bool, 8> legenda_{};
 };
 
 }  // namespace simulator
