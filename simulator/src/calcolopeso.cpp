@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "etichetta.h"
 #include "form4.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/testo.h"
 #include "simulator/peso.h"
 #include "ui/geometria.h"
 
@@ -40,17 +42,22 @@ CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), p
     auto* v = new QLabel(this);
     v->setObjectName(kRighe[i].valore);
     v->setGeometry(ui::Px(3500), ui::Px(top), ui::Px(1600), ui::Px(300));
-    if (i > 0) {
+    if (i == 0) {
+      totale_ = v;
+    } else {
+      guide_[i - 1] = v;
       auto* s = new QLabel(this);
       s->setObjectName(QString("Label22_%1").arg(i - 1));
       s->setGeometry(ui::Px(200), ui::Px(top), ui::Px(450), ui::Px(300));
+      colori_[i - 1] = s;
     }
     top += i == 0 ? 480 : 360;
   }
-  for (const char* nome : {"Label6", "Label5", "Label9"}) {
+  for (auto [etichetta, nome] : {std::pair{&campione_, "Label6"}, {&nome_, "Label5"}, {&moltiplicatore_, "Label9"}}) {
     auto* l = new QLabel(this);
     l->setObjectName(nome);
     l->setGeometry(ui::Px(200), ui::Px(top), ui::Px(5000), ui::Px(300));
+    *etichetta = l;
     top += 360;
   }
   auto* c1 = new QPushButton("Impostazione nuovo pannello campione", this);
@@ -65,8 +72,6 @@ CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), p
   dialog_->hide();
 }
 
-QLabel* CalcoloPeso::Etichetta(const QString& nome) const { return findChild<QLabel*>(nome); }
-
 void CalcoloPeso::Mostra() {
   Aggiorno_peso();
   show();
@@ -78,15 +83,15 @@ void CalcoloPeso::Mostra() {
 void CalcoloPeso::Aggiorno_peso() {
   const simulator::ImpostazioniSimulatore& imp = principale_->Impostazioni();
   const simulator::TestiPeso p = simulator::CalcolaPeso(imp, principale_->Risultato());
-  Etichetta("Label7")->setText(Testo8(p.totale));
+  totale_->setText(plat::QTesto(p.totale));
   for (std::size_t k = 0; k < 8; ++k) {
-    Etichetta(kRighe[k + 1].valore)->setText(Testo8(p.guide[k]));
-    Sfondo(Etichetta(QString("Label22_%1").arg(k)), imp.ColoreGuida(static_cast<int>(k) + 1));
+    guide_[k]->setText(plat::QTesto(p.guide[k]));
+    Sfondo(colori_[k], imp.ColoreGuida(static_cast<int>(k) + 1));
   }
-  Etichetta("Label6")->setText(Testo8(p.campione));
-  Etichetta("Label5")->setText(Testo8(p.nome));
-  Etichetta("Label5")->setToolTip(Testo8(imp.PercorsoCampione));
-  Etichetta("Label9")->setText(Testo8(p.molt));
+  campione_->setText(plat::QTesto(p.campione));
+  nome_->setText(plat::QTesto(p.nome));
+  nome_->setToolTip(plat::QTesto(imp.PercorsoCampione));
+  moltiplicatore_->setText(plat::QTesto(p.molt));
 }
 
 void CalcoloPeso::Command1_Click() {
@@ -136,8 +141,7 @@ void Dialog::OKButton_Click() {
   const std::optional<std::int16_t> g = simulator::GrammiDigitati(text1_->text().toStdString());
   if (!g) {
     // A missing, zero or negative weight changes nothing.
-    plat::Messaggio(this, kTitoloMessaggi, QString::fromLatin1(simulator::kInserirePeso.data(),
-                                                               static_cast<qsizetype>(simulator::kInserirePeso.size())));
+    plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kInserirePeso));
     text1_->setFocus();
     return;
   }

@@ -19,13 +19,12 @@ class CalcoloPeso : public QWidget {
   Q_OBJECT
  public:
   explicit CalcoloPeso(Form4* principale);
-  // Shows the window filled (Form_Load) and takes the input from the main window.
+  // Shows the window filled and takes the input from the main window.
   void Mostra();
   // Recomputes the multiplier and fills the labels.
   void Aggiorno_peso();
   void Command1_Click();
   Dialog* DialogFinestra() const { return dialog_; }
-  QLabel* Etichetta(const QString& nome) const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -33,6 +32,12 @@ class CalcoloPeso : public QWidget {
  private:
   Form4* principale_;
   Dialog* dialog_ = nullptr;
+  QLabel* totale_ = nullptr;                 // Label7
+  std::array<QLabel*, 8> guide_{};          // the weight of guides 1..8
+  std::array<QLabel*, 8> colori_{};         // their swatches, Label22_0..7
+  QLabel* campione_ = nullptr;              // Label6
+  QLabel* nome_ = nullptr;                  // Label5
+  QLabel* moltiplicatore_ = nullptr;        // Label9
 };
 
 class Dialog : public QWidget {

@@ -1,14 +1,12 @@
 #pragma once
-// A label that answers a click (the swatches and captions the windows react to), and the
-// packed RGB colours of the settings as Qt colours.
-#include <QColor>
+// A label that answers a click (the swatches and captions the windows react to), and a
+// label's background in a colour of the settings.
 #include <QLabel>
 #include <QMouseEvent>
 #include <cstdint>
 #include <functional>
-#include <string>
 
-#include "platform/text.h"
+#include "platform/qt/picture.h"
 
 namespace simulator {
 
@@ -24,16 +22,11 @@ class EtichettaClic : public QLabel {
   }
 };
 
-// Packed RGB, red in the low byte.
-inline QColor ColoreQt(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// A label's background in a colour; without one the window's own.
+// A label's background in a packed RGB colour; without one the window's own.
 inline void Sfondo(QLabel* l, std::int32_t c) {
   l->setAutoFillBackground(true);
-  l->setStyleSheet(QString("background-color: %1; border: 1px solid gray;").arg(ColoreQt(c).name()));
+  l->setStyleSheet(QString("background-color: %1; border: 1px solid gray;").arg(plat::ToQColor(c).name()));
 }
 inline void SfondoDiSistema(QLabel* l) { l->setStyleSheet("border: 1px solid gray;"); }
-
-inline QString Testo8(const std::string& s) { return QString::fromStdString(plat::Cp1252ToUtf8(s)); }
 
 }  // namespace simulator

@@ -4,6 +4,7 @@
 
 #include "etichetta.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/testo.h"
 #include "simulator/guide.h"
 #include "ui/geometria.h"
 
@@ -55,8 +56,8 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
 void Form1::Aggiorna() {
   Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo));
   for (int k = 1; k <= 8; ++k) Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k));
-  for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(Testo8(simulator::DidascaliaLato(imp_, i)));
-  label13_->setText(Testo8(std::string(simulator::DidascaliaGiro(imp_))));
+  for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(plat::QTesto(simulator::DidascaliaLato(imp_, i)));
+  label13_->setText(plat::QTesto(simulator::DidascaliaGiro(imp_)));
 }
 
 void Form1::Mostra() {

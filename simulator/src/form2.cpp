@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 
 namespace simulator {
 
 namespace {
 // The labels in the order the window shows them.
-const char* const kEtichette[] = {"Label17", "Label1",  "Label2",  "Label3",  "Label4",  "Label5",
+constexpr const char* kEtichette[] = {"Label17", "Label1",  "Label2",  "Label3",  "Label4",  "Label5",
                                   "Label11", "Label6",  "Label7",  "Label8",  "Label9",  "Label14",
                                   "Label15", "Label12", "Label13", "Label10", "Label19", "Label18",
                                   "Label20", "Label16", "Label22", "Label21", "Label25", "Label23"};
@@ -20,8 +20,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form2");
   setWindowTitle("Dimensioni  maglia");
   auto* l = new QVBoxLayout(this);
-  for (const char* nome : kEtichette) {
+  static_assert(std::size(kEtichette) == std::tuple_size_v<decltype(etichette_)>);
+  for (std::size_t i = 0; i < etichette_.size(); ++i) {
+    const char* nome = kEtichette[i];
     auto* e = new QLabel(QString::fromLatin1(nome), this);
+    etichette_[i] = e;
     e->setObjectName(nome);
     QFont f = e->font();
     f.setFamily("Courier New");
@@ -61,18 +64,14 @@ Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Form3::ImpostaNote(const std::string& note) {
-  QString t = QString::fromStdString(plat::Cp1252ToUtf8(note));
+  QString t = plat::QTesto(note);
   t.replace("\r\n", "\n");
   t.replace('\r', '\n');
   label1_->setText(t);
 }
 
-QLabel* Form2::Etichetta(const QString& nome) const { return findChild<QLabel*>(nome); }
-
 void Form2::Riempi(const std::vector<std::pair<std::string, std::string>>& testi) {
-  for (const auto& [nome, testo] : testi) {
-    if (QLabel* e = Etichetta(QString::fromStdString(nome))) e->setText(QString::fromStdString(plat::Cp1252ToUtf8(testo)));
-  }
+  for (std::size_t i = 0; i < testi.size() && i < etichette_.size(); ++i) etichette_[i]->setText(plat::QTesto(testi[i].second));
 }
 
 }  // namespace simulator

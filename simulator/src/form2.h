@@ -3,6 +3,7 @@
 // the piece, filled by the main window from the core's summary; its button "Annotazioni"
 // shows the panel notes in the notes window Form3 ("Annotazioni allegate").
 #include <QWidget>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,15 +29,16 @@ class Form2 : public QWidget {
   Q_OBJECT
  public:
   explicit Form2(QWidget* parent = nullptr);
-  // Sets each named label's caption (8-bit texts).
+  // Sets the labels' captions from the core's summary, whose lines come in the order the
+  // window shows its labels (8-bit texts).
   void Riempi(const std::vector<std::pair<std::string, std::string>>& testi);
-  QLabel* Etichetta(const QString& nome) const;
   // The notes Form3 shows.
   void ImpostaNote(const std::string& note);
   void Command1_Click();
   Form3* Form3Finestra() const { return form3_; }
 
  private:
+  std::array<QLabel*, 24> etichette_{};
   Form3* form3_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "etichetta.h"
+#include "platform/qt/testo.h"
 #include "ui/geometria.h"
 
 namespace simulator {
@@ -47,9 +48,9 @@ void Form5::Mostra(const simulator::VoceCronologia& v, const std::array<std::int
     if (v.lato1[k]) Sfondo(label1_[k], colori[k]); else SfondoDiSistema(label1_[k]);
     if (v.lato2[k]) Sfondo(label1_[k + 8], colori[k]); else SfondoDiSistema(label1_[k + 8]);
   }
-  label2_->setText(QString::fromStdString(v.rango));
+  label2_->setText(plat::QTesto(v.rango));
   if (v.guida >= 1 && v.guida <= 8) label3_->move(label3_->x(), ui::Px(360 * v.guida));
-  label3_->setText(QString::fromStdString(v.segno));
+  label3_->setText(plat::QTesto(v.segno));
 }
 
 }  // namespace simulator

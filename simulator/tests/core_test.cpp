@@ -363,7 +363,7 @@ TEST(Maglia, DisegnoDelleBande) {
   EXPECT_EQ(b[2].y1, b[2].y2);
   EXPECT_EQ(b[2].color, 65280);
   EXPECT_EQ(b[3].color, 65280);
-  EXPECT_EQ(w.m->GuidaCorrente(), 2);
+  EXPECT_GT(w.m->Risultato().BoccoleGuida[1], 0);  // guide 2 knitted
   // Every walk starts again with guide 1.
   w.Vai(v);
   EXPECT_EQ(w.Bande()[0].color, 255);
@@ -445,8 +445,11 @@ TEST(Maglia, RegistroDeiGuidafili) {
     w.Vai();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(w.m->RigaRegistro(i), c.righe[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(w.m->RigaRegistro(7), "");
-    // Later walks leave the log as it is, until it is unlocked and reset.
-    EXPECT_TRUE(w.m->RigatoBloccato());
+    // Later walks leave the log as it is, even with the other parity, until it is
+    // unlocked and reset.
+    w.imp.Lati[8] = static_cast<std::uint8_t>(1 - c.parita);
+    w.Vai();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.m->RigaRegistro(i), c.righe[static_cast<std::size_t>(i)]) << i;
     w.m->SbloccaRigato();
     w.m->Rigato(0, 1, 100);
     EXPECT_EQ(w.m->RigaRegistro(0), "");

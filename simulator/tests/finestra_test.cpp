@@ -24,6 +24,8 @@
 #include "form5.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/testo.h"
+#include "simulator/riepilogo.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/qt_app.h"
 
@@ -130,8 +132,8 @@ TEST(Finestra, AvvioEControlli) {
   // The dimension window in needles.
   w->findChild<QPushButton*>("Command1")->click();
   QTRY_VERIFY_WITH_TIMEOUT(w->Form2Finestra()->isVisible(), 10000);
-  EXPECT_EQ(w->Form2Finestra()->Etichetta("Label1")->text(), "Nome file C:\\brisola\\telaio1\\Con spazio.KN3");
-  EXPECT_EQ(w->Form2Finestra()->Etichetta("Label6")->text(), "Costina destra    60");
+  EXPECT_EQ(w->Form2Finestra()->findChild<QLabel*>("Label1")->text(), "Nome file C:\\brisola\\telaio1\\Con spazio.KN3");
+  EXPECT_EQ(w->Form2Finestra()->findChild<QLabel*>("Label6")->text(), "Costina destra    60");
 }
 
 TEST(Finestra, PannelliCheNonSiSimulano) {
@@ -440,11 +442,11 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   w->findChild<QPushButton*>("Command1")->click();
   simulator::Form2* f2 = w->Form2Finestra();
   QTRY_VERIFY_WITH_TIMEOUT(f2->isVisible(), 10000);
-  for (const Caso& c : casi) EXPECT_EQ(f2->Etichetta(c.etichetta)->text(), c.aghi) << c.etichetta;
+  for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.aghi) << c.etichetta;
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
   w->findChild<QPushButton*>("Command2")->click();
   w->findChild<QPushButton*>("Command1")->click();
-  for (const Caso& c : casi) EXPECT_EQ(f2->Etichetta(c.etichetta)->text(), c.centimetri) << c.etichetta;
+  for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.centimetri) << c.etichetta;
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
   // "Annotazioni" shows the note lines as they stand.
   f2->findChild<QPushButton*>("Command1")->click();
@@ -453,6 +455,16 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   EXPECT_EQ(f3->windowTitle(), "Annotazioni allegate");
   EXPECT_TRUE(f3->Label1()->text().contains(";filato lana")) << f3->Label1()->text().toStdString();
   EXPECT_TRUE(f3->Label1()->text().contains("\n;seconda riga"));
+  // Each line of the summary lands on the label of its own name, accents included.
+  const auto righe = simulator::Riepilogo("C:\\x\\P\xE0.KN3", "", simulator::DatiTestata{}, simulator::RisultatoMaglia{}, false);
+  ASSERT_EQ(righe.size(), 24u);
+  f2->Riempi(righe);
+  for (const auto& [nome, testo] : righe) {
+    const QLabel* l = f2->findChild<QLabel*>(QString::fromStdString(nome));
+    ASSERT_NE(l, nullptr) << nome;
+    EXPECT_EQ(l->text(), plat::QTesto(testo)) << nome;
+  }
+  EXPECT_EQ(f2->findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Nome file C:\\x\\P\u00e0.KN3"));
 }
 
 TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
@@ -600,8 +612,8 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
       {"Label5", "Nome pannello campione = ....CAMPIONE.KN3"},
       {"Label9", " Moltiplicatore =  0.01"},
   };
-  for (const auto& [nome, testo] : attesi) EXPECT_EQ(p->Etichetta(nome)->text(), testo) << nome;
-  EXPECT_EQ(p->Etichetta("Label5")->toolTip(), "C:\\brisola\\telaio1\\CAMPIONE.KN3");
+  for (const auto& [nome, testo] : attesi) EXPECT_EQ(p->findChild<QLabel*>(nome)->text(), testo) << nome;
+  EXPECT_EQ(p->findChild<QLabel*>("Label5")->toolTip(), "C:\\brisola\\telaio1\\CAMPIONE.KN3");
   ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso.png"));
 
   // The running panel as the new sample: a refused weight first, then 54 grams.
@@ -627,8 +639,8 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   d->findChild<QPushButton*>("OKButton")->click();
   EXPECT_FALSE(d->isVisible());
   EXPECT_TRUE(p->isEnabled());
-  EXPECT_EQ(p->Etichetta("Label7")->text(), "54");
-  EXPECT_EQ(p->Etichetta("Label9")->text(), " Moltiplicatore =  0.025");
+  EXPECT_EQ(p->findChild<QLabel*>("Label7")->text(), "54");
+  EXPECT_EQ(p->findChild<QLabel*>("Label9")->text(), " Moltiplicatore =  0.025");
   p->close();
   EXPECT_TRUE(w->centralWidget()->isEnabled());
   w->close();
@@ -643,7 +655,7 @@ TEST(Peso, SenzaCampioneMancanoIDati) {
   w->findChild<QPushButton*>("Command5")->click();
   simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
   for (const char* nome : {"Label7", "Label8", "Label6", "Label5", "Label9"})
-    EXPECT_EQ(p->Etichetta(nome)->text(), "Mancano i dati") << nome;
+    EXPECT_EQ(p->findChild<QLabel*>(nome)->text(), "Mancano i dati") << nome;
   // Cancelling the dialog changes nothing.
   p->findChild<QPushButton*>("Command1")->click();
   p->DialogFinestra()->findChild<QPushButton*>("CancelButton")->click();

@@ -25,7 +25,7 @@ inline constexpr std::int32_t kBianco = 16777215;        // colour 15
 struct Vista {
   double OrigineX = kOrigineX, OrigineY = kOrigineY;
   std::int16_t Ingrandimento = 10;
-  bool Centimetri = false;  // VistaCentimetri: also draws the border band
+  bool Centimetri = false;  // the centimetre view: also draws the border band
   bool Anteprima = false;   // the print preview: white background
   int SpessoreLinea = 2;    // the picture's line width
 };
@@ -73,12 +73,8 @@ class Maglia {
   // lines up to the course (mode not 0) or the course after it (mode 0).
   void Rigato(int rango, int guida, int modo);
   void SbloccaRigato() { rigatoBloccato_ = false; }
-  bool RigatoBloccato() const { return rigatoBloccato_; }
-  // RegistroRighe: the log line of a course 0..10000 (empty when not written).
+  // The log line of a course 0..10000 (empty when not written).
   const std::string& RigaRegistro(int rango) const;
-  int UltimaRigaScritta() const { return ultimaScritta_; }
-
-  int GuidaCorrente() const { return guidaCorrente_; }
 
  private:
   enum Tipo { kBanda = 0, kCalato = 1, kBordo = 2, kNessuno = 4, kFasciaStop = 6 };
@@ -104,7 +100,7 @@ class Maglia {
   bool rigatoBloccato_ = false;
   int ultimaScritta_ = 0;
   int guidaRigato_ = 1, guidaPrecedente_ = 0;
-  std::array<std::uint8_t, 9> latoGuida_{};  // 1..8
+  std::array<std::uint8_t, 9> latoGuida_{};  // by guide, cell 0 unused
 
   // The stitch counter.
   int rangoPrecedente_ = 2;

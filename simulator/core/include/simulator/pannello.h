@@ -19,8 +19,8 @@ enum class EsitoLettura {
 
 struct PannelloLetto {
   EsitoLettura esito = EsitoLettura::NonLeggibile;
-  std::string testo;  // TestoPannello: the bytes as they are, up to "PROFILO ESTERNO" complete
-  std::string data;   // DataPannello: last-modified date and time, "dd/mm/yyyy hh:mm:ss"
+  std::string testo;  // the bytes as they are, up to "PROFILO ESTERNO" complete
+  std::string data;   // last-modified date and time, "dd/mm/yyyy hh:mm:ss"
 };
 
 // Reads a panel file (virtual "C:\..." or host path).
@@ -47,7 +47,7 @@ struct DatiTestata {
   std::int16_t ScolloDx = 0, ScolloSx = 0;
   std::int16_t Passi = 0, Righe = 0;
   double AltezzaBordo = 0, AghiCm = 0, RanghiCm = 0;
-  std::string Note;  // NotePannello: the three note lines as they stand, joined by CR LF
+  std::string Note;  // the three note lines as they stand, joined by CR LF
 
   // The centimetre view needs all three figures.
   bool CentimetriDisponibili() const { return AltezzaBordo != 0 && AghiCm != 0 && RanghiCm != 0; }

@@ -13,11 +13,6 @@
 
 namespace simulator {
 
-// Type, size and part: fixed positions of the compiled header.
-std::string TipoPannello(std::string_view testo);
-std::string TagliaPannello(std::string_view testo);
-std::string PartePannello(std::string_view testo);
-
 // (label name, text) in the order they are filled.  In centimetres the measures are whole
 // centimetres.  In symmetric work the left maximum and the final neckline follow the right.
 std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view percorso, std::string_view testo,
