@@ -138,7 +138,7 @@ void Dialog::Mostra() {
 }
 
 void Dialog::OKButton_Click() {
-  const std::optional<std::int16_t> g = simulator::GrammiDigitati(text1_->text().toStdString());
+  const std::optional<std::int16_t> g = simulator::GrammiDigitati(plat::Cp1252(text1_->text()));
   if (!g) {
     // A missing, zero or negative weight changes nothing.
     plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kInserirePeso));

@@ -54,7 +54,7 @@ const std::array<VoceComando, 64> kComandi = {{
     {E::Predisposizione, 0, R::Avanza, D::Niente, false},      // 31 predisposition 3
     {E::Nessuno, 0, R::Avanza, D::Stop, false},                // 32 STOP
     {E::Nessuno, 0, R::Avanza, D::Stop, false},                // 33 GIROLENTE
-    {E::Nessuno, 0, R::Fermo, D::Niente, false},               // 34
+    {E::Nessuno, 0, R::Fermo, D::Niente, false},               // 34 no command
     {E::Rigato, 4, R::Prima, D::Fascia, false},                // 35 RIGATO 4
     {E::Rigato, 5, R::Prima, D::Fascia, false},                // 36 RIGATO 5
     {E::Rigato, 6, R::Prima, D::Fascia, false},                // 37 RIGATO 6

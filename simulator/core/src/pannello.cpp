@@ -115,6 +115,10 @@ std::string_view CodicePannello(std::string_view testo) {
   return testo.substr(a + 1, fine - a - 1);
 }
 
+std::string TipoPannello(std::string_view testo) { return std::string(Pezzo(testo, 0, 5)); }
+std::string TagliaPannello(std::string_view testo) { return std::string(Pezzo(testo, 6, 2)); }
+std::string PartePannello(std::string_view testo) { return std::string(Pezzo(testo, 8, 11)); }
+
 DatiTestata LeggiTestata(std::string_view t) {
   DatiTestata d;
   // The compiled header: "tipo taglia parte,frontura D,densita,predisposizione,

@@ -4,19 +4,6 @@
 #include "simulator/peso.h"
 
 namespace simulator {
-namespace {
-
-std::string Pezzo(std::string_view t, std::size_t da, std::size_t n) {
-  if (da >= t.size()) return {};
-  return std::string(t.substr(da, n));
-}
-
-// Type, size and part: fixed positions of the compiled header.
-std::string TipoPannello(std::string_view testo) { return Pezzo(testo, 0, 5); }
-std::string TagliaPannello(std::string_view testo) { return Pezzo(testo, 6, 2); }
-std::string PartePannello(std::string_view testo) { return Pezzo(testo, 8, 11); }
-
-}  // namespace
 
 std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view percorso, std::string_view testo,
                                                            const DatiTestata& t, const RisultatoMaglia& r,

@@ -53,6 +53,11 @@ struct DatiTestata {
   bool CentimetriDisponibili() const { return AltezzaBordo != 0 && AghiCm != 0 && RanghiCm != 0; }
 };
 
+// Type, size and part: fixed positions of the compiled header.
+std::string TipoPannello(std::string_view testo);
+std::string TagliaPannello(std::string_view testo);
+std::string PartePannello(std::string_view testo);
+
 // The header values from the compiled header and the source header of the text.  Never
 // reads outside the text: a value that isn't there reads as 0 (or empty).
 DatiTestata LeggiTestata(std::string_view testo);
