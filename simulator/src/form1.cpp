@@ -16,11 +16,13 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
   setWindowTitle("Settaggio colori");
   const int riga = 420;  // twips a row
   auto* fondo = new QLabel("Colore di fondo", this);
+  fondo->setObjectName("LabelFondo");
   fondo->setGeometry(ui::Px(120), ui::Px(120), ui::Px(3000), ui::Px(300));
   for (int i = 0; i <= 8; ++i) {
     const int top = 120 + i * riga;
     if (i > 0) {
       auto* nome = new QLabel(QString("Guidafilo %1    Posizione iniziale").arg(i), this);
+      nome->setObjectName(QString("LabelGuida_%1").arg(i));
       nome->setGeometry(ui::Px(120), ui::Px(top), ui::Px(3000), ui::Px(300));
     }
     auto* s = new EtichettaClic(this);
@@ -43,6 +45,7 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
     label11_[static_cast<std::size_t>(i)] = l;
   }
   auto* inizio = new QLabel("Inizio conteggio", this);
+  inizio->setObjectName("LabelInizio");
   inizio->setGeometry(ui::Px(120), ui::Px(120 + 9 * riga + 120), ui::Px(3000), ui::Px(300));
   label13_ = new EtichettaClic(this);
   label13_->setObjectName("Label13");

@@ -73,6 +73,7 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
   setObjectName("Form4");
   setWindowTitle("Form4");
   auto* centro = new QWidget(this);
+  centro->setObjectName("centro");
   setCentralWidget(centro);
 
   QMenu* settaggio = menuBar()->addMenu("Settaggio");

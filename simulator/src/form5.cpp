@@ -23,6 +23,7 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
     label1_[static_cast<std::size_t>(k)] = l;
     if (k < 8) {
       auto* n = new QLabel(QString::number(g), this);
+      n->setObjectName(QString("LabelGuida_%1").arg(g));
       n->setGeometry(ui::Px(200), ui::Px(360 * g), ui::Px(300), ui::Px(300));
     }
   }

@@ -104,6 +104,10 @@ TEST(Finestra, AvvioEControlli) {
                            "Command7", "Label1", "Label2", "Label3", "Line1", "Line2", "Label7_0", "Label7_15"})
     EXPECT_NE(w->findChild<QWidget*>(nome), nullptr) << nome;
   for (const char* nome : {"colori", "Alta", "bassa"}) EXPECT_NE(w->findChild<QAction*>(nome), nullptr) << nome;
+  // Every control of every window keeps a name, for the tests and for accessibility.
+  for (const QFrame* f : w->findChildren<QFrame*>())
+    EXPECT_FALSE(f->objectName().isEmpty()) << f->metaObject()->className() << " " << f->parentWidget()->objectName().toStdString();
+  for (const QPushButton* b : w->findChildren<QPushButton*>()) EXPECT_FALSE(b->objectName().isEmpty());
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Dati  del telo");
   EXPECT_EQ(w->findChild<QPushButton*>("Command3")->text(), "Grandezza e posizione iniziale");
   EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isEnabled());
