@@ -436,7 +436,7 @@ void Form4::RiepilogoStampa() {
     QLabel* colore = label7_[2 * k];
     QLabel* nome = label7_[2 * k + 1];
     Sfondo(colore, imp_.ColoreGuida(static_cast<int>(k) + 1));
-    nome->setText(QString("Colore %1").arg(k + 1));
+    nome->setText(plat::QTesto(simulator::NomeColore(static_cast<int>(k) + 1)));
     colore->show();
     nome->show();
   }

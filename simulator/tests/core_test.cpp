@@ -225,30 +225,6 @@ TEST(Pannello, LetturaDelFile) {
 
 // ---- the walk -------------------------------------------------------------------------
 
-struct Camminata {
-  ImpostazioniSimulatore imp;
-  simulator::DatiTestata t;
-  std::unique_ptr<simulator::Maglia> m;
-  plat::Surface s{533, 533};
-  explicit Camminata(const std::string& testo, ImpostazioniSimulatore i = ImpostazioniSimulatore())
-      : imp(std::move(i)), t(simulator::LeggiTestata(testo)) {
-    m = std::make_unique<simulator::Maglia>(imp, t, simulator::CodicePannello(testo));
-  }
-  const simulator::RisultatoMaglia& Vai(const simulator::Vista& v = simulator::Vista()) { return m->Cammina(&s, v); }
-  // The filled boxes drawn, in order.
-  std::vector<plat::Primitive> Bande() const {
-    std::vector<plat::Primitive> b;
-    for (const plat::Primitive& p : s.Primitives())
-      if (p.kind == plat::PrimKind::Box) b.push_back(p);
-    return b;
-  }
-  int Punti() const {
-    int n = 0;
-    for (const plat::Primitive& p : s.Primitives()) n += p.kind == plat::PrimKind::Dot;
-    return n;
-  }
-};
-
 TEST(Maglia, ComeLaVerificaDelCompilatore) {
   // Rows whose commands the walk and the compiler's check run treat alike: the final
   // widths and neckline agree, and the walk's courses are the check run's rows plus the

@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/draw/surface.h"
+#include "simulator/impostazioni.h"
+#include "simulator/maglia.h"
+#include "simulator/pannello.h"
 #include "trameo/compilatore.h"
 #include "telaio/testing/sorgente.h"
 
@@ -57,5 +62,30 @@ inline std::string Testata(int costinaDx, int costinaSx, int scolloDx, int scoll
          "D " + std::to_string(costinaSx) + "S," + std::to_string(scolloDx) + "D " + std::to_string(scolloSx) +
          "S,10,8";
 }
+
+// A compiled text walked on a recorded surface, with its settings and header.
+struct Camminata {
+  simulator::ImpostazioniSimulatore imp;
+  simulator::DatiTestata t;
+  std::unique_ptr<simulator::Maglia> m;
+  plat::Surface s{533, 533};
+  explicit Camminata(const std::string& testo, simulator::ImpostazioniSimulatore i = simulator::ImpostazioniSimulatore())
+      : imp(std::move(i)), t(simulator::LeggiTestata(testo)) {
+    m = std::make_unique<simulator::Maglia>(imp, t, simulator::CodicePannello(testo));
+  }
+  const simulator::RisultatoMaglia& Vai(const simulator::Vista& v = simulator::Vista()) { return m->Cammina(&s, v); }
+  // The filled boxes drawn, in order.
+  std::vector<plat::Primitive> Bande() const {
+    std::vector<plat::Primitive> b;
+    for (const plat::Primitive& p : s.Primitives())
+      if (p.kind == plat::PrimKind::Box) b.push_back(p);
+    return b;
+  }
+  int Punti() const {
+    int n = 0;
+    for (const plat::Primitive& p : s.Primitives()) n += p.kind == plat::PrimKind::Dot;
+    return n;
+  }
+};
 
 }  // namespace simtest

@@ -20,18 +20,6 @@ namespace {
 
 using simulator::ImpostazioniSimulatore;
 
-struct Giro {
-  ImpostazioniSimulatore imp;
-  simulator::DatiTestata t;
-  std::unique_ptr<simulator::Maglia> m;
-  plat::Surface s{533, 533};
-  explicit Giro(const std::string& testo, ImpostazioniSimulatore i = ImpostazioniSimulatore())
-      : imp(std::move(i)), t(simulator::LeggiTestata(testo)) {
-    m = std::make_unique<simulator::Maglia>(imp, t, simulator::CodicePannello(testo));
-  }
-  const simulator::RisultatoMaglia& Vai() { return m->Cammina(&s, simulator::Vista()); }
-};
-
 // ---- guides -----------------------------------------------------------------------------
 
 TEST(Guide, LatiParitaEGiroAVuoto) {
@@ -82,7 +70,7 @@ TEST(Guide, ControlloRigati) {
     SCOPED_TRACE(c.nome);
     ImpostazioniSimulatore imp;
     imp.Lati[1] = c.latoGuida2;
-    Giro g(testo, imp);
+    Camminata g(testo, imp);
     g.Vai();
     EXPECT_EQ(simulator::RigheSfasate(*g.m), c.sfasate);
   }
@@ -111,9 +99,9 @@ TEST(Guide, ControlloRigati) {
 TEST(Guide, Cronologia) {
   ImpostazioniSimulatore giro;
   giro.GiroAVuoto = 1;
-  Giro a(ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}));
+  Camminata a(ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}));
   a.Vai();
-  Giro b(ConCodice(Testata(60, 50, 20, 10), {0x94, 0xA3, 0x94, 0x9C}), giro);
+  Camminata b(ConCodice(Testata(60, 50, 20, 10), {0x94, 0xA3, 0x94, 0x9C}), giro);
   b.Vai();
   struct Caso {
     const char* nome;
@@ -156,7 +144,7 @@ TEST(Guide, Cronologia) {
 
 TEST(Maglia, FasciaDiStopNelColoreCorrente) {
   // RIGATO 2, then STOP: the stop band below the course line in guide 2's colour.
-  Giro g(ConCodice(Testata(60, 50, 20, 10), {0x96, 0xA0, 0x9C}));
+  Camminata g(ConCodice(Testata(60, 50, 20, 10), {0x96, 0xA0, 0x9C}));
   g.imp.ColoriGuidafili[1] = 65280;
   g.Vai();
   int fasce = 0;
@@ -245,7 +233,7 @@ TEST(Riepilogo, Stampa) {
   imp.PercorsoCampione = "C:\\brisola\\telaio1\\CAMP.KN3";
   imp.GrammiCampione = 100;
   imp.BoccoleCampione = 10000;
-  Giro g(testo, imp);
+  Camminata g(testo, imp);
   const simulator::RisultatoMaglia& r = g.Vai();
   ASSERT_GT(r.BoccoleGuida[1], 0);
   const simulator::RiepilogoDiStampa s = simulator::RiepilogoStampa(testo, "16/12/2026 10:00:00", g.t, r, g.imp);

@@ -52,6 +52,8 @@ std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view perc
   return v;
 }
 
+std::string NomeColore(int guida) { return "Colore " + std::to_string(guida); }
+
 RiepilogoDiStampa RiepilogoStampa(std::string_view testo, std::string_view data, const DatiTestata& t,
                                   const RisultatoMaglia& r, const ImpostazioniSimulatore& imp) {
   RiepilogoDiStampa p;

@@ -40,7 +40,7 @@ void ComponiStampa(Pagina& p, const plat::Surface& disegno, std::string_view per
     if (!r.legenda[k]) continue;
     legenda.Box(0, y, 60, y + 30, imp.ColoreGuida(static_cast<int>(k) + 1), true);
     legenda.Box(0, y, 60, y + 30, 0, false);
-    legenda.Text(70, y + 6, "Colore " + std::to_string(k + 1));
+    legenda.Text(70, y + 6, NomeColore(static_cast<int>(k) + 1));
     y += 45;
   }
   const double spazio = larghezza - lato - 5;

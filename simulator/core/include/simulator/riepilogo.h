@@ -1,6 +1,6 @@
 #pragma once
-// The dimension summary: the texts of the dimension window's labels, in needles and
-// courses or in centimetres.
+// The summaries: the texts of the dimension window's labels, in needles and courses or in
+// centimetres, and the print summary with its legend.
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,11 +13,15 @@
 
 namespace simulator {
 
-// (label name, text) in the order they are filled.  In centimetres the measures are whole
-// centimetres.  In symmetric work the left maximum and the final neckline follow the right.
+// (label name, text) in the order the dimension window shows its labels, which it fills in
+// that order.  In centimetres the measures are whole centimetres.  In symmetric work the
+// left maximum and the final neckline follow the right.
 std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view percorso, std::string_view testo,
                                                            const DatiTestata& t, const RisultatoMaglia& r,
                                                            bool centimetri);
+
+// The legend's caption of guide 1..8: "Colore 1".
+std::string NomeColore(int guida);
 
 // The print summary of the preview: its text (CR LF lines) and which guides the legend
 // shows (those that knitted).  The weights come from the sample of the settings.
