@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/testata.h"
 #include "model/funzioni.h"
 #include "model/libreria.h"
 #include "model/pannello.h"
@@ -215,6 +216,34 @@ TEST_F(Regole, CentimetreTooltipOfTheCourseAndCarriageColumns) {
   EXPECT_EQ(engine::TooltipRiga(t, 42, "2,5", "3"), "");
   EXPECT_EQ(engine::TooltipRiga(t, 33, "", "3"), richiesta);
   EXPECT_EQ(engine::TooltipRiga(t, 33, "2,5", "0"), richiesta);
+}
+
+// Start-up's header after a panel was read: control characters gone from every text, the
+// symmetry value from its field's number, the machine's comb clearance in place of the
+// file's; two columns only for 2.
+TEST_F(Regole, HeaderAfterReading) {
+  struct Caso {
+    const char* predisposizione;
+    int16_t valore;
+    bool dueColonne;
+  };
+  const Caso casi[] = {{"2", 2, true}, {"1", 1, false}, {"2,5", 2, true}, {"3,5", 4, false}, {"", 0, false},
+                       {"\x1A" "3", 3, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.predisposizione);
+    model::ParametriTelaio par;
+    par.IngombroPettiniStandard = 25;
+    model::Pannello p(lib_, elenco_, par);
+    p.Testata.Tipo = "MA\x1AGL";
+    p.Testata.Note1 = "prima\r\n nota\x7F";
+    p.Testata.IngombroPettini = "40";
+    p.Testata.Predisposizione = c.predisposizione;
+    EXPECT_EQ(engine::SistemaTestataLetta(p), c.dueColonne);
+    EXPECT_EQ(p.Testata.Tipo, "MAGL");
+    EXPECT_EQ(p.Testata.Note1, "prima nota");
+    EXPECT_EQ(p.Testata.IngombroPettini, "25");
+    EXPECT_EQ(p.Testata.ValorePredisposizione, c.valore);
+  }
 }
 
 }  // namespace

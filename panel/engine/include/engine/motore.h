@@ -21,7 +21,7 @@ inline constexpr int32_t kContornoMisure = plat::kNero;
 void DisegnaContornato(plat::Surface& superficie, const std::function<void(plat::Surface&)>& disegno);
 
 struct OpzioniRielaborazione {
-  ColoriFilati Colori = plat::kColoriPredefiniti;  // the swatches' colours
+  ColoriFilati Colori = kColoriPredefiniti;  // the swatches' colours
   bool ValoriFinali = true;                        // "Visualizza dati finali"
   bool Misure = true;                              // the editor's measures (false: the manager)
   std::function<void()> AggiornaGriglia;           // the row grid's refresh, after the checks
