@@ -286,6 +286,7 @@ void frmMain::CreaTestata() {
     ui::CampoTesto* c = Campo(d.Campo);
     const C campo = d.Campo;
     c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
+    c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
     switch (d.Tasti) {
       case engine::TastiCampo::Testo:
       case engine::TastiCampo::Note:
@@ -302,18 +303,12 @@ void frmMain::CreaTestata() {
         break;
     }
   }
-  for (C n : {C::CostinaDx, C::CostinaSx, C::ScolloDx, C::ScolloSx}) {
+  for (C n : {C::CostinaDx, C::CostinaSx, C::ScolloDx, C::ScolloSx, C::Frontura}) {
     ui::CampoTesto* c = Campo(n);
-    const QString predefinito = QString::fromLatin1(engine::Dati(n).Iniziale);
-    c->onLostFocus = [this, c, predefinito] {
-      if (!plat::Trim(plat::Cp1252(c->text())).empty()) return;
-      c->setText(predefinito);
-      AggiornaSimulazione();
+    c->onMouseMove = [this, c](QMouseEvent*) {
+      c->setToolTip(plat::QTesto(engine::TooltipCentimetri(plat::Cp1252(c->text()), TestoCampo(C::AghiCm))));
     };
-    c->onMouseMove = [this, c](QMouseEvent*) { TooltipCm(c); };
   }
-  ui::CampoTesto* frontura = Campo(C::Frontura);
-  frontura->onMouseMove = [this, frontura](QMouseEvent*) { TooltipCm(frontura); };
 
   ui::CampoTesto* ing = Campo(C::IngombroPettini);
   ing->onKeyUp = [this, ing](QKeyEvent*) {
@@ -321,21 +316,10 @@ void frmMain::CreaTestata() {
     AggiornaSimulazione();
     ColoraIngombro();
   };
-  ing->onLostFocus = [this, ing] {
-    if (!plat::Trim(plat::Cp1252(ing->text())).empty()) return;
-    ing->setText(QString::number(linea_.Parametri.IngombroPettiniStandard));
-    ColoreTesto(ing, 0);
-    AggiornaSimulazione();
-  };
 
   ui::CampoTesto* pred = Campo(C::Predisposizione);
   pred->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
   pred->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
-  pred->onLostFocus = [this, pred] {
-    if (!plat::Trim(plat::Cp1252(pred->text())).empty()) return;
-    pred->setText(QString::number(pannello_ ? pannello_->Testata.ValorePredisposizione : 1));
-    AggiornaSimulazione();
-  };
 }
 
 void frmMain::CreaDisegno() {
@@ -509,13 +493,7 @@ int frmMain::Form_Load() {
 
   // The command list.
   listaComandi_->clear();
-  for (int i = 0; i < elenco_.NumeroComandi; ++i) {
-    const std::string& n = elenco_.NomeFunzione[static_cast<std::size_t>(elenco_.OrdineFunzioni[static_cast<std::size_t>(i)])];
-    if (n.empty()) continue;
-    const std::string u = plat::UpperCase(n.substr(0, 1));
-    if (static_cast<unsigned char>(u[0]) < 'A') continue;
-    listaComandi_->addItem(plat::QTesto(plat::LowerCase(n)));
-  }
+  for (const std::string& voce : engine::VociListaComandi(elenco_)) listaComandi_->addItem(plat::QTesto(voce));
 
   // Settings.
   imp_ = model::LeggiImpostazioni(linea_.CartellaTelaio);
@@ -696,6 +674,15 @@ void frmMain::Campo_KeyPress(engine::CampoTestata campo, int& keyAscii) {
   }
 }
 
+void frmMain::Campo_LostFocus(engine::CampoTestata campo) {
+  if (!pannello_) return;
+  const std::optional<std::string> t = engine::TestoSeVuoto(*pannello_, campo, TestoCampo(campo));
+  if (!t) return;
+  Campo(campo)->setText(plat::QTesto(*t));
+  if (campo == engine::CampoTestata::IngombroPettini) ColoreTesto(Campo(campo), 0);
+  AggiornaSimulazione();
+}
+
 void frmMain::CampoSuccessivo(engine::CampoTestata campo) {
   engine::StatoCampi stato;
   stato.IngombroModificabile = imp_.IngombroPettiniModificabile == 1;
@@ -706,21 +693,10 @@ void frmMain::CampoSuccessivo(engine::CampoTestata campo) {
 }
 
 void frmMain::ColoraIngombro() {
-  ui::CampoTesto* ing = Campo(engine::CampoTestata::IngombroPettini);
-  const std::string t = plat::Trim(plat::Cp1252(ing->text()));
-  if (t.empty()) return;
-  const int v = model::ArrotondaPari(model::LeggiNumero(t));
-  ColoreTesto(ing, v != linea_.Parametri.IngombroPettiniStandard ? 255 : 0);
-}
-
-void frmMain::TooltipCm(ui::CampoTesto* c) {
-  const std::string aghiCm = TestoCampo(engine::CampoTestata::AghiCm);
-  if (model::LeggiNumero(aghiCm) > 0) {
-    const int v = model::ArrotondaPari(model::LeggiNumero(plat::Cp1252(c->text())));
-    c->setToolTip(plat::QTesto(model::AghiInCm(v, aghiCm) + " cm"));
-  } else {
-    c->setToolTip("Inserisci il fattore Aghi-cm per visualizzare il dato convertito in centimetri");
-  }
+  const engine::CampoTestata ing = engine::CampoTestata::IngombroPettini;
+  if (const std::optional<int32_t> colore =
+          engine::ColoreIngombro(TestoCampo(ing), linea_.Parametri.IngombroPettiniStandard))
+    ColoreTesto(Campo(ing), *colore);
 }
 
 bool frmMain::Predisposizione_KeyDown(QKeyEvent* e) {

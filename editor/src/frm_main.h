@@ -102,9 +102,9 @@ class frmMain : public QMainWindow {
 
   // Header field events.
   void Campo_KeyPress(engine::CampoTestata campo, int& keyAscii);
+  void Campo_LostFocus(engine::CampoTestata campo);
   void CampoSuccessivo(engine::CampoTestata campo);
   void ColoraIngombro();
-  void TooltipCm(ui::CampoTesto* c);
   bool Predisposizione_KeyDown(QKeyEvent* e);
   void Predisposizione_KeyUp(QKeyEvent* e);
   void Spin_MouseDown(EtichettaSpin* caption, int button);

@@ -158,6 +158,32 @@ std::optional<std::string> PassoTenuto(CampoTestata campo, std::string_view test
   return std::to_string(v - kPassoTenuto);
 }
 
+std::optional<std::string> TestoSeVuoto(const model::Pannello& pannello, CampoTestata campo,
+                                        std::string_view testo) {
+  if (!plat::Trim(testo).empty()) return std::nullopt;
+  switch (campo) {
+    case C::CostinaDx:
+    case C::CostinaSx:
+    case C::ScolloDx:
+    case C::ScolloSx: return std::string(Dati(campo).Iniziale);
+    case C::IngombroPettini: return std::to_string(pannello.Parametri().IngombroPettiniStandard);
+    case C::Predisposizione: return std::to_string(pannello.Testata.ValorePredisposizione);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<int32_t> ColoreIngombro(std::string_view testo, int16_t standard) {
+  const std::string t = plat::Trim(testo);
+  if (t.empty()) return std::nullopt;
+  return Valore(t) != standard ? 255 : 0;
+}
+
+std::string TooltipCentimetri(std::string_view testo, std::string_view aghiCm) {
+  if (!(model::LeggiNumero(aghiCm) > 0))
+    return "Inserisci il fattore Aghi-cm per visualizzare il dato convertito in centimetri";
+  return model::AghiInCm(Valore(testo), aghiCm) + " cm";
+}
+
 namespace {
 
 // Control characters leave every header text: the fields never hold one.

@@ -131,6 +131,16 @@ TEST(Testata, KeysOfEachKindOfField) {
   }
 }
 
+// The comb clearance mark and the centimetre tooltip of the needle fields.
+TEST(Testata, CombClearanceMarkAndCentimetreTooltip) {
+  EXPECT_EQ(engine::ColoreIngombro("35", 30), 255);
+  EXPECT_EQ(engine::ColoreIngombro(" 30 ", 30), 0);
+  EXPECT_EQ(engine::ColoreIngombro("  ", 30), std::nullopt);
+  EXPECT_EQ(engine::TooltipCentimetri("100", "2,7"), "37,04 cm");
+  EXPECT_EQ(engine::TooltipCentimetri("100", "0"),
+            "Inserisci il fattore Aghi-cm per visualizzare il dato convertito in centimetri");
+}
+
 TEST(Testata, EnterRingSkipsWhatCannotTakeTheFocus) {
   using C = CampoTestata;
   const engine::StatoCampi nessuno{};

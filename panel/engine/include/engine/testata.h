@@ -108,6 +108,21 @@ EsitoPasso ClicCampo(CampoTestata campo, std::string_view testo, int pulsante);
 // without a beep).
 std::optional<std::string> PassoTenuto(CampoTestata campo, std::string_view testo, int pulsante);
 
+// The text a field gets back when it loses the focus blank: a rib or neckline field its
+// start text, the comb clearance the machine's (shown black), Predisposizione the last
+// accepted value.  None for a field that is not blank or keeps whatever it holds.
+std::optional<std::string> TestoSeVuoto(const model::Pannello& pannello, CampoTestata campo,
+                                        std::string_view testo);
+
+// The colour of the editable comb clearance after a key or a spinner click: red (255)
+// when its number differs from the machine's, black (0) when equal; none while it is blank.
+std::optional<int32_t> ColoreIngombro(std::string_view testo, int16_t standard);
+
+// The tooltip of a field in needles (the rib, neckline and bed-width fields): its number
+// in centimetres by the AghiCm text, or the request for that factor while it is not
+// positive.
+std::string TooltipCentimetri(std::string_view testo, std::string_view aghiCm);
+
 // Start-up after the panel was read or a new one set up: control characters (codes below
 // 32 and 127) leave every header text, ValorePredisposizione is the Predisposizione
 // number, the comb clearance is the machine's.  True when the panel has two columns
