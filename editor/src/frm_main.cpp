@@ -391,23 +391,20 @@ void frmMain::CreaDisegno() {
 void frmMain::CreaMenu() {
   QMenuBar* mb = menuBar();
   mb->setObjectName("menuBar");
-  inserisciRiga_ = mb->addAction("Inserisci riga");
-  inserisciRiga_->setObjectName("InserisciRiga");
-  connect(inserisciRiga_, &QAction::triggered, this, [this] { InserisciRiga_Click(); });
-  eliminaRiga_ = mb->addAction("Elimina riga");
-  eliminaRiga_->setObjectName("EliminaRiga");
-  connect(eliminaRiga_, &QAction::triggered, this, [this] { EliminaRiga_Click(); });
-  salva_ = mb->addAction("Salva");
-  salva_->setObjectName("Salva");
-  connect(salva_, &QAction::triggered, this, [this] { Salva_Click(); });
-  esci_ = mb->addAction("Esci");
-  esci_->setObjectName("Esci");
-  connect(esci_, &QAction::triggered, this, [this] { Esci_Click(); });
+  auto voce = [this](QWidget* menu, const char* nome, const char* testo, void (frmMain::*comando)()) {
+    auto* a = new QAction(QString::fromUtf8(testo), menu);
+    a->setObjectName(nome);
+    menu->addAction(a);
+    connect(a, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+    return a;
+  };
+  inserisciRiga_ = voce(mb, "InserisciRiga", "Inserisci riga", &frmMain::InserisciRiga_Click);
+  eliminaRiga_ = voce(mb, "EliminaRiga", "Elimina riga", &frmMain::EliminaRiga_Click);
+  salva_ = voce(mb, "Salva", "Salva", &frmMain::Salva_Click);
+  esci_ = voce(mb, "Esci", "Esci", &frmMain::Esci_Click);
   QMenu* info = mb->addMenu("?");
   info->setObjectName("Info");
-  informazioni_ = info->addAction("Informazioni");
-  informazioni_->setObjectName("Informazioni");
-  connect(informazioni_, &QAction::triggered, this, [this] { Informazioni_Click(); });
+  informazioni_ = voce(info, "Informazioni", "Informazioni", &frmMain::Informazioni_Click);
 }
 
 void frmMain::AssegnaChiaviAiuto() {
