@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "engine/clic.h"
+#include "engine/disegno.h"
 #include "engine/motore.h"
 #include "engine/regole.h"
 #include "engine/salva.h"
@@ -22,10 +23,8 @@
 #include "griglia.h"
 #include "model/aiuti.h"
 #include "model/libreria_binding.h"
-#include "model/numeri.h"
 #include "model/sorgente.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
@@ -378,9 +377,9 @@ void frmMain::CreaDisegno() {
   chiaviAiuto_.emplace_back(image1, "Azienda_Produttrice");
   etichetta("Label9", "Brisola Sistemi Tessili - Carpi", 720, 7110, 3900, "Azienda_Produttrice");
 
-  picture1_ = new plat::PictureBox(client_, 319, 383);
+  picture1_ = new plat::PictureBox(client_, engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   picture1_->setObjectName("Picture1");
-  Posiziona(picture1_, 6990, 330, 4785, 5745);
+  Posiziona(picture1_, 6990, 330, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
   picture1_->setMouseTracking(true);
   connect(picture1_, &plat::PictureBox::pointerMoved, this,
           [this](const plat::EventoPuntatore& e) { Picture1_MouseMove(e.x, e.y); });

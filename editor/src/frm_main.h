@@ -60,7 +60,7 @@ class frmMain : public QMainWindow {
   void Esci_Click();
   void Informazioni_Click();
 
-  // State for tests and the benchmark.
+  // State for start-up, tests and the benchmark.
   model::Pannello& Pannello() { return *pannello_; }
   engine::Simulazione& Simulazione() { return *sim_; }
   const model::ImpostazioniEditor& Impostazioni() const { return imp_; }
