@@ -1,10 +1,7 @@
 #include "avvio.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 
 #include "model/numeri.h"
@@ -21,8 +18,6 @@ LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma) {
   l.CartellaTelaio = std::string(cartellaProgramma);
   return l;
 }
-
-std::string Rovescia(std::string_view testo) { return std::string(testo.rbegin(), testo.rend()); }
 
 namespace {
 
@@ -116,18 +111,9 @@ std::string FilePannello(const LineaComando& linea) {
 
 FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
   FilePannelloLetto f;
-  const auto host = plat::ToHost(percorso);
-  if (!host) return f;
-  struct stat st;
-  if (::stat(host->c_str(), &st) != 0) {
-    // Nothing there, or a link that names nothing yet; an entry that can't be followed
-    // (a loop of links, a folder on the way without access) is there all the same.
-    const int errore = errno;
-    struct stat l;
-    if (errore != ENOENT && ::lstat(host->c_str(), &l) == 0) f.Stato = StatoFilePannello::NonLeggibile;
-    return f;
-  }
-  std::optional<std::string> testo = S_ISREG(st.st_mode) ? model::LeggiFile(percorso) : std::nullopt;
+  const plat::EntryKind voce = plat::KindOfEntry(percorso);
+  if (voce == plat::EntryKind::None) return f;
+  std::optional<std::string> testo = voce == plat::EntryKind::RegularFile ? model::LeggiFile(percorso) : std::nullopt;
   if (!testo) {
     f.Stato = StatoFilePannello::NonLeggibile;
     return f;
@@ -137,22 +123,6 @@ FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
   f.Stato = pos ? StatoFilePannello::ConSorgente : StatoFilePannello::SenzaSorgente;
   f.Posizione = pos.value_or(0);
   return f;
-}
-
-bool TogliCaratteriDiControllo(model::TestataPannello& t) {
-  bool tolti = false;
-  for (std::string* campo : {&t.Tipo, &t.Taglia, &t.Parte, &t.Frontura, &t.IngombroPettini, &t.Densita,
-                             &t.CostinaDx, &t.CostinaSx, &t.ScolloDx, &t.ScolloSx, &t.AltezzaBordo, &t.AghiCm,
-                             &t.RanghiCm, &t.Predisposizione, &t.Uscita, &t.Note1, &t.Note2, &t.Note3}) {
-    const auto controllo = [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return u < 32 || u == 127;
-    };
-    const auto fine = std::remove_if(campo->begin(), campo->end(), controllo);
-    tolti = tolti || fine != campo->end();
-    campo->erase(fine, campo->end());
-  }
-  return tolti;
 }
 
 }  // namespace editor

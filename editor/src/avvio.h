@@ -24,9 +24,6 @@ LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma);
 // the defaults in `linea`.  A host path ("/home/x/P1") is taken as "Z:\home\x\P1".
 void LeggiLineaComando(std::string_view testo, LineaComando& linea);
 
-// The text reversed.
-std::string Rovescia(std::string_view testo);
-
 // The panel file of the command line: CartellaArchivio \ PannelloAperto ".Kn3".
 std::string FilePannello(const LineaComando& linea);
 
@@ -47,9 +44,5 @@ struct FilePannelloLetto {
 
 // Reads the panel file at `percorso` as start-up does and says what it found.
 FilePannelloLetto LeggiFilePannello(std::string_view percorso);
-
-// Control characters (codes below 32 and 127) removed from every header text: the header
-// fields never hold one, whichever way it came (a file, a paste).  true when any was there.
-bool TogliCaratteriDiControllo(model::TestataPannello& testata);
 
 }  // namespace editor

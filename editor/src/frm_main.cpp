@@ -15,20 +15,19 @@
 #include <cmath>
 
 #include "engine/clic.h"
+#include "engine/disegno.h"
 #include "engine/motore.h"
 #include "engine/regole.h"
 #include "engine/salva.h"
+#include "engine/testata.h"
 #include "griglia.h"
 #include "model/aiuti.h"
 #include "model/libreria_binding.h"
-#include "model/numeri.h"
 #include "model/sorgente.h"
-#include "platform/draw/colors.h"
-#include "platform/draw/keys.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/testo.h"
 #include "platform/qt/window.h"
 #include "platform/text.h"
 #include "popup.h"
@@ -53,9 +52,6 @@ const char* const kNomeVuoto =
     "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
     "Contattare l'assistenza tecnica.";
 
-QString Q(const std::string& cp1252) { return QString::fromStdString(plat::Cp1252ToUtf8(cp1252)); }
-std::string S(const QString& q) { return plat::Utf8ToCp1252(q.toStdString()); }
-
 constexpr long kGrigioTesto = 0x808080;
 // The header frame starts at the window's top; the places of its contents are written in
 // the coordinates of a frame starting 105 twips above it, and shifted by this.
@@ -65,28 +61,6 @@ constexpr int kSpostamentoTestata = -105;
 constexpr int kColonnaDidascalie = 2700;
 // Where the drawing's area begins: the large help pane ends there.
 constexpr int kFinePannelloAiuto = 6960;
-
-// A caption that steps a header field: press and release with the button.
-class EtichettaSpin : public QLabel {
- public:
-  EtichettaSpin(const QString& text, QWidget* parent, const QString& name) : QLabel(text, parent) {
-    setObjectName(name);
-    setCursor(Qt::SizeVerCursor);
-    setMouseTracking(true);
-  }
-  std::function<void(int button)> onMouseDown, onMouseUp;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    if (onMouseDown) onMouseDown(PulsanteVb(e->button()));
-  }
-  void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (onMouseDown) onMouseDown(PulsanteVb(e->button()));
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (onMouseUp) onMouseUp(PulsanteVb(e->button()));
-  }
-};
 
 // A square swatch of one yarn colour.
 class Campione : public QLabel {
@@ -120,6 +94,33 @@ void Sfondo(QWidget* w, long packed) {
 }
 
 }  // namespace
+
+// A caption that steps a header field: press and release with the button.
+class EtichettaSpin : public QLabel {
+ public:
+  EtichettaSpin(const QString& text, QWidget* parent, const char* name, engine::CampoTestata campo)
+      : QLabel(text, parent), campo_(campo) {
+    setObjectName(name);
+    setCursor(Qt::SizeVerCursor);
+    setMouseTracking(true);
+  }
+  engine::CampoTestata Campo() const { return campo_; }
+  std::function<void(int button)> onMouseDown, onMouseUp;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (onMouseDown) onMouseDown(PulsanteVb(e->button()));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (onMouseDown) onMouseDown(PulsanteVb(e->button()));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (onMouseUp) onMouseUp(PulsanteVb(e->button()));
+  }
+
+ private:
+  engine::CampoTestata campo_;
+};
 
 frmMain::frmMain(std::string lineaComando, std::string cartellaProgramma)
     : lineaComando_(std::move(lineaComando)), cartellaProgramma_(std::move(cartellaProgramma)) {
@@ -204,74 +205,70 @@ void frmMain::CreaTestata() {
     l->setObjectName(name);
     ColoreTesto(l, 0xFFFFFF);
     Posiziona(l, x, y + 30 + kSpostamentoTestata, w, 255);
+    chiaviAiuto_.emplace_back(l, nullptr);
     return l;
   };
-  auto spin = [this](const char* name, const char* text, int x, int y, int w) {
-    auto* l = new EtichettaSpin(QString::fromUtf8(text), frame1_, name);
+  auto spin = [this](const char* name, const char* text, int x, int y, int w, engine::CampoTestata campo,
+                     const char* chiave) {
+    auto* l = new EtichettaSpin(QString::fromUtf8(text), frame1_, name, campo);
     ColoreTesto(l, 0xFFFFFF);
     Posiziona(l, x, y + 30 + kSpostamentoTestata, w, 255);
+    l->onMouseDown = [this, l](int b) { Spin_MouseDown(l, b); };
+    l->onMouseUp = [this, l](int b) { Spin_MouseUp(l, b); };
+    chiaviAiuto_.emplace_back(l, chiave);
     return l;
   };
-  auto campo = [this](const char* name, int maxLen, int x, int y, int w) {
-    auto* c = new ui::CampoTesto(frame1_, name);
-    c->setMaxLength(maxLen);
-    Posiziona(c, x, y + kSpostamentoTestata, w, 285);
-    return c;
-  };
 
-  // Row 1: type, size, part.
+  using C = engine::CampoTestata;
   etichetta("Label1", "Tipo", 120, 210, 600);
-  campo("Tipo", 5, 780, 210, 750);
   etichetta("Label2", "Taglia", 1650, 210, 570);
-  campo("Taglia", 2, 2220, 210, 405);
   etichetta("Label3", "Parte", kColonnaDidascalie, 210, 3720 - kColonnaDidascalie);
-  campo("Parte", 10, 3720, 210, 1500);
-  // Row 2: needle bed, density.
   etichetta("Label4", "Frontura", 120, 555, 840);
-  campo("Frontura", 3, 1080, 555, 510);
   etichetta("Label5", "Densità", kColonnaDidascalie, 555, 3720 - kColonnaDidascalie);
-  campo("Densita", 8, 3720, 555, 1200);
-  // Row 3: comb clearance, symmetry setting, exit.
-  etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
-  spin("Label8", "Ingombro pettini", 120, 900, 1500)->hide();
-  campo("IngombroPettini", 2, 1680, 900, 405);
+  label19_ = etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
+  label8_ = spin("Label8", "Ingombro pettini", 120, 900, 1500, C::IngombroPettini, "IngombroPettini_Label");
+  label8_->hide();
   etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
-  campo("Predisposizione", 1, 3720, 900, 300);
   etichetta("Label15", "Uscita", 4140, 900, 600);
-  campo("Uscita", 2, 4740, 900, 405);
-  // Rows 4 to 6: rib and neckline, right and left; the density factors.
-  spin("Label6", "Costina", 120, 1245, 780);
-  spin("CDx", "Dx", 930, 1245, 255)->hide();
-  campo("CostinaDx", 3, 1200, 1245, 510);
-  spin("CSx", "Sx", 1770, 1245, 255)->hide();
-  campo("CostinaSx", 3, 2040, 1245, 510)->hide();
+  label6_ = spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
+  cdx_ = spin("CDx", "Dx", 930, 1245, 255, C::CostinaDx, "CostinaDx_Label");
+  csx_ = spin("CSx", "Sx", 1770, 1245, 255, C::CostinaSx, "CostinaSx_Label");
   etichetta("Label12", "Alt.bordo", kColonnaDidascalie, 1245, 3720 - kColonnaDidascalie);
-  campo("AltezzaBordo", 5, 3720, 1245, 750);
-  spin("Label7", "Scollo", 120, 1590, 780);
-  spin("SDx", "Dx", 930, 1590, 255)->hide();
-  campo("ScolloDx", 3, 1200, 1590, 510);
-  spin("SSx", "Sx", 1770, 1590, 255)->hide();
-  campo("ScolloSx", 3, 2040, 1590, 510)->hide();
+  label7_ = spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
+  sdx_ = spin("SDx", "Dx", 930, 1590, 255, C::ScolloDx, "ScolloDx_Label");
+  ssx_ = spin("SSx", "Sx", 1770, 1590, 255, C::ScolloSx, "ScolloSx_Label");
   etichetta("Label13", "Aghi-cm", kColonnaDidascalie, 1590, 3720 - kColonnaDidascalie);
-  campo("AghiCm", 5, 3720, 1590, 750);
   etichetta("Label14", "Ranghi-cm", kColonnaDidascalie, 1935, 3720 - kColonnaDidascalie);
-  campo("RanghiCm", 5, 3720, 1935, 750);
-  // Notes.
   etichetta("Label11", "Note", 120, 2325, 600);
-  campo("Note1", 39, 780, 2325, 4440);
-  campo("Note2", 39, 780, 2640, 4440);
-  campo("Note3", 39, 780, 2955, 4440);
+  for (EtichettaSpin* l : {cdx_, csx_, sdx_, ssx_}) l->hide();
 
-  // Start texts.
-  Campo("CostinaDx")->setText("100");
-  Campo("CostinaSx")->setText("100");
-  Campo("ScolloDx")->setText("1");
-  Campo("ScolloSx")->setText("1");
-  Campo("Predisposizione")->setText("1");
-  Campo("Uscita")->setText("1");
+  // The fields' places (twips, in the order of engine::CampoTestata) and help keys.
+  struct Posto {
+    int x, y, w;
+    const char* chiave;
+  };
+  static constexpr std::array<Posto, engine::kNumeroCampiTestata> kPosti = {{
+      {780, 210, 750, "Tipo"},           {2220, 210, 405, "Taglia"},       {3720, 210, 1500, "Parte"},
+      {1080, 555, 510, "Frontura"},      {1680, 900, 405, "Ingombro_Pettini"}, {3720, 555, 1200, "Densita"},
+      {1200, 1245, 510, "Costina_DX"},   {2040, 1245, 510, "Costina_SX"},  {1200, 1590, 510, "Scollo_DX"},
+      {2040, 1590, 510, "Scollo_SX"},    {3720, 1245, 750, "Altezza_Bordo"}, {3720, 1590, 750, "Aghi_cm"},
+      {3720, 1935, 750, "Ranghi_cm"},    {3720, 900, 300, "Predisposizione"}, {4740, 900, 405, "Uscita"},
+      {780, 2325, 4440, "Note"},         {780, 2640, 4440, "Note"},        {780, 2955, 4440, "Note"},
+  }};
+  for (const engine::DatiCampo& d : engine::CampiTestata()) {
+    const Posto& p = kPosti[static_cast<std::size_t>(d.Campo)];
+    auto* c = new ui::CampoTesto(frame1_, QString::fromLatin1(d.Nome));
+    c->setMaxLength(d.Larghezza);
+    Posiziona(c, p.x, p.y + kSpostamentoTestata, p.w, 285);
+    c->setText(QString::fromLatin1(d.Iniziale));
+    chiaviAiuto_.emplace_back(c, p.chiave);
+    campi_[static_cast<std::size_t>(d.Campo)] = c;
+  }
+  Campo(C::CostinaSx)->hide();
+  Campo(C::ScolloSx)->hide();
 
   // Read-only fields: grey text, out of the tab order.
-  for (const char* n : {"Frontura", "Uscita", "IngombroPettini"}) {
+  for (C n : {C::Frontura, C::Uscita, C::IngombroPettini}) {
     ui::CampoTesto* c = Campo(n);
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::ClickFocus);
@@ -279,128 +276,49 @@ void frmMain::CreaTestata() {
   }
 
   // Tab order: the Enter ring's order.
-  const char* const ordine[] = {"Tipo",      "Taglia",   "Parte",     "IngombroPettini", "Densita",
-                                "CostinaDx", "CostinaSx", "ScolloDx", "ScolloSx",        "AltezzaBordo",
-                                "AghiCm",    "RanghiCm", "Predisposizione", "Note1", "Note2", "Note3"};
-  for (std::size_t i = 0; i + 1 < std::size(ordine); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
+  const auto& ordine = engine::OrdineInvio();
+  for (std::size_t i = 0; i + 1 < ordine.size(); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
 
-  // Key handling.
-  auto spazioTrattino = [this](ui::CampoTesto* c) {
-    c->onKeyPress = [this, c](int& k) {
-      if (k == 13) {
-        k = 0;
-        CampoSuccessivo(c);
-      } else if (k == ' ') {
-        k = '-';
-      }
-    };
-    c->onChange = [this] { if (caricato_) SetPannelloModificato(true); };
-  };
-  for (const char* n : {"Tipo", "Taglia", "Parte", "Densita"}) spazioTrattino(Campo(n));
-  for (const char* n : {"Note1", "Note2", "Note3"}) {
-    ui::CampoTesto* c = Campo(n);
-    c->onKeyPress = [this, c](int& k) {
-      if (k == 13) {
-        k = 0;
-        CampoSuccessivo(c);
-      }
-    };
-    c->onChange = [this] { if (caricato_) SetPannelloModificato(true); };
+  // Key handling: every field through one handler; then what each kind does on a change,
+  // a key release and the loss of the focus.
+  for (const engine::DatiCampo& d : engine::CampiTestata()) {
+    ui::CampoTesto* c = Campo(d.Campo);
+    const C campo = d.Campo;
+    c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
+    c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
+    switch (d.Tasti) {
+      case engine::TastiCampo::Testo:
+      case engine::TastiCampo::Note:
+        c->onChange = [this] {
+          if (caricato_) SetPannelloModificato(true);
+        };
+        break;
+      case engine::TastiCampo::Intero:
+      case engine::TastiCampo::Decimale:
+        c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
+        break;
+      case engine::TastiCampo::Predisposizione:
+      case engine::TastiCampo::SolaLettura:
+        break;
+    }
   }
-  auto intero = [this](ui::CampoTesto* c, const char* predefinito) {
-    c->onKeyPress = [this, c](int& k) {
-      if (k == 13) {
-        k = 0;
-        CampoSuccessivo(c);
-        return;
-      }
-      if (plat::TastoNonIntero(static_cast<int16_t>(k)) != 0) {
-        plat::Beep();
-        k = 0;
-      }
+  for (C n : {C::CostinaDx, C::CostinaSx, C::ScolloDx, C::ScolloSx, C::Frontura}) {
+    ui::CampoTesto* c = Campo(n);
+    c->onMouseMove = [this, c](QMouseEvent*) {
+      c->setToolTip(plat::QTesto(engine::TooltipCentimetri(plat::Cp1252(c->text()), TestoCampo(C::AghiCm))));
     };
-    c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
-    c->onLostFocus = [this, c, predefinito] {
-      if (!plat::Trim(S(c->text())).empty()) return;
-      c->setText(QString::fromLatin1(predefinito));
-      AggiornaSimulazione();
-    };
-    c->onMouseMove = [this, c](QMouseEvent*) { TooltipCm(c); };
-  };
-  intero(Campo("CostinaDx"), "100");
-  intero(Campo("CostinaSx"), "100");
-  intero(Campo("ScolloDx"), "1");
-  intero(Campo("ScolloSx"), "1");
-  Campo("Frontura")->onMouseMove = [this](QMouseEvent*) { TooltipCm(Campo("Frontura")); };
+  }
 
-  ui::CampoTesto* ing = Campo("IngombroPettini");
-  ing->onKeyPress = [this, ing](int& k) {
-    if (k == 13) {
-      k = 0;
-      CampoSuccessivo(ing);
-      return;
-    }
-    if (plat::TastoNonIntero(static_cast<int16_t>(k)) != 0) {
-      plat::Beep();
-      k = 0;
-    }
-  };
+  ui::CampoTesto* ing = Campo(C::IngombroPettini);
   ing->onKeyUp = [this, ing](QKeyEvent*) {
     if (ing->isReadOnly()) return;
     AggiornaSimulazione();
     ColoraIngombro();
   };
-  ing->onLostFocus = [this, ing] {
-    if (!plat::Trim(S(ing->text())).empty()) return;
-    ing->setText(QString::number(linea_.Parametri.IngombroPettiniStandard));
-    ColoreTesto(ing, 0);
-    AggiornaSimulazione();
-  };
 
-  for (const char* n : {"AltezzaBordo", "AghiCm", "RanghiCm"}) {
-    ui::CampoTesto* c = Campo(n);
-    c->onKeyPress = [this, c](int& k) {
-      if (k == 13) {
-        k = 0;
-        CampoSuccessivo(c);
-        return;
-      }
-      int16_t t = static_cast<int16_t>(k);
-      if (plat::ControllaSeparatore(S(c->text()), t) != 0) {
-        plat::Beep();
-        k = 0;
-        return;
-      }
-      if (plat::TastoNonDecimale(t) != 0) {
-        plat::Beep();
-        k = 0;
-      }
-    };
-    c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
-  }
-
-  ui::CampoTesto* pred = Campo("Predisposizione");
+  ui::CampoTesto* pred = Campo(C::Predisposizione);
   pred->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
   pred->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
-  pred->onLostFocus = [this, pred] {
-    if (!plat::Trim(S(pred->text())).empty()) return;
-    pred->setText(QString::number(pannello_ ? pannello_->Testata.ValorePredisposizione : 1));
-    AggiornaSimulazione();
-  };
-
-  // Spinner captions.
-  struct Spin {
-    const char* caption;
-    const char* field;
-  };
-  for (Spin s : {Spin{"Label6", "CostinaDx"}, Spin{"CDx", "CostinaDx"}, Spin{"CSx", "CostinaSx"},
-                 Spin{"Label7", "ScolloDx"}, Spin{"SDx", "ScolloDx"}, Spin{"SSx", "ScolloSx"},
-                 Spin{"Label8", "IngombroPettini"}}) {
-    auto* l = static_cast<EtichettaSpin*>(frame1_->findChild<QLabel*>(s.caption));
-    l->onMouseDown = [this, l](int b) { Spin_MouseDown(l, b); };
-    l->onMouseUp = [this, l](int b) { Spin_MouseUp(l, b); };
-    l->setProperty("campo", QString::fromLatin1(s.field));
-  }
 }
 
 void frmMain::CreaDisegno() {
@@ -410,18 +328,19 @@ void frmMain::CreaDisegno() {
   Sfondo(picture2_, 0x404040);
   picture2_->setMouseTracking(true);
 
-  auto etichetta = [this](const char* name, const QString& text, int x, int y, int w) {
+  auto etichetta = [this](const char* name, const QString& text, int x, int y, int w, const char* chiave) {
     auto* l = new QLabel(text, picture2_);
     l->setObjectName(name);
     ColoreTesto(l, 0xFFFFFF);
     Posiziona(l, x, y, w, 255);
     l->setMouseTracking(true);
+    chiaviAiuto_.emplace_back(l, chiave);
     return l;
   };
-  etichetta("Label16", "Ranghi:", 60, 45, 780);
-  lblRanghi_ = etichetta("lblRanghi", QString(), 840, 45, 1560);
-  etichetta("Label17", "Aghi:", 2460, 45, 540);
-  lblAghi_ = etichetta("lblAghi", QString(), 3000, 45, 1800);
+  etichetta("Label16", "Ranghi:", 60, 45, 780, nullptr);
+  lblRanghi_ = etichetta("lblRanghi", QString(), 840, 45, 1560, "Ranghi_Disegno");
+  etichetta("Label17", "Aghi:", 2460, 45, 540, nullptr);
+  lblAghi_ = etichetta("lblAghi", QString(), 3000, 45, 1800, "Aghi_Disegno");
   for (QLabel* l : {lblRanghi_, lblAghi_}) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setPixelSize(11);
@@ -433,8 +352,9 @@ void frmMain::CreaDisegno() {
   valoriFinali_->setChecked(true);
   Posiziona(valoriFinali_, 60, 6150, 255, 255);
   connect(valoriFinali_, &QCheckBox::clicked, this, [this] { ValoriFinali_Click(); });
+  chiaviAiuto_.emplace_back(valoriFinali_, "Visualizza_Dati_Finali");
   // A click on the caption ticks the box, as on the box itself.
-  label18_ = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400);
+  label18_ = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400, "Visualizza_Dati_Finali");
   label18_->installEventFilter(this);
 
   for (int i = 0; i < 8; ++i) {
@@ -447,17 +367,19 @@ void frmMain::CreaDisegno() {
   reset_->setObjectName("Reset");
   Posiziona(reset_, 2820, 6480, 1200, 375);
   connect(reset_, &QPushButton::clicked, this, [this] { Reset_Click(); });
+  chiaviAiuto_.emplace_back(reset_, "Ripristina_Colori");
 
   auto* image1 = new QLabel(picture2_);
   image1->setObjectName("Image1");
   Posiziona(image1, 60, 6960, 540, 540);
   image1->setPixmap(ui::Logo(image1->width()));
   image1->setMouseTracking(true);
-  etichetta("Label9", "Brisola Sistemi Tessili - Carpi", 720, 7110, 3900);
+  chiaviAiuto_.emplace_back(image1, "Azienda_Produttrice");
+  etichetta("Label9", "Brisola Sistemi Tessili - Carpi", 720, 7110, 3900, "Azienda_Produttrice");
 
-  picture1_ = new plat::PictureBox(client_, 319, 383);
+  picture1_ = new plat::PictureBox(client_, engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   picture1_->setObjectName("Picture1");
-  Posiziona(picture1_, 6990, 330, 4785, 5745);
+  Posiziona(picture1_, 6990, 330, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
   picture1_->setMouseTracking(true);
   connect(picture1_, &plat::PictureBox::pointerMoved, this,
           [this](const plat::EventoPuntatore& e) { Picture1_MouseMove(e.x, e.y); });
@@ -468,58 +390,39 @@ void frmMain::CreaDisegno() {
 void frmMain::CreaMenu() {
   QMenuBar* mb = menuBar();
   mb->setObjectName("menuBar");
-  inserisciRiga_ = mb->addAction("Inserisci riga");
-  inserisciRiga_->setObjectName("InserisciRiga");
-  connect(inserisciRiga_, &QAction::triggered, this, [this] { InserisciRiga_Click(); });
-  eliminaRiga_ = mb->addAction("Elimina riga");
-  eliminaRiga_->setObjectName("EliminaRiga");
-  connect(eliminaRiga_, &QAction::triggered, this, [this] { EliminaRiga_Click(); });
-  salva_ = mb->addAction("Salva");
-  salva_->setObjectName("Salva");
-  connect(salva_, &QAction::triggered, this, [this] { Salva_Click(); });
-  esci_ = mb->addAction("Esci");
-  esci_->setObjectName("Esci");
-  connect(esci_, &QAction::triggered, this, [this] { Esci_Click(); });
+  auto voce = [this](QWidget* menu, const char* nome, const char* testo, void (frmMain::*comando)()) {
+    auto* a = new QAction(QString::fromUtf8(testo), menu);
+    a->setObjectName(nome);
+    menu->addAction(a);
+    connect(a, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+    return a;
+  };
+  inserisciRiga_ = voce(mb, "InserisciRiga", "Inserisci riga", &frmMain::InserisciRiga_Click);
+  eliminaRiga_ = voce(mb, "EliminaRiga", "Elimina riga", &frmMain::EliminaRiga_Click);
+  salva_ = voce(mb, "Salva", "Salva", &frmMain::Salva_Click);
+  esci_ = voce(mb, "Esci", "Esci", &frmMain::Esci_Click);
   QMenu* info = mb->addMenu("?");
   info->setObjectName("Info");
-  informazioni_ = info->addAction("Informazioni");
-  informazioni_->setObjectName("Informazioni");
-  connect(informazioni_, &QAction::triggered, this, [this] { Informazioni_Click(); });
+  informazioni_ = voce(info, "Informazioni", "Informazioni", &frmMain::Informazioni_Click);
 }
 
 void frmMain::AssegnaChiaviAiuto() {
-  struct K {
-    const char* control;
-    const char* key;
-  };
-  for (K k : {K{"Tipo", "Tipo"}, K{"Taglia", "Taglia"}, K{"Parte", "Parte"}, K{"Densita", "Densita"},
-              K{"Frontura", "Frontura"}, K{"Predisposizione", "Predisposizione"}, K{"Uscita", "Uscita"},
-              K{"CostinaDx", "Costina_DX"}, K{"CostinaSx", "Costina_SX"}, K{"ScolloDx", "Scollo_DX"},
-              K{"ScolloSx", "Scollo_SX"}, K{"IngombroPettini", "Ingombro_Pettini"},
-              K{"AltezzaBordo", "Altezza_Bordo"}, K{"AghiCm", "Aghi_cm"}, K{"RanghiCm", "Ranghi_cm"},
-              K{"Note1", "Note"}, K{"Note2", "Note"}, K{"Note3", "Note"}, K{"Label6", "CostinaDx_Label"},
-              K{"CDx", "CostinaDx_Label"}, K{"CSx", "CostinaSx_Label"}, K{"Label7", "ScolloDx_Label"},
-              K{"SDx", "ScolloDx_Label"}, K{"SSx", "ScolloSx_Label"}, K{"Label8", "IngombroPettini_Label"},
-              K{"lblRanghi", "Ranghi_Disegno"}, K{"lblAghi", "Aghi_Disegno"},
-              K{"ValoriFinali", "Visualizza_Dati_Finali"}, K{"Label18", "Visualizza_Dati_Finali"},
-              K{"Reset", "Ripristina_Colori"}, K{"Image1", "Azienda_Produttrice"},
-              K{"Label9", "Azienda_Produttrice"}}) {
-    esperto_->AssegnaChiave(client_->findChild<QWidget*>(k.control), std::string(k.key));
+  for (const auto& [controllo, chiave] : chiaviAiuto_) {
+    if (chiave != nullptr) {
+      esperto_->AssegnaChiave(controllo, std::string(chiave));
+    } else {
+      esperto_->AssegnaNiente(controllo);
+    }
   }
+  chiaviAiuto_.clear();
   esperto_->AssegnaChiave(listaComandi_->viewport(), std::string("Elenco_Funzioni"));
   for (QLabel* c : colori_) esperto_->AssegnaChiave(c, std::string("Cambio_Colore"));
-  for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label10", "Label11", "Label12",
-                        "Label13", "Label14", "Label15", "Label19", "Label16", "Label17"}) {
-    esperto_->AssegnaNiente(client_->findChild<QWidget*>(n));
-  }
   esperto_->AssegnaNiente(picture2_);  // the swatches' container passes no key
   esperto_->AssegnaOff(frame1_);
   esperto_->AssegnaOff(client_);
 }
 
-ui::CampoTesto* frmMain::Campo(const char* name) const {
-  return frame1_->findChild<ui::CampoTesto*>(QString::fromLatin1(name));
-}
+std::string frmMain::TestoCampo(engine::CampoTestata campo) const { return plat::Cp1252(Campo(campo)->text()); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -531,21 +434,20 @@ int frmMain::Form_Load() {
                            QString::fromUtf8("Il file TRAMEO.DLL è assente. Contattare l'assistenza tecnica."));
     return 1;
   }
-  // Cursor and grid.
   uscitaConfermata_ = false;
 
-  // ApriPannello: command line, function list, panel.
+  // The command line, the machine function list, the panel.
   linea_ = LineaComandoPredefinita(cartellaProgramma_);
   if (!plat::Trim(lineaComando_).empty()) LeggiLineaComando(lineaComando_, linea_);
   if (plat::Trim(linea_.PannelloAperto).empty()) {
     // A path ending in "\": the panel would be the nameless (hidden) file ".Kn3".
-    plat::MessaggioCritico(this, kTitolo, Q(kNomeVuoto));
+    plat::MessaggioCritico(this, kTitolo, plat::QTesto(kNomeVuoto));
     return 4;
   }
   model::Libreria& lib = model::LibreriaProgramma();
   const model::EsitoFunzioni ef = model::CaricaFunzioniMacchina(elenco_, lib, linea_.CartellaTelaio);
   if (!ef.Ok()) {
-    plat::MessaggioCritico(this, kTitolo, Q(ef.Messaggio));
+    plat::MessaggioCritico(this, kTitolo, plat::QTesto(ef.Messaggio));
     return 2;
   }
   pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
@@ -553,57 +455,47 @@ int frmMain::Form_Load() {
   bool letto = false;
   const FilePannelloLetto f = LeggiFilePannello(FilePannello(linea_));
   if (f.Stato == StatoFilePannello::NonLeggibile) {
-    plat::MessaggioCritico(this, kTitolo, Q(model::MessaggioPannelloNonValido(linea_.PannelloAperto)));
+    plat::MessaggioCritico(this, kTitolo, plat::QTesto(model::MessaggioPannelloNonValido(linea_.PannelloAperto)));
   } else if (f.Stato == StatoFilePannello::ConSorgente) {
     model::RisultatoLettura r = model::LeggiPannello(*pannello_, f.Testo, f.Posizione, linea_.PannelloAperto);
     if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
-      plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
+      plat::MessaggioCritico(this, kTitolo, plat::QTesto(r.Messaggio));
       return 3;
     }
     if (!r.Ok()) {
-      plat::MessaggioCritico(this, kTitolo, Q(r.Messaggio));
+      plat::MessaggioCritico(this, kTitolo, plat::QTesto(r.Messaggio));
     } else {
       letto = true;
     }
   }
   // Whatever stands there and was not read as a panel is replaced only when the user says so.
-  fileNonLetto_ = f.Stato != StatoFilePannello::Assente && !letto;
+  guardia_.Apertura(f.Stato != StatoFilePannello::Assente, letto);
   if (!letto) pannello_->NuovoPannello();
-  model::TestataPannello& t = pannello_->Testata;
-  TogliCaratteriDiControllo(t);
-  t.ValorePredisposizione = static_cast<int16_t>(model::ArrotondaPari(model::LeggiNumero(t.Predisposizione)));
-  t.IngombroPettini = std::to_string(linea_.Parametri.IngombroPettiniStandard);
+  const bool dueColonne = engine::SistemaTestataLetta(*pannello_);
   CampiDaTestata();
-  const bool due = t.ValorePredisposizione == 2;
-  MostraColonnaSinistra(due, due);
+  MostraColonnaSinistra(dueColonne, dueColonne);
 
   // Fixed size, centred, caption.
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
   adjustSize();
   setFixedSize(sizeHint());
   plat::CentraForm(this);
-  setWindowTitle(Q("Trameo - Pannello: " + linea_.CartellaArchivio + "\\" + linea_.PannelloAperto));
+  setWindowTitle(plat::QTesto("Trameo - Pannello: " + linea_.CartellaArchivio + "\\" + linea_.PannelloAperto));
 
-  // 8.-9.
+  // The swatches' default colours; the readout waits for the pointer.
   ImpostaColori();
   lblRanghi_->setText("misura puntatore");
   lblAghi_->setText("misura puntatore");
 
   // The command list.
   listaComandi_->clear();
-  for (int i = 0; i < elenco_.NumeroComandi; ++i) {
-    const std::string& n = elenco_.NomeFunzione[static_cast<std::size_t>(elenco_.OrdineFunzioni[static_cast<std::size_t>(i)])];
-    if (n.empty()) continue;
-    const std::string u = plat::UpperCase(n.substr(0, 1));
-    if (static_cast<unsigned char>(u[0]) < 'A') continue;
-    listaComandi_->addItem(Q(plat::LowerCase(n)));
-  }
+  for (const std::string& voce : engine::VociListaComandi(elenco_)) listaComandi_->addItem(plat::QTesto(voce));
 
   // Settings.
   imp_ = model::LeggiImpostazioni(linea_.CartellaTelaio);
   esperto_->EspertoModo(imp_.ModoEsperto);
   if (imp_.IngombroPettiniModificabile == 1) {
-    ui::CampoTesto* ing = Campo("IngombroPettini");
+    ui::CampoTesto* ing = Campo(engine::CampoTestata::IngombroPettini);
     ing->setReadOnly(false);
     ing->setFocusPolicy(Qt::StrongFocus);
     ColoreTesto(ing, 0);
@@ -620,65 +512,39 @@ int frmMain::Form_Load() {
 
   // The comb clearance caption.
   const bool modificabile = imp_.IngombroPettiniModificabile == 1;
-  frame1_->findChild<QLabel*>("Label8")->setVisible(modificabile);
-  frame1_->findChild<QLabel*>("Label19")->setVisible(!modificabile);
+  label8_->setVisible(modificabile);
+  label19_->setVisible(!modificabile);
   return 0;
 }
 
 void frmMain::TestataDaCampi() {
   if (!pannello_) return;
-  model::TestataPannello& t = pannello_->Testata;
-  t.Tipo = S(Campo("Tipo")->text());
-  t.Taglia = S(Campo("Taglia")->text());
-  t.Parte = S(Campo("Parte")->text());
-  t.Frontura = S(Campo("Frontura")->text());
-  t.IngombroPettini = S(Campo("IngombroPettini")->text());
-  t.Densita = S(Campo("Densita")->text());
-  t.CostinaDx = S(Campo("CostinaDx")->text());
-  t.CostinaSx = S(Campo("CostinaSx")->text());
-  t.ScolloDx = S(Campo("ScolloDx")->text());
-  t.ScolloSx = S(Campo("ScolloSx")->text());
-  t.AltezzaBordo = S(Campo("AltezzaBordo")->text());
-  t.AghiCm = S(Campo("AghiCm")->text());
-  t.RanghiCm = S(Campo("RanghiCm")->text());
-  t.Predisposizione = S(Campo("Predisposizione")->text());
-  t.Uscita = S(Campo("Uscita")->text());
-  t.Note1 = S(Campo("Note1")->text());
-  t.Note2 = S(Campo("Note2")->text());
-  t.Note3 = S(Campo("Note3")->text());
+  for (const engine::DatiCampo& d : engine::CampiTestata())
+    engine::TestoCampo(pannello_->Testata, d.Campo) = TestoCampo(d.Campo);
 }
 
 void frmMain::CampiDaTestata() {
-  const model::TestataPannello& t = pannello_->Testata;
-  struct C {
-    const char* n;
-    const std::string* v;
-  };
-  for (C c : {C{"Tipo", &t.Tipo}, C{"Taglia", &t.Taglia}, C{"Parte", &t.Parte}, C{"Frontura", &t.Frontura},
-              C{"IngombroPettini", &t.IngombroPettini}, C{"Densita", &t.Densita}, C{"CostinaDx", &t.CostinaDx},
-              C{"CostinaSx", &t.CostinaSx}, C{"ScolloDx", &t.ScolloDx}, C{"ScolloSx", &t.ScolloSx},
-              C{"AltezzaBordo", &t.AltezzaBordo}, C{"AghiCm", &t.AghiCm}, C{"RanghiCm", &t.RanghiCm},
-              C{"Predisposizione", &t.Predisposizione}, C{"Uscita", &t.Uscita}, C{"Note1", &t.Note1},
-              C{"Note2", &t.Note2}, C{"Note3", &t.Note3}}) {
-    ui::CampoTesto* f = Campo(c.n);
-    const QString q = Q(*c.v);
+  for (const engine::DatiCampo& d : engine::CampiTestata()) {
+    ui::CampoTesto* f = Campo(d.Campo);
+    const QString q = plat::QTesto(engine::TestoCampo(pannello_->Testata, d.Campo));
     if (f->text() != q) f->setText(q);
   }
 }
 
 void frmMain::MostraColonnaSinistra(bool costina, bool scollo) {
+  using C = engine::CampoTestata;
   if (costina) {
-    for (const char* n : {"CostinaSx"}) Campo(n)->show();
-    for (const char* n : {"CDx", "CSx"}) frame1_->findChild<QLabel*>(n)->show();
+    Campo(C::CostinaSx)->show();
+    for (QLabel* l : {cdx_, csx_}) l->show();
   }
   if (scollo) {
-    for (const char* n : {"ScolloSx"}) Campo(n)->show();
-    for (const char* n : {"SDx", "SSx"}) frame1_->findChild<QLabel*>(n)->show();
+    Campo(C::ScolloSx)->show();
+    for (QLabel* l : {sdx_, ssx_}) l->show();
   }
   if (!costina && !scollo) {
-    Campo("CostinaSx")->hide();
-    Campo("ScolloSx")->hide();
-    for (const char* n : {"CDx", "SDx", "CSx", "SSx"}) frame1_->findChild<QLabel*>(n)->hide();
+    Campo(C::CostinaSx)->hide();
+    Campo(C::ScolloSx)->hide();
+    for (QLabel* l : {cdx_, sdx_, csx_, ssx_}) l->hide();
   }
 }
 
@@ -717,12 +583,8 @@ void frmMain::DisegnaPannello() {
 }
 
 engine::EsitoSalvataggio frmMain::SalvaPannello() {
-  if (fileNonLetto_) {
-    const std::string nome = plat::UpperCase(linea_.PannelloAperto) + ".KN3";
-    const std::string domanda = "Il file " + nome +
-                                " non \xE8 stato letto come pannello: salvando, il suo contenuto andr\xE0 perso. "
-                                "Sostituire il file con questo pannello?";
-    if (!plat::DomandaSiNo(this, plat::Icona::Esclamazione, kTitolo, Q(domanda))) {
+  if (const std::optional<std::string> domanda = guardia_.Domanda(linea_.PannelloAperto)) {
+    if (!plat::DomandaSiNo(this, plat::Icona::Esclamazione, kTitolo, plat::QTesto(*domanda))) {
       ultimoSalvataggio_ = engine::EsitoSalvataggio{};  // nothing written
       return ultimoSalvataggio_;
     }
@@ -731,7 +593,7 @@ engine::EsitoSalvataggio frmMain::SalvaPannello() {
   ultimoSalvataggio_ = engine::SalvaPannello(*pannello_, *sim_, linea_.CartellaArchivio, linea_.PannelloAperto,
                                              linea_.CartellaTelaio, imp_.ModoRapportoCompilazione);
   const engine::EsitoSalvataggio& e = ultimoSalvataggio_;
-  if (e.Scritto) fileNonLetto_ = false;  // the file is this panel now
+  guardia_.Salvataggio(e.Scritto);
   // The writer may have blanked sign columns: the grid shows the rows as saved.
   AggiornaGriglia();
   switch (e.Rapporto) {
@@ -785,7 +647,7 @@ void frmMain::AggiornaGriglia() {
 
 void frmMain::ImpostaColori() {
   for (std::size_t i = 0; i < 8; ++i) {
-    coloriValore_[i] = plat::kColoriPredefiniti[i];
+    coloriValore_[i] = engine::kColoriPredefiniti[i];
     Sfondo(colori_[i], coloriValore_[i]);
   }
 }
@@ -793,55 +655,54 @@ void frmMain::ImpostaColori() {
 // ---------------------------------------------------------------------------------------
 // Header fields
 
-void frmMain::CampoSuccessivo(ui::CampoTesto* c) {
-  const QString n = c->objectName();
-  const bool ingModificabile = imp_.IngombroPettiniModificabile == 1;
-  const char* next = nullptr;
-  if (n == "Tipo") next = "Taglia";
-  else if (n == "Taglia") next = "Parte";
-  else if (n == "Parte") next = ingModificabile ? "IngombroPettini" : "Densita";
-  else if (n == "IngombroPettini") next = "Densita";
-  else if (n == "Densita") next = "CostinaDx";
-  else if (n == "CostinaDx") next = Campo("CostinaSx")->isHidden() ? "ScolloDx" : "CostinaSx";
-  else if (n == "CostinaSx") next = "ScolloDx";
-  else if (n == "ScolloDx") next = Campo("ScolloSx")->isHidden() ? "AltezzaBordo" : "ScolloSx";
-  else if (n == "ScolloSx") next = "AltezzaBordo";
-  else if (n == "AltezzaBordo") next = "AghiCm";
-  else if (n == "AghiCm") next = "RanghiCm";
-  else if (n == "RanghiCm") next = "Predisposizione";
-  else if (n == "Predisposizione") next = "Note1";
-  else if (n == "Note1") next = "Note2";
-  else if (n == "Note2") next = "Note3";
-  else if (n == "Note3") next = "Tipo";
-  if (next) Campo(next)->setFocus(Qt::TabFocusReason);
-}
-
-void frmMain::ColoraIngombro() {
-  ui::CampoTesto* ing = Campo("IngombroPettini");
-  const std::string t = plat::Trim(S(ing->text()));
-  if (t.empty()) return;
-  const int v = model::ArrotondaPari(model::LeggiNumero(t));
-  ColoreTesto(ing, v != linea_.Parametri.IngombroPettiniStandard ? 255 : 0);
-}
-
-void frmMain::TooltipCm(ui::CampoTesto* c) {
-  const std::string aghiCm = S(Campo("AghiCm")->text());
-  if (model::LeggiNumero(aghiCm) > 0) {
-    const int v = model::ArrotondaPari(model::LeggiNumero(S(c->text())));
-    c->setToolTip(Q(model::AghiInCm(v, aghiCm) + " cm"));
-  } else {
-    c->setToolTip("Inserisci il fattore Aghi-cm per visualizzare il dato convertito in centimetri");
+void frmMain::Campo_KeyPress(engine::CampoTestata campo, int& keyAscii) {
+  switch (engine::TastoCampo(campo, TestoCampo(campo), keyAscii)) {
+    case engine::AzioneTasto::Digita:
+      break;
+    case engine::AzioneTasto::Rifiuta:
+      plat::Beep();
+      keyAscii = 0;
+      break;
+    case engine::AzioneTasto::Avanti:
+      keyAscii = 0;
+      CampoSuccessivo(campo);
+      break;
   }
 }
 
+void frmMain::Campo_LostFocus(engine::CampoTestata campo) {
+  if (!pannello_) return;
+  const std::optional<std::string> t = engine::TestoSeVuoto(*pannello_, campo, TestoCampo(campo));
+  if (!t) return;
+  Campo(campo)->setText(plat::QTesto(*t));
+  if (campo == engine::CampoTestata::IngombroPettini) ColoreTesto(Campo(campo), 0);
+  AggiornaSimulazione();
+}
+
+void frmMain::CampoSuccessivo(engine::CampoTestata campo) {
+  engine::StatoCampi stato;
+  stato.IngombroModificabile = imp_.IngombroPettiniModificabile == 1;
+  stato.CostinaSxVisibile = !Campo(engine::CampoTestata::CostinaSx)->isHidden();
+  stato.ScolloSxVisibile = !Campo(engine::CampoTestata::ScolloSx)->isHidden();
+  if (const std::optional<engine::CampoTestata> dopo = engine::CampoSuccessivo(campo, stato))
+    Campo(*dopo)->setFocus(Qt::TabFocusReason);
+}
+
+void frmMain::ColoraIngombro() {
+  const engine::CampoTestata ing = engine::CampoTestata::IngombroPettini;
+  if (const std::optional<int32_t> colore =
+          engine::ColoreIngombro(TestoCampo(ing), linea_.Parametri.IngombroPettiniStandard))
+    ColoreTesto(Campo(ing), *colore);
+}
+
 bool frmMain::Predisposizione_KeyDown(QKeyEvent* e) {
-  ui::CampoTesto* pred = Campo("Predisposizione");
+  ui::CampoTesto* pred = Campo(engine::CampoTestata::Predisposizione);
   const int k = e->key();
   const bool tastierino = (e->modifiers() & Qt::KeypadModifier) != 0;
   switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      CampoSuccessivo(pred);
+      CampoSuccessivo(engine::CampoTestata::Predisposizione);
       return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -872,7 +733,7 @@ bool frmMain::Predisposizione_KeyDown(QKeyEvent* e) {
   if (r.NascondiSinistra) MostraColonnaSinistra(false, false);
   if (r.MostraCostinaSx) MostraColonnaSinistra(true, false);
   if (r.MostraScolloSx) MostraColonnaSinistra(false, true);
-  if (r.Testo) pred->setText(Q(*r.Testo));
+  if (r.Testo) pred->setText(plat::QTesto(*r.Testo));
   return true;
 }
 
@@ -880,40 +741,30 @@ void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
   const int k = e->key();
   if (k != Qt::Key_1 && k != Qt::Key_2 && k != Qt::Key_3 && k != Qt::Key_Backspace && k != Qt::Key_Delete) return;
   if ((e->modifiers() & Qt::KeypadModifier) && k != Qt::Key_Delete) return;
-  if (engine::RilascioPredisposizione(*pannello_, S(Campo("Predisposizione")->text()))) AggiornaSimulazione();
+  if (engine::RilascioPredisposizione(*pannello_, TestoCampo(engine::CampoTestata::Predisposizione)))
+    AggiornaSimulazione();
 }
 
-void frmMain::Spin_MouseDown(QLabel* caption, int button) {
-  if (caption->objectName() == "Label8" && imp_.IngombroPettiniModificabile != 1) return;
+void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
+  if (caption == label8_ && imp_.IngombroPettiniModificabile != 1) return;
   pulsanteMouse_ = button;
-  campoSpin_ = Campo(caption->property("campo").toString().toLatin1().constData());
+  campoSpin_ = caption->Campo();
   if (!timer3_->Enabled()) {
     timer3_->SetInterval(500);
     timer3_->Start();
   }
 }
 
-void frmMain::Spin_MouseUp(QLabel* caption, int button) {
-  const bool ing = caption->objectName() == "Label8";
+void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
+  const bool ing = caption == label8_;
   if (ing && imp_.IngombroPettiniModificabile != 1) return;
   timer3_->Stop();
-  ui::CampoTesto* c = Campo(caption->property("campo").toString().toLatin1().constData());
-  const int v = model::ArrotondaPari(model::LeggiNumero(S(c->text())));
-  if (timer3_->Interval() == 500) {
-    if (button == 1) {
-      if (v < (ing ? 99 : 999)) {
-        c->setText(QString::number(v + 1));
-        AggiornaSimulazione();
-      } else {
-        plat::Beep();
-      }
-    } else if (button == 2) {
-      if (v >= 2) {
-        c->setText(QString::number(v - 1));
-        AggiornaSimulazione();
-      } else {
-        plat::Beep();
-      }
+  if (timer3_->Interval() == 500) {  // the repeat never fired: one click
+    const engine::EsitoPasso e = engine::ClicCampo(caption->Campo(), TestoCampo(caption->Campo()), button);
+    if (e.Beep) plat::Beep();
+    if (e.Testo) {
+      Campo(caption->Campo())->setText(plat::QTesto(*e.Testo));
+      AggiornaSimulazione();
     }
   }
   if (ing) ColoraIngombro();
@@ -921,15 +772,10 @@ void frmMain::Spin_MouseUp(QLabel* caption, int button) {
 
 void frmMain::Timer3_Timer() {
   timer3_->Stop();
-  if (campoSpin_ == nullptr) return;
-  const int v = model::ArrotondaPari(model::LeggiNumero(S(campoSpin_->text())));
-  if (pulsanteMouse_ == 1) {
-    if (v >= 995) return;
-    campoSpin_->setText(QString::number(v + 5));
-  } else {
-    if (v <= 5) return;
-    campoSpin_->setText(QString::number(v - 5));
-  }
+  if (!campoSpin_) return;
+  const std::optional<std::string> t = engine::PassoTenuto(*campoSpin_, TestoCampo(*campoSpin_), pulsanteMouse_);
+  if (!t) return;  // at the bound the hold stops
+  Campo(*campoSpin_)->setText(plat::QTesto(*t));
   AggiornaSimulazione();
   timer3_->SetInterval(100);
   timer3_->Start();
@@ -1013,7 +859,8 @@ void frmMain::Riga_MouseMove(int index, int, int, double x, double y) {
   const std::string& testo = l->Testo();
   const int col = static_cast<int>(std::nearbyint(x)) / kLarghezzaCarattere;
   if (!plat::Trim(testo).empty()) {  // an empty line keeps its tooltip
-    const QString tip = Q(engine::TooltipRiga(testo, col, S(Campo("AghiCm")->text()), S(Campo("RanghiCm")->text())));
+    const QString tip = plat::QTesto(engine::TooltipRiga(testo, col, TestoCampo(engine::CampoTestata::AghiCm),
+                                                         TestoCampo(engine::CampoTestata::RanghiCm)));
     if (l->toolTip() != tip) l->setToolTip(tip);
   }
   const std::string chiave = engine::ChiaveAiutoRiga(pannello_->Lib(), testo, col);
@@ -1056,7 +903,8 @@ void frmMain::InserisciRiga_Click() {
 }
 
 void frmMain::EliminaRiga_Click() {
-  const engine::EsitoEliminazione e = engine::EliminaRiga(*pannello_, S(Campo("Predisposizione")->text()));
+  const engine::EsitoEliminazione e =
+      engine::EliminaRiga(*pannello_, TestoCampo(engine::CampoTestata::Predisposizione));
   if (e.Beep) plat::Beep();
   if (e.CancellaErrore) esperto_->Esperto123CancellaErrore();
   if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
@@ -1068,18 +916,12 @@ void frmMain::EliminaRiga_Click() {
 
 void frmMain::Picture1_MouseMove(double x, double y) {
   esperto_->Esperto123("Disegno_Maglia");
-  const double scala = sim_->R.ScalaDisegno;
-  if (!(scala > 0)) return;
-  const double r = std::abs(y - 381) / scala;
-  const double a = std::abs(x - 160) / scala;
-  if (r > 32767.5 || a > 32767.5) return;
-  const int ranghi = model::ArrotondaPari(r);
-  const int aghi = model::ArrotondaPari(a);
-  if (ranghi > 32767 || aghi > 32767) return;
-  lblRanghi_->setText(Q(engine::AllineaDestra(4, std::to_string(ranghi)) + "  " +
-                        model::RanghiInCm(ranghi, 0, S(Campo("RanghiCm")->text())) + " cm"));
-  lblAghi_->setText(Q(engine::AllineaDestra(4, std::to_string(aghi)) + "  " +
-                      model::AghiInCm(aghi, S(Campo("AghiCm")->text())) + " cm"));
+  const std::optional<engine::LetturaDisegno> l =
+      engine::LetturaPuntatore(x, y, sim_->R.ScalaDisegno, TestoCampo(engine::CampoTestata::AghiCm),
+                               TestoCampo(engine::CampoTestata::RanghiCm));
+  if (!l) return;
+  lblRanghi_->setText(plat::QTesto(l->Ranghi));
+  lblAghi_->setText(plat::QTesto(l->Aghi));
 }
 
 void frmMain::Picture1_DblClick() {

@@ -5,12 +5,16 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "avvio.h"
 #include "engine/motore.h"
 #include "engine/salva.h"
 #include "engine/simulazione.h"
+#include "engine/testata.h"
 #include "model/funzioni.h"
 #include "model/impostazioni.h"
 #include "model/pannello.h"
@@ -33,6 +37,7 @@ class TimerControllo;
 
 namespace editor {
 
+class EtichettaSpin;
 class GrigliaRighe;
 class frmPopUpCompilazione;
 
@@ -55,28 +60,17 @@ class frmMain : public QMainWindow {
   void Esci_Click();
   void Informazioni_Click();
 
-  // Reruns the whole simulation, then the grid and the drawing (AggiornaSimulazione).
-  void AggiornaSimulazione();
-  void AggiornaGriglia();
-  void DisegnaPannello();
-  engine::OpzioniRielaborazione Opzioni();
-
-  // State for tests and the benchmark.
+  // State for start-up, tests and the benchmark.
   model::Pannello& Pannello() { return *pannello_; }
   engine::Simulazione& Simulazione() { return *sim_; }
-  const LineaComando& Linea() const { return linea_; }
   const model::ImpostazioniEditor& Impostazioni() const { return imp_; }
   ui::Esperto& Esperto() { return *esperto_; }
   bool PannelloModificato() const;
-  void SetPannelloModificato(bool on);
-  int16_t ValorePredisposizione() const { return pannello_->Testata.ValorePredisposizione; }
   const engine::EsitoSalvataggio& UltimoSalvataggio() const { return ultimoSalvataggio_; }
   GrigliaRighe* Griglia() const { return griglia_; }
   plat::PictureBox* Picture1() const { return picture1_; }
   ui::TimerControllo* Timer1() const { return timer1_; }
   ui::TimerControllo* Timer3() const { return timer3_; }
-  // The text to show in the panes' context (keys "0" to "3").
-  std::string ChiaveContesto() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -89,20 +83,32 @@ class frmMain : public QMainWindow {
   void CreaMenu();
   void AssegnaChiaviAiuto();
 
+  // The header fields into the model, then the engine: the whole simulation with the
+  // grid, the drawing and the measures; the grid alone; the drawing alone (a colour).
+  void AggiornaSimulazione();
+  void AggiornaGriglia();
+  void DisegnaPannello();
+  engine::OpzioniRielaborazione Opzioni();
+  void SetPannelloModificato(bool on);
+  // The help panes' context key: "0" to "3" by a selected row and a chosen function.
+  std::string ChiaveContesto() const;
+
   // Header fields <-> model.
   void TestataDaCampi();
   void CampiDaTestata();
   void MostraColonnaSinistra(bool costina, bool scollo);
-  ui::CampoTesto* Campo(const char* name) const;
+  ui::CampoTesto* Campo(engine::CampoTestata campo) const { return campi_[static_cast<std::size_t>(campo)]; }
+  std::string TestoCampo(engine::CampoTestata campo) const;
 
   // Header field events.
-  void CampoSuccessivo(ui::CampoTesto* c);
+  void Campo_KeyPress(engine::CampoTestata campo, int& keyAscii);
+  void Campo_LostFocus(engine::CampoTestata campo);
+  void CampoSuccessivo(engine::CampoTestata campo);
   void ColoraIngombro();
-  void TooltipCm(ui::CampoTesto* c);
   bool Predisposizione_KeyDown(QKeyEvent* e);
   void Predisposizione_KeyUp(QKeyEvent* e);
-  void Spin_MouseDown(QLabel* caption, int button);
-  void Spin_MouseUp(QLabel* caption, int button);
+  void Spin_MouseDown(EtichettaSpin* caption, int button);
+  void Spin_MouseUp(EtichettaSpin* caption, int button);
   void Timer3_Timer();
 
   // Row grid events.
@@ -138,6 +144,15 @@ class frmMain : public QMainWindow {
   QWidget* client_ = nullptr;
   QListWidget* listaComandi_ = nullptr;
   QFrame* frame1_ = nullptr;
+  std::array<ui::CampoTesto*, engine::kNumeroCampiTestata> campi_{};
+  EtichettaSpin* label6_ = nullptr;  // Costina: steps CostinaDx
+  EtichettaSpin* cdx_ = nullptr;
+  EtichettaSpin* csx_ = nullptr;
+  EtichettaSpin* label7_ = nullptr;  // Scollo: steps ScolloDx
+  EtichettaSpin* sdx_ = nullptr;
+  EtichettaSpin* ssx_ = nullptr;
+  EtichettaSpin* label8_ = nullptr;  // Ingombro pettini, when the setting makes it editable
+  QLabel* label19_ = nullptr;        // Ingombro pettini, a plain caption otherwise
   QFrame* picture2_ = nullptr;
   GrigliaRighe* griglia_ = nullptr;
   plat::PictureBox* picture1_ = nullptr;
@@ -156,17 +171,18 @@ class frmMain : public QMainWindow {
   QAction* salva_ = nullptr;
   QAction* esci_ = nullptr;
   QAction* informazioni_ = nullptr;
+  // The help key of each control as it is made (none: the control passes no key), given
+  // to the help balloons once they exist.
+  std::vector<std::pair<QWidget*, const char*>> chiaviAiuto_;
 
   // Window-level state.
   bool rigaArmata_ = false;
-  ui::CampoTesto* campoSpin_ = nullptr;
+  std::optional<engine::CampoTestata> campoSpin_;
   bool uscitaConfermata_ = false;
   bool chiusuraDopoAttesa_ = false;
   bool caricato_ = false;
   int pulsanteMouse_ = 1;
-  // A file stands at the panel's path that was not read as a panel (unreadable, no
-  // source part, a failed read): the save asks before it replaces that file.
-  bool fileNonLetto_ = false;
+  engine::GuardiaSostituzione guardia_;
 };
 
 }  // namespace editor

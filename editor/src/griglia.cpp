@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/picture.h"
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 #include "ui/geometria.h"
 
 namespace editor {
@@ -44,7 +44,7 @@ RigaEtichetta::RigaEtichetta(QWidget* parent, int index) : QLabel(parent), index
 void RigaEtichetta::SetTesto(const std::string& t) {
   if (t == testo_) return;
   testo_ = t;
-  setText(QString::fromStdString(plat::Cp1252ToUtf8(t)));
+  setText(plat::QTesto(t));
   update();
 }
 

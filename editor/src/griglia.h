@@ -22,7 +22,6 @@ class RigaEtichetta : public QLabel {
   Q_OBJECT
  public:
   RigaEtichetta(QWidget* parent, int index);
-  int Index() const { return index_; }
   // The row text (8-bit), as the label shows it.
   const std::string& Testo() const { return testo_; }
   void SetTesto(const std::string& t);

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "platform/qt/dialogs.h"
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 #include "ui/geometria.h"
 #include "ui/lampada.h"
 
@@ -45,13 +45,13 @@ frmPopUpCompilazione::frmPopUpCompilazione(const engine::FinestraRisultato& dati
   cmdChiudi_->setDefault(true);
   connect(cmdChiudi_, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
 
-  // Form_Load.
+  // What the save gave.
   chkTips_->setChecked(modo_ == 0);
-  QString listato = QString::fromStdString(plat::Cp1252ToUtf8(dati.Listato));
+  QString listato = plat::QTesto(dati.Listato);
   listato.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   txtCompilazione_->setPlainText(listato);
   led_->SetColore(dati.ColoreLed);
-  lblStatus_->setText(QString::fromStdString(plat::Cp1252ToUtf8(dati.Stato)));
+  lblStatus_->setText(plat::QTesto(dati.Stato));
   if (dati.Beep) plat::Beep();
 }
 

@@ -53,9 +53,6 @@ TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
   EXPECT_EQ(l.PannelloAperto, "P9");
   EXPECT_EQ(l.CartellaTelaio, "Z:\\srv\\macchina");
   EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 25);
-
-  EXPECT_EQ(editor::Rovescia("abc"), "cba");
-  EXPECT_EQ(editor::Rovescia(""), "");
 }
 
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {

@@ -99,7 +99,7 @@ TEST_F(Comandi, CaptionTicksTheBoxAndTheWheelScrollsTheRows) {
   auto* box = Trova<QCheckBox>("ValoriFinali");
   auto* caption = Trova<QLabel>("Label18");
   ASSERT_TRUE(box->isChecked());
-  W().SetPannelloModificato(false);
+  ASSERT_FALSE(W().PannelloModificato());  // as start-up leaves it
   QTest::mouseClick(caption, Qt::RightButton);
   EXPECT_TRUE(box->isChecked());
   QTest::mouseClick(caption, Qt::LeftButton);

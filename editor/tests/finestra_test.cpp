@@ -231,7 +231,7 @@ TEST_F(Finestra, LeftSideSectionGuardsItsDefinition) {
   Campo("Predisposizione")->setFocus();
   QTest::keyClick(Campo("Predisposizione"), Qt::Key_1);
   EXPECT_EQ(Campo("Predisposizione")->text(), "2");
-  EXPECT_EQ(W().ValorePredisposizione(), 2);
+  EXPECT_EQ(W().Pannello().Testata.ValorePredisposizione, 2);
   EXPECT_FALSE(Campo("CostinaSx")->isHidden());
 }
 
@@ -260,13 +260,13 @@ TEST_F(Finestra, PredisposizioneLooksOnlyAtDefinitionsOfTheLeftSide) {
   pred->setFocus();
   QTest::keyClick(pred, Qt::Key_2);
   EXPECT_EQ(pred->text(), "2");
-  EXPECT_EQ(W().ValorePredisposizione(), 2);
+  EXPECT_EQ(W().Pannello().Testata.ValorePredisposizione, 2);
   EXPECT_FALSE(Campo("CostinaSx")->isHidden());  // widths: bit 2 clear
   EXPECT_TRUE(Campo("ScolloSx")->isHidden());    // necklines: bit 1 set
   // A comb row whose name holds "sin" does not block the one-column setting.
   QTest::keyClick(pred, Qt::Key_3);
   EXPECT_EQ(pred->text(), "3");
-  EXPECT_EQ(W().ValorePredisposizione(), 3);
+  EXPECT_EQ(W().Pannello().Testata.ValorePredisposizione, 3);
   EXPECT_TRUE(Campo("CostinaSx")->isHidden());
   // Other keys beep; Enter, Tab and modifiers do not; Enter moves to the notes.
   const int b = beeps_;
@@ -388,6 +388,50 @@ TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
   QTest::mouseClick(label8, Qt::LeftButton);
   EXPECT_EQ(Campo("IngombroPettini")->text(), "31");
   EXPECT_EQ(Campo("IngombroPettini")->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+// "Ingombro pettini" holds two characters: held from 90 it climbs to 95 and stops there,
+// and the panel is simulated with 95 (it used to go on to 100, which the field cut to "10").
+TEST_F(Finestra, HeldCombClearanceStopsWithinItsTwoCharacters) {
+  ASSERT_EQ(Avvia(), 0);
+  ui::CampoTesto* ing = Campo("IngombroPettini");
+  ing->setText("90");
+  auto* label8 = Trova<QLabel>("Label8");
+  QTest::mousePress(label8, Qt::LeftButton);
+  ASSERT_TRUE(Attendi([&] { return ing->text() == "95"; }));
+  ASSERT_TRUE(Attendi([&] { return !W().Timer3()->Enabled(); }));  // the hold stops at its bound
+  QTest::mouseRelease(label8, Qt::LeftButton);
+  EXPECT_EQ(ing->text(), "95");
+  EXPECT_EQ(W().Pannello().Testata.IngombroPettini, "95");
+  EXPECT_EQ(ing->palette().color(QPalette::Text), QColor(255, 0, 0));  // not the machine's 30
+}
+
+// Enter walks the header fields in their ring, from every field through the same handler:
+// the editable comb clearance is in it, the hidden left column is not; then with the left
+// column shown.
+TEST_F(Finestra, EnterMovesThroughTheHeaderRing) {
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/0"), 0);  // no symmetric widths or necklines
+  auto giro = [&] {
+    std::vector<std::string> visti;
+    Campo("Tipo")->setFocus();
+    for (int i = 0; i < 20; ++i) {
+      QWidget* f = QApplication::focusWidget();
+      QTest::keyClick(f, Qt::Key_Return);
+      visti.push_back(QApplication::focusWidget()->objectName().toStdString());
+      if (visti.back() == "Tipo") break;
+    }
+    return visti;
+  };
+  EXPECT_EQ(giro(), (std::vector<std::string>{"Taglia", "Parte", "IngombroPettini", "Densita", "CostinaDx", "ScolloDx",
+                                              "AltezzaBordo", "AghiCm", "RanghiCm", "Predisposizione", "Note1",
+                                              "Note2", "Note3", "Tipo"}));
+  EXPECT_EQ(beeps_, 0);
+  ui::CampoTesto* pred = Campo("Predisposizione");
+  pred->setFocus();
+  QTest::keyClick(pred, Qt::Key_2);
+  EXPECT_EQ(giro(), (std::vector<std::string>{"Taglia", "Parte", "IngombroPettini", "Densita", "CostinaDx",
+                                              "CostinaSx", "ScolloDx", "ScolloSx", "AltezzaBordo", "AghiCm",
+                                              "RanghiCm", "Predisposizione", "Note1", "Note2", "Note3", "Tipo"}));
 }
 
 TEST_F(Finestra, RowHelpKeysAndPointerReadout) {

@@ -525,6 +525,15 @@ bool FileExists(std::string_view path) {
   return Stat(Host(path), st) && S_ISREG(st.st_mode);
 }
 
+EntryKind KindOfEntry(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (host.empty()) return EntryKind::None;
+  if (::stat(host.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+  const int errore = errno;
+  return errore != ENOENT && ::lstat(host.c_str(), &st) == 0 ? EntryKind::Other : EntryKind::None;
+}
+
 bool FolderExists(std::string_view path) {
   struct stat st;
   return Stat(Host(path), st) && S_ISDIR(st.st_mode);

@@ -54,19 +54,19 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
   const bool larghezzeSimm = LarghezzeSimmetriche(pred, simm);
   const bool scolloSimm = ScolloSimmetrico(pred, simm);
 
-  // 1. The scale: pixels per needle and per course, at most 1.
+  // The scale: pixels per needle and per course, at most 1.
   const double sx = R.LargMassimaDx > 0 ? 155.0 / R.LargMassimaDx : 1.0;
   const double sy = R.LungMaglia > 0 ? 381.0 / R.LungMaglia : 1.0;
   const double S = std::min(1.0, std::min(sx, sy));
   R.ScalaDisegno = S;
 
-  // 2. A cleared pane, the first guide's colour, pixels.
+  // A cleared pane, the first guide's colour, pixels.
   sup.SetScaleUnit(plat::ScaleUnit::Pixels);
   sup.Clear(kSfondoDisegno);
   int32_t colore = colori[0];
   sup.SetDrawColor(colore);
 
-  // 3.-4. One line per pixel row and the marks of the course events.
+  // One line per pixel row and the marks of the course events.
   double magline = 0;
   int pettini = 0;
   int ultimaRiga = -1;
@@ -143,7 +143,7 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
     }
   }
 
-  // 5. The stitches of the outline, less the increases.
+  // The stitches of the outline, less the increases.
   magline -= larghezzeSimm ? R.NumeroAumentazioni : R.NumeroAumentazioni / 2;
   R.Magline = magline;
 }
@@ -234,6 +234,19 @@ TestiValoriFinali ValoriFinali(const model::TestataPannello& h, int32_t predispo
   sup.Text(1550, 5400, std::to_string(R.GiriPersi));
   sup.Text(3250, 5400, TestoNumero(R.Magline));
   return testi;
+}
+
+std::optional<LetturaDisegno> LetturaPuntatore(double x, double y, double scala, std::string_view aghiCm,
+                                               std::string_view ranghiCm) {
+  if (!(scala > 0)) return std::nullopt;
+  const double r = std::fabs(y - 381) / scala;
+  const double a = std::fabs(x - 160) / scala;
+  if (r > 32767.5 || a > 32767.5) return std::nullopt;
+  const int32_t ranghi = model::ArrotondaPari(r);
+  const int32_t aghi = model::ArrotondaPari(a);
+  if (ranghi > 32767 || aghi > 32767) return std::nullopt;
+  return LetturaDisegno{AllineaDestra(4, std::to_string(ranghi)) + "  " + model::RanghiInCm(ranghi, 0, ranghiCm) + " cm",
+                        AllineaDestra(4, std::to_string(aghi)) + "  " + model::AghiInCm(aghi, aghiCm) + " cm"};
 }
 
 }  // namespace engine

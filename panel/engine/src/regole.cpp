@@ -162,4 +162,15 @@ std::string TooltipRiga(std::string_view testo, int colonna, std::string_view ag
          model::AghiInCm(numero(model::CampoCarroInterno), aghiCm) + " cm";
 }
 
+std::vector<std::string> VociListaComandi(const model::ElencoFunzioni& elenco) {
+  std::vector<std::string> voci;
+  for (int i = 0; i < elenco.NumeroComandi; ++i) {
+    const std::string& n =
+        elenco.NomeFunzione[static_cast<std::size_t>(elenco.OrdineFunzioni[static_cast<std::size_t>(i)])];
+    if (n.empty() || static_cast<unsigned char>(plat::UpperChar(n[0])) < 'A') continue;
+    voci.push_back(plat::LowerCase(n));
+  }
+  return voci;
+}
+
 }  // namespace engine

@@ -45,7 +45,7 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
     model::RigaComando& riga = righe[i];
     const int32_t tipo = model::LeggiTipoRiga(riga);
 
-    // 1. The slow-course length.
+    // The slow-course length.
     if (ricercaAperta) {
       if (tipo == 10) {
         R.LungGirolente = model::ArrotondaPari(model::LeggiNumero(riga.Parte(kPosTotale, 4)));
@@ -54,7 +54,7 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       }
     }
 
-    // 2. A DEFINIZIONE row.
+    // A DEFINIZIONE row.
     if (tipo == 0) {
       pettini = 0;
       riga.Scrivi(kPosTotale, "   0");
@@ -66,7 +66,7 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       continue;
     }
 
-    // 3. A command row.
+    // A command row.
     riga.Scrivi(kPosEsterno, "   ");
     riga.Scrivi(kPosInterno, "   ");
     riga.ScriviAllineato(kPosMessaggio, 11, "");
@@ -90,7 +90,7 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
     const int64_t varEsterno = lato ? d.VariazioneCarroEsternoSx : d.VariazioneCarroEsternoDx;
     const int64_t varInterno = lato ? d.VariazioneCarroInternoSx : d.VariazioneCarroInternoDx;
 
-    // 4. Changes of rows that add no courses, carried to the rows after them.
+    // Changes of rows that add no courses, carried to the rows after them.
     if (I == 0 && lisci) {
       pendenteEsterno = Somma(pendenteEsterno, Prodotto(Rip, varEsterno));
       pendenteInterno = Somma(pendenteInterno, Prodotto(Rip, varInterno));
@@ -99,7 +99,7 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       pendenteInterno = 0;
     }
 
-    // 5. Inside a block: the running sums of the block.
+    // Inside a block: the running sums of the block.
     if (rango < 0) {
       bloccoRanghi = Somma(bloccoRanghi, Prodotto(I, Rip));
       bloccoEsterno = Somma(bloccoEsterno, Prodotto(Rip, varEsterno));
@@ -111,12 +111,12 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       continue;
     }
 
-    // 6. The course whose positions the row shows.
+    // The course whose positions the row shows.
     bloccoRanghi = bloccoEsterno = bloccoInterno = 0;
     int c = rango;
     if (rango > 0 && lisci) c = rango - 1;
 
-    // 7. Combs in and out of work, and the steps that need them.
+    // Combs in and out of work, and the steps that need them.
     const char* messaggio = "";
     switch (d.Simbolo) {
       case kSimboloPetDestro: pettini = 1; break;
@@ -135,13 +135,13 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       default: break;
     }
 
-    // 8. Positions of the current side at course c.
+    // Positions of the current side at course c.
     const int64_t esterno = lato ? R.CarroEsternoSx[c] : R.CarroEsternoDx[c];
     const int64_t interno = lato ? R.CarroInternoSx[c] : R.CarroInternoDx[c];
     riga.Scrivi(kPosEsterno, AllineaDestra(3, Intero(Somma(esterno, pendenteEsterno))));
     riga.Scrivi(kPosInterno, AllineaDestra(3, Intero(Somma(interno, pendenteInterno))));
 
-    // 9. The carriage faults, the first that holds.
+    // The carriage faults, the first that holds.
     const bool pettineLato = lato ? (pettini == 2 || pettini == 3) : (pettini == 1 || pettini == 3);
     if (frontura <= static_cast<double>(esterno)) {
       messaggio = "CE -> FINE";
@@ -153,7 +153,7 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       messaggio = "CI -> <- CE";
       R.RisultatoSimulazione = kCarriContro;
     } else {
-      // 10. Combs in work and no fault.
+      // Combs in work and no fault.
       bool inseriti = lato ? (pettini == 2 || pettini == 3)
                            : (pettini == 1 || pettini == 3 || (scolloSimmetrico && pettini == 2));
       if (inseriti) messaggio = "Inseriti";

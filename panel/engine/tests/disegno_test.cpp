@@ -70,7 +70,7 @@ std::vector<std::string> Segni(const plat::Surface& s) {
   std::vector<std::string> v;
   for (const plat::Primitive& p : s.Primitives()) {
     bool riempimento = p.kind == plat::PrimKind::Line && p.x2 - p.x1 > 20 && p.y1 == p.y2 &&
-                       (p.color == plat::kColoriPredefiniti[0] || p.color == plat::kColoriPredefiniti[2]);
+                       (p.color == engine::kColoriPredefiniti[0] || p.color == engine::kColoriPredefiniti[2]);
     if (p.kind != plat::PrimKind::Text && p.kind != plat::PrimKind::Clear && !riempimento) v.push_back(Descrivi(s, p));
   }
   return v;
@@ -96,7 +96,7 @@ TEST_F(DisegnoTest, SymmetricOutlineAndMarks) {
   EXPECT_EQ(Descrivi(sup, prim[0]), "C " + std::to_string(engine::kSfondoDisegno));
   // One line per course, swatch 0 up to the stripe's course, swatch 2 after it.
   const auto linee = Elenco(sup, plat::PrimKind::Line);
-  const int c0 = plat::kColoriPredefiniti[0], c2 = plat::kColoriPredefiniti[2];
+  const int c0 = engine::kColoriPredefiniti[0], c2 = engine::kColoriPredefiniti[2];
   EXPECT_EQ(linee[0], "L 120 381 199 381 " + std::to_string(c0));
   EXPECT_EQ(linee[10], "L 120 371 199 371 " + std::to_string(c0));
   EXPECT_EQ(linee[11], "L 120 370 199 370 " + std::to_string(c2));
@@ -121,7 +121,7 @@ TEST_F(DisegnoTest, AsymmetricOutlineAndMarks) {
   engine::Rielabora(*p, *sim, &sup);
   const auto linee = Elenco(sup, plat::PrimKind::Line);
   ASSERT_EQ(linee.size(), 10u);
-  const int c0 = plat::kColoriPredefiniti[0];
+  const int c0 = engine::kColoriPredefiniti[0];
   EXPECT_EQ(linee[0], "L 130 381 199 381 " + std::to_string(c0));
   EXPECT_EQ(linee[5], "L 132 376 198 376 " + std::to_string(c0));
   EXPECT_EQ(linee[9], "L 132 372 197 372 " + std::to_string(c0));
@@ -138,7 +138,7 @@ TEST_F(DisegnoTest, ScaleFollowsTheWidestRightEdge) {
   EXPECT_DOUBLE_EQ(sim->R.ScalaDisegno, 381.0 / 500);
   const auto linee = Elenco(sup, plat::PrimKind::Line);
   EXPECT_LE(linee.size(), 382u);
-  EXPECT_EQ(linee.back(), "L 84 1 235 1 " + std::to_string(plat::kColoriPredefiniti[0]));  // near the top
+  EXPECT_EQ(linee.back(), "L 84 1 235 1 " + std::to_string(engine::kColoriPredefiniti[0]));  // near the top
   // An empty panel: nothing drawn but the clearing, Magline 0.
   p = amb.Pannello({Definizione()});
   engine::OpzioniRielaborazione senzaMisure;
@@ -235,6 +235,41 @@ TEST_F(DisegnoTest, ManagerChainAndSwatchColours) {
   EXPECT_EQ(sup.Primitives()[1].color, plat::Rgb(10, 20, 30));
   EXPECT_EQ(sim->R.EventoLibero, prima);
   EXPECT_GT(sup.Count(plat::PrimKind::Text), 0u);
+}
+
+// The readout under the pointer: courses from the first course and needles from the bed
+// centre on either side, by the drawing's scale, with their centimetres.
+TEST(LetturaPuntatore, CoursesAndNeedlesWithCentimetres) {
+  struct Caso {
+    double x, y, scala;
+    const char* aghiCm;
+    const char* ranghi;
+    const char* aghi;
+  };
+  const Caso casi[] = {
+      {160, 381, 1, "2,5", "   0  0,00 cm", "   0  0,00 cm"},
+      {200, 281, 1, "2,5", " 100  33,33 cm", "  40  16,00 cm"},
+      {120, 481, 1, "2,5", " 100  33,33 cm", "  40  16,00 cm"},  // below and left: the same distances
+      {180, 371, 2, "", "   5  1,67 cm", "  10  0 cm"},          // no needles per cm: "0"
+      {161, 381, 2, "2,5", "   0  0,00 cm", "   0  0,00 cm"},       // 0.5 rounds to the even 0
+      {163, 381, 2, "2,5", "   0  0,00 cm", "   2  0,80 cm"},      // 1.5 rounds to 2
+  };
+  for (const Caso& c : casi) {
+    const std::optional<engine::LetturaDisegno> l = engine::LetturaPuntatore(c.x, c.y, c.scala, c.aghiCm, "3");
+    ASSERT_TRUE(l) << c.x << "," << c.y;
+    EXPECT_EQ(l->Ranghi, c.ranghi) << c.x << "," << c.y;
+    EXPECT_EQ(l->Aghi, c.aghi) << c.x << "," << c.y;
+  }
+  EXPECT_FALSE(engine::LetturaPuntatore(200, 281, 0, "2,5", "3"));        // nothing drawn yet
+  EXPECT_FALSE(engine::LetturaPuntatore(160, 381 - 70000, 1, "2,5", "3"));  // past 16 bits
+}
+
+TEST(ColoriPredefiniti, MagentaCyanWhiteYellowRedGreenGreyBlue) {
+  const engine::ColoriFilati attesi = {plat::Rgb(255, 0, 255), plat::Rgb(0, 255, 255), plat::Rgb(255, 255, 255),
+                                       plat::Rgb(255, 255, 0), plat::Rgb(255, 0, 0),   plat::Rgb(0, 255, 0),
+                                       plat::Rgb(128, 128, 128), plat::Rgb(0, 0, 255)};
+  EXPECT_EQ(engine::kColoriPredefiniti, attesi);
+  EXPECT_EQ(engine::OpzioniRielaborazione{}.Colori, attesi);
 }
 
 }  // namespace

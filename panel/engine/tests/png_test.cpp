@@ -38,7 +38,7 @@ TEST(DisegnoDipinto, SymmetricAndAsymmetricPanels) {
   ASSERT_EQ(img.width(), engine::kLarghezzaPannoPx);
   ASSERT_EQ(img.height(), engine::kAltezzaPannoPx);
   EXPECT_EQ(plat::FromQColor(img.pixelColor(5, 5)), engine::kSfondoDisegno);
-  EXPECT_EQ(plat::FromQColor(img.pixelColor(140, 381)), plat::kColoriPredefiniti[0]);  // course 0
+  EXPECT_EQ(plat::FromQColor(img.pixelColor(140, 381)), engine::kColoriPredefiniti[0]);  // course 0
   EXPECT_EQ(plat::FromQColor(img.pixelColor(192, 368)), plat::kBianco);                // a decrease dot
   EXPECT_EQ(plat::FromQColor(img.pixelColor(130, 370)), 0);                             // the stop line
   engine::Rielabora(*p, *sim, &sup);
@@ -109,7 +109,7 @@ TEST(DisegnoDipinto, MeasuresReadOnEveryYarnColour) {
   const Caso casi[] = {{"bianco", tutti(plat::kBianco)},
                        {"nero", tutti(plat::kNero)},
                        {"magenta", tutti(plat::Rgb(255, 0, 255))},
-                       {"predefiniti", plat::kColoriPredefiniti}};
+                       {"predefiniti", engine::kColoriPredefiniti}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     engine::OpzioniRielaborazione opz;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/testata.h"
 #include "model/funzioni.h"
 #include "model/libreria.h"
 #include "model/pannello.h"
@@ -215,6 +217,68 @@ TEST_F(Regole, CentimetreTooltipOfTheCourseAndCarriageColumns) {
   EXPECT_EQ(engine::TooltipRiga(t, 42, "2,5", "3"), "");
   EXPECT_EQ(engine::TooltipRiga(t, 33, "", "3"), richiesta);
   EXPECT_EQ(engine::TooltipRiga(t, 33, "2,5", "0"), richiesta);
+}
+
+// Start-up's header after a panel was read: control characters gone from every text, the
+// symmetry value from its field's number, the machine's comb clearance in place of the
+// file's; two columns only for 2.
+TEST_F(Regole, HeaderAfterReading) {
+  struct Caso {
+    const char* predisposizione;
+    int16_t valore;
+    bool dueColonne;
+  };
+  const Caso casi[] = {{"2", 2, true}, {"1", 1, false}, {"2,5", 2, true}, {"3,5", 4, false}, {"", 0, false},
+                       {"\x1A" "3", 3, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.predisposizione);
+    model::ParametriTelaio par;
+    par.IngombroPettiniStandard = 25;
+    model::Pannello p(lib_, elenco_, par);
+    p.Testata.Tipo = "MA\x1AGL";
+    p.Testata.Note1 = "prima\r\n nota\x7F";
+    p.Testata.IngombroPettini = "40";
+    p.Testata.Predisposizione = c.predisposizione;
+    EXPECT_EQ(engine::SistemaTestataLetta(p), c.dueColonne);
+    EXPECT_EQ(p.Testata.Tipo, "MAGL");
+    EXPECT_EQ(p.Testata.Note1, "prima nota");
+    EXPECT_EQ(p.Testata.IngombroPettini, "25");
+    EXPECT_EQ(p.Testata.ValorePredisposizione, c.valore);
+  }
+}
+
+// A field left blank: the rib and neckline fields take their start texts back, the comb
+// clearance the machine's, Predisposizione its last accepted value; the others stay blank.
+TEST_F(Regole, BlankFieldsTakeBackTheirValues) {
+  using C = engine::CampoTestata;
+  model::ParametriTelaio par;
+  par.IngombroPettiniStandard = 25;
+  model::Pannello p(lib_, elenco_, par);
+  p.Testata.ValorePredisposizione = 2;
+  struct Caso {
+    C campo;
+    const char* testo;
+    std::optional<std::string> dopo;
+  };
+  const Caso casi[] = {{C::CostinaDx, "", "100"}, {C::CostinaSx, " ", "100"}, {C::ScolloDx, "", "1"},
+                       {C::ScolloSx, "", "1"},    {C::IngombroPettini, "", "25"}, {C::Predisposizione, "", "2"},
+                       {C::CostinaDx, "7", std::nullopt}, {C::Tipo, "", std::nullopt}, {C::AghiCm, "", std::nullopt}};
+  for (const Caso& c : casi) {
+    EXPECT_EQ(engine::TestoSeVuoto(p, c.campo, c.testo), c.dopo) << engine::Dati(c.campo).Nome << " '" << c.testo << "'";
+  }
+}
+
+// The command list follows the list order, in lower case, without empty names and names
+// that begin before "A" (a digit, a sign); an accented letter sorts after "A" and stays.
+TEST(ListaComandi, NamesInTheListOrderInLowerCase) {
+  model::ElencoFunzioni e;
+  const char* const nomi[] = {"LISCIO", "", "3PUNTI", "Calato", "-X", "\xC8STO", "aumentazione"};
+  for (std::size_t i = 0; i < std::size(nomi); ++i) e.NomeFunzione[i] = nomi[i];
+  e.OrdineFunzioni = {6, 0, 1, 2, 3, 4, 5};
+  e.NumeroComandi = 6;  // the last line is not in the list
+  EXPECT_EQ(engine::VociListaComandi(e), (std::vector<std::string>{"aumentazione", "liscio", "calato"}));
+  e.NumeroComandi = 7;
+  EXPECT_EQ(engine::VociListaComandi(e).back(), "\xE8sto");
 }
 
 }  // namespace

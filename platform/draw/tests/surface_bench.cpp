@@ -14,7 +14,7 @@ static void BM_RecordPanelOutline(benchmark::State& state) {
   for (auto _ : state) {
     s.Clear(plat::kBianco);
     s.SetScaleUnit(plat::ScaleUnit::Pixels);
-    s.SetDrawColor(plat::kColoriPredefiniti[0]);
+    s.SetDrawColor(plat::Rgb(255, 0, 255));
     for (int y = 381; y >= 0; --y) {
       const double w = 100.0 + (y % 37);
       s.Line(160 - w, y, 159 + w, y);

@@ -17,17 +17,12 @@ TEST(Colors, PackedRedInTheLowByte) {
   EXPECT_EQ(plat::Rosso(c), 1);
   EXPECT_EQ(plat::Verde(c), 2);
   EXPECT_EQ(plat::Blu(c), 3);
-  // The default swatches: magenta, cyan, white, yellow, red, green, grey, blue.
-  const std::int32_t expected[8] = {plat::Rgb(255, 0, 255), plat::Rgb(0, 255, 255), plat::Rgb(255, 255, 255),
-                                    plat::Rgb(255, 255, 0), plat::Rgb(255, 0, 0),   plat::Rgb(0, 255, 0),
-                                    plat::Rgb(128, 128, 128), plat::Rgb(0, 0, 255)};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(plat::kColoriPredefiniti[i], expected[i]) << i;
 }
 
 TEST(Surface, PrimitivesCarryTheStateTheyWereDrawnWith) {
   plat::Surface s(319, 383);
   s.Clear(plat::kBianco);
-  s.SetDrawColor(plat::kColoriPredefiniti[0]);
+  s.SetDrawColor(plat::Rgb(255, 0, 255));
   s.Line(10, 381, 309, 381);
   s.Line(1, 2, 3, 4, 255);  // explicit colour; the drawing colour stays
   s.Dot(5, 6);

@@ -29,7 +29,7 @@ plat::OpzioniStampante Options(const QString& title, int copies) {
 // A caller as the swatches use it: the colour dialog starts from the swatch's colour;
 // a choice replaces it and redraws, a cancel changes nothing.
 struct Swatch {
-  std::int32_t colour = plat::kColoriPredefiniti[3];
+  std::int32_t colour = plat::Rgb(255, 255, 0);
   int redraws = 0;
   void Choose() {
     if (auto c = plat::DialogoColore(colour)) {
@@ -51,8 +51,8 @@ TEST(Dialogs, ColourDialogCancelLeavesTheSwatchAlone) {
   plat::ScopedDialogHooks hooks(h);
   Swatch s;
   s.Choose();  // cancelled
-  EXPECT_EQ(offered, plat::kColoriPredefiniti[3]) << "the dialog starts from the current colour";
-  EXPECT_EQ(s.colour, plat::kColoriPredefiniti[3]);
+  EXPECT_EQ(offered, plat::Rgb(255, 255, 0)) << "the dialog starts from the current colour";
+  EXPECT_EQ(s.colour, plat::Rgb(255, 255, 0));
   EXPECT_EQ(s.redraws, 0);
   answer = plat::Rgb(10, 20, 30);
   s.Choose();

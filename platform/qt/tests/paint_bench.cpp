@@ -16,7 +16,7 @@ static void BM_PaintPanelOutline(benchmark::State& state) {
   static QGuiApplication app(argc, argv);
   plat::Surface s(319, 383);
   s.Clear(plat::kBianco);
-  s.SetDrawColor(plat::kColoriPredefiniti[0]);
+  s.SetDrawColor(plat::Rgb(255, 0, 255));
   for (int y = 381; y >= 0; --y) {
     const double w = 100.0 + (y % 37);
     s.Line(160 - w, y, 159 + w, y);

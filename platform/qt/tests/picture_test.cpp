@@ -16,7 +16,7 @@ using plat::Rgb;
 void DrawScene(plat::Surface& s) {
   s.Clear(plat::kBianco);
   s.SetScaleUnit(plat::ScaleUnit::Pixels);
-  s.SetDrawColor(plat::kColoriPredefiniti[0]);  // magenta
+  s.SetDrawColor(Rgb(255, 0, 255));  // magenta
   for (int i = 0; i < 200; ++i) {
     const int y = 381 - i;
     const int w = 60 + i / 4;
@@ -24,9 +24,9 @@ void DrawScene(plat::Surface& s) {
   }
   s.Line(100, 300, 219, 300, Rgb(0, 255, 0));  // the complementary colour of magenta
   s.Dot(152 + 100, 250, plat::kBianco);
-  s.Box(10, 10, 40, 30, plat::kColoriPredefiniti[7], true);
+  s.Box(10, 10, 40, 30, Rgb(0, 0, 255), true);
   s.Box(50, 10, 80, 30, plat::kNero, false);
-  s.Circle(290, 20, 8, plat::kColoriPredefiniti[4], true);
+  s.Circle(290, 20, 8, Rgb(255, 0, 0), true);
   s.SetTextColor(Rgb(120, 120, 120));
   s.SetBold(true);
   s.SetFontSize(8);
@@ -221,7 +221,8 @@ TEST(Picture, ColourConversions) {
   EXPECT_EQ(plat::ToQColor(255), QColor(255, 0, 0));
   EXPECT_EQ(plat::ToQColor(16711680), QColor(0, 0, 255));
   EXPECT_EQ(plat::FromQColor(QColor(1, 2, 3)), Rgb(1, 2, 3));
-  for (std::int32_t c : plat::kColoriPredefiniti) EXPECT_EQ(plat::FromQColor(plat::ToQColor(c)), c);
+  for (std::int32_t c : {Rgb(255, 0, 255), Rgb(0, 255, 255), Rgb(255, 255, 0), Rgb(128, 128, 128), Rgb(0, 0, 255)})
+    EXPECT_EQ(plat::FromQColor(plat::ToQColor(c)), c);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // is a whole number (halves rounded to even), so the record is exact.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/simulazione.h"
 #include "model/pannello.h"
@@ -29,6 +31,10 @@ inline constexpr int32_t kColoreValoriMisure = plat::kBianco;
 
 // The eight yarn-guide colours (the swatches' background colours), swatch 0 first.
 using ColoriFilati = std::array<int32_t, 8>;
+// The swatches' defaults (ImpostaColori): magenta, cyan, white, yellow, red, green, grey,
+// blue.
+inline constexpr ColoriFilati kColoriPredefiniti = {16711935, 16776960, 16777215, 65535,
+                                                    255,      65280,    8421504,  16711680};
 
 // Red, green and blue each replaced by 255 minus itself.
 int32_t ColoreInverso(int32_t colore);
@@ -60,6 +66,18 @@ TestiValoriFinali ValoriFinali(const model::TestataPannello& testata, int32_t pr
 // The length text of a course count: its centimetres, the border height and their sum
 // ("100,00 + 2,00 = 102,00"), by the header's RanghiCm and AltezzaBordo.
 std::string LunghezzaInCm(int32_t ranghi, const model::TestataPannello& testata);
+
+// The readout of the pointer over the pane at (x, y) pixels: the courses from course 0
+// (y 381) and the needles from the bed centre (x 160), whichever side, divided by the
+// drawing's scale and rounded to whole numbers (halves to even); each right-aligned in four
+// characters, two blanks, its centimetres by the header's RanghiCm or AghiCm and " cm".
+// None when the scale is not positive (nothing drawn yet) or a value passes 16 bits: the
+// labels then keep what they show.
+struct LetturaDisegno {
+  std::string Ranghi, Aghi;
+};
+std::optional<LetturaDisegno> LetturaPuntatore(double x, double y, double scala, std::string_view aghiCm,
+                                               std::string_view ranghiCm);
 
 // A number as the measures print it: whole numbers without decimals, a fraction with the
 // decimal comma.

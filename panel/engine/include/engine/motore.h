@@ -21,11 +21,11 @@ inline constexpr int32_t kContornoMisure = plat::kNero;
 void DisegnaContornato(plat::Surface& superficie, const std::function<void(plat::Surface&)>& disegno);
 
 struct OpzioniRielaborazione {
-  ColoriFilati Colori = plat::kColoriPredefiniti;  // the swatches' colours
-  bool ValoriFinali = true;                        // "Visualizza dati finali"
-  bool Misure = true;                              // the editor's measures (false: the manager)
-  std::function<void()> AggiornaGriglia;           // the row grid's refresh, after the checks
-  std::function<void()> DopoDisegno;               // the manager's summary, before the refresh
+  ColoriFilati Colori = kColoriPredefiniti;  // the swatches' colours
+  bool ValoriFinali = true;                  // "Visualizza dati finali"
+  bool Misure = true;                        // the editor's measures (false: the manager)
+  std::function<void()> AggiornaGriglia;     // the row grid's refresh, after the checks
+  std::function<void()> DopoDisegno;         // the manager's summary, before the refresh
 };
 
 // AggiornaSimulazione (simulation and row checks), the grid refresh, DisegnaPannello,

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/funzioni.h"
 #include "model/libreria.h"
 #include "model/pannello.h"
 
@@ -70,5 +72,10 @@ std::string ChiaveAiutoRiga(model::Libreria& libreria, std::string_view testo, i
 // header's factors, or the request for the factors when either is not positive.
 std::string TooltipRiga(std::string_view testo, int colonna, std::string_view aghiCm,
                         std::string_view ranghiCm);
+
+// The command list: the names of the machine's functions in the list's order
+// (OrdineFunzioni), in lower case; a name that is empty or does not begin at or after "A"
+// (upper-cased) is left out.
+std::vector<std::string> VociListaComandi(const model::ElencoFunzioni& elenco);
 
 }  // namespace engine

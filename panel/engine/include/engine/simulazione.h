@@ -54,7 +54,7 @@ struct RisultatiSimulazione {
   std::array<int16_t, kRanghi> CarroInternoDx{}, CarroInternoSx{};
   std::array<uint8_t, kRanghi> GiriPersiRango{};  // lost cam turns per course, 0..255
 
-  // The per-course event list (EventiRango): PrimoEvento gives each course's first pool
+  // The per-course event list: PrimoEvento gives each course's first pool
   // entry (-1 none), the entries are chained by SuccessivoEvento (-1 last) in the order
   // in which they were recorded.  Only entries 0..EventoLibero - 1 are meaningful.
   std::array<int32_t, kRanghi> PrimoEvento{};

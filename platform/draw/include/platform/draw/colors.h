@@ -1,6 +1,5 @@
 #pragma once
 // Colours as packed RGB integers, red in the low byte (0x00BBGGRR).
-#include <array>
 #include <cstdint>
 
 namespace plat {
@@ -14,10 +13,5 @@ constexpr int Blu(std::int32_t c) { return (c >> 16) & 0xFF; }
 
 inline constexpr std::int32_t kNero = 0;
 inline constexpr std::int32_t kBianco = Rgb(255, 255, 255);
-
-// The eight default yarn-guide colours, swatch 0 to 7 (ImpostaColori):
-// magenta, cyan, white, yellow, red, green, grey, blue.
-inline constexpr std::array<std::int32_t, 8> kColoriPredefiniti = {
-    16711935, 16776960, 16777215, 65535, 255, 65280, 8421504, 16711680};
 
 }  // namespace plat

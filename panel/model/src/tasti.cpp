@@ -1,6 +1,6 @@
-#include "platform/draw/keys.h"
+#include "model/tasti.h"
 
-namespace plat {
+namespace model {
 namespace {
 constexpr bool IsDigit(std::int16_t k) { return k >= 48 && k <= 57; }
 constexpr std::int16_t kEnter = 13, kBackspace = 8, kComma = 44, kDot = 46, kMinus = 45;
@@ -29,4 +29,4 @@ int ControllaSeparatore(std::string_view testo, std::int16_t& tasto) {
   return 1;
 }
 
-}  // namespace plat
+}  // namespace model

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/draw/keys.h"
+#include "model/tasti.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 std::string TypeDecimal(std::string text, std::string_view keys, int* refused = nullptr) {
   for (char c : keys) {
     std::int16_t k = static_cast<unsigned char>(c);
-    if (plat::ControllaSeparatore(text, k) == 1 || plat::TastoNonDecimale(k) == 1) {
+    if (model::ControllaSeparatore(text, k) == 1 || model::TastoNonDecimale(k) == 1) {
       if (refused) ++*refused;
       continue;
     }
@@ -32,8 +32,8 @@ TEST(KeyFilters, SingleKeyTable) {
       {0, 1, 1},   {127, 1, 1}, {224, 1, 1}, {-1, 1, 1},  {300, 1, 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(plat::TastoNonDecimale(c.key), c.nonDecimale) << "key " << c.key;
-    EXPECT_EQ(plat::TastoNonIntero(c.key), c.nonIntero) << "key " << c.key;
+    EXPECT_EQ(model::TastoNonDecimale(c.key), c.nonDecimale) << "key " << c.key;
+    EXPECT_EQ(model::TastoNonIntero(c.key), c.nonIntero) << "key " << c.key;
   }
 }
 
@@ -50,7 +50,7 @@ TEST(KeyFilters, SeparatorTable) {
   };
   for (const Case& c : cases) {
     std::int16_t key = c.key;
-    EXPECT_EQ(plat::ControllaSeparatore(c.text, key), c.result) << c.text << " + " << c.key;
+    EXPECT_EQ(model::ControllaSeparatore(c.text, key), c.result) << c.text << " + " << c.key;
     EXPECT_EQ(key, c.result == 1 ? 0 : c.key) << "refused keys become 0";
   }
 }
@@ -65,8 +65,8 @@ TEST(KeyFilters, TypingIntoADecimalField) {
   EXPECT_EQ(refused, 2);
   // "-" passes the separator check in an empty field but the decimal filter refuses it.
   std::int16_t minus = '-';
-  EXPECT_EQ(plat::ControllaSeparatore("", minus), 0);
-  EXPECT_EQ(plat::TastoNonDecimale(minus), 1);
+  EXPECT_EQ(model::ControllaSeparatore("", minus), 0);
+  EXPECT_EQ(model::TastoNonDecimale(minus), 1);
   EXPECT_EQ(TypeDecimal("", "-3"), "3");
 }
 

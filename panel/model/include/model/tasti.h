@@ -1,10 +1,10 @@
 #pragma once
-// Key filters of the header fields, shared by the editor and the manager.
+// Key filters of the panel header's fields.
 // Character codes: digits 48..57, "," 44, "." 46, "-" 45, Enter 13, Backspace 8.
 #include <cstdint>
 #include <string_view>
 
-namespace plat {
+namespace model {
 
 // 1 when the key is to be refused in a decimal field (anything but a digit, ",", ".",
 // Enter or Backspace), else 0.
@@ -20,4 +20,4 @@ int TastoNonIntero(std::int16_t tasto);
 // A refused key answers 1 and is set to 0; the caller then beeps.  Otherwise 0, key unchanged.
 int ControllaSeparatore(std::string_view testo, std::int16_t& tasto);
 
-}  // namespace plat
+}  // namespace model
