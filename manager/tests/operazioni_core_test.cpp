@@ -2,8 +2,11 @@
 // step: every panel stays whole where it was, and a failed panel is reported.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -106,10 +109,12 @@ TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
     EXPECT_EQ(e.Esistenti, std::vector<std::string>{"BETA"});
     EXPECT_EQ(Leggi("M/Inverno/beta.kn3"), "beta d'inverno");
     EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
-    std::vector<std::string> falliti;
+    std::vector<std::string> falliti, nonRimossi;
     if (!k.fallisce.empty()) falliti.push_back(k.fallisce);
-    if (k.sorgenteBloccata) falliti.push_back("GAMMA");
+    if (k.sorgenteBloccata) nonRimossi.push_back("GAMMA");
     EXPECT_EQ(e.Falliti, falliti);
+    // A moved panel whose source stays is told apart: its copy is whole in the target.
+    EXPECT_EQ(e.NonRimossi, nonRimossi);
     for (const char* n : {"ALFA", "GAMMA"}) {
       const std::string s = std::string("M/Estate/") + n + ".KN3", d = std::string("M/Inverno/") + n + ".KN3";
       const bool copiato = k.fallisce != n;
@@ -123,6 +128,32 @@ TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
     }
     EXPECT_EQ(ordine.size(), 6u);
     EXPECT_EQ(ordine.front(), "+ALFA");
+  }
+}
+
+TEST_F(OrdimoOperazioniCore, AMoveThatCannotRemoveItsSourceSaysSo) {
+  struct Caso {
+    const char* nome;
+    fs::path bloccato;  // made read-only before the move
+  };
+  const Caso casi[] = {
+      {"read-only panel", drive_.C("M/Estate/ALFA.KN3")},
+      {"read-only archive", drive_.C("M/Estate")},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    // The superuser deletes from a read-only folder all the same.
+    if (fs::is_directory(k.bloccato) && geteuid() == 0) continue;
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    fs::permissions(k.bloccato, fs::perms::owner_read | fs::perms::owner_exec);
+    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA"}, true);
+    fs::permissions(k.bloccato, fs::perms::owner_all);
+    EXPECT_EQ(e.NonRimossi, std::vector<std::string>{"ALFA"});
+    EXPECT_TRUE(e.Falliti.empty());
+    EXPECT_FALSE(e.Fatto());
+    EXPECT_EQ(Leggi("M/Inverno/ALFA.KN3"), "alfa");
+    EXPECT_EQ(Leggi("M/Estate/ALFA.KN3"), "alfa");
   }
 }
 
@@ -160,6 +191,48 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   EXPECT_FALSE(Esiste("M/(cestino)/X.KN3"));
   EXPECT_EQ(e.Falliti, std::vector<std::string>{"NESSUNO"});
   EXPECT_EQ(Leggi("M/Estate/VECCHIO.KN3"), "ancora qui");
+}
+
+// Two panels whose names differ only by case, as a Linux folder may hold them.
+TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> passo;
+    const char* risultato;  // file that must hold ab's bytes afterwards
+  };
+  const Caso casi[] = {
+      {"duplicate", [] { EXPECT_EQ(DuplicaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
+      {"rename", [] { EXPECT_EQ(RinominaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
+      {"move", [] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Due", "C:\\M\\Estate", {"ab"}, true).Fatto()); }, "M/Estate/ab.KN3"},
+      {"delete", [] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab"}).Fatto()); }, "M/(cestino)/ab.DEL"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    drive_.Scrivi("M/Due/AB.KN3", "AB");
+    drive_.Scrivi("M/Due/ab.KN3", "ab");
+    k.passo();
+    EXPECT_EQ(Leggi(k.risultato), "ab");
+    EXPECT_EQ(Leggi("M/Due/AB.KN3"), "AB");
+  }
+}
+
+TEST_F(OrdimoOperazioniCore, ADeleteKeepsACopyOfEachPanelWhoseNamesDifferOnlyByCase) {
+  drive_.Scrivi("M/Due/AB.KN3", "AB");
+  drive_.Scrivi("M/Due/ab.KN3", "ab");
+  drive_.Scrivi("M/Due/cd.KN3", "cd nuovo");
+  drive_.Scrivi("M/(cestino)/CD.DEL", "cd vecchio");  // from an earlier delete
+  const EsitoMultiplo e = EliminaPannelli("C:\\M", "Due", {"AB", "ab", "cd"});
+  EXPECT_TRUE(e.Fatto());
+  EXPECT_EQ(Leggi("M/(cestino)/AB.DEL"), "AB");
+  EXPECT_EQ(Leggi("M/(cestino)/ab.DEL"), "ab");
+  // An older copy of the same name is replaced as before.
+  EXPECT_EQ(Leggi("M/(cestino)/CD.DEL"), "cd nuovo");
+  std::set<std::string> cestino;
+  for (const auto& f : fs::directory_iterator(drive_.C("M/(cestino)"))) cestino.insert(f.path().filename().string());
+  EXPECT_EQ(cestino, (std::set<std::string>{"AB.DEL", "CD.DEL", "ab.DEL"}));
+  EXPECT_TRUE(fs::is_empty(drive_.C("M/Due")));
 }
 
 TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
@@ -203,6 +276,29 @@ TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
   EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Errore);
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
   EXPECT_EQ(Leggi("M/P1.KN3"), "nuovo");
+}
+
+TEST_F(OrdimoOperazioniCore, AnEditLeftInTheMachineFolderIsToldAndCanBeKept) {
+  telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
+  const std::string temporaneo = FileTemporaneo("C:\\M", "P1");
+  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
+  // A copy equal to the floppy's panel holds no work of its own.
+  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+
+  ASSERT_TRUE(plat::WriteFileAtomic(temporaneo, "modificato"));
+  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1", "C:\\M\\Estate"));  // no such panel there
+  // Kept, it is the copy to edit; otherwise the floppy's panel takes its place.
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "modificato");
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
+  // Nothing left over: keeping it copies the floppy's panel as usual.
+  ASSERT_TRUE(plat::DeleteFile(temporaneo));
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
 }
 
 // A floppy that fills up: the drive A: folder becomes a small file system of its own

@@ -322,6 +322,7 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
   DIR* dir = ::opendir(src.c_str());
   if (!dir) return false;
   bool ok = true;
+  std::vector<std::string> written;  // the target's entries this copy made or replaced
   while (const dirent* e = ::readdir(dir)) {
     const std::string n = e->d_name;
     if (n == "." || n == "..") continue;
@@ -331,8 +332,12 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
       ok = false;
       continue;
     }
-    // An entry of the target that differs only by case is the one replaced.
-    const std::string to = Join(dst, detail::FindEntry(dst, n).value_or(n));
+    // An entry of the target that differs only by case is the one replaced, unless this
+    // copy wrote it for another source entry: then the entry keeps its own spelling.
+    std::string name = detail::FindEntry(dst, n).value_or(n);
+    if (name != n && std::find(written.begin(), written.end(), name) != written.end()) name = n;
+    written.push_back(name);
+    const std::string to = Join(dst, name);
     if (S_ISDIR(st.st_mode))
       ok = CopyTreeHost(from, to) && ok;
     else if (S_ISREG(st.st_mode))
@@ -443,6 +448,13 @@ bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {
   return CopyHost(Host(from), Host(to), overwrite);
 }
 
+bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite) {
+  const std::string name = FileNamePart(to);
+  const std::string dir = Host(FolderPart(to));
+  if (name.empty() || name == "." || name == ".." || dir.empty()) return false;
+  return CopyHost(Host(from), Join(dir, name), overwrite);
+}
+
 bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry(from, to, false); }
 
 bool DeleteFile(std::string_view path) {
@@ -523,6 +535,12 @@ bool CopyFolderTree(std::string_view from, std::string_view to) {
 bool FileExists(std::string_view path) {
   struct stat st;
   return Stat(Host(path), st) && S_ISREG(st.st_mode);
+}
+
+bool FileReadOnly(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  return Stat(host, st) && ReadOnly(host, st);
 }
 
 bool FolderExists(std::string_view path) {

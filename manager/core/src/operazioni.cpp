@@ -1,5 +1,7 @@
 #include "manager/operazioni.h"
 
+#include <algorithm>
+
 #include "manager/archivi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -54,12 +56,19 @@ EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view 
   EsitoMultiplo e;
   const std::string cestino = plat::JoinPath(cartellaTelaio, kCestino);
   if (!plat::FolderExists(cestino) && !plat::FileExists(cestino)) e.CestinoCreato = plat::MakeFolder(cestino);
+  std::vector<std::string> copiati;  // the panels whose copy this delete put in the bin
   for (const std::string& n : nomi) {
-    // The copy replaces an older one of the same name at once: the bin keeps the latest.
-    if (!plat::CopyFile(FilePannello(cartella, n), FileCestino(cartellaTelaio, n), true) ||
-        !plat::DeleteFile(FilePannello(cartella, n))) {
+    // The copy replaces an older one of the same name: the bin keeps the latest.  A copy
+    // this delete made for a panel whose name differs only by case is another panel's, so
+    // the new copy takes its own spelling beside it.
+    const bool gemello = std::any_of(copiati.begin(), copiati.end(),
+                                     [&](const std::string& c) { return c != n && plat::SameName(c, n); });
+    const std::string origine = FilePannello(cartella, n), copia = FileCestino(cartellaTelaio, n);
+    const bool copiato = gemello ? plat::CopyFileExact(origine, copia, true) : plat::CopyFile(origine, copia, true);
+    if (!copiato || !plat::DeleteFile(origine)) {
       e.Falliti.push_back(n);
     }
+    if (copiato) copiati.push_back(n);
   }
   return e;
 }
@@ -80,9 +89,10 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
     bool riuscito = false;
     if (PannelloEsistente(destinazione, n)) {
       e.Esistenti.push_back(n);
-    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false) ||
-               (sposta && !plat::DeleteFile(FilePannello(origine, n)))) {
+    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false)) {
       e.Falliti.push_back(n);
+    } else if (sposta && !plat::DeleteFile(FilePannello(origine, n))) {
+      e.NonRimossi.push_back(n);
     } else {
       riuscito = true;
     }
@@ -91,9 +101,20 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
   return e;
 }
 
+std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome) {
+  return FilePannello(cartellaTelaio, nome);
+}
+
+bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view nome, std::string_view dischetto) {
+  const auto temporaneo = plat::ReadFile(FileTemporaneo(cartellaTelaio, nome));
+  if (!temporaneo) return false;
+  return plat::ReadFile(FilePannello(dischetto, nome)) != temporaneo;
+}
+
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
-                                  std::string_view dischetto) {
-  const std::string temporaneo = FilePannello(cartellaTelaio, nome);
+                                  std::string_view dischetto, bool tieniRimasto) {
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
+  if (tieniRimasto && plat::FileExists(temporaneo)) return EsitoTemporaneo::Fatto;
   // A copy left by an earlier run would be taken for the panel: it goes first.
   if (plat::FileExists(temporaneo) && !plat::DeleteFile(temporaneo)) return EsitoTemporaneo::Errore;
   if (dischetto.empty()) return EsitoTemporaneo::Fatto;
@@ -103,7 +124,7 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
 
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci) {
-  const std::string temporaneo = FilePannello(cartellaTelaio, nome);
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
   if (!plat::FileExists(temporaneo)) return EsitoTemporaneo::NessunaCopia;
   // The floppy's panel is replaced in one step by a whole copy; until then it stays.
   if (!plat::CopyFile(temporaneo, FilePannello(dischetto, nome), sostituisci)) return EsitoTemporaneo::Errore;

@@ -41,6 +41,9 @@ bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::s
 // (false). With overwrite false an existing target makes it fail, also one that appears
 // while the copy is written.
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
+// The same onto the name `to` spells exactly: an entry of its folder whose name differs
+// from it only by case is another file, left alone (a new file is made beside it).
+bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite = true);
 
 // Rename (or move to another folder, also onto another drive) that never replaces an
 // existing file (false then).  A change of letter case only is a rename.
@@ -62,6 +65,7 @@ bool RemoveFolderTree(std::string_view path);
 bool CopyFolderTree(std::string_view from, std::string_view to);
 
 bool FileExists(std::string_view path);    // a regular file
+bool FileReadOnly(std::string_view path);  // a regular file that is never replaced nor deleted
 bool FolderExists(std::string_view path);
 std::optional<std::uint64_t> FileLength(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
