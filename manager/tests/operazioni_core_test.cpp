@@ -301,6 +301,75 @@ TEST_F(OrdimoOperazioniCore, AnEditLeftInTheMachineFolderIsToldAndCanBeKept) {
   EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
 }
 
+// A floppy of 100 bytes: a write whose finished temporary file would pass that size fails
+// there, as on a full disk.  `guasta` cuts a written panel short instead.
+TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
+  struct Caso {
+    const char* nome;
+    std::size_t lunghezza;  // of the edited panel
+    bool guasta;
+    const char* conservato;  // a kept copy left by a write-back that never ended
+    EsitoTemporaneo esito;
+  };
+  const std::string vecchio(40, 'v');
+  const Caso casi[] = {
+      {"fits once the old one is gone", 55, false, nullptr, EsitoTemporaneo::Fatto},
+      {"too large even then", 70, false, nullptr, EsitoTemporaneo::Errore},
+      {"written, but not whole", 55, true, nullptr, EsitoTemporaneo::Errore},
+      {"a kept copy of the same panel is left", 55, false, vecchio.c_str(), EsitoTemporaneo::Fatto},
+      {"a kept copy of another panel is left", 55, false, "altro", EsitoTemporaneo::Errore},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.A());
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    telaio::testing::ScriviFile(drive_.A() / "P1.KN3", vecchio);
+    telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(40, 'x'));
+    const auto ora = fs::last_write_time(drive_.A() / "P1.KN3") - std::chrono::hours(24 * 400);
+    fs::last_write_time(drive_.A() / "P1.KN3", ora);
+    ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+    const std::string modificato(k.lunghezza, 'm');
+    drive_.Scrivi("M/P1.KN3", modificato);
+    if (k.conservato) drive_.Scrivi("M/P1.VEC", k.conservato);
+
+    const fs::path a = drive_.A();
+    plat::SetAtomicWriteHook([&](const fs::path& t) {
+      if (t.string().rfind(a.string(), 0) != 0) return true;
+      std::uintmax_t occupati = 0;
+      for (const auto& f : fs::recursive_directory_iterator(a)) {
+        if (f.is_regular_file()) occupati += f.file_size();
+      }
+      if (occupati > 100) return false;
+      if (k.guasta && fs::file_size(t) == k.lunghezza) fs::resize_file(t, k.lunghezza / 2);
+      return true;
+    });
+    EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), k.esito);
+    plat::SetAtomicWriteHook({});
+
+    std::set<std::string> macchina;
+    for (const auto& f : fs::directory_iterator(drive_.C("M"))) macchina.insert(f.path().filename().string());
+    if (k.esito == EsitoTemporaneo::Fatto) {
+      EXPECT_EQ(Floppy("P1.KN3"), modificato);
+      EXPECT_EQ(macchina, (std::set<std::string>{"Estate", "Inverno"}));
+    } else {
+      // The old panel is back whole, with its time; the edit waits in the machine folder.
+      EXPECT_EQ(Floppy("P1.KN3"), vecchio);
+      EXPECT_EQ(fs::last_write_time(drive_.A() / "P1.KN3"), ora);
+      EXPECT_EQ(Leggi("M/P1.KN3"), modificato);
+      std::set<std::string> attesi{"Estate", "Inverno", "P1.KN3"};
+      if (k.conservato) attesi.insert("P1.VEC");
+      EXPECT_EQ(macchina, attesi);
+    }
+    if (k.conservato && k.esito == EsitoTemporaneo::Errore) {
+      EXPECT_EQ(Leggi("M/P1.VEC"), k.conservato);
+    }
+    std::set<std::string> floppy;
+    for (const auto& f : fs::directory_iterator(a)) floppy.insert(f.path().filename().string());
+    EXPECT_EQ(floppy, (std::set<std::string>{"P1.KN3", "RIEMPI.BIN"}));
+  }
+}
+
 // A floppy that fills up: the drive A: folder becomes a small file system of its own
 // (where the test may mount one).
 TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
@@ -332,6 +401,16 @@ TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
   std::set<std::string> presenti;
   for (const auto& f : fs::directory_iterator(drive_.A())) presenti.insert(f.path().filename().string());
   EXPECT_EQ(presenti, (std::set<std::string>{"ALFA.KN3", "GAMMA.KN3", "P1.KN3", "RIEMPI.BIN"}));
+
+  // Full to the last block: an edit no larger than the old panel is written in its room.
+  const std::string piccolo(3000, 'p');
+  ASSERT_FALSE(plat::WriteFileAtomic("a:\\PROVA.BIN", piccolo));
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  drive_.Scrivi("M/P1.KN3", piccolo);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(Floppy("P1.KN3"), piccolo);
+  EXPECT_FALSE(Esiste("M/P1.KN3"));
+  EXPECT_FALSE(Esiste("M/P1.VEC"));
 }
 
 }  // namespace

@@ -122,12 +122,57 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
                                                                           : EsitoTemporaneo::Errore;
 }
 
+namespace {
+
+// Where the floppy's old panel waits while the edited one is written in its place.
+std::string FileConservato(std::string_view cartellaTelaio, std::string_view nome) {
+  return plat::JoinPath(cartellaTelaio, std::string(nome) + ".VEC");
+}
+
+// Writes `temporaneo` as the floppy's `pannello`, which holds no file now, and checks it
+// whole; a copy that is not whole goes.
+bool ScriviIntero(const std::string& temporaneo, const std::string& pannello, const std::string& byte) {
+  if (!plat::CopyFile(temporaneo, pannello, false)) return false;
+  if (plat::ReadFile(pannello) == byte) return true;
+  plat::DeleteFile(pannello);
+  return false;
+}
+
+// Replaces the floppy's `pannello` by `temporaneo` with no room needed for both: the old
+// panel moves to the machine folder, the new one is written, and the old one comes back
+// when the new one is not whole.  A kept copy that can't come back stays.
+bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, std::string_view nome, const std::string& temporaneo,
+                              const std::string& pannello, const std::string& byte) {
+  if (plat::FileReadOnly(pannello)) return false;
+  const std::string conservato = FileConservato(cartellaTelaio, nome);
+  // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
+  if (plat::FileExists(conservato) &&
+      (plat::ReadFile(conservato) != plat::ReadFile(pannello) || !plat::DeleteFile(conservato))) {
+    return false;
+  }
+  if (!plat::RenameFile(pannello, conservato)) return false;
+  if (ScriviIntero(temporaneo, pannello, byte)) {
+    plat::DeleteFile(conservato);
+    return true;
+  }
+  plat::RenameFile(conservato, pannello);
+  return false;
+}
+
+}  // namespace
+
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci) {
   const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
   if (!plat::FileExists(temporaneo)) return EsitoTemporaneo::NessunaCopia;
-  // The floppy's panel is replaced in one step by a whole copy; until then it stays.
-  if (!plat::CopyFile(temporaneo, FilePannello(dischetto, nome), sostituisci)) return EsitoTemporaneo::Errore;
+  const std::string pannello = FilePannello(dischetto, nome);
+  const auto byte = plat::ReadFile(temporaneo);
+  if (!byte) return EsitoTemporaneo::Errore;
+  // A panel appearing meanwhile is never replaced without `sostituisci`.
+  const bool scritto = sostituisci && plat::FileExists(pannello)
+                           ? SostituisciFacendoSpazio(cartellaTelaio, nome, temporaneo, pannello, *byte)
+                           : ScriviIntero(temporaneo, pannello, *byte);
+  if (!scritto) return EsitoTemporaneo::Errore;
   return plat::DeleteFile(temporaneo) ? EsitoTemporaneo::Fatto : EsitoTemporaneo::Errore;
 }
 

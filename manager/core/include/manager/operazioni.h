@@ -89,9 +89,13 @@ bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view nome, s
 // copied.
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool tieniRimasto = false);
-// Writes the temporary panel back to the floppy (replacing the floppy's panel at once,
-// never leaving it half written, when `sostituisci`), then deletes the temporary copy.
-// Without a temporary copy nothing changes.  On a failure the temporary copy stays.
+// Writes the temporary panel back to the floppy, checks it whole there, then deletes the
+// temporary copy.  Without `sostituisci` a panel of that name on the floppy is never
+// replaced.  With it, the floppy's panel makes room for the new one: it moves to the
+// machine folder ("nome.VEC") and comes back when the new one can't be written whole, so
+// an edited panel that fits in the space the old one frees is written.  Without a
+// temporary copy nothing changes.  On a failure the floppy holds its old panel whole and
+// the temporary copy stays.
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci);
 
