@@ -29,7 +29,7 @@ class OrdimoOperazioniCore : public ::testing::Test {
     drive_.Scrivi("M/Inverno/beta.kn3", "beta d'inverno");
   }
   void TearDown() override { plat::SetAtomicWriteHook({}); }
-  // Atomic writes whose temporary file lands in a host folder ending with `cartella` fail.
+  // Atomic writes whose temporary file's host path holds `nome` fail.
   void FallisceIn(const std::string& nome) {
     plat::SetAtomicWriteHook([nome](const fs::path& t) { return t.string().find(nome) == std::string::npos; });
   }

@@ -82,8 +82,9 @@ std::optional<std::vector<std::string>> TryListFiles(std::string_view folder,
 std::optional<std::vector<std::string>> TryListFolders(std::string_view folder);
 
 // For tests: called with the host path of the finished temporary file of every atomic
-// write (WriteFileAtomic, WriteFileAtomicVia, CopyFile) just before it is renamed over
-// the target; returning false makes the write fail there.  An empty function resets.
+// write (WriteFileAtomic, WriteFileAtomicVia, CopyFile, CopyFileExact) just before it is
+// renamed over the target; returning false makes the write fail there.  An empty function
+// resets.
 void SetAtomicWriteHook(std::function<bool(const std::filesystem::path& temp)> hook);
 
 }  // namespace plat
