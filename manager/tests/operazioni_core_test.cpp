@@ -223,6 +223,7 @@ TEST_F(OrdimoOperazioniCore, ADeleteKeepsACopyOfEachPanelWhoseNamesDifferOnlyByC
   drive_.Scrivi("M/Due/ab.KN3", "ab");
   drive_.Scrivi("M/Due/cd.KN3", "cd nuovo");
   drive_.Scrivi("M/(cestino)/CD.DEL", "cd vecchio");  // from an earlier delete
+  drive_.Scrivi("M/(cestino)/ab.DEL", "ab vecchio");
   const EsitoMultiplo e = EliminaPannelli("C:\\M", "Due", {"AB", "ab", "cd"});
   EXPECT_TRUE(e.Fatto());
   EXPECT_EQ(Leggi("M/(cestino)/AB.DEL"), "AB");

@@ -321,21 +321,30 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
   }
   DIR* dir = ::opendir(src.c_str());
   if (!dir) return false;
-  bool ok = true;
-  std::vector<std::string> written;  // the target's entries this copy made or replaced
+  std::vector<std::string> names;
   while (const dirent* e = ::readdir(dir)) {
     const std::string n = e->d_name;
-    if (n == "." || n == "..") continue;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());  // the same outcome whatever the folder's order
+  bool ok = true;
+  std::vector<std::string> written;  // the target's entries this copy made or replaced
+  for (const std::string& n : names) {
     const std::string from = Join(src, n);
     struct stat st;
     if (::stat(from.c_str(), &st) != 0) {
       ok = false;
       continue;
     }
-    // An entry of the target that differs only by case is the one replaced, unless this
-    // copy wrote it for another source entry: then the entry keeps its own spelling.
+    // An entry of the target that differs only by case is the one replaced, unless a
+    // source entry is spelled as it is or this copy wrote it: then each source entry
+    // keeps its own spelling.
     std::string name = detail::FindEntry(dst, n).value_or(n);
-    if (name != n && std::find(written.begin(), written.end(), name) != written.end()) name = n;
+    const auto among = [&name](const std::vector<std::string>& v) {
+      return std::find(v.begin(), v.end(), name) != v.end();
+    };
+    if (name != n && (among(names) || among(written))) name = n;
     written.push_back(name);
     const std::string to = Join(dst, name);
     if (S_ISDIR(st.st_mode))
@@ -343,7 +352,6 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
     else if (S_ISREG(st.st_mode))
       ok = CopyHost(from, to, true) && ok;
   }
-  ::closedir(dir);
   return ok;
 }
 

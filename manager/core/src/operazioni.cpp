@@ -56,19 +56,17 @@ EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view 
   EsitoMultiplo e;
   const std::string cestino = plat::JoinPath(cartellaTelaio, kCestino);
   if (!plat::FolderExists(cestino) && !plat::FileExists(cestino)) e.CestinoCreato = plat::MakeFolder(cestino);
-  std::vector<std::string> copiati;  // the panels whose copy this delete put in the bin
   for (const std::string& n : nomi) {
-    // The copy replaces an older one of the same name: the bin keeps the latest.  A copy
-    // this delete made for a panel whose name differs only by case is another panel's, so
-    // the new copy takes its own spelling beside it.
-    const bool gemello = std::any_of(copiati.begin(), copiati.end(),
-                                     [&](const std::string& c) { return c != n && plat::SameName(c, n); });
+    // The copy replaces an older one of the same name: the bin keeps the latest.  Panels
+    // whose names differ only by case each get a copy of their own spelling, so that none
+    // replaces another's.
+    const bool gemello = std::any_of(nomi.begin(), nomi.end(),
+                                     [&](const std::string& m) { return m != n && plat::SameName(m, n); });
     const std::string origine = FilePannello(cartella, n), copia = FileCestino(cartellaTelaio, n);
-    const bool copiato = gemello ? plat::CopyFileExact(origine, copia, true) : plat::CopyFile(origine, copia, true);
-    if (!copiato || !plat::DeleteFile(origine)) {
+    if (!(gemello ? plat::CopyFileExact(origine, copia, true) : plat::CopyFile(origine, copia, true)) ||
+        !plat::DeleteFile(origine)) {
       e.Falliti.push_back(n);
     }
-    if (copiato) copiati.push_back(n);
   }
   return e;
 }
