@@ -2,8 +2,11 @@
 // step: every panel stays whole where it was, and a failed panel is reported.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -26,7 +29,7 @@ class OrdimoOperazioniCore : public ::testing::Test {
     drive_.Scrivi("M/Inverno/beta.kn3", "beta d'inverno");
   }
   void TearDown() override { plat::SetAtomicWriteHook({}); }
-  // Atomic writes whose temporary file lands in a host folder ending with `cartella` fail.
+  // Atomic writes whose temporary file's host path holds `nome` fail.
   void FallisceIn(const std::string& nome) {
     plat::SetAtomicWriteHook([nome](const fs::path& t) { return t.string().find(nome) == std::string::npos; });
   }
@@ -106,10 +109,12 @@ TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
     EXPECT_EQ(e.Esistenti, std::vector<std::string>{"BETA"});
     EXPECT_EQ(Leggi("M/Inverno/beta.kn3"), "beta d'inverno");
     EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
-    std::vector<std::string> falliti;
+    std::vector<std::string> falliti, nonRimossi;
     if (!k.fallisce.empty()) falliti.push_back(k.fallisce);
-    if (k.sorgenteBloccata) falliti.push_back("GAMMA");
+    if (k.sorgenteBloccata) nonRimossi.push_back("GAMMA");
     EXPECT_EQ(e.Falliti, falliti);
+    // A moved panel whose source stays is told apart: its copy is whole in the target.
+    EXPECT_EQ(e.NonRimossi, nonRimossi);
     for (const char* n : {"ALFA", "GAMMA"}) {
       const std::string s = std::string("M/Estate/") + n + ".KN3", d = std::string("M/Inverno/") + n + ".KN3";
       const bool copiato = k.fallisce != n;
@@ -123,6 +128,32 @@ TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
     }
     EXPECT_EQ(ordine.size(), 6u);
     EXPECT_EQ(ordine.front(), "+ALFA");
+  }
+}
+
+TEST_F(OrdimoOperazioniCore, AMoveThatCannotRemoveItsSourceSaysSo) {
+  struct Caso {
+    const char* nome;
+    fs::path bloccato;  // made read-only before the move
+  };
+  const Caso casi[] = {
+      {"read-only panel", drive_.C("M/Estate/ALFA.KN3")},
+      {"read-only archive", drive_.C("M/Estate")},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    // The superuser deletes from a read-only folder all the same.
+    if (fs::is_directory(k.bloccato) && geteuid() == 0) continue;
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    fs::permissions(k.bloccato, fs::perms::owner_read | fs::perms::owner_exec);
+    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA"}, true);
+    fs::permissions(k.bloccato, fs::perms::owner_all);
+    EXPECT_EQ(e.NonRimossi, std::vector<std::string>{"ALFA"});
+    EXPECT_TRUE(e.Falliti.empty());
+    EXPECT_FALSE(e.Fatto());
+    EXPECT_EQ(Leggi("M/Inverno/ALFA.KN3"), "alfa");
+    EXPECT_EQ(Leggi("M/Estate/ALFA.KN3"), "alfa");
   }
 }
 
@@ -160,6 +191,49 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   EXPECT_FALSE(Esiste("M/(cestino)/X.KN3"));
   EXPECT_EQ(e.Falliti, std::vector<std::string>{"NESSUNO"});
   EXPECT_EQ(Leggi("M/Estate/VECCHIO.KN3"), "ancora qui");
+}
+
+// Two panels whose names differ only by case, as a Linux folder may hold them.
+TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> passo;
+    const char* risultato;  // file that must hold ab's bytes afterwards
+  };
+  const Caso casi[] = {
+      {"duplicate", [] { EXPECT_EQ(DuplicaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
+      {"rename", [] { EXPECT_EQ(RinominaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
+      {"move", [] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Due", "C:\\M\\Estate", {"ab"}, true).Fatto()); }, "M/Estate/ab.KN3"},
+      {"delete", [] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab"}).Fatto()); }, "M/(cestino)/ab.DEL"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    drive_.Scrivi("M/Due/AB.KN3", "AB");
+    drive_.Scrivi("M/Due/ab.KN3", "ab");
+    k.passo();
+    EXPECT_EQ(Leggi(k.risultato), "ab");
+    EXPECT_EQ(Leggi("M/Due/AB.KN3"), "AB");
+  }
+}
+
+TEST_F(OrdimoOperazioniCore, ADeleteKeepsACopyOfEachPanelWhoseNamesDifferOnlyByCase) {
+  drive_.Scrivi("M/Due/AB.KN3", "AB");
+  drive_.Scrivi("M/Due/ab.KN3", "ab");
+  drive_.Scrivi("M/Due/cd.KN3", "cd nuovo");
+  drive_.Scrivi("M/(cestino)/CD.DEL", "cd vecchio");  // from an earlier delete
+  drive_.Scrivi("M/(cestino)/ab.DEL", "ab vecchio");
+  const EsitoMultiplo e = EliminaPannelli("C:\\M", "Due", {"AB", "ab", "cd"});
+  EXPECT_TRUE(e.Fatto());
+  EXPECT_EQ(Leggi("M/(cestino)/AB.DEL"), "AB");
+  EXPECT_EQ(Leggi("M/(cestino)/ab.DEL"), "ab");
+  // An older copy of the same name is replaced as before.
+  EXPECT_EQ(Leggi("M/(cestino)/CD.DEL"), "cd nuovo");
+  std::set<std::string> cestino;
+  for (const auto& f : fs::directory_iterator(drive_.C("M/(cestino)"))) cestino.insert(f.path().filename().string());
+  EXPECT_EQ(cestino, (std::set<std::string>{"AB.DEL", "CD.DEL", "ab.DEL"}));
+  EXPECT_TRUE(fs::is_empty(drive_.C("M/Due")));
 }
 
 TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
@@ -205,6 +279,98 @@ TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
   EXPECT_EQ(Leggi("M/P1.KN3"), "nuovo");
 }
 
+TEST_F(OrdimoOperazioniCore, AnEditLeftInTheMachineFolderIsToldAndCanBeKept) {
+  telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
+  const std::string temporaneo = FileTemporaneo("C:\\M", "P1");
+  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
+  // A copy equal to the floppy's panel holds no work of its own.
+  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+
+  ASSERT_TRUE(plat::WriteFileAtomic(temporaneo, "modificato"));
+  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1", "C:\\M\\Estate"));  // no such panel there
+  // Kept, it is the copy to edit; otherwise the floppy's panel takes its place.
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "modificato");
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
+  // Nothing left over: keeping it copies the floppy's panel as usual.
+  ASSERT_TRUE(plat::DeleteFile(temporaneo));
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
+}
+
+// A floppy of 100 bytes: a write whose finished temporary file would pass that size fails
+// there, as on a full disk.  `guasta` cuts a written panel short instead.
+TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
+  struct Caso {
+    const char* nome;
+    std::size_t lunghezza;  // of the edited panel
+    bool guasta;
+    const char* conservato;  // a kept copy left by a write-back that never ended
+    EsitoTemporaneo esito;
+  };
+  const std::string vecchio(40, 'v');
+  const Caso casi[] = {
+      {"fits once the old one is gone", 55, false, nullptr, EsitoTemporaneo::Fatto},
+      {"too large even then", 70, false, nullptr, EsitoTemporaneo::Errore},
+      {"written, but not whole", 55, true, nullptr, EsitoTemporaneo::Errore},
+      {"a kept copy of the same panel is left", 55, false, vecchio.c_str(), EsitoTemporaneo::Fatto},
+      {"a kept copy of another panel is left", 55, false, "altro", EsitoTemporaneo::Errore},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.A());
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    telaio::testing::ScriviFile(drive_.A() / "P1.KN3", vecchio);
+    telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(40, 'x'));
+    const auto ora = fs::last_write_time(drive_.A() / "P1.KN3") - std::chrono::hours(24 * 400);
+    fs::last_write_time(drive_.A() / "P1.KN3", ora);
+    ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+    const std::string modificato(k.lunghezza, 'm');
+    drive_.Scrivi("M/P1.KN3", modificato);
+    if (k.conservato) drive_.Scrivi("M/P1.VEC", k.conservato);
+
+    const fs::path a = drive_.A();
+    plat::SetAtomicWriteHook([&](const fs::path& t) {
+      if (t.string().rfind(a.string(), 0) != 0) return true;
+      std::uintmax_t occupati = 0;
+      for (const auto& f : fs::recursive_directory_iterator(a)) {
+        if (f.is_regular_file()) occupati += f.file_size();
+      }
+      if (occupati > 100) return false;
+      if (k.guasta && fs::file_size(t) == k.lunghezza) fs::resize_file(t, k.lunghezza / 2);
+      return true;
+    });
+    EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), k.esito);
+    plat::SetAtomicWriteHook({});
+
+    std::set<std::string> macchina;
+    for (const auto& f : fs::directory_iterator(drive_.C("M"))) macchina.insert(f.path().filename().string());
+    if (k.esito == EsitoTemporaneo::Fatto) {
+      EXPECT_EQ(Floppy("P1.KN3"), modificato);
+      EXPECT_EQ(macchina, (std::set<std::string>{"Estate", "Inverno"}));
+    } else {
+      // The old panel is back whole, with its time; the edit waits in the machine folder.
+      EXPECT_EQ(Floppy("P1.KN3"), vecchio);
+      EXPECT_EQ(fs::last_write_time(drive_.A() / "P1.KN3"), ora);
+      EXPECT_EQ(Leggi("M/P1.KN3"), modificato);
+      std::set<std::string> attesi{"Estate", "Inverno", "P1.KN3"};
+      if (k.conservato) attesi.insert("P1.VEC");
+      EXPECT_EQ(macchina, attesi);
+    }
+    if (k.conservato && k.esito == EsitoTemporaneo::Errore) {
+      EXPECT_EQ(Leggi("M/P1.VEC"), k.conservato);
+    }
+    std::set<std::string> floppy;
+    for (const auto& f : fs::directory_iterator(a)) floppy.insert(f.path().filename().string());
+    EXPECT_EQ(floppy, (std::set<std::string>{"P1.KN3", "RIEMPI.BIN"}));
+  }
+}
+
 // A floppy that fills up: the drive A: folder becomes a small file system of its own
 // (where the test may mount one).
 TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
@@ -236,6 +402,16 @@ TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
   std::set<std::string> presenti;
   for (const auto& f : fs::directory_iterator(drive_.A())) presenti.insert(f.path().filename().string());
   EXPECT_EQ(presenti, (std::set<std::string>{"ALFA.KN3", "GAMMA.KN3", "P1.KN3", "RIEMPI.BIN"}));
+
+  // Full to the last block: an edit no larger than the old panel is written in its room.
+  const std::string piccolo(3000, 'p');
+  ASSERT_FALSE(plat::WriteFileAtomic("a:\\PROVA.BIN", piccolo));
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  drive_.Scrivi("M/P1.KN3", piccolo);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(Floppy("P1.KN3"), piccolo);
+  EXPECT_FALSE(Esiste("M/P1.KN3"));
+  EXPECT_FALSE(Esiste("M/P1.VEC"));
 }
 
 }  // namespace

@@ -321,24 +321,37 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
   }
   DIR* dir = ::opendir(src.c_str());
   if (!dir) return false;
-  bool ok = true;
+  std::vector<std::string> names;
   while (const dirent* e = ::readdir(dir)) {
     const std::string n = e->d_name;
-    if (n == "." || n == "..") continue;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());  // the same outcome whatever the folder's order
+  bool ok = true;
+  std::vector<std::string> written;  // the target's entries this copy made or replaced
+  for (const std::string& n : names) {
     const std::string from = Join(src, n);
     struct stat st;
     if (::stat(from.c_str(), &st) != 0) {
       ok = false;
       continue;
     }
-    // An entry of the target that differs only by case is the one replaced.
-    const std::string to = Join(dst, detail::FindEntry(dst, n).value_or(n));
+    // An entry of the target that differs only by case is the one replaced, unless a
+    // source entry is spelled as it is or this copy wrote it: then each source entry
+    // keeps its own spelling.
+    std::string name = detail::FindEntry(dst, n).value_or(n);
+    const auto among = [&name](const std::vector<std::string>& v) {
+      return std::find(v.begin(), v.end(), name) != v.end();
+    };
+    if (name != n && (among(names) || among(written))) name = n;
+    written.push_back(name);
+    const std::string to = Join(dst, name);
     if (S_ISDIR(st.st_mode))
       ok = CopyTreeHost(from, to) && ok;
     else if (S_ISREG(st.st_mode))
       ok = CopyHost(from, to, true) && ok;
   }
-  ::closedir(dir);
   return ok;
 }
 
@@ -443,6 +456,13 @@ bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {
   return CopyHost(Host(from), Host(to), overwrite);
 }
 
+bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite) {
+  const std::string name = FileNamePart(to);
+  const std::string dir = Host(FolderPart(to));
+  if (name.empty() || name == "." || name == ".." || dir.empty()) return false;
+  return CopyHost(Host(from), Join(dir, name), overwrite);
+}
+
 bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry(from, to, false); }
 
 bool DeleteFile(std::string_view path) {
@@ -532,6 +552,12 @@ EntryKind KindOfEntry(std::string_view path) {
   if (::stat(host.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
   const int errore = errno;
   return errore != ENOENT && ::lstat(host.c_str(), &st) == 0 ? EntryKind::Other : EntryKind::None;
+}
+
+bool FileReadOnly(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  return Stat(host, st) && ReadOnly(host, st);
 }
 
 bool FolderExists(std::string_view path) {

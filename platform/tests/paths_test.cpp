@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "drives.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -56,6 +57,61 @@ TEST_F(PlatPaths, VirtualPathsMapOntoHostFolders) {
     SCOPED_TRACE(k.virt);
     EXPECT_EQ(plat::ToHost(k.virt), k.host);
   }
+}
+
+// Entries whose names differ only by case, as a Linux folder may hold them: each spelling
+// reaches its own entry, at every component and through every file step.
+TEST_F(PlatPaths, EachSpellingReachesItsOwnEntry) {
+  Put(a / "ab.KN3", "ab");
+  Put(a / "AB.KN3", "AB");
+  Put(c / "Arch/p.KN3", "Arch");
+  Put(c / "ARCH/p.KN3", "ARCH");
+  struct Case {
+    std::string virt;
+    fs::path host;
+  };
+  const Case cases[] = {
+      {"A:\\ab.KN3", a / "ab.KN3"},
+      {"A:\\AB.KN3", a / "AB.KN3"},
+      {"A:\\Ab.kn3", a / "AB.KN3"},  // neither spelling: the byte-wise smallest
+      {"C:\\Arch\\p.KN3", c / "Arch/p.KN3"},
+      {"C:\\ARCH\\P.kn3", c / "ARCH/p.KN3"},
+      {"C:\\arch\\p.KN3", c / "ARCH/p.KN3"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.virt);
+    EXPECT_EQ(plat::ToHost(k.virt), k.host);
+  }
+  EXPECT_EQ(plat::ReadFile("A:\\ab.KN3"), "ab");
+  EXPECT_EQ(plat::ReadFile("C:\\Arch\\p.kn3"), "Arch");
+
+  // A tree copy keeps both: neither replaces the copy just made of the other, and an old
+  // entry of a third spelling is replaced once.
+  ASSERT_TRUE(plat::CopyFolderTree("A:\\", "C:\\dest"));
+  EXPECT_EQ(Names(c / "dest"), (std::vector<std::string>{"AB.KN3", "P1.KN3", "ab.KN3"}));
+  EXPECT_EQ(Get(c / "dest/AB.KN3"), "AB");
+  EXPECT_EQ(Get(c / "dest/ab.KN3"), "ab");
+  Put(c / "vecchia/Ab.KN3", "vecchio");
+  ASSERT_TRUE(plat::CopyFolderTree("A:\\", "C:\\vecchia"));
+  EXPECT_EQ(Names(c / "vecchia"), (std::vector<std::string>{"Ab.KN3", "P1.KN3", "ab.KN3"}));
+  EXPECT_EQ(Get(c / "vecchia/Ab.KN3"), "AB");
+  EXPECT_EQ(Get(c / "vecchia/ab.KN3"), "ab");
+
+  // A copy onto the exact spelling leaves the entry of the other case alone; a plain copy
+  // finds that entry as before.
+  ASSERT_TRUE(plat::CopyFileExact("A:\\ab.KN3", "C:\\arch\\P.KN3", false));
+  EXPECT_EQ(Get(c / "ARCH/P.KN3"), "ab");
+  EXPECT_EQ(Get(c / "ARCH/p.KN3"), "ARCH");
+  EXPECT_FALSE(plat::CopyFileExact("A:\\AB.KN3", "C:\\ARCH\\P.KN3", false));
+  ASSERT_TRUE(plat::CopyFile("A:\\AB.KN3", "C:\\Arch\\P.KN3", true));
+  EXPECT_EQ(Get(c / "Arch/p.KN3"), "AB");
+  EXPECT_FALSE(plat::CopyFileExact("A:\\ab.KN3", "C:\\Arch\\", true));
+
+  // The read-only mark is read on the entry of the given spelling too.
+  fs::permissions(a / "ab.KN3", fs::perms::owner_read);
+  EXPECT_TRUE(plat::FileReadOnly("A:\\ab.KN3"));
+  EXPECT_FALSE(plat::FileReadOnly("A:\\AB.KN3"));
+  EXPECT_FALSE(plat::FileReadOnly("A:\\manca.KN3"));
 }
 
 TEST_F(PlatPaths, RelativePathsStartInTheCurrentFolder) {

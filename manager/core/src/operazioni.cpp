@@ -1,5 +1,7 @@
 #include "manager/operazioni.h"
 
+#include <algorithm>
+
 #include "manager/archivi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -55,9 +57,14 @@ EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view 
   const std::string cestino = plat::JoinPath(cartellaTelaio, kCestino);
   if (!plat::FolderExists(cestino) && !plat::FileExists(cestino)) e.CestinoCreato = plat::MakeFolder(cestino);
   for (const std::string& n : nomi) {
-    // The copy replaces an older one of the same name at once: the bin keeps the latest.
-    if (!plat::CopyFile(FilePannello(cartella, n), FileCestino(cartellaTelaio, n), true) ||
-        !plat::DeleteFile(FilePannello(cartella, n))) {
+    // The copy replaces an older one of the same name: the bin keeps the latest.  Panels
+    // whose names differ only by case each get a copy of their own spelling, so that none
+    // replaces another's.
+    const bool gemello = std::any_of(nomi.begin(), nomi.end(),
+                                     [&](const std::string& m) { return m != n && plat::SameName(m, n); });
+    const std::string origine = FilePannello(cartella, n), copia = FileCestino(cartellaTelaio, n);
+    if (!(gemello ? plat::CopyFileExact(origine, copia, true) : plat::CopyFile(origine, copia, true)) ||
+        !plat::DeleteFile(origine)) {
       e.Falliti.push_back(n);
     }
   }
@@ -80,9 +87,10 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
     bool riuscito = false;
     if (PannelloEsistente(destinazione, n)) {
       e.Esistenti.push_back(n);
-    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false) ||
-               (sposta && !plat::DeleteFile(FilePannello(origine, n)))) {
+    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false)) {
       e.Falliti.push_back(n);
+    } else if (sposta && !plat::DeleteFile(FilePannello(origine, n))) {
+      e.NonRimossi.push_back(n);
     } else {
       riuscito = true;
     }
@@ -91,9 +99,20 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
   return e;
 }
 
+std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome) {
+  return FilePannello(cartellaTelaio, nome);
+}
+
+bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view nome, std::string_view dischetto) {
+  const auto temporaneo = plat::ReadFile(FileTemporaneo(cartellaTelaio, nome));
+  if (!temporaneo) return false;
+  return plat::ReadFile(FilePannello(dischetto, nome)) != temporaneo;
+}
+
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
-                                  std::string_view dischetto) {
-  const std::string temporaneo = FilePannello(cartellaTelaio, nome);
+                                  std::string_view dischetto, bool tieniRimasto) {
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
+  if (tieniRimasto && plat::FileExists(temporaneo)) return EsitoTemporaneo::Fatto;
   // A copy left by an earlier run would be taken for the panel: it goes first.
   if (plat::FileExists(temporaneo) && !plat::DeleteFile(temporaneo)) return EsitoTemporaneo::Errore;
   if (dischetto.empty()) return EsitoTemporaneo::Fatto;
@@ -101,12 +120,57 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
                                                                           : EsitoTemporaneo::Errore;
 }
 
+namespace {
+
+// Where the floppy's old panel waits while the edited one is written in its place.
+std::string FileConservato(std::string_view cartellaTelaio, std::string_view nome) {
+  return plat::JoinPath(cartellaTelaio, std::string(nome) + ".VEC");
+}
+
+// Writes `temporaneo` as the floppy's `pannello`, which holds no file now, and checks it
+// whole; a copy that is not whole goes.
+bool ScriviIntero(const std::string& temporaneo, const std::string& pannello, const std::string& byte) {
+  if (!plat::CopyFile(temporaneo, pannello, false)) return false;
+  if (plat::ReadFile(pannello) == byte) return true;
+  plat::DeleteFile(pannello);
+  return false;
+}
+
+// Replaces the floppy's `pannello` by `temporaneo` with no room needed for both: the old
+// panel moves to the machine folder, the new one is written, and the old one comes back
+// when the new one is not whole.  A kept copy that can't come back stays.
+bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, std::string_view nome, const std::string& temporaneo,
+                              const std::string& pannello, const std::string& byte) {
+  if (plat::FileReadOnly(pannello)) return false;
+  const std::string conservato = FileConservato(cartellaTelaio, nome);
+  // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
+  if (plat::FileExists(conservato) &&
+      (plat::ReadFile(conservato) != plat::ReadFile(pannello) || !plat::DeleteFile(conservato))) {
+    return false;
+  }
+  if (!plat::RenameFile(pannello, conservato)) return false;
+  if (ScriviIntero(temporaneo, pannello, byte)) {
+    plat::DeleteFile(conservato);
+    return true;
+  }
+  plat::RenameFile(conservato, pannello);
+  return false;
+}
+
+}  // namespace
+
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci) {
-  const std::string temporaneo = FilePannello(cartellaTelaio, nome);
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
   if (!plat::FileExists(temporaneo)) return EsitoTemporaneo::NessunaCopia;
-  // The floppy's panel is replaced in one step by a whole copy; until then it stays.
-  if (!plat::CopyFile(temporaneo, FilePannello(dischetto, nome), sostituisci)) return EsitoTemporaneo::Errore;
+  const std::string pannello = FilePannello(dischetto, nome);
+  const auto byte = plat::ReadFile(temporaneo);
+  if (!byte) return EsitoTemporaneo::Errore;
+  // A panel appearing meanwhile is never replaced without `sostituisci`.
+  const bool scritto = sostituisci && plat::FileExists(pannello)
+                           ? SostituisciFacendoSpazio(cartellaTelaio, nome, temporaneo, pannello, *byte)
+                           : ScriviIntero(temporaneo, pannello, *byte);
+  if (!scritto) return EsitoTemporaneo::Errore;
   return plat::DeleteFile(temporaneo) ? EsitoTemporaneo::Fatto : EsitoTemporaneo::Errore;
 }
 

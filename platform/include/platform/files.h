@@ -41,6 +41,9 @@ bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::s
 // (false). With overwrite false an existing target makes it fail, also one that appears
 // while the copy is written.
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
+// The same onto the name `to` spells exactly: an entry of its folder whose name differs
+// from it only by case is another file, left alone (a new file is made beside it).
+bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite = true);
 
 // Rename (or move to another folder, also onto another drive) that never replaces an
 // existing file (false then).  A change of letter case only is a rename.
@@ -67,6 +70,7 @@ bool FileExists(std::string_view path);    // a regular file
 // without access), which a reader must not take for nothing.
 enum class EntryKind { None, RegularFile, Other };
 EntryKind KindOfEntry(std::string_view path);
+bool FileReadOnly(std::string_view path);  // a regular file that is never replaced nor deleted
 bool FolderExists(std::string_view path);
 std::optional<std::uint64_t> FileLength(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
@@ -83,8 +87,9 @@ std::optional<std::vector<std::string>> TryListFiles(std::string_view folder,
 std::optional<std::vector<std::string>> TryListFolders(std::string_view folder);
 
 // For tests: called with the host path of the finished temporary file of every atomic
-// write (WriteFileAtomic, WriteFileAtomicVia, CopyFile) just before it is renamed over
-// the target; returning false makes the write fail there.  An empty function resets.
+// write (WriteFileAtomic, WriteFileAtomicVia, CopyFile, CopyFileExact) just before it is
+// renamed over the target; returning false makes the write fail there.  An empty function
+// resets.
 void SetAtomicWriteHook(std::function<bool(const std::filesystem::path& temp)> hook);
 
 }  // namespace plat
