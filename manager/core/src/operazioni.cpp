@@ -80,9 +80,10 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
     bool riuscito = false;
     if (PannelloEsistente(destinazione, n)) {
       e.Esistenti.push_back(n);
-    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false) ||
-               (sposta && !plat::DeleteFile(FilePannello(origine, n)))) {
+    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false)) {
       e.Falliti.push_back(n);
+    } else if (sposta && !plat::DeleteFile(FilePannello(origine, n))) {
+      e.NonRimossi.push_back(n);
     } else {
       riuscito = true;
     }
@@ -91,9 +92,20 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
   return e;
 }
 
+std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome) {
+  return FilePannello(cartellaTelaio, nome);
+}
+
+bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view nome, std::string_view dischetto) {
+  const auto temporaneo = plat::ReadFile(FileTemporaneo(cartellaTelaio, nome));
+  if (!temporaneo) return false;
+  return plat::ReadFile(FilePannello(dischetto, nome)) != temporaneo;
+}
+
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
-                                  std::string_view dischetto) {
-  const std::string temporaneo = FilePannello(cartellaTelaio, nome);
+                                  std::string_view dischetto, bool tieniRimasto) {
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
+  if (tieniRimasto && plat::FileExists(temporaneo)) return EsitoTemporaneo::Fatto;
   // A copy left by an earlier run would be taken for the panel: it goes first.
   if (plat::FileExists(temporaneo) && !plat::DeleteFile(temporaneo)) return EsitoTemporaneo::Errore;
   if (dischetto.empty()) return EsitoTemporaneo::Fatto;
@@ -103,7 +115,7 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
 
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci) {
-  const std::string temporaneo = FilePannello(cartellaTelaio, nome);
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
   if (!plat::FileExists(temporaneo)) return EsitoTemporaneo::NessunaCopia;
   // The floppy's panel is replaced in one step by a whole copy; until then it stays.
   if (!plat::CopyFile(temporaneo, FilePannello(dischetto, nome), sostituisci)) return EsitoTemporaneo::Errore;

@@ -43,10 +43,11 @@ EsitoPannello RinominaPannello(std::string_view cartella, std::string_view vecch
 
 // The panels of a bulk step that did not go through, by cause.
 struct EsitoMultiplo {
-  std::vector<std::string> Esistenti;  // a same-named panel in the target: left alone
-  std::vector<std::string> Falliti;    // a file step failed: left where they were
-  bool CestinoCreato = false;          // the bin folder was made by this step
-  bool Fatto() const { return Esistenti.empty() && Falliti.empty(); }
+  std::vector<std::string> Esistenti;   // a same-named panel in the target: left alone
+  std::vector<std::string> Falliti;     // a file step failed: left where they were
+  std::vector<std::string> NonRimossi;  // moved panels copied whole but not removed from the source
+  bool CestinoCreato = false;           // the bin folder was made by this step
+  bool Fatto() const { return Esistenti.empty() && Falliti.empty() && NonRimossi.empty(); }
 };
 
 // Deletes panels of the archive `archivio`.  Outside the bin each goes first into the bin
@@ -59,7 +60,9 @@ EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vect
 
 // Copies (or moves) panels from `origine` to `destinazione`.  A panel whose name the
 // target already holds is not copied; a moved panel is deleted only after its copy is
-// whole.  `primaDi` runs before each panel, `dopo` after it with its success.
+// whole, and one whose source can't be deleted keeps its copy in the target and is
+// reported in `NonRimossi`.  `primaDi` runs before each panel, `dopo` after it with its
+// success (a panel copied but not removed counts as not moved).
 struct Avanzamento {
   std::function<void(const std::string& nome)> primaDi;
   std::function<void(const std::string& nome, bool riuscito)> dopo;
@@ -73,10 +76,17 @@ enum class EsitoTemporaneo {
   NessunaCopia,  // there was nothing to copy (the editor saved nothing)
   Errore,        // a file step failed; what existed is whole
 };
+// The file of the temporary copy of panel `nome` in the machine folder.
+std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome);
+// True when the machine folder holds a temporary copy of `nome` left by an earlier edit
+// that differs from the panel in `dischetto` (or `dischetto` has no such panel).
+bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view nome, std::string_view dischetto);
 // Makes room for the temporary panel `nome` in the machine folder (an old one left by an
-// earlier run goes) and, when `dischetto` is not empty, copies that panel there.
+// earlier run goes) and, when `dischetto` is not empty, copies that panel there.  With
+// `tieniRimasto` an existing temporary copy is kept as the copy to edit and nothing is
+// copied.
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
-                                  std::string_view dischetto);
+                                  std::string_view dischetto, bool tieniRimasto = false);
 // Writes the temporary panel back to the floppy (replacing the floppy's panel at once,
 // never leaving it half written, when `sostituisci`), then deletes the temporary copy.
 // Without a temporary copy nothing changes.  On a failure the temporary copy stays.
