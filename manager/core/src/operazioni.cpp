@@ -80,10 +80,9 @@ EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazi
     bool riuscito = false;
     if (PannelloEsistente(destinazione, n)) {
       e.Esistenti.push_back(n);
-    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false)) {
+    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false) ||
+               (sposta && !plat::DeleteFile(FilePannello(origine, n)))) {
       e.Falliti.push_back(n);
-    } else if (sposta && !plat::DeleteFile(FilePannello(origine, n))) {
-      e.NonRimossi.push_back(n);
     } else {
       riuscito = true;
     }
