@@ -77,7 +77,6 @@ void Sessione::LavoraDischetto() {
   modo_ = ModoLavoro::Dischetto;
   MostraAnteprima();
   anteprima_ = StatoAnteprima::Vuota;
-  selezionati_ = 0;
 }
 
 void Sessione::DischettoLetto(int16_t risultato) {
@@ -159,7 +158,7 @@ bool Sessione::ArchivioCliccato(const std::string& nome) {
       paginaArchivi_.Aggiungi.Attivo = paginaArchivi_.Rinomina.Attivo = paginaArchivi_.Rimuovi.Attivo = true;
     }
   }
-  selezionati_ = 0;
+  ElencoRiletto(ModoLavoro::Magazzino);
   anteprima_ = StatoAnteprima::Vuota;
   return true;
 }
@@ -178,25 +177,78 @@ void Sessione::FineOperazioneArchivi() {
   if (modo_ == ModoLavoro::Magazzino) MostraAnteprima();
 }
 
+// The outcome of adding or renaming an archive, shown: true when it was made.
+bool Sessione::EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore) {
+  if (r == EsitoArchivio::NomeEsistente) {
+    ui_.Errore("Errore_Sovrascrittura_Archivio");
+    return false;
+  }
+  if (r != EsitoArchivio::Fatto) {
+    ui_.Errore(chiaveErrore);
+    return false;
+  }
+  ui_.CancellaErrore();
+  return true;
+}
+
+bool Sessione::AggiungiArchivio(const std::string& nome) {
+  return EsitoArchivioMostrato(CreaArchivio(cartellaTelaio_, nome, cfg_.LunghezzaNomeArchivio),
+                               "Errore_Creazione_Archivio");
+}
+
+bool Sessione::RinominaArchivio(const std::string& vecchio, const std::string& nuovo) {
+  return EsitoArchivioMostrato(manager::RinominaArchivio(cartellaTelaio_, vecchio, nuovo, cfg_.LunghezzaNomeArchivio),
+                               "Errore_Rinomina_Archivio");
+}
+
+bool Sessione::RimuoviArchivio(const std::string& nome) {
+  // The folder decides, not the list: a filter may hide the archive's panels.
+  const auto pannelli = ElencoPannelli(CartellaArchivio(nome));
+  if (pannelli && !pannelli->empty()) {
+    ui_.Errore("Errore_Rimuovi_Archivio");
+    return false;
+  }
+  ui_.CancellaErrore();
+  if (!ui_.Domanda("Questa operazione canceller\xE0" " l'archivio selezionato, procedere?")) return false;
+  switch (manager::RimuoviArchivio(cartellaTelaio_, nome)) {
+    case EsitoArchivio::Fatto:
+      return true;
+    case EsitoArchivio::ContienePannelli:
+      ui_.Errore("Errore_Rimuovi_Archivio");
+      return false;
+    default:
+      ui_.Messaggio("Impossibile eliminare l'archivio selezionato. Contattare l'assistenza tecnica.");
+      return false;
+  }
+}
+
 // ---------------------------------------------------------------------------------------
 // Selection and the buttons it offers
 
-void Sessione::Selezione(int selezionati) { selezionati_ = selezionati; }
+void Sessione::Selezione(int selezionati) {
+  elenchi_[static_cast<int>(modo_)] = {selezionati, false};
+}
 
-void Sessione::Anteprima(StatoAnteprima s) { anteprima_ = s; }
+void Sessione::Anteprima(StatoAnteprima s) {
+  anteprima_ = s;
+  if (s == StatoAnteprima::NonValida) elenchi_[static_cast<int>(modo_)].nonValido = true;
+}
 
-PulsantiPannello Sessione::Pulsanti() const {
-  const bool uno = selezionati_ == 1;
-  const bool alcuni = selezionati_ >= 1;
+void Sessione::ElencoRiletto(ModoLavoro elenco) { elenchi_[static_cast<int>(elenco)] = {}; }
+
+PulsantiPannello Sessione::Pulsanti(ModoLavoro elenco) const {
+  const StatoElenco& e = elenchi_[static_cast<int>(elenco)];
+  const bool uno = e.selezionati == 1;
+  const bool alcuni = e.selezionati >= 1;
   PulsantiPannello p;
   p.Edita = p.Duplica = p.Rinomina = uno;
   p.Elimina = p.Copia = alcuni;
   // A panel the preview can't show can't be run.
-  p.Lavora = uno && anteprima_ != StatoAnteprima::NonValida;
-  if (modo_ == ModoLavoro::Magazzino) {
+  p.Lavora = uno && !e.nonValido;
+  if (elenco == ModoLavoro::Magazzino) {
     p.Nuovo = numeroArchivi_ > 0;
     p.Sposta = alcuni;
-    p.Stampa = anteprima_ == StatoAnteprima::Valida;
+    p.Stampa = modo_ == ModoLavoro::Magazzino && anteprima_ == StatoAnteprima::Valida;
   } else {
     // A panel made while the floppy can't be read would stay where no list shows it.
     p.Nuovo = dischettoLeggibile_;
@@ -357,7 +409,7 @@ bool Sessione::EliminaPannelli(const std::vector<std::string>& nomi, bool* cesti
   ui_.Occupato(false);
   if (cestinoCreato) *cestinoCreato = e.CestinoCreato;
   MostraEsito(e, "Errore_Operazione_Pannello");
-  selezionati_ = 0;
+  ElencoRiletto(modo_);
   return true;
 }
 

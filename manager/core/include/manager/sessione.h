@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "manager/archivi.h"
 #include "manager/configurazione.h"
 #include "manager/operazioni.h"
 
@@ -158,12 +159,22 @@ class Sessione {
   // After copy, move and copy to floppy: back to choosing the archive to work in.
   void FineOperazioneArchivi();
   const PaginaArchivi& Archivi() const { return paginaArchivi_; }
+  // "Aggiungi", "Rinomina" and "Rimuovi" with the name typed or selected: true when the
+  // folder step was made (the window rebuilds the list).  Removing asks first and is
+  // refused while the folder holds panels, whatever a filter shows.
+  bool AggiungiArchivio(const std::string& nome);
+  bool RinominaArchivio(const std::string& vecchio, const std::string& nuovo);
+  bool RimuoviArchivio(const std::string& nome);
 
-  // The selection and the preview.
+  // The selection of the work mode's list (a click, which also starts a new preview) and
+  // the preview of its panel.  A list read afresh has nothing selected.
   void Selezione(int selezionati);
   void Anteprima(StatoAnteprima s);
+  void ElencoRiletto(ModoLavoro elenco);
   StatoAnteprima AnteprimaPannello() const { return anteprima_; }
-  PulsantiPannello Pulsanti() const;
+  // The buttons of the warehouse's or the floppy's list (by default the work mode's).
+  PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
+  PulsantiPannello Pulsanti(ModoLavoro elenco) const;
 
   // Paths and command lines.
   // The folder of the work mode's list: the current archive's, or the floppy.
@@ -217,6 +228,7 @@ class Sessione {
   void Stato(StatoOperazione s) { stato_ = s; }
   void EntraScopo(ScopoElencoArchivi s);
   bool NomeLibero(std::string_view cartella, const std::string& nome);
+  bool EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore);
   void AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
                         const char* chiaveErrore);
   bool TemporaneoDaTenere(const std::string& nome);
@@ -236,8 +248,14 @@ class Sessione {
   std::string archivioCorrente_;
   std::string archivioScelto_;
   bool dischettoLeggibile_ = false;
-  int selezionati_ = 0;
-  StatoAnteprima anteprima_ = StatoAnteprima::Vuota;
+  // Each list's selection, and whether the preview of its panel failed (its panel can't
+  // be run until it is clicked again).
+  struct StatoElenco {
+    int selezionati = 0;
+    bool nonValido = false;
+  };
+  StatoElenco elenchi_[2];
+  StatoAnteprima anteprima_ = StatoAnteprima::Vuota;  // the one preview of the window
   bool paginaFormato_ = true;  // the control-program page opened for a format
   bool plcScelto_ = false;     // a program of the page's list is chosen
 };
