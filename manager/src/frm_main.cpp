@@ -237,6 +237,31 @@ void frmMain::CreaDestra() {
   abbandona_ = Pulsante(lavoraArchivio_, "Abbandona", "Annulla operazione", 120, 4920, 2880);
 }
 
+// A frame of the control-program page: the program's name (and on the floppy its
+// description), its date, time and size, each caption beside its value.  The labels are
+// named after `chi` ("Nuovo", "Disco").
+frmMain::DettagliPlc frmMain::CreaDettagliPlc(QWidget* pagina, const char* nome, const char* titolo, const char* chi,
+                                              int alto, const RigheDettagli& righe) {
+  const QString c = QString::fromLatin1(chi);
+  DettagliPlc d;
+  d.riquadro = new QFrame(pagina);
+  d.riquadro->setObjectName(nome);
+  d.riquadro->setFrameShape(QFrame::StyledPanel);
+  ui::Posiziona(d.riquadro, 120, alto, 4575, righe.altezza);
+  Etichetta(d.riquadro, QString(nome) + "_Titolo", titolo, 60, 30, 3000);
+  d.nome = Etichetta(d.riquadro, "NomePlc" + c, "", 120, 300, 4300);
+  Grassetto(d.nome);
+  // Only the floppy's program has a description, on the line under its name.
+  if (righe.data > 600) d.descrizione = Etichetta(d.riquadro, "DescPlc" + c, "", 120, 570, 4300);
+  d.data = Etichetta(d.riquadro, "DataPlc" + c, "Data:", 120, righe.data, 1000);
+  d.data2 = Etichetta(d.riquadro, "DataPlc" + c + "2", "", 1140, righe.data, 1500);
+  d.ora = Etichetta(d.riquadro, "OraPlc" + c, "Ora:", 2700, righe.data, 600);
+  d.ora2 = Etichetta(d.riquadro, "OraPlc" + c + "2", "", 3300, righe.data, 1200);
+  d.dimensione = Etichetta(d.riquadro, "DimensionePlc" + c, "Dimensione:", 120, righe.dimensione, 1200);
+  d.dimensione2 = Etichetta(d.riquadro, "DimensionePlc" + c + "2", "", 1380, righe.dimensione, 1500);
+  return d;
+}
+
 void frmMain::CreaPaginaPlc() {
   disco_ = Riquadro(client_, "Disco", "");
   ui::Posiziona(disco_, kSinistraDestra, -90, kLarghezzaDestra, 6165);
@@ -247,34 +272,8 @@ void frmMain::CreaPaginaPlc() {
   plc_->setSelectionMode(QAbstractItemView::SingleSelection);
   ui::Posiziona(plc_, 120, 510, 4575, 1500);
 
-  plcNuovo_ = new QFrame(disco_);
-  plcNuovo_->setObjectName("PLCNuovo");
-  plcNuovo_->setFrameShape(QFrame::StyledPanel);
-  ui::Posiziona(plcNuovo_, 120, 2100, 4575, 1215);
-  Etichetta(plcNuovo_, "PLCNuovo_Titolo", "PLC in sostituzione", 60, 30, 3000);
-  nomePlcNuovo_ = Etichetta(plcNuovo_, "NomePlcNuovo", "", 120, 300, 4300);
-  Grassetto(nomePlcNuovo_);
-  dataPlcNuovo_ = Etichetta(plcNuovo_, "DataPlcNuovo", "Data:", 120, 600, 1000);
-  dataPlcNuovo2_ = Etichetta(plcNuovo_, "DataPlcNuovo2", "", 1140, 600, 1500);
-  oraPlcNuovo_ = Etichetta(plcNuovo_, "OraPlcNuovo", "Ora:", 2700, 600, 600);
-  oraPlcNuovo2_ = Etichetta(plcNuovo_, "OraPlcNuovo2", "", 3300, 600, 1200);
-  dimensionePlcNuovo_ = Etichetta(plcNuovo_, "DimensionePlcNuovo", "Dimensione:", 120, 900, 1200);
-  dimensionePlcNuovo2_ = Etichetta(plcNuovo_, "DimensionePlcNuovo2", "", 1380, 900, 1500);
-
-  plcSuDisco_ = new QFrame(disco_);
-  plcSuDisco_->setObjectName("PlcSuDisco");
-  plcSuDisco_->setFrameShape(QFrame::StyledPanel);
-  ui::Posiziona(plcSuDisco_, 120, 3405, 4575, 1470);
-  Etichetta(plcSuDisco_, "PlcSuDisco_Titolo", "PLC sul dischetto", 60, 30, 3000);
-  nomePlcDisco_ = Etichetta(plcSuDisco_, "NomePlcDisco", "", 120, 300, 4300);
-  Grassetto(nomePlcDisco_);
-  descPlcDisco_ = Etichetta(plcSuDisco_, "DescPlcDisco", "", 120, 570, 4300);
-  Etichetta(plcSuDisco_, "DataPlcDisco", "Data:", 120, 870, 1000);
-  dataPlcDisco2_ = Etichetta(plcSuDisco_, "DataPlcDisco2", "", 1140, 870, 1500);
-  Etichetta(plcSuDisco_, "OraPlcDisco", "Ora:", 2700, 870, 600);
-  oraPlcDisco2_ = Etichetta(plcSuDisco_, "OraPlcDisco2", "", 3300, 870, 1200);
-  Etichetta(plcSuDisco_, "DimensionePlcDisco", "Dimensione:", 120, 1155, 1200);
-  dimensionePlcDisco2_ = Etichetta(plcSuDisco_, "DimensionePlcDisco2", "", 1380, 1155, 1500);
+  nuovo_ = CreaDettagliPlc(disco_, "PLCNuovo", "PLC in sostituzione", "Nuovo", 2100, {600, 900, 1215});
+  suDisco_ = CreaDettagliPlc(disco_, "PlcSuDisco", "PLC sul dischetto", "Disco", 3405, {870, 1155, 1470});
 
   formatta_ = Pulsante(disco_, "Formatta", "Avvia formattazione", 120, 4980, 2200);
   cambiaPlc2_ = Pulsante(disco_, "Cambia_PLC2", "Avvia cambio PLC", 120, 4980, 2200);
@@ -390,8 +389,8 @@ void frmMain::AssegnaChiaviAiuto() {
       {cambiaPlc2_, "Avvia_Cambio_Plc"},
       {annulla_, "Annulla_Operazioni_Plc"},
       {plc_, "Elenco_Plc"},
-      {plcNuovo_, "Plc_In_Sostituzione"},
-      {plcSuDisco_, "Plc_Su_Dischetto"},
+      {nuovo_.riquadro, "Plc_In_Sostituzione"},
+      {suDisco_.riquadro, "Plc_Su_Dischetto"},
       {image1_, "Azienda_Produttrice"},
       {label2_, "Azienda_Produttrice"},
   };
@@ -527,8 +526,8 @@ void frmMain::MostraPaginaPlc() {
   annulla_->setText(plat::QTesto(p.Annulla));
   Mostra(formatta_, p.Formatta);
   Mostra(cambiaPlc2_, p.CambiaPlc);
-  plcNuovo_->setVisible(p.DettagliVisibili);
-  plcSuDisco_->setVisible(p.DettagliVisibili);
+  nuovo_.riquadro->setVisible(p.DettagliVisibili);
+  suDisco_.riquadro->setVisible(p.DettagliVisibili);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -562,8 +561,8 @@ int frmMain::Form_Load() {
   esperto_->SetChiaveEsperto("0");
   const bool senzaAiuti = esperto_->LeggiAiuti();
   esperto_->EspertoN_Click(senzaAiuti ? 2 : sessione_.Impostazioni().ModalitaEsperto);
-  for (QLabel* l : {dataPlcDisco2_, dataPlcNuovo2_, oraPlcDisco2_, dimensionePlcDisco2_, oraPlcNuovo2_,
-                    dimensionePlcNuovo2_, fdd_.valoreTitolo, nomePlcNuovo_, nomePlcDisco_, descPlcDisco_}) {
+  for (QLabel* l : {suDisco_.data2, nuovo_.data2, suDisco_.ora2, suDisco_.dimensione2, nuovo_.ora2,
+                    nuovo_.dimensione2, fdd_.valoreTitolo, nuovo_.nome, suDisco_.nome, suDisco_.descrizione}) {
     l->clear();
   }
   MostraRiquadri();
@@ -893,21 +892,21 @@ int16_t frmMain::LeggiDischetto() {
 }
 
 void frmMain::PulisciPlcNuovo() {
-  for (QLabel* l : {nomePlcNuovo_, dataPlcNuovo2_, oraPlcNuovo2_, dimensionePlcNuovo2_, lblOperazioneInCorso_}) {
+  for (QLabel* l : {nuovo_.nome, nuovo_.data2, nuovo_.ora2, nuovo_.dimensione2, lblOperazioneInCorso_}) {
     l->clear();
   }
 }
 
 void frmMain::PulisciPlcDisco() {
-  for (QLabel* l : {nomePlcDisco_, descPlcDisco_, dataPlcDisco2_, oraPlcDisco2_, dimensionePlcDisco2_}) l->clear();
+  for (QLabel* l : {suDisco_.nome, suDisco_.descrizione, suDisco_.data2, suDisco_.ora2, suDisco_.dimensione2}) l->clear();
 }
 
 void frmMain::AggiornaPaginaPlc() {
   plat::Clessidra c;
   LeggiDischetto();
-  dataPlcNuovo_->setText("Data:");
-  oraPlcNuovo_->setText("Ora:");
-  dimensionePlcNuovo_->setText("Dimensione:");
+  nuovo_.data->setText("Data:");
+  nuovo_.ora->setText("Ora:");
+  nuovo_.dimensione->setText("Dimensione:");
   PulisciPlcDisco();
   sessione_.PaginaPlcLetta();
   MostraPaginaPlc();
@@ -922,14 +921,17 @@ void frmMain::AggiornaPaginaPlc() {
       plc_->addItem(plat::QTesto(TestoPlc(sessione_.Impostazioni().TabellaPlc[static_cast<std::size_t>(i)])));
     }
   }
-  nomePlcDisco_->setText(plat::QTesto(nomePlcDischetto_));
-  descPlcDisco_->setText(plat::QTesto(descrizionePlcDischetto_));
+  suDisco_.nome->setText(plat::QTesto(nomePlcDischetto_));
+  suDisco_.descrizione->setText(plat::QTesto(descrizionePlcDischetto_));
   if (!nomePlcDischetto_.empty()) {
-    const DatiFile d = LeggiDatiFile(std::string(kDischetto) + nomePlcDischetto_ + ".exe");
-    dimensionePlcDisco2_->setText(plat::QTesto(d.Dimensione));
-    dataPlcDisco2_->setText(plat::QTesto(d.Data));
-    oraPlcDisco2_->setText(plat::QTesto(d.Ora));
+    MostraDatiFile(suDisco_, LeggiDatiFile(std::string(kDischetto) + nomePlcDischetto_ + ".exe"));
   }
+}
+
+void frmMain::MostraDatiFile(const DettagliPlc& dettagli, const DatiFile& d) {
+  dettagli.dimensione2->setText(plat::QTesto(d.Dimensione));
+  dettagli.data2->setText(plat::QTesto(d.Data));
+  dettagli.ora2->setText(plat::QTesto(d.Ora));
 }
 
 void frmMain::Formatta_Disco_Click() {
@@ -966,11 +968,8 @@ void frmMain::Plc_Click() {
   PulisciPlcNuovo();
   sessione_.PlcScelto();
   MostraPaginaPlc();
-  nomePlcNuovo_->setText(plat::QTesto(v->Nome));
-  const DatiFile d = LeggiDatiFile(FilePlc(sessione_.Impostazioni(), v->Nome, ".exe"));
-  dimensionePlcNuovo2_->setText(plat::QTesto(d.Dimensione));
-  dataPlcNuovo2_->setText(plat::QTesto(d.Data));
-  oraPlcNuovo2_->setText(plat::QTesto(d.Ora));
+  nuovo_.nome->setText(plat::QTesto(v->Nome));
+  MostraDatiFile(nuovo_, LeggiDatiFile(FilePlc(sessione_.Impostazioni(), v->Nome, ".exe")));
 }
 
 void frmMain::Plc_DblClick() {

@@ -177,6 +177,18 @@ class frmMain : public QMainWindow, private Interazione {
   void CreaDisco();
   void CreaDestra();
   void CreaPaginaPlc();
+  // A frame of the control-program page and its labels.
+  struct DettagliPlc {
+    QFrame* riquadro = nullptr;
+    QLabel *nome = nullptr, *descrizione = nullptr, *data = nullptr, *data2 = nullptr, *ora = nullptr,
+           *ora2 = nullptr, *dimensione = nullptr, *dimensione2 = nullptr;
+  };
+  struct RigheDettagli {
+    int data, dimensione, altezza;  // the rows of date and size, and the frame's height
+  };
+  DettagliPlc CreaDettagliPlc(QWidget* pagina, const char* nome, const char* titolo, const char* chi, int alto,
+                              const RigheDettagli& righe);
+  static void MostraDatiFile(const DettagliPlc& dettagli, const DatiFile& d);
   void CreaMenu();
   void CollegaOperazioni();
   void AssegnaChiaviAiuto();
@@ -255,12 +267,8 @@ class frmMain : public QMainWindow, private Interazione {
   // The control-program page.
   QLabel* label14_ = nullptr;
   QListWidget* plc_ = nullptr;
-  QFrame* plcNuovo_ = nullptr;
-  QFrame* plcSuDisco_ = nullptr;
-  QLabel *nomePlcNuovo_ = nullptr, *dataPlcNuovo_ = nullptr, *dataPlcNuovo2_ = nullptr, *oraPlcNuovo_ = nullptr,
-         *oraPlcNuovo2_ = nullptr, *dimensionePlcNuovo_ = nullptr, *dimensionePlcNuovo2_ = nullptr;
-  QLabel *nomePlcDisco_ = nullptr, *descPlcDisco_ = nullptr, *dataPlcDisco2_ = nullptr, *oraPlcDisco2_ = nullptr,
-         *dimensionePlcDisco2_ = nullptr;
+  DettagliPlc nuovo_;    // "PLC in sostituzione"
+  DettagliPlc suDisco_;  // "PLC sul dischetto"
   QPushButton *formatta_ = nullptr, *cambiaPlc2_ = nullptr, *annulla_ = nullptr;
   QLabel* lblOperazioneInCorso_ = nullptr;
 };
