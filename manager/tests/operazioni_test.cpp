@@ -152,7 +152,7 @@ TEST_F(OrdimoOperazioni, FloppyPanelsAreEditedThroughATemporaryCopy) {
   plat::SetAtomicWriteHook([a = A().string()](const fs::path& t) { return t.string().rfind(a, 0) != 0; });
   Clic("Edita_Pannello_FDD");
   plat::SetAtomicWriteHook({});
-  EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
+  EXPECT_EQ(Chiave(), "Errore_Riscrittura_Dischetto");
   EXPECT_EQ(LeggiFile(A() / "P1.KN3"), "originale modificato");
   EXPECT_EQ(LeggiFile(temp), "originale modificato modificato");
 

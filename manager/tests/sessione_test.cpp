@@ -457,7 +457,7 @@ TEST_F(OrdimoSessione, AFloppyEditThatCantBeWrittenBackIsKeptAndTakenUpAgain) {
   s_.ModificaPannelloDischetto("P1");
   EXPECT_EQ(Floppy("P1.KN3"), "originale");
   EXPECT_EQ(Leggi("TELAIO/P1.KN3"), "modificato");
-  EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Copia_Dischetto"}));
+  EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Riscrittura_Dischetto"}));
   EXPECT_EQ(ui_.Con("Messaggio"),
             (std::vector<std::string>{"Messaggio Il pannello P1 non \xE8 stato scritto sul dischetto.\r\n"
                                       "La modifica \xE8 conservata nel file C:\\TELAIO\\P1.KN3."}));
@@ -544,7 +544,7 @@ TEST_F(OrdimoSessione, AMoveWhoseSourceCantBeDeletedSaysThePanelWasCopiedButNotR
   EXPECT_EQ(ui_.Con("Messaggio"),
             (std::vector<std::string>{"Messaggio Il pannello ALFA \xE8 stato copiato nell'archivio Inverno ma non \xE8 "
                                       "stato rimosso dall'archivio Estate.\r\nOra si trova in entrambi gli archivi."}));
-  EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Operazione_Pannello"}));
+  EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Pannelli_Non_Rimossi"}));
   EXPECT_EQ(s_.Scopo(), ScopoElencoArchivi::ArchivioDiLavoro);
 }
 

@@ -323,7 +323,7 @@ void Sessione::RiportaSulDischetto(const std::string& nome, bool sostituisci) {
   const EsitoTemporaneo r = RiportaTemporaneo(cartellaTelaio_, nome, kDischetto, sostituisci);
   ui_.Occupato(false);
   if (r != EsitoTemporaneo::Errore) return;
-  ui_.Errore("Errore_Copia_Dischetto");
+  ui_.Errore("Errore_Riscrittura_Dischetto");
   ui_.Messaggio("Il pannello " + nome + " non \xE8" " stato scritto sul dischetto.\r\nLa modifica \xE8" " conservata nel file " +
                 FileTemporaneo(cartellaTelaio_, nome) + ".");
 }
@@ -383,8 +383,10 @@ bool Sessione::DuplicaPannello(const std::string& vecchio, const std::string& nu
 }
 
 void Sessione::MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore) {
-  if (!e.Falliti.empty() || !e.NonRimossi.empty()) {
+  if (!e.Falliti.empty()) {
     ui_.Errore(chiaveErrore);
+  } else if (!e.NonRimossi.empty()) {
+    ui_.Errore("Errore_Pannelli_Non_Rimossi");
   } else if (!e.Esistenti.empty()) {
     ui_.Errore("Errore_Sovrascrittura_Pannello");
   }
