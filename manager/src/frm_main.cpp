@@ -539,11 +539,7 @@ int frmMain::Form_Load() {
   const int16_t r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
   MostraRiquadri();
   if (r == -2 || r == -1) {
-    plat::MessaggioCritico(nullptr, kTitolo,
-                           r == -2 ? QString::fromUtf8("Il file di configurazione Ordimo.ini è mancante. "
-                                                       "Contattare l'assistenza tecnica.")
-                                   : QString::fromUtf8("Il file di configurazione Ordimo.ini è corrotto. "
-                                                       "Contattare l'assistenza tecnica."));
+    plat::MessaggioCritico(nullptr, kTitolo, plat::QTesto(Sessione::MessaggioConfigurazione(r)));
     hide();
     return 1;
   }
@@ -983,10 +979,7 @@ void frmMain::Timer2_Timer() {
 }
 
 void frmMain::Formatta_Click() {
-  const auto v = PlcSelezionato();
-  if (!v) return;
-  // Any panel on the floppy counts, whatever the filter shows.
-  sessione_.Formatta(*v, manager::LeggiDischetto(sessione_.Impostazioni()).ContienePannelli);
+  if (const auto v = PlcSelezionato()) sessione_.Formatta(*v);
 }
 
 void frmMain::Cambia_PLC2_Click() {

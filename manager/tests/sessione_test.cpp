@@ -130,6 +130,10 @@ TEST_F(OrdimoSessione, StartUpReadsTheSettingsOfTheFolderFromTheCommandLine) {
   EXPECT_EQ(s_.Stato(), StatoOperazione::SceltaArchivio);
   Sessione altra(ui_);
   EXPECT_EQ(altra.Avvia("", "C:\\PROGRAMMA"), -2);  // no settings in the program's folder
+  EXPECT_EQ(Sessione::MessaggioConfigurazione(-2),
+            "Il file di configurazione Ordimo.ini \xE8 mancante. Contattare l'assistenza tecnica.");
+  EXPECT_EQ(Sessione::MessaggioConfigurazione(-1),
+            "Il file di configurazione Ordimo.ini \xE8 corrotto. Contattare l'assistenza tecnica.");
   EXPECT_EQ(altra.CartellaTelaio(), "C:\\PROGRAMMA");
 }
 
@@ -304,7 +308,7 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   const VocePlc plc = s_.Impostazioni().TabellaPlc[0];
   // The format reports its failure by its exit code.
   ui_.programma = [](const std::string&) { return 1; };
-  s_.Formatta(plc, false);
+  s_.Formatta(plc);
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{
                           "InCorso* Formattazione in corso...",
                           "Esegui command.com /C C:\\brisola\\supporto\\Formatta.exe a:",
@@ -319,12 +323,13 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   // Not started at all: the same failure.
   ui_.voci.clear();
   ui_.programma = [](const std::string&) { return kProgrammaNonAvviato; };
-  s_.Formatta(plc, false);
+  s_.Formatta(plc);
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Formattazione"}));
 
   // Panels on the floppy: the question first; No runs nothing.
   ui_.voci.clear();
-  s_.Formatta(plc, true);
+  SuFloppy("P1.KN3", "p1");
+  s_.Formatta(plc);
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{"Domanda Questa operazione canceller\xE0 DEFINITIVAMENTE i pannelli "
                                                 "presenti sul dischetto, procedere?"}));
 
@@ -332,7 +337,7 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   ui_.voci.clear();
   ui_.risposte = {true};
   ui_.programma = [](const std::string&) { return 0; };
-  s_.Formatta(plc, true);
+  s_.Formatta(plc);
   EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
   EXPECT_EQ(Floppy("Velmisa.key"), "LISCIO\r\n");
   EXPECT_EQ(ui_.eventi, 6);
@@ -343,10 +348,11 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   EXPECT_EQ(ui_.voci.back(), "CancellaErrore");
 
   // A system file missing: the others are written, the write is the failure.
+  fs::remove(drive_.A() / "P1.KN3");
   ui_.voci.clear();
   fs::remove(drive_.C("PLC/Corvix.exe"));
   fs::remove(drive_.A() / "Ulmex.key");
-  s_.Formatta(plc, false);
+  s_.Formatta(plc);
   EXPECT_EQ(Floppy("Ulmex.key"), "contenuto di Ulmex.key");
   EXPECT_EQ(ui_.Con("InCorso "), (std::vector<std::string>{"InCorso Errore durante la scrittura del nuovo PLC."}));
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Installazione_Sistema"}));

@@ -56,6 +56,11 @@ int16_t Sessione::Avvia(std::string_view lineaComando, std::string_view cartella
   return LeggiConfigurazione(cartellaTelaio_, cfg_);
 }
 
+std::string Sessione::MessaggioConfigurazione(int16_t risultato) {
+  return std::string("Il file di configurazione Ordimo.ini \xE8" " ") + (risultato == -2 ? "mancante" : "corrotto") +
+         ". Contattare l'assistenza tecnica.";
+}
+
 void Sessione::FineAvvio() {
   Stato(StatoOperazione::Magazzino);
   paginaArchivi_.Rinomina.Attivo = false;
@@ -499,8 +504,8 @@ void Sessione::MappaPlc(const std::string& nome) {
   if (ui_.EseguiEAttendi(*cmd) != 0) ui_.Errore("Errore_Mappa_Pannello");
 }
 
-void Sessione::Formatta(const VocePlc& plc, bool pannelliSulDischetto) {
-  if (pannelliSulDischetto && !ui_.Domanda(kDomandaFormato)) return;
+void Sessione::Formatta(const VocePlc& plc) {
+  if (LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return;
   ui_.Occupato(true);
   ui_.OperazioneInCorso("Formattazione in corso...", true);
   enum class Esito { Fatto, Formato, Scrittura } esito = Esito::Formato;

@@ -119,6 +119,8 @@ class Sessione {
   // Start-up: the machine folder from the command line and its settings.  The settings'
   // result (0, -1 corrupt, -2 missing).
   int16_t Avvia(std::string_view lineaComando, std::string_view cartellaProgramma);
+  // The critical message that ends a start whose settings gave `risultato` (-1 or -2).
+  static std::string MessaggioConfigurazione(int16_t risultato);
   const std::string& CartellaTelaio() const { return cartellaTelaio_; }
   const Configurazione& Impostazioni() const { return cfg_; }
   Configurazione& Impostazioni() { return cfg_; }
@@ -218,9 +220,9 @@ class Sessione {
   PaginaPlc Plc() const;
   // The I/O map of the control program `nome`.
   void MappaPlc(const std::string& nome);
-  // "Avvia formattazione" with the control program `plc` (`pannelliSulDischetto`: the
-  // floppy holds panels, so the user is asked first).
-  void Formatta(const VocePlc& plc, bool pannelliSulDischetto);
+  // "Avvia formattazione" with the control program `plc`; a floppy that holds panels
+  // (whatever a filter shows) asks first.
+  void Formatta(const VocePlc& plc);
   // "Avvia cambio PLC" with the control program `plc`.
   void CambiaPlc(const VocePlc& plc);
 
