@@ -540,10 +540,16 @@ TEST_F(OrdimoSessione, AMoveWhoseSourceCantBeDeletedSaysThePanelWasCopiedButNotR
   s_.ArchivioCliccato("Inverno");
   fs::create_directories(drive_.C("TELAIO/Inverno"));
   fs::permissions(drive_.C("TELAIO/Estate/ALFA.KN3"), fs::perms::owner_read | fs::perms::group_read);
-  s_.SpostaSuArchivio({"ALFA", "BETA"});
-  if (ui_.Con("Messaggio").empty()) {
-    GTEST_SKIP() << "the core's move does not yet report the panels it copied but could not remove";
+  {
+    // Whether the core's move tells a panel it copied but could not remove (a read-only
+    // panel of another folder shows it).
+    drive_.Scrivi("TELAIO/Prova/X.KN3", "x");
+    fs::permissions(drive_.C("TELAIO/Prova/X.KN3"), fs::perms::owner_read);
+    if (CopiaPannelli("C:\\TELAIO\\Prova", "C:\\TELAIO\\Inverno", {"X"}, true).NonRimossi.empty()) {
+      GTEST_SKIP() << "the core's move does not report the panels it copied but could not remove";
+    }
   }
+  s_.SpostaSuArchivio({"ALFA", "BETA"});
   EXPECT_TRUE(Esiste("TELAIO/Estate/ALFA.KN3"));
   EXPECT_TRUE(Esiste("TELAIO/Inverno/ALFA.KN3"));
   EXPECT_FALSE(Esiste("TELAIO/Estate/BETA.KN3"));
