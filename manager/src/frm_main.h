@@ -2,18 +2,21 @@
 // The manager's main window frmMain: on the left the archive's panel list (Magazzino) or
 // the floppy's (fraDisco); on the right the preview (Preview), the archive list
 // (Lavora_Archivio) or the control-program page (Disco); the help balloons below.  The
-// window reads its controls, calls the core and shows the result.
+// window keeps no logic: each handler reads its controls, calls the session (and the
+// cores) and shows the result; the session asks and reports through the window's
+// Interazione.
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "frm_nuovo.h"
 #include "manager/configurazione.h"
 #include "manager/dischetto.h"
-#include "frm_nuovo.h"
-#include "manager/operazioni.h"
+#include "manager/sessione.h"
+#include "platform/qt/testo.h"
 
 class QAction;
 class QFrame;
@@ -35,9 +38,7 @@ class TimerControllo;
 
 namespace manager {
 
-using namespace manager;
-
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, private Interazione {
   Q_OBJECT
  public:
   // `lineaComando`: the text after the program name; `cartellaProgramma`: the program's
@@ -57,8 +58,6 @@ class frmMain : public QMainWindow {
   // Work modes and frames.
   void Lavora_Magazzino_Click();
   void Lavora_Dischetto_Click();
-  void MostraRiquadroModo(const QString& nome);
-  void MostraRiquadro(const QString& nome);
   void PulisciAnteprima();
   void Informazioni_Click();
 
@@ -80,13 +79,12 @@ class frmMain : public QMainWindow {
   void Lista_Parziale_FDD_Change();
   void Lista_Completa_Click();
   void Lista_Completa_FDD_Click();
-  // "Modifica pannello": the editor on the archive's panel, the window waiting for it.
-  void Edita_Pannello_Click();
 
   // Panel operations: new, edit, duplicate, rename, delete, copy and move, and the
   // programs started on the panel in the preview.
   void Nuovo_Pannello_Click();
   void Nuovo_Pannello_FDD_Click();
+  void Edita_Pannello_Click();
   void Edita_Pannello_FDD_Click();
   void Duplica_Pannello_Click();
   void Duplica_Pannello_FDD_Click();
@@ -107,8 +105,8 @@ class frmMain : public QMainWindow {
 
   // The floppy and its control program.
   int16_t LeggiDischetto();
-  void AggiornaPaginaPlc();
-  void PulisciPlcNuovo();
+  void AggiornaPaginaPlc() override;
+  void PulisciPlcNuovo() override;
   void PulisciPlcDisco();
   void Formatta_Disco_Click();
   void Cambia_Plc_Click();
@@ -121,15 +119,15 @@ class frmMain : public QMainWindow {
 
   // The preview of the panel at the current entry of the archive's or the floppy's list
   // (the panel in PercorsoPannello); the built-in report prints what it loaded.
-  void CaricaAnteprima(bool dischetto);
+  void CaricaAnteprima();
   const manager::Anteprima* AnteprimaPannello() const { return anteprima_.get(); }
 
   // State for tests.
-  const Configurazione& Impostazioni() const { return cfg_; }
-  const std::string& CartellaTelaio() const { return cartellaTelaio_; }
-  int ModoLavoro() const { return modoLavoro_; }
-  int StatoOperazione() const { return statoOperazione_; }
-  int ScopoElencoArchivi() const { return scopoElencoArchivi_; }
+  const Configurazione& Impostazioni() const { return sessione_.Impostazioni(); }
+  const std::string& CartellaTelaio() const { return sessione_.CartellaTelaio(); }
+  int ModoLavoro() const { return static_cast<int>(sessione_.Modo()); }
+  int StatoOperazione() const { return static_cast<int>(sessione_.Stato()); }
+  int ScopoElencoArchivi() const { return static_cast<int>(sessione_.Scopo()); }
   const std::string& PercorsoPannello() const { return percorsoPannello_; }
   const EsitoNome& UltimoNome() const { return esitoNome_; }
   ui::Esperto& Esperto() { return *esperto_; }
@@ -142,11 +140,27 @@ class frmMain : public QMainWindow {
   bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
-  void CreaControlli();
-  // One of the two panel-list frames: what tells them apart.
-  struct PulsanteElenco {
-    const char* nome;
-    const char* testo;
+  // What the session asks of the window.
+  bool Domanda(const std::string& testo) override;
+  void Messaggio(const std::string& testo) override;
+  void Errore(const std::string& chiave) override;
+  void CancellaErrore() override;
+  int EseguiEAttendi(const std::string& comando) override;
+  void Occupato(bool si) override;
+  void Eventi() override;
+  void OperazioneInCorso(const std::string& testo, bool lampeggia) override;
+  void PlcDischetto(const std::string& testo, bool visibile) override;
+
+  // The controls of one panel-list frame (the warehouse's or the floppy's).
+  struct Elenco {
+    ui::CampoTesto* filtro = nullptr;
+    QPushButton* completa = nullptr;
+    QListWidget* lista = nullptr;
+    QLabel* valoreTitolo = nullptr;  // the archive's name, or the floppy's PLC
+    QLabel* presenti = nullptr;
+    QLabel* selezionati = nullptr;
+    QPushButton *nuovo = nullptr, *edita = nullptr, *duplica = nullptr, *rinomina = nullptr, *elimina = nullptr,
+                *copia = nullptr, *sposta = nullptr, *lavora = nullptr;
   };
   struct RiquadroElenco {
     const char* suffisso;             // of the list's, the counts' and the buttons' names
@@ -155,48 +169,60 @@ class frmMain : public QMainWindow {
     const char* nomeValoreTitolo;     // and the bold value beside it
     const char* etichettaPresenti;    // the captions of the two counts
     const char* etichettaSelezionati;
-    std::vector<PulsanteElenco> pulsanti;  // the button column, top down
-    bool primoAttivo;                 // the first button starts enabled
+    bool sposta;                      // with "Sposta pannelli"
   };
-  using ControlliElenco = std::pair<ui::CampoTesto*, QListWidget*>;  // filter field, list
-  ControlliElenco CreaElenco(QWidget* riquadro, const RiquadroElenco& e);
+  void CreaControlli();
+  Elenco CreaElenco(QWidget* riquadro, const RiquadroElenco& e);
   void CreaMagazzino();
   void CreaDisco();
   void CreaDestra();
+  void CreaPaginaPlc();
+  // A frame of the control-program page and its labels.
+  struct DettagliPlc {
+    QFrame* riquadro = nullptr;
+    QLabel *nome = nullptr, *descrizione = nullptr, *data = nullptr, *data2 = nullptr, *ora = nullptr,
+           *ora2 = nullptr, *dimensione = nullptr, *dimensione2 = nullptr;
+  };
+  struct RigheDettagli {
+    int data, dimensione, altezza;  // the rows of date and size, and the frame's height
+  };
+  DettagliPlc CreaDettagliPlc(QWidget* pagina, const char* nome, const char* titolo, const char* chi, int alto,
+                              const RigheDettagli& righe);
+  static void MostraDatiFile(const DettagliPlc& dettagli, const DatiFile& d);
   void CreaMenu();
+  void CollegaOperazioni();
   void AssegnaChiaviAiuto();
   void LayoutModo(int modo);
 
+  // Showing the session's state: the right frame, the archive frame's buttons, the panel
+  // buttons of both lists and the control-program page's.
+  void MostraRiquadri();
+  void MostraPulsanti();
+  void MostraPaginaPlc();
+
+  Elenco& ElencoModo();
   void RicostruisciArchivi();
-  void SelezionaArchivio(const std::string& nome, bool esatto);
+  void SelezionaArchivio(const std::string& nome);
   std::string ArchivioSelezionato() const;
-  std::string ArchivioCorrente() const;
   bool MostraNome(frmNuovo::Impostazione imp);
-  void Errore(const std::string& chiave);
-  void CancellaErrore();
-  void PulsantiPannello(bool uno, bool piu);
-  void PulsantiPannelloFdd(bool uno, bool piu);
-  void RiempiElenco(QListWidget* lista, QLabel* presenti, const std::vector<std::string>& nomi, bool dischetto);
-  void Stato(int s) { statoOperazione_ = s; }
-  int EseguiEAttendi(const std::string& comando);
-  void Lampeggio(bool avvia);
-  // Panel operations' helpers.
-  void CreaOperazioni();
-  bool ChiediNomePannello(int operazione, bool dischetto, const std::string& riferimento);
-  bool NomeLibero(const std::string& cartella, const std::string& nome);
-  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore);
-  std::string CartellaArchivioCorrente() const;
-  void DuplicaORinomina(bool dischetto, bool rinomina);
-  void FineOperazioneArchivi();
-  void AvviaSulPannello(const std::string& programma, bool percorsoHost, const char* chiaveErrore);
+  std::optional<std::string> ChiediNomeArchivio(int operazione, const std::string& vecchio);
+  void ArchiviRiletti(const std::string& nome);
+  bool ChiediNomePannello(int operazione, const std::string& riferimento);
+  void ClicElenco(const Elenco& e);
+  void RiempiElenco(Elenco& e, const std::vector<std::string>& nomi);
+  void FiltroCambiato(Elenco& e);
+  void ListaCompleta(Elenco& e);
+  void NuovoPannello(bool dischetto);
+  void DuplicaORinomina(bool rinomina);
+  void EliminaPannelli();
+  void DopoOperazioneArchivi();
+  std::optional<VocePlc> PlcSelezionato() const;
+  static std::vector<std::string> Selezionati(const QListWidget* lista);
+  static std::string Corrente(const QListWidget* lista);
 
   std::string lineaComando_;
   std::string cartellaProgramma_;
-  std::string cartellaTelaio_;
-  Configurazione cfg_;
-  int modoLavoro_ = 0;
-  int statoOperazione_ = 100;
-  int scopoElencoArchivi_ = 1;
+  Sessione sessione_{*this};
   bool primaAttivazione_ = false;
   bool formCaricato_ = false;
   bool faseLampeggio_ = false;
@@ -206,6 +232,7 @@ class frmMain : public QMainWindow {
   EsitoNome esitoNome_;
   std::vector<int> plcIndici_;  // the TabellaPlc entry of each item of Plc
   std::string nomePlcDischetto_, descrizionePlcDischetto_;
+  std::vector<std::unique_ptr<plat::Clessidra>> clessidre_;  // Occupato's, nested
 
   // Controls.
   QWidget* client_ = nullptr;
@@ -216,21 +243,34 @@ class frmMain : public QMainWindow {
   QFrame* lavoraArchivio_ = nullptr;
   ui::Esperto* esperto_ = nullptr;
   ui::TimerControllo* timer2_ = nullptr;
-  plat::PictureBox* picture1_ = nullptr;
-  QListWidget* elencoPannelli_ = nullptr;
-  QListWidget* elencoPannelliFdd_ = nullptr;
-  QListWidget* archivio_ = nullptr;
-  QListWidget* plc_ = nullptr;
-  ui::CampoTesto* listaParziale_ = nullptr;
-  ui::CampoTesto* listaParzialeFdd_ = nullptr;
   QAction* lavoraMagazzino_ = nullptr;
   QAction* lavoraDischetto_ = nullptr;
   QAction* informazioni_ = nullptr;
-
-  template <class T>
-  T* C(const char* nome) const;
-  QLabel* L(const char* nome) const;
-  QPushButton* B(const char* nome) const;
+  // The warehouse's and the floppy's list frames.
+  Elenco mag_;
+  Elenco fdd_;
+  QPushButton* selezionaArchivio_ = nullptr;
+  QLabel* lblOperazionePannello_ = nullptr;
+  QPushButton* formattaDisco_ = nullptr;
+  QPushButton* cambiaPlc_ = nullptr;
+  // Preview.
+  QLabel* image1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* pannello_ = nullptr;
+  QPushButton* stampa_ = nullptr;
+  plat::PictureBox* picture1_ = nullptr;
+  // The archive list and its operations.
+  QLabel* lblOperazione_ = nullptr;
+  QListWidget* archivio_ = nullptr;
+  QPushButton *aggiungiArchivio_ = nullptr, *rinominaArchivio_ = nullptr, *rimuoviArchivio_ = nullptr;
+  QPushButton *copia_ = nullptr, *sposta_ = nullptr, *copiaSuDisco_ = nullptr, *abbandona_ = nullptr;
+  // The control-program page.
+  QLabel* label14_ = nullptr;
+  QListWidget* plc_ = nullptr;
+  DettagliPlc nuovo_;    // "PLC in sostituzione"
+  DettagliPlc suDisco_;  // "PLC sul dischetto"
+  QPushButton *formatta_ = nullptr, *cambiaPlc2_ = nullptr, *annulla_ = nullptr;
+  QLabel* lblOperazioneInCorso_ = nullptr;
 };
 
 }  // namespace manager

@@ -1,35 +1,34 @@
 // frmMain: the preview of the panel chosen in a list, and the built-in report of it.
 #include <QLabel>
-#include <QPushButton>
 
-#include "manager/anteprima.h"
 #include "frm_main.h"
+#include "manager/anteprima.h"
 #include "model/libreria_binding.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/testo.h"
 #include "report.h"
-#include "testi.h"
 
 namespace manager {
 
-void frmMain::CaricaAnteprima(bool dischetto) {
+void frmMain::CaricaAnteprima() {
   if (!anteprima_) {
     anteprima_ = std::make_unique<manager::Anteprima>(model::LibreriaProgramma());
   }
   // The built-in report of what this preview loaded (unless a test put its own in place).
   if (!StampaRiepilogo) {
     StampaRiepilogo = [this] {
-      if (anteprima_) StampaReportPannello(this, *anteprima_, S(L("Pannello")->text()));
+      if (anteprima_) StampaReportPannello(this, *anteprima_, plat::Cp1252(pannello_->text()));
     };
   }
+  const Configurazione& cfg = sessione_.Impostazioni();
   model::ParametriTelaio parametri;
-  parametri.FronturaStandard = cfg_.Frontura;
-  parametri.LisciPrimaDopo = cfg_.LisciPrimaDopo;
-  parametri.IngombroPettiniStandard = static_cast<int16_t>(cfg_.IngombroPettini);
-  parametri.SimmetriaSimulatore = static_cast<int16_t>(cfg_.SimmetriaSimulatore);
-  if (!anteprima_->Carica(percorsoPannello_, cartellaTelaio_, parametri, &picture1_->surface())) {
-    B("Stampa")->setEnabled(false);
-    B(dischetto ? "Lavora_Pannello_FDD" : "Lavora_Pannello")->setEnabled(false);
-  }
+  parametri.FronturaStandard = cfg.Frontura;
+  parametri.LisciPrimaDopo = cfg.LisciPrimaDopo;
+  parametri.IngombroPettiniStandard = static_cast<int16_t>(cfg.IngombroPettini);
+  parametri.SimmetriaSimulatore = static_cast<int16_t>(cfg.SimmetriaSimulatore);
+  const bool valido =
+      anteprima_->Carica(percorsoPannello_, sessione_.CartellaTelaio(), parametri, &picture1_->surface());
+  sessione_.Anteprima(valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
   picture1_->update();
 }
 

@@ -8,7 +8,7 @@
 #include "manager/archivi.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text.h"
-#include "testi.h"
+#include "platform/qt/testo.h"
 #include "ui/campo.h"
 #include "ui/geometria.h"
 
@@ -41,11 +41,11 @@ frmNuovo::frmNuovo(QWidget* parent, Impostazione imp, EsitoNome& esito)
   setFixedSize(ui::Px(4800), ui::Px(2280));
 
   QString titolo;
-  QString riferimento = Q(imp_.nomeRiferimento);
+  QString riferimento = plat::QTesto(imp_.nomeRiferimento);
   QString iniziale;
   if (pannello) {
     switch (imp_.operazione) {
-      case 3: titolo = "Modifica nome del pannello:"; iniziale = Q(imp_.vecchioNome); break;
+      case 3: titolo = "Modifica nome del pannello:"; iniziale = plat::QTesto(imp_.vecchioNome); break;
       case 2: titolo = "Duplicazione del pannello:"; break;
       default:
         if (imp_.dischetto) {
@@ -57,7 +57,7 @@ frmNuovo::frmNuovo(QWidget* parent, Impostazione imp, EsitoNome& esito)
     }
   } else if (imp_.operazione == 3) {
     titolo = "Modifica nome dell'archivio:";
-    iniziale = Q(imp_.vecchioNome);
+    iniziale = plat::QTesto(imp_.vecchioNome);
   } else {
     titolo = "Creazione archivio per il telaio:";
   }
@@ -130,7 +130,7 @@ void frmNuovo::showEvent(QShowEvent* e) {
 }
 
 void frmNuovo::AggiornaOk() {
-  const std::string t = S(testo_->text());
+  const std::string t = plat::Cp1252(testo_->text());
   bool abilitato = !plat::Trim(t).empty();
   if (abilitato && imp_.operazione == 3) abilitato = plat::UpperCase(t) != plat::UpperCase(imp_.vecchioNome);
   ok_->setEnabled(abilitato);
@@ -141,7 +141,7 @@ std::string frmNuovo::ChiaveErrore() const {
 }
 
 void frmNuovo::Ok_Click() {
-  const std::string t = S(testo_->text());
+  const std::string t = plat::Cp1252(testo_->text());
   if (!NomeAccettabile(t, imp_.lunghezzaMassima)) {
     if (imp_.errore) imp_.errore(ChiaveErrore());
     return;

@@ -8,7 +8,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
 #include "manager/riepilogo.h"
-#include "testi.h"
+#include "platform/qt/testo.h"
 #include "ui/informazioni.h"
 
 namespace manager {
@@ -47,13 +47,13 @@ EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& an
   if (!anteprima.Valido()) {
     plat::MessaggioCritico(genitore, programma,
                            QStringLiteral("Il pannello %1 non pu\u00F2 essere stampato: contiene errori.")
-                               .arg(Q(nomePannello)));
+                               .arg(plat::QTesto(nomePannello)));
     return EsitoStampa::Errore;
   }
   manager::DatiReport dati;
   dati.NomePannello = nomePannello;
   dati.Data = manager::DataEstesa();
-  dati.Produttore = S(ui::TestoInformazioni(programma).split(QStringLiteral("\r\n")).value(1));
+  dati.Produttore = plat::Cp1252(ui::TestoInformazioni(programma).split(QStringLiteral("\r\n")).value(1));
 
   plat::OpzioniStampante opzioni;
   opzioni.titolo = kTitoloReport;
@@ -68,7 +68,7 @@ EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& an
     const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
     plat::MessaggioCritico(genitore, programma,
                            QStringLiteral("Errore di stampa: il riepilogo del pannello %1 non \u00E8 stato stampato (%2).")
-                               .arg(Q(nomePannello), dove));
+                               .arg(plat::QTesto(nomePannello), dove));
     return EsitoStampa::Errore;
   }
   return EsitoStampa::Stampato;

@@ -301,7 +301,7 @@ TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   EXPECT_EQ(Testo("Pannello"), "ALFA");
   EXPECT_EQ(Testo("Pannelli_Presenti"), "2");
   EXPECT_TRUE(Pulsante("Lista_Completa")->isEnabled());
-  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ALFA.Kn3");
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ALFA.KN3");
   // A blank or a full stop beeps and changes nothing.
   beeps_ = 0;
   QTest::keyClicks(filtro, " .");

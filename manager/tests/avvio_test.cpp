@@ -267,11 +267,11 @@ TEST(OrdimoAiutiDemo, EveryKeyOfTheCodeHasAnEntry) {
   std::set<std::string> chiavi = {"0", "1", "100", "200", "201", "300", "301", "400", "401", "500", "501"};
   const std::regex modelli[] = {
       std::regex(R"re("(Errore_[A-Za-z_]+)")re"),                      // help errors
-      std::regex(R"re(\{"[A-Za-z0-9_]+", "([A-Za-z_]+)"\})re"),       // the hover table
+      std::regex(R"re(\{[A-Za-z0-9_>.\-]+, "([A-Za-z_]+)"\})re"),    // the hover table
       std::regex(R"re(return "([A-Za-z_]+)";)re"),                    // the archive list's keys
       std::regex(R"re("((Digitazione|Conferma|Annulla)_[A-Za-z_]+)")re"),  // the name dialogs
   };
-  for (const char* file : {"src/frm_main.cpp", "src/frm_nuovo.cpp", "src/frm_main_operazioni.cpp"}) {
+  for (const char* file : {"src/frm_main.cpp", "src/frm_nuovo.cpp", "src/frm_main_operazioni.cpp", "core/src/sessione.cpp"}) {
     std::ifstream f(sorgenti + file);
     const std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(testo.empty()) << file;

@@ -125,7 +125,7 @@ TEST_F(OrdimoDischetto, FloppyListAndItsFilter) {
   EXPECT_EQ(Testo("Pannelli_Presenti_FDD"), "3");
   QTest::keyClicks(Trova<QLineEdit>("Lista_Parziale_FDD"), "d");
   EXPECT_EQ(Voci("Elenco_Pannelli_FDD"), (QStringList{"DAV48", "die48"}));
-  EXPECT_EQ(W().PercorsoPannello(), "a:\\DAV48.Kn3");
+  EXPECT_EQ(W().PercorsoPannello(), "a:\\DAV48.KN3");
   EXPECT_EQ(Testo("Pannelli_Selezionati_FDD"), "1");
   // A floppy panel is never printed here.
   EXPECT_FALSE(Pulsante("Stampa")->isEnabled());

@@ -112,7 +112,7 @@ TEST_F(OrdimoOperazioni, NewDuplicateAndRenameInAnArchive) {
   EXPECT_FALSE(fs::exists(C("TELAIO/Estate/COPIA.KN3")));
   EXPECT_EQ(LeggiFile(C("TELAIO/Estate/ACOPIA.KN3")), "alfa");
   EXPECT_EQ(Selezione("Elenco_Pannelli"), QStringList{"ACOPIA"});
-  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ACOPIA.Kn3");
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ACOPIA.KN3");
 
   // A duplicate whose copy fails leaves no file and says so.
   plat::SetAtomicWriteHook([](const fs::path&) { return false; });
@@ -131,8 +131,10 @@ TEST_F(OrdimoOperazioni, NewDuplicateAndRenameInAnArchive) {
 TEST_F(OrdimoOperazioni, FloppyPanelsAreEditedThroughATemporaryCopy) {
   Floppy("P1.KN3", "originale");
   Floppy("Q2.KN3", "q2");
-  // A copy left by an earlier run is never what the editor opens.
+  // A copy left by an earlier run is what the editor opens only when the user keeps it:
+  // here the user lets it go.
   ScriviFile("TELAIO/P1.KN3", "stantio");
+  risposta_ = plat::Risposta::Si;
   const std::string temp = Host("TELAIO/P1.KN3");
   Editore("cp '" + temp + "' '" + (drive_.Radice() / "visto.txt").string() + "'\nprintf ' modificato' >> '" + temp +
           "'");
@@ -150,7 +152,7 @@ TEST_F(OrdimoOperazioni, FloppyPanelsAreEditedThroughATemporaryCopy) {
   plat::SetAtomicWriteHook([a = A().string()](const fs::path& t) { return t.string().rfind(a, 0) != 0; });
   Clic("Edita_Pannello_FDD");
   plat::SetAtomicWriteHook({});
-  EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
+  EXPECT_EQ(Chiave(), "Errore_Riscrittura_Dischetto");
   EXPECT_EQ(LeggiFile(A() / "P1.KN3"), "originale modificato");
   EXPECT_EQ(LeggiFile(temp), "originale modificato modificato");
 
@@ -359,9 +361,9 @@ TEST_F(OrdimoOperazioni, ProgramsStartedOnThePanel) {
   const std::string host = Host("TELAIO/Estate/ALFA.KN3");
   const Caso casi[] = {
       {"all named", "Simulatore=sim\r\nEsecutore=ese\r\nStampa=sta\r\n",
-       {"ese " + host, "sim C:\\TELAIO\\Estate\\ALFA.Kn3", "sta " + host}, {"", "", ""}, 0},
+       {"ese " + host, "sim C:\\TELAIO\\Estate\\ALFA.KN3", "sta " + host}, {"", "", ""}, 0},
       {"empty print program", "Simulatore=sim\r\nEsecutore=ese\r\nStampa=\r\n",
-       {"ese " + host, "sim C:\\TELAIO\\Estate\\ALFA.Kn3"}, {"", "", ""}, 1},
+       {"ese " + host, "sim C:\\TELAIO\\Estate\\ALFA.KN3"}, {"", "", ""}, 1},
       {"none", "",
        {},
        {"Errore_Lavora_Pannello", "Errore_Simulatore_Pannello", "Errore_Stampa_Pannello"}, 0},

@@ -1,0 +1,265 @@
+#pragma once
+// The manager's session: what the main window decides, without the window.  The work mode,
+// the operation under way (whose value is also the help key of the state), the purpose of
+// the archive list and the target it chose, the operations that the selection offers, the
+// panel paths and command lines, and the procedures that ask the user in the middle (the
+// floppy format, the control-program change, the floppy's new and edited panels).  The
+// session asks and shows through `Interazione`, which the window implements and a test
+// replaces with a recording stand-in.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "manager/archivi.h"
+#include "manager/configurazione.h"
+#include "manager/operazioni.h"
+
+namespace manager {
+
+enum class ModoLavoro { Magazzino = 0, Dischetto = 1 };
+
+// What the user is doing.  The decimal text of each value is the help key of the state.
+enum class StatoOperazione {
+  Magazzino = 0,                 // warehouse page, nothing under way
+  Dischetto = 1,                 // floppy page, nothing under way
+  SceltaArchivio = 100,          // choosing the archive to work in
+  CopiaSenzaDestinazione = 200,  // copying panels: no valid target archive chosen
+  CopiaConDestinazione = 201,    // copying panels: a valid target chosen
+  SpostaSenzaDestinazione = 300,
+  SpostaConDestinazione = 301,
+  FormatoSenzaPlc = 400,  // formatting the floppy: no control program chosen
+  FormatoConPlc = 401,
+  CambioPlcSenzaPlc = 500,  // changing the floppy's control program: none chosen
+  CambioPlcConPlc = 501,
+};
+std::string ChiaveStato(StatoOperazione s);
+
+// What a click in the archive list means.
+enum class ScopoElencoArchivi { ArchivioDiLavoro = 1, DestinazioneSposta = 2, DestinazioneCopia = 3 };
+// The help key of the archive list in each purpose.
+std::string ChiaveElencoArchivi(ScopoElencoArchivi s);
+
+// The frame on the right of the window.
+enum class RiquadroDestro { Anteprima, Disco, LavoraArchivio };
+
+// The run-and-wait's answer for a program that could not be started (plat::kNonAvviato).
+// Any other answer means that the program ran and has ended, whatever its exit code.
+inline constexpr int kProgrammaNonAvviato = -1;
+
+// The machine folder at start-up: the command line as it stands when it is 5 characters
+// or longer, else the program's own folder; without a closing separator.
+std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma);
+
+// How the session asks the user, shows what happened and runs other programs.
+class Interazione {
+ public:
+  virtual ~Interazione() = default;
+  // A Yes/No question with the exclamation icon and No as the default: true for Yes.
+  virtual bool Domanda(const std::string& testo) = 0;
+  // A message with the OK button only.
+  virtual void Messaggio(const std::string& testo) = 0;
+  // A help error in the balloon (beep and red light), and the end of the one on show.
+  virtual void Errore(const std::string& chiave) = 0;
+  virtual void CancellaErrore() = 0;
+  // Runs a command line and waits for its end: the exit code, or kProgrammaNonAvviato.
+  virtual int EseguiEAttendi(const std::string& comando) = 0;
+  // The window busy (disabled, hourglass pointer) or free again; calls nest.
+  virtual void Occupato(bool si) = 0;
+  // Lets pending window events run during a long step.
+  virtual void Eventi() = 0;
+  // The progress line of the control-program page: `testo`, blinking while `lampeggia`.
+  virtual void OperazioneInCorso(const std::string& testo, bool lampeggia) = 0;
+  // The control-program page read afresh (floppy, its PLC, the list).
+  virtual void AggiornaPaginaPlc() = 0;
+  // The floppy's control program beside the floppy list: `testo` shown, or hidden.
+  virtual void PlcDischetto(const std::string& testo, bool visibile) = 0;
+  // The page's "PLC in sostituzione" fields cleared.
+  virtual void PulisciPlcNuovo() = 0;
+};
+
+// A button: shown or hidden, enabled or not.
+struct Comando {
+  bool Visibile = true;
+  bool Attivo = false;
+  bool operator==(const Comando&) const = default;
+};
+
+// The buttons under the panel list of the work mode, and "Stampa" of the preview.  The
+// floppy list has no "Sposta pannelli" (never shown there).
+struct PulsantiPannello {
+  bool Nuovo = false, Edita = false, Duplica = false, Rinomina = false, Elimina = false, Copia = false,
+       Sposta = false, Lavora = false, Stampa = false;
+  bool operator==(const PulsantiPannello&) const = default;
+};
+
+// The archive frame: its instruction, the caption of "Annulla operazione" and its buttons.
+struct PaginaArchivi {
+  std::string Istruzione;  // lblOperazione
+  std::string Abbandona;
+  Comando Aggiungi, Rinomina, Rimuovi, Copia, Sposta, CopiaSuDisco;
+};
+
+// The control-program page: its instruction, the caption of "Annulla", the two start
+// buttons and the two frames of the programs' details.
+struct PaginaPlc {
+  std::string Istruzione;  // Label14
+  std::string Annulla;
+  Comando Formatta, CambiaPlc;
+  bool DettagliVisibili = false;  // "PLC in sostituzione" and "PLC sul dischetto"
+};
+
+// The state of the panel in the preview.
+enum class StatoAnteprima { Vuota, Valida, NonValida };
+
+class Sessione {
+ public:
+  explicit Sessione(Interazione& ui);
+
+  // Start-up: the machine folder from the command line and its settings.  The settings'
+  // result (0, -1 corrupt, -2 missing).
+  int16_t Avvia(std::string_view lineaComando, std::string_view cartellaProgramma);
+  // The critical message that ends a start whose settings gave `risultato` (-1 or -2).
+  static std::string MessaggioConfigurazione(int16_t risultato);
+  const std::string& CartellaTelaio() const { return cartellaTelaio_; }
+  const Configurazione& Impostazioni() const { return cfg_; }
+  Configurazione& Impostazioni() { return cfg_; }
+  // The end of start-up: the warehouse page, nothing under way.
+  void FineAvvio();
+
+  ModoLavoro Modo() const { return modo_; }
+  StatoOperazione Stato() const { return stato_; }
+  ScopoElencoArchivi Scopo() const { return scopo_; }
+  RiquadroDestro Riquadro() const { return riquadro_; }
+
+  // Work modes.
+  void LavoraMagazzino();
+  void LavoraDischetto();
+  // The floppy was read with the result of LeggiDischetto: the help error it calls for
+  // is shown (or the one on show ended); "Nuovo pannello" follows whether it could be read.
+  void DischettoLetto(int16_t risultato);
+  // The floppy's panel list read (false: it could not be read).
+  void ElencoDischettoLetto(bool leggibile);
+  bool DischettoLeggibile() const { return dischettoLeggibile_; }
+  // The preview frame on the right: nothing under way in the work mode.
+  void MostraAnteprima();
+
+  // Archives.  The current archive (whose panels the warehouse lists) and the one the
+  // archive list has selected.
+  void ArchiviElencati(int quanti);
+  int NumeroArchivi() const { return numeroArchivi_; }
+  const std::string& ArchivioCorrente() const { return archivioCorrente_; }
+  const std::string& ArchivioScelto() const { return archivioScelto_; }
+  void SelezionaArchivio();      // "Seleziona archivio"
+  void SpostaPannelli();         // "Sposta pannelli"
+  void CopiaPannelli();          // "Copia pannelli" of the work mode's list
+  // A click in the archive list on `nome`.  True when it chose the archive to work in
+  // (the window then lists its panels).
+  bool ArchivioCliccato(const std::string& nome);
+  bool DestinazioneValida() const;
+  void Abbandona();  // "Annulla operazione"
+  // After copy, move and copy to floppy: back to choosing the archive to work in.
+  void FineOperazioneArchivi();
+  const PaginaArchivi& Archivi() const { return paginaArchivi_; }
+  // "Aggiungi", "Rinomina" and "Rimuovi" with the name typed or selected: true when the
+  // folder step was made (the window rebuilds the list).  Removing asks first and is
+  // refused while the folder holds panels, whatever a filter shows.
+  bool AggiungiArchivio(const std::string& nome);
+  bool RinominaArchivio(const std::string& vecchio, const std::string& nuovo);
+  bool RimuoviArchivio(const std::string& nome);
+
+  // The selection of the work mode's list (a click, which also starts a new preview) and
+  // the preview of its panel.  A list read afresh has nothing selected.
+  void Selezione(int selezionati);
+  void Anteprima(StatoAnteprima s);
+  void ElencoRiletto(ModoLavoro elenco);
+  StatoAnteprima AnteprimaPannello() const { return anteprima_; }
+  // The buttons of the warehouse's or the floppy's list (by default the work mode's).
+  PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
+  PulsantiPannello Pulsanti(ModoLavoro elenco) const;
+
+  // Paths and command lines.
+  // The folder of the work mode's list: the current archive's, or the floppy.
+  std::string CartellaCorrente() const;
+  std::string CartellaArchivio(std::string_view archivio) const;
+  // The panel `nome` of the work mode's list.
+  std::string PercorsoPannello(std::string_view nome) const;
+  // The editor on the panel `nome` of `cartella`.
+  std::string ComandoEditore(std::string_view cartella, std::string_view nome) const;
+
+  // Panel operations.  Each reports through the interface; true when the list should be
+  // read again.
+  // "Nuovo pannello" in the current archive with the name typed.
+  bool NuovoPannello(const std::string& nome);
+  // "Modifica pannello" on the archive's panel `nome`: true when the editor ran (its
+  // saved panel is shown again).
+  bool ModificaPannello(const std::string& nome);
+  // "Nuovo pannello" and "Modifica pannello" on the floppy, through a temporary copy in
+  // the machine folder.
+  bool NuovoPannelloDischetto(const std::string& nome);
+  bool ModificaPannelloDischetto(const std::string& nome);
+  // Duplicate or rename the panel `vecchio` of the work mode's list.
+  bool DuplicaPannello(const std::string& vecchio, const std::string& nuovo, bool rinomina);
+  // Deletes the selected panels (the question first).  False when the answer was No.
+  bool EliminaPannelli(const std::vector<std::string>& nomi, bool* cestinoCreato);
+  // Copy or move the selected panels to the archive chosen in the list, or to the floppy.
+  void CopiaSuArchivio(const std::vector<std::string>& nomi);
+  void SpostaSuArchivio(const std::vector<std::string>& nomi);
+  void CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a);
+  // Programs started on the panel `percorso`: the executor, the simulator, the print
+  // program.  Only a program that could not start is a failure.
+  void LavoraPannello(const std::string& percorso);
+  void SimulaPannello(const std::string& percorso);
+  void StampaPannello(const std::string& percorso);
+
+  // The control-program page.
+  void AperturaFormato();   // "Formatta dischetto"
+  void AperturaCambioPlc(); // "Cambia PLC su dischetto"
+  void PlcScelto();         // a control program chosen in the list
+  void PaginaPlcLetta();    // the page read afresh: no program chosen in its list
+  PaginaPlc Plc() const;
+  // The I/O map of the control program `nome`.
+  void MappaPlc(const std::string& nome);
+  // "Avvia formattazione" with the control program `plc`; a floppy that holds panels
+  // (whatever a filter shows) asks first.
+  void Formatta(const VocePlc& plc);
+  // "Avvia cambio PLC" with the control program `plc`.
+  void CambiaPlc(const VocePlc& plc);
+
+ private:
+  void Stato(StatoOperazione s) { stato_ = s; }
+  void EntraScopo(ScopoElencoArchivi s);
+  bool NomeLibero(std::string_view cartella, const std::string& nome);
+  bool EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore);
+  void AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
+                        const char* chiaveErrore);
+  bool TemporaneoDaTenere(const std::string& nome);
+  void RiportaSulDischetto(const std::string& nome, bool sostituisci);
+  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore);
+  void VersoArchivio(const std::vector<std::string>& nomi, bool sposta);
+
+  Interazione& ui_;
+  std::string cartellaTelaio_;
+  Configurazione cfg_;
+  ModoLavoro modo_ = ModoLavoro::Magazzino;
+  StatoOperazione stato_ = StatoOperazione::SceltaArchivio;
+  ScopoElencoArchivi scopo_ = ScopoElencoArchivi::ArchivioDiLavoro;
+  RiquadroDestro riquadro_ = RiquadroDestro::LavoraArchivio;
+  PaginaArchivi paginaArchivi_;
+  int numeroArchivi_ = 0;
+  std::string archivioCorrente_;
+  std::string archivioScelto_;
+  bool dischettoLeggibile_ = false;
+  // Each list's selection, and whether the preview of its panel failed (its panel can't
+  // be run until it is clicked again).
+  struct StatoElenco {
+    int selezionati = 0;
+    bool nonValido = false;
+  };
+  StatoElenco elenchi_[2];
+  StatoAnteprima anteprima_ = StatoAnteprima::Vuota;  // the one preview of the window
+  bool paginaFormato_ = true;  // the control-program page opened for a format
+  bool plcScelto_ = false;     // a program of the page's list is chosen
+};
+
+}  // namespace manager

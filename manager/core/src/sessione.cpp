@@ -1,0 +1,568 @@
+#include "manager/sessione.h"
+
+#include "manager/archivi.h"
+#include "manager/dischetto.h"
+#include "platform/paths.h"
+
+namespace manager {
+
+namespace {
+
+// Texts are Windows-1252, as the window shows them.
+constexpr const char* kIstruzioneLavoro = "Seleziona l'archivio di lavoro";
+constexpr const char* kDomandaEliminaDefinitiva =
+    "Questa operazione canceller\xE0" " DEFINITIVAMENTE i pannelli selezionati, procedere?";
+constexpr const char* kDomandaCestino = "Questa operazione sposter\xE0" " i pannelli selezionati nel cestino, procedere?";
+constexpr const char* kDomandaFormato =
+    "Questa operazione canceller\xE0" " DEFINITIVAMENTE i pannelli presenti sul dischetto, procedere?";
+
+// The list of names as a message shows them: "A, B, C".
+std::string Elenco(const std::vector<std::string>& nomi) {
+  std::string s;
+  for (const std::string& n : nomi) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+
+}  // namespace
+
+std::string ChiaveStato(StatoOperazione s) { return std::to_string(static_cast<int>(s)); }
+
+std::string ChiaveElencoArchivi(ScopoElencoArchivi s) {
+  switch (s) {
+    case ScopoElencoArchivi::ArchivioDiLavoro: return "Elenco_Archivi_Selezione";
+    case ScopoElencoArchivi::DestinazioneSposta: return "Elenco_Archivi_Sposta";
+    case ScopoElencoArchivi::DestinazioneCopia: return "Elenco_Archivi_Copia";
+  }
+  return {};
+}
+
+std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma) {
+  std::string c = lineaComando.size() >= 5 ? plat::FromCommandLine(lineaComando) : std::string(cartellaProgramma);
+  // A closing separator would make every archive path hold two.
+  while (c.size() > 3 && (c.back() == '\\' || c.back() == '/')) c.pop_back();
+  return c;
+}
+
+Sessione::Sessione(Interazione& ui) : ui_(ui) {}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and work modes
+
+int16_t Sessione::Avvia(std::string_view lineaComando, std::string_view cartellaProgramma) {
+  modo_ = ModoLavoro::Magazzino;
+  riquadro_ = RiquadroDestro::LavoraArchivio;
+  Stato(StatoOperazione::SceltaArchivio);
+  cartellaTelaio_ = CartellaTelaioAvvio(lineaComando, cartellaProgramma);
+  return LeggiConfigurazione(cartellaTelaio_, cfg_);
+}
+
+std::string Sessione::MessaggioConfigurazione(int16_t risultato) {
+  return std::string("Il file di configurazione Ordimo.ini \xE8" " ") + (risultato == -2 ? "mancante" : "corrotto") +
+         ". Contattare l'assistenza tecnica.";
+}
+
+void Sessione::FineAvvio() {
+  Stato(StatoOperazione::Magazzino);
+  paginaArchivi_.Rinomina.Attivo = false;
+  paginaArchivi_.Rimuovi.Attivo = false;
+}
+
+void Sessione::MostraAnteprima() {
+  riquadro_ = RiquadroDestro::Anteprima;
+  Stato(modo_ == ModoLavoro::Dischetto ? StatoOperazione::Dischetto : StatoOperazione::Magazzino);
+}
+
+void Sessione::LavoraMagazzino() {
+  modo_ = ModoLavoro::Magazzino;
+  MostraAnteprima();
+  anteprima_ = StatoAnteprima::Vuota;
+}
+
+void Sessione::LavoraDischetto() {
+  modo_ = ModoLavoro::Dischetto;
+  MostraAnteprima();
+  anteprima_ = StatoAnteprima::Vuota;
+}
+
+void Sessione::DischettoLetto(int16_t risultato) {
+  dischettoLeggibile_ = risultato != kDischettoIlleggibile;
+  if (risultato == kDischettoIlleggibile) {
+    ui_.Errore("Errore_Dischetto_Assente");
+  } else if (risultato == kPlcObsoleto) {
+    ui_.Errore("Errore_Plc_Obsoleto");
+  } else if (risultato == kSenzaPlc || risultato == kSistemaIncompleto || risultato == kSenzaSistema) {
+    ui_.Errore("Errore_Sistema_Assente");
+  } else {
+    ui_.CancellaErrore();
+  }
+}
+
+void Sessione::ElencoDischettoLetto(bool leggibile) { dischettoLeggibile_ = leggibile; }
+
+// ---------------------------------------------------------------------------------------
+// Archives
+
+void Sessione::ArchiviElencati(int quanti) { numeroArchivi_ = quanti; }
+
+void Sessione::EntraScopo(ScopoElencoArchivi s) {
+  scopo_ = s;
+  riquadro_ = RiquadroDestro::LavoraArchivio;
+  archivioScelto_ = archivioCorrente_;
+  PaginaArchivi& p = paginaArchivi_;
+  const Comando nascosto{false, false};
+  switch (s) {
+    case ScopoElencoArchivi::ArchivioDiLavoro:
+      Stato(StatoOperazione::SceltaArchivio);
+      p = {kIstruzioneLavoro, "Esci da selezione", {true, true}, {true, false}, {true, false},
+           nascosto, nascosto, nascosto};
+      break;
+    case ScopoElencoArchivi::DestinazioneSposta:
+      Stato(StatoOperazione::SpostaSenzaDestinazione);
+      p = {"Seleziona l'archivio dove spostare i pannelli", "Esci senza spostare", nascosto, nascosto, nascosto,
+           nascosto, {true, false}, nascosto};
+      break;
+    case ScopoElencoArchivi::DestinazioneCopia: {
+      // From the floppy every archive is a valid target, the current one included.
+      const bool dalDischetto = modo_ == ModoLavoro::Dischetto;
+      Stato(StatoOperazione::CopiaSenzaDestinazione);
+      p = {"Seleziona l'archivio dove copiare i pannelli", "Esci senza copiare", nascosto, nascosto, nascosto,
+           {true, dalDischetto}, nascosto, dalDischetto ? nascosto : Comando{true, true}};
+      break;
+    }
+  }
+}
+
+void Sessione::SelezionaArchivio() { EntraScopo(ScopoElencoArchivi::ArchivioDiLavoro); }
+void Sessione::SpostaPannelli() { EntraScopo(ScopoElencoArchivi::DestinazioneSposta); }
+void Sessione::CopiaPannelli() { EntraScopo(ScopoElencoArchivi::DestinazioneCopia); }
+
+bool Sessione::DestinazioneValida() const {
+  return modo_ == ModoLavoro::Dischetto || archivioScelto_ != archivioCorrente_;
+}
+
+bool Sessione::ArchivioCliccato(const std::string& nome) {
+  archivioScelto_ = nome;
+  switch (scopo_) {
+    case ScopoElencoArchivi::DestinazioneSposta:
+      // The floppy list moves nothing: the target is valid only beside another archive.
+      paginaArchivi_.Sposta.Attivo = archivioScelto_ != archivioCorrente_;
+      Stato(paginaArchivi_.Sposta.Attivo ? StatoOperazione::SpostaConDestinazione
+                                         : StatoOperazione::SpostaSenzaDestinazione);
+      return false;
+    case ScopoElencoArchivi::DestinazioneCopia:
+      paginaArchivi_.Copia.Attivo = DestinazioneValida();
+      Stato(paginaArchivi_.Copia.Attivo ? StatoOperazione::CopiaConDestinazione
+                                        : StatoOperazione::CopiaSenzaDestinazione);
+      return false;
+    case ScopoElencoArchivi::ArchivioDiLavoro:
+      break;
+  }
+  if (numeroArchivi_ > 0) {
+    archivioCorrente_ = nome;
+    if (!nome.empty()) {
+      paginaArchivi_.Aggiungi.Attivo = paginaArchivi_.Rinomina.Attivo = paginaArchivi_.Rimuovi.Attivo = true;
+    }
+  }
+  ElencoRiletto(ModoLavoro::Magazzino);
+  anteprima_ = StatoAnteprima::Vuota;
+  return true;
+}
+
+void Sessione::Abbandona() {
+  MostraAnteprima();
+  paginaArchivi_.CopiaSuDisco.Visibile = false;
+  paginaArchivi_.Istruzione = kIstruzioneLavoro;
+}
+
+void Sessione::FineOperazioneArchivi() {
+  scopo_ = ScopoElencoArchivi::ArchivioDiLavoro;
+  PaginaArchivi& p = paginaArchivi_;
+  p.Rinomina.Visibile = p.Aggiungi.Visibile = p.Rimuovi.Visibile = true;
+  p.Copia.Visibile = p.Sposta.Visibile = p.CopiaSuDisco.Visibile = false;
+  if (modo_ == ModoLavoro::Magazzino) MostraAnteprima();
+}
+
+// The outcome of adding or renaming an archive, shown: true when it was made.
+bool Sessione::EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore) {
+  if (r == EsitoArchivio::NomeEsistente) {
+    ui_.Errore("Errore_Sovrascrittura_Archivio");
+    return false;
+  }
+  if (r != EsitoArchivio::Fatto) {
+    ui_.Errore(chiaveErrore);
+    return false;
+  }
+  ui_.CancellaErrore();
+  return true;
+}
+
+bool Sessione::AggiungiArchivio(const std::string& nome) {
+  return EsitoArchivioMostrato(CreaArchivio(cartellaTelaio_, nome, cfg_.LunghezzaNomeArchivio),
+                               "Errore_Creazione_Archivio");
+}
+
+bool Sessione::RinominaArchivio(const std::string& vecchio, const std::string& nuovo) {
+  return EsitoArchivioMostrato(manager::RinominaArchivio(cartellaTelaio_, vecchio, nuovo, cfg_.LunghezzaNomeArchivio),
+                               "Errore_Rinomina_Archivio");
+}
+
+bool Sessione::RimuoviArchivio(const std::string& nome) {
+  // The folder decides, not the list: a filter may hide the archive's panels.
+  const auto pannelli = ElencoPannelli(CartellaArchivio(nome));
+  if (pannelli && !pannelli->empty()) {
+    ui_.Errore("Errore_Rimuovi_Archivio");
+    return false;
+  }
+  ui_.CancellaErrore();
+  if (!ui_.Domanda("Questa operazione canceller\xE0" " l'archivio selezionato, procedere?")) return false;
+  switch (manager::RimuoviArchivio(cartellaTelaio_, nome)) {
+    case EsitoArchivio::Fatto:
+      return true;
+    case EsitoArchivio::ContienePannelli:
+      ui_.Errore("Errore_Rimuovi_Archivio");
+      return false;
+    default:
+      ui_.Messaggio("Impossibile eliminare l'archivio selezionato. Contattare l'assistenza tecnica.");
+      return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Selection and the buttons it offers
+
+void Sessione::Selezione(int selezionati) {
+  elenchi_[static_cast<int>(modo_)] = {selezionati, false};
+}
+
+void Sessione::Anteprima(StatoAnteprima s) {
+  anteprima_ = s;
+  if (s == StatoAnteprima::NonValida) elenchi_[static_cast<int>(modo_)].nonValido = true;
+}
+
+void Sessione::ElencoRiletto(ModoLavoro elenco) { elenchi_[static_cast<int>(elenco)] = {}; }
+
+PulsantiPannello Sessione::Pulsanti(ModoLavoro elenco) const {
+  const StatoElenco& e = elenchi_[static_cast<int>(elenco)];
+  const bool uno = e.selezionati == 1;
+  const bool alcuni = e.selezionati >= 1;
+  PulsantiPannello p;
+  p.Edita = p.Duplica = p.Rinomina = uno;
+  p.Elimina = p.Copia = alcuni;
+  // A panel the preview can't show can't be run.
+  p.Lavora = uno && !e.nonValido;
+  if (elenco == ModoLavoro::Magazzino) {
+    p.Nuovo = numeroArchivi_ > 0;
+    p.Sposta = alcuni;
+    p.Stampa = modo_ == ModoLavoro::Magazzino && anteprima_ == StatoAnteprima::Valida;
+  } else {
+    // A panel made while the floppy can't be read would stay where no list shows it.
+    p.Nuovo = dischettoLeggibile_;
+  }
+  return p;
+}
+
+// ---------------------------------------------------------------------------------------
+// Paths and command lines
+
+std::string Sessione::CartellaArchivio(std::string_view archivio) const {
+  return plat::JoinPath(cartellaTelaio_, archivio);
+}
+
+std::string Sessione::CartellaCorrente() const {
+  return modo_ == ModoLavoro::Dischetto ? std::string(kDischetto) : CartellaArchivio(archivioCorrente_);
+}
+
+std::string Sessione::PercorsoPannello(std::string_view nome) const { return FilePannello(CartellaCorrente(), nome); }
+
+std::string Sessione::ComandoEditore(std::string_view cartella, std::string_view nome) const {
+  return manager::ComandoEditore(cfg_, plat::JoinPath(cartella, nome));
+}
+
+// ---------------------------------------------------------------------------------------
+// Panel operations
+
+bool Sessione::NomeLibero(std::string_view cartella, const std::string& nome) {
+  if (PannelloEsistente(cartella, nome)) {
+    ui_.Errore("Errore_Sovrascrittura_Pannello");
+    return false;
+  }
+  ui_.CancellaErrore();
+  return true;
+}
+
+bool Sessione::NuovoPannello(const std::string& nome) {
+  const std::string cartella = CartellaCorrente();
+  if (!NomeLibero(cartella, nome)) return false;
+  if (ui_.EseguiEAttendi(ComandoEditore(cartella, nome)) == kProgrammaNonAvviato) {
+    ui_.Errore("Errore_Edita_Pannello");
+  } else {
+    ui_.CancellaErrore();
+  }
+  return true;
+}
+
+bool Sessione::ModificaPannello(const std::string& nome) {
+  int r;
+  ui_.Occupato(true);
+  r = ui_.EseguiEAttendi(ComandoEditore(CartellaCorrente(), nome));
+  ui_.Occupato(false);
+  if (r == kProgrammaNonAvviato) {
+    ui_.Errore("Errore_Edita_Pannello");
+    return false;
+  }
+  return true;
+}
+
+// A temporary copy left by an earlier edit that the floppy does not hold: the user says
+// whether it goes (Yes) or is edited on (No, the default).
+bool Sessione::TemporaneoDaTenere(const std::string& nome) {
+  if (!TemporaneoRimasto(cartellaTelaio_, nome, kDischetto)) return false;
+  return !ui_.Domanda("Nella cartella del telaio \xE8" " rimasta una modifica del pannello " + nome +
+                      " non scritta sul dischetto (" + FileTemporaneo(cartellaTelaio_, nome) +
+                      ").\r\nEliminarla e ripartire dal pannello del dischetto?\r\n"
+                      "Rispondendo No la modifica rimasta viene ripresa e poi scritta sul dischetto.");
+}
+
+void Sessione::RiportaSulDischetto(const std::string& nome, bool sostituisci) {
+  ui_.Occupato(true);
+  const EsitoTemporaneo r = RiportaTemporaneo(cartellaTelaio_, nome, kDischetto, sostituisci);
+  ui_.Occupato(false);
+  if (r != EsitoTemporaneo::Errore) return;
+  ui_.Errore("Errore_Riscrittura_Dischetto");
+  ui_.Messaggio("Il pannello " + nome + " non \xE8" " stato scritto sul dischetto.\r\nLa modifica \xE8" " conservata nel file " +
+                FileTemporaneo(cartellaTelaio_, nome) + ".");
+}
+
+bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
+  if (!NomeLibero(kDischetto, nome)) return false;
+  const bool tieni = TemporaneoDaTenere(nome);
+  if (PreparaTemporaneo(cartellaTelaio_, nome, {}, tieni) != EsitoTemporaneo::Fatto) {
+    ui_.Errore("Errore_Operazione_Pannello");
+    return false;
+  }
+  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
+    ui_.Errore("Errore_Edita_Pannello");
+    return false;
+  }
+  // An editor ended without saving leaves no panel: nothing reaches the floppy.
+  RiportaSulDischetto(nome, false);
+  return true;
+}
+
+bool Sessione::ModificaPannelloDischetto(const std::string& nome) {
+  if (nome.empty()) return false;
+  const bool tieni = TemporaneoDaTenere(nome);
+  ui_.Occupato(true);
+  const EsitoTemporaneo p = PreparaTemporaneo(cartellaTelaio_, nome, kDischetto, tieni);
+  ui_.Occupato(false);
+  if (p != EsitoTemporaneo::Fatto) {
+    ui_.Errore("Errore_Operazione_Pannello");
+    return false;
+  }
+  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
+    // The editor changed nothing: a copy equal to the floppy's panel goes, a kept edit stays.
+    if (!tieni) plat::DeleteFile(FileTemporaneo(cartellaTelaio_, nome));
+    ui_.Errore("Errore_Edita_Pannello");
+    return false;
+  }
+  RiportaSulDischetto(nome, true);
+  return true;
+}
+
+bool Sessione::DuplicaPannello(const std::string& vecchio, const std::string& nuovo, bool rinomina) {
+  const std::string cartella = CartellaCorrente();
+  if (!NomeLibero(cartella, nuovo)) return false;
+  ui_.Occupato(true);
+  const EsitoPannello r = rinomina ? RinominaPannello(cartella, vecchio, nuovo)
+                                   : manager::DuplicaPannello(cartella, vecchio, nuovo);
+  ui_.Occupato(false);
+  if (r == EsitoPannello::NomeEsistente) {
+    ui_.Errore("Errore_Sovrascrittura_Pannello");
+    return false;
+  }
+  if (r == EsitoPannello::Errore) {
+    ui_.Errore("Errore_Operazione_Pannello");
+    return false;
+  }
+  return true;
+}
+
+void Sessione::MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore) {
+  if (!e.Falliti.empty()) {
+    ui_.Errore(chiaveErrore);
+  } else if (!e.NonRimossi.empty()) {
+    ui_.Errore("Errore_Pannelli_Non_Rimossi");
+  } else if (!e.Esistenti.empty()) {
+    ui_.Errore("Errore_Sovrascrittura_Pannello");
+  }
+  if (e.NonRimossi.size() == 1) {
+    ui_.Messaggio("Il pannello " + e.NonRimossi[0] + " \xE8" " stato copiato nell'archivio " + archivioScelto_ +
+                  " ma non \xE8" " stato rimosso dall'archivio " + archivioCorrente_ +
+                  ".\r\nOra si trova in entrambi gli archivi.");
+  } else if (!e.NonRimossi.empty()) {
+    ui_.Messaggio("I pannelli " + Elenco(e.NonRimossi) + " sono stati copiati nell'archivio " + archivioScelto_ +
+                  " ma non sono stati rimossi dall'archivio " + archivioCorrente_ +
+                  ".\r\nOra si trovano in entrambi gli archivi.");
+  }
+}
+
+bool Sessione::EliminaPannelli(const std::vector<std::string>& nomi, bool* cestinoCreato) {
+  const bool definitivo = modo_ == ModoLavoro::Dischetto || archivioCorrente_ == kCestino;
+  if (!ui_.Domanda(definitivo ? kDomandaEliminaDefinitiva : kDomandaCestino)) return false;
+  ui_.Occupato(true);
+  const EsitoMultiplo e = modo_ == ModoLavoro::Dischetto
+                              ? EliminaPannelliCartella(kDischetto, nomi)
+                              : manager::EliminaPannelli(cartellaTelaio_, archivioCorrente_, nomi);
+  ui_.Occupato(false);
+  if (cestinoCreato) *cestinoCreato = e.CestinoCreato;
+  MostraEsito(e, "Errore_Operazione_Pannello");
+  ElencoRiletto(modo_);
+  return true;
+}
+
+void Sessione::VersoArchivio(const std::vector<std::string>& nomi, bool sposta) {
+  ui_.Occupato(true);
+  const EsitoMultiplo e = manager::CopiaPannelli(CartellaCorrente(), CartellaArchivio(archivioScelto_), nomi, sposta);
+  ui_.Occupato(false);
+  FineOperazioneArchivi();
+  paginaArchivi_.Istruzione = kIstruzioneLavoro;
+  MostraEsito(e, "Errore_Operazione_Pannello");
+}
+
+void Sessione::CopiaSuArchivio(const std::vector<std::string>& nomi) { VersoArchivio(nomi, false); }
+void Sessione::SpostaSuArchivio(const std::vector<std::string>& nomi) { VersoArchivio(nomi, true); }
+
+void Sessione::CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a) {
+  ui_.Occupato(true);
+  ui_.CancellaErrore();
+  const EsitoMultiplo e = manager::CopiaPannelli(CartellaCorrente(), kDischetto, nomi, false, a);
+  ui_.Occupato(false);
+  FineOperazioneArchivi();
+  MostraEsito(e, "Errore_Copia_Dischetto");
+}
+
+void Sessione::AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
+                                const char* chiaveErrore) {
+  if (ui_.EseguiEAttendi(ComandoProgramma(cartellaTelaio_, programma, percorso, percorsoHost)) ==
+      kProgrammaNonAvviato) {
+    ui_.Errore(chiaveErrore);
+  }
+}
+
+void Sessione::LavoraPannello(const std::string& percorso) {
+  ui_.Occupato(true);
+  AvviaSulPannello(cfg_.Esecutore, percorso, true, "Errore_Lavora_Pannello");
+  ui_.Occupato(false);
+}
+
+void Sessione::SimulaPannello(const std::string& percorso) {
+  AvviaSulPannello(cfg_.Simulatore, percorso, false, "Errore_Simulatore_Pannello");
+}
+
+void Sessione::StampaPannello(const std::string& percorso) {
+  AvviaSulPannello(cfg_.Stampa, percorso, true, "Errore_Stampa_Pannello");
+}
+
+// ---------------------------------------------------------------------------------------
+// The control-program page
+
+void Sessione::AperturaFormato() {
+  riquadro_ = RiquadroDestro::Disco;
+  Stato(StatoOperazione::FormatoSenzaPlc);
+  paginaFormato_ = true;
+  plcScelto_ = false;
+}
+
+void Sessione::AperturaCambioPlc() {
+  riquadro_ = RiquadroDestro::Disco;
+  Stato(StatoOperazione::CambioPlcSenzaPlc);
+  paginaFormato_ = false;
+  plcScelto_ = false;
+}
+
+void Sessione::PlcScelto() {
+  plcScelto_ = true;
+  Stato(paginaFormato_ ? StatoOperazione::FormatoConPlc : StatoOperazione::CambioPlcConPlc);
+}
+
+void Sessione::PaginaPlcLetta() { plcScelto_ = false; }
+
+PaginaPlc Sessione::Plc() const {
+  PaginaPlc p;
+  p.Istruzione = paginaFormato_ ? "Seleziona il PLC da installare" : "Seleziona il PLC da sostituire";
+  p.Annulla = paginaFormato_ ? "Esci da formattazione" : "Esci da cambio PLC";
+  p.Formatta = {paginaFormato_, paginaFormato_ && plcScelto_};
+  p.CambiaPlc = {!paginaFormato_, !paginaFormato_ && plcScelto_};
+  p.DettagliVisibili = !paginaFormato_;
+  return p;
+}
+
+void Sessione::MappaPlc(const std::string& nome) {
+  const auto cmd = ComandoMappa(cfg_, cartellaTelaio_, nome);
+  if (!cmd) return;
+  // The map reports its own failure by its exit code.
+  if (ui_.EseguiEAttendi(*cmd) != 0) ui_.Errore("Errore_Mappa_Pannello");
+}
+
+void Sessione::Formatta(const VocePlc& plc) {
+  if (LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return;
+  ui_.Occupato(true);
+  ui_.OperazioneInCorso("Formattazione in corso...", true);
+  enum class Esito { Fatto, Formato, Scrittura } esito = Esito::Formato;
+  // The format's exit code tells whether it worked; a missing program or an empty setting
+  // is a failed format.
+  const auto cmd = ComandoFormat(cfg_);
+  if (cmd && ui_.EseguiEAttendi(*cmd) == 0) {
+    ui_.OperazioneInCorso("Installazione sistema in corso...", true);
+    const int n = InstallazioneSistema(cfg_, cartellaTelaio_, plc.Nome, [this] { ui_.Eventi(); });
+    esito = n == 0 ? Esito::Fatto : Esito::Scrittura;
+  }
+  ui_.Occupato(false);
+  ui_.AggiornaPaginaPlc();
+  PaginaPlcLetta();
+  if (esito == Esito::Fatto) {
+    ui_.OperazioneInCorso("Formattazione completata correttamente.", false);
+    ui_.PlcDischetto(TestoPlc(plc), true);
+    ui_.CancellaErrore();
+    return;
+  }
+  const bool formato = esito == Esito::Formato;
+  ui_.OperazioneInCorso(formato ? "Errore durante la formattazione del dischetto."
+                                : "Errore durante la scrittura del nuovo PLC.",
+                        false);
+  ui_.PlcDischetto({}, false);
+  ui_.Errore(formato ? "Errore_Formattazione" : "Errore_Installazione_Sistema");
+}
+
+void Sessione::CambiaPlc(const VocePlc& plc) {
+  // The window waits for the change as it waits for a format.
+  ui_.Occupato(true);
+  ui_.OperazioneInCorso("Sostituzione PLC in corso...", true);
+  enum class Esito { Fatto, Cancellazione, Scrittura } esito = Esito::Cancellazione;
+  if (EliminaProgrammi()) {
+    const int n = InstallazioneSistema(cfg_, cartellaTelaio_, plc.Nome, [this] { ui_.Eventi(); });
+    esito = n == 0 ? Esito::Fatto : Esito::Scrittura;
+  }
+  ui_.Occupato(false);
+  ui_.AggiornaPaginaPlc();
+  PaginaPlcLetta();
+  switch (esito) {
+    case Esito::Fatto:
+      ui_.PulisciPlcNuovo();
+      ui_.OperazioneInCorso("Sostituzione PLC completata correttamente.", false);
+      ui_.PlcDischetto(TestoPlc(plc), true);
+      ui_.CancellaErrore();
+      break;
+    case Esito::Cancellazione:
+      ui_.OperazioneInCorso("Errore durante la cancellazione del vecchio PLC.", false);
+      ui_.Errore("Errore_Cancellazione_Sistema");
+      break;
+    case Esito::Scrittura:
+      ui_.OperazioneInCorso("Errore durante la scrittura del nuovo PLC.", false);
+      ui_.PlcDischetto({}, false);
+      ui_.Errore("Errore_Installazione_Sistema");
+      break;
+  }
+}
+
+}  // namespace manager
