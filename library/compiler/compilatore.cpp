@@ -1,8 +1,6 @@
 // Compiler driver: keyword slots, source search, tokeniser, listing, compiled file writer.
 #include "trameo/compilatore.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -53,13 +51,9 @@ std::string ComeTesto(std::string_view dati) {
 // file in the machine folder can be renamed over the panel).  When either can't be examined
 // the machine folder is used, and a failure there is reported.
 bool StessoFileSystem(std::string_view cartella, std::string_view pannello) {
-  auto hostCartella = plat::ToHost(cartella);
-  auto hostPannello = plat::ToHost(pannello);
-  if (!hostCartella || !hostPannello) return true;
-  struct stat a {}, b {};
-  if (::stat(hostCartella->c_str(), &a) != 0) return true;
-  if (::stat(hostPannello->parent_path().c_str(), &b) != 0) return true;
-  return a.st_dev == b.st_dev;
+  std::string cartellaPannello = plat::FolderPart(pannello);
+  if (cartellaPannello.empty()) cartellaPannello = ".";
+  return plat::SameFileSystem(cartella, cartellaPannello).value_or(true);
 }
 
 bool ScriviConPiattaforma(std::string_view temporaneo, std::string_view pannello, std::string_view dati,
