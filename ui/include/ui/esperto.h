@@ -84,10 +84,7 @@ class Esperto : public QObject {
   void Esperto123Off(const std::string& chiave = {});
   void Esperto123CancellaErrore();
   void RicercaEsperto(int beepIfError);
-  void EspertoModo(int modo);  // EspertoModo1 .. EspertoModo3
-  void EspertoModo1() { EspertoModo(1); }
-  void EspertoModo2() { EspertoModo(2); }
-  void EspertoModo3() { EspertoModo(3); }
+  void EspertoModo(int modo);  // 1 large balloon, 2 small balloon, 3 none
   // A mode button's click (Esperto1_Click .. Esperto3_Click): the mode, the program's
   // refresh, the key looked up again, the window repainted.
   void EspertoN_Click(int modo);

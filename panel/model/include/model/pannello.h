@@ -25,7 +25,7 @@ struct TestataPannello {
   std::string CostinaDx = "100", CostinaSx = "100", ScolloDx = "1", ScolloSx = "1";
   std::string AltezzaBordo, AghiCm, RanghiCm, Predisposizione = "1", Uscita = "1";
   std::string Note1, Note2, Note3;
-  // The accepted Predisposizione as a whole number (the manager's PredisposizioneNumero);
+  // The accepted Predisposizione as a whole number;
   // the writer adds the left columns to the costina and scollo lines when it is 2.
   int16_t ValorePredisposizione = 1;
 
