@@ -1,4 +1,4 @@
-// Compiler driver: keyword slots, source search, tokeniser, listing, compiled file writer.
+// Compiler driver: keyword slots, listing, compiled file writer.
 #include "trameo/compilatore.h"
 
 #include <algorithm>
@@ -24,7 +24,6 @@ constexpr const char* kParoleIncorporate[kNumeroParole] = {
     "PRODUCO_11",   "NONPRODUCO_9", "NONPRODUCO_10", "NONPRODUCO_11",
 };
 
-constexpr std::string_view kMarcatore = "SORGENTE.KN3\r\n";
 // The keyword slots use at most 46 lines of at most 79 characters from the start of the
 // function list (a CR LF counting as one), so its head is all there is to read, however
 // large the file.
@@ -130,69 +129,6 @@ void Compilatore::CopiaListato(char* destinazione) const {
   destinazione[lunghezzaListato_] = '\0';
 }
 
-// ---- lines and tokens ------------------------------------------------------------------
-
-bool Compilatore::LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) const {
-  if (pos >= dati.size()) {
-    riga.testo[0] = '\0';
-    return false;
-  }
-  const std::size_t massimo = std::min<std::size_t>(79, dati.size() - pos);
-  const char* inizio = dati.data() + pos;
-  const void* lf = std::memchr(inizio, '\n', massimo);
-  const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - inizio) + 1 : massimo;
-  std::memcpy(riga.testo.data(), inizio, n);
-  riga.testo[n] = '\0';
-  pos += n;
-  return true;
-}
-
-bool Compilatore::TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) const {
-  std::size_t pos = 0;
-  Riga riga;
-  while (LeggiRiga(dati, pos, riga)) {
-    if (std::strcmp(riga.testo.data(), kMarcatore.data()) == 0) {
-      inizioSorgente = pos;
-      return true;
-    }
-  }
-  return false;
-}
-
-namespace {
-bool SeparatorePrimo(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool SeparatoreSeguente(char c) { return SeparatorePrimo(c) || c == ';'; }
-}  // namespace
-
-std::size_t Compilatore::PrimoToken(char* riga) {
-  char* p = riga;
-  while (SeparatorePrimo(*p)) ++p;
-  token_ = p;
-  while (*p != '\0' && !SeparatorePrimo(*p)) ++p;
-  fineToken_ = *p;
-  *p = '\0';
-  dopoToken_ = p;
-  lunghezzaToken_ = static_cast<std::size_t>(p - token_);
-  return lunghezzaToken_;
-}
-
-std::size_t Compilatore::ProssimoToken() {
-  if (fineToken_ == '\0') {
-    token_ = dopoToken_;
-    lunghezzaToken_ = 0;
-    return 0;
-  }
-  char* p = dopoToken_ + 1;
-  while (SeparatoreSeguente(*p)) ++p;
-  token_ = p;
-  while (*p != '\0' && !SeparatoreSeguente(*p)) ++p;
-  fineToken_ = *p;
-  *p = '\0';
-  dopoToken_ = p;
-  lunghezzaToken_ = static_cast<std::size_t>(p - token_);
-  return lunghezzaToken_;
-}
-
 // ---- keyword slots ---------------------------------------------------------------------
 
 void Compilatore::LeggiParoleChiave(std::string_view velmisaKey) {
@@ -200,10 +136,9 @@ void Compilatore::LeggiParoleChiave(std::string_view velmisaKey) {
   std::size_t pos = 0;
   Riga riga;
   for (int slot = 0; slot < kNumeroParole && LeggiRiga(testo, pos, riga); ++slot) {
-    riga_ = riga.testo;
-    std::size_t n = PrimoToken(riga_.data());
+    const std::size_t n = lessico_.Primo(riga, false);
     if (n == 0 || n > static_cast<std::size_t>(kLunghezzaParola)) break;
-    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(token_[i]);
+    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(lessico_.Token()[i]);
     parole_[slot][n] = '\0';
   }
 }

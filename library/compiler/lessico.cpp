@@ -1,138 +1,21 @@
-// Compiler driver: keyword slots, source search, tokeniser, listing, compiled file writer.
-#include "trameo/compilatore.h"
+// The compiler's tokeniser: lines of the panel file and the tokens of a line.
+#include "trameo/lessico.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
-
-#include "platform/files.h"
-#include "platform/paths.h"
 
 namespace trameo {
 
 namespace {
 
-constexpr const char* kParoleIncorporate[kNumeroParole] = {
-    "DEFINIZIONE",  "SCOLLO",       "RIENTRO",       "CALATO",        "LISCIO",       "RIGATO",
-    "AUMENTAZIONE", "SEGNACENTRO",  "PUNZONATO",     "STOP",          "GIROLENTE",    "PRODUCO",
-    "NONPRODUCO",   "USCITA",       "PREDISPOSIZIONE", "SCOLLO",      "COSTINA",      "DENSITA",
-    "FRONTURA",     "PARTE",        "TAGLIA",        "TIPO",          "PRODUCO_1",    "PRODUCO_2",
-    "PRODUCO_3",    "PRODUCO_4",    "PRODUCO_5",     "PRODUCO_6",     "PRODUCO_7",    "PRODUCO_8",
-    "NONPRODUCO_1", "NONPRODUCO_2", "NONPRODUCO_3",  "NONPRODUCO_4",  "NONPRODUCO_5", "NONPRODUCO_6",
-    "NONPRODUCO_7", "NONPRODUCO_8", "PUNZONATOS",    "TUK",           "PRODUCO_9",    "PRODUCO_10",
-    "PRODUCO_11",   "NONPRODUCO_9", "NONPRODUCO_10", "NONPRODUCO_11",
-};
-
 constexpr std::string_view kMarcatore = "SORGENTE.KN3\r\n";
-// The keyword slots use at most 46 lines of at most 79 characters from the start of the
-// function list (a CR LF counting as one), so its head is all there is to read, however
-// large the file.
-constexpr std::size_t kTestaVelmisaKey = 64u << 10;
-static_assert(kTestaVelmisaKey > 2 * kNumeroParole * 79 + 2);
 
-char MaiuscoloAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char MinuscoloAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The text a file opened in text mode gives: CR LF becomes LF, and 0x1A ends the file.
-std::string ComeTesto(std::string_view dati) {
-  std::string testo;
-  testo.reserve(dati.size());
-  for (std::size_t i = 0; i < dati.size(); ++i) {
-    char c = dati[i];
-    if (c == '\x1A') break;
-    if (c == '\r' && i + 1 < dati.size() && dati[i + 1] == '\n') continue;
-    testo += c;
-  }
-  return testo;
-}
-
-// Whether the machine folder and the panel's folder lie on one file system (so that the work
-// file in the machine folder can be renamed over the panel).  When either can't be examined
-// the machine folder is used, and a failure there is reported.
-bool StessoFileSystem(std::string_view cartella, std::string_view pannello) {
-  std::string cartellaPannello = plat::FolderPart(pannello);
-  if (cartellaPannello.empty()) cartellaPannello = ".";
-  return plat::SameFileSystem(cartella, cartellaPannello).value_or(true);
-}
-
-bool ScriviConPiattaforma(std::string_view temporaneo, std::string_view pannello, std::string_view dati,
-                          std::string_view cartella) {
-  if (StessoFileSystem(cartella, pannello)) return plat::WriteFileAtomicVia(temporaneo, pannello, dati);
-  return plat::WriteFileAtomic(pannello, dati);
-}
+bool SeparatorePrimo(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool SeparatoreSeguente(char c) { return SeparatorePrimo(c) || c == ';'; }
 
 }  // namespace
 
-Compilatore::Compilatore() {
-  for (int k = 0; k < kNumeroParole; ++k) {
-    std::strncpy(parole_[k].data(), kParoleIncorporate[k], kLunghezzaParola);
-    parole_[k][kLunghezzaParola] = '\0';
-  }
-}
-
-std::string_view Compilatore::Parola(int slot) const {
-  if (slot < 0 || slot >= kNumeroParole) return {};
-  return parole_[slot].data();
-}
-
-std::string Compilatore::Minuscolo(int slot) const {
-  std::string s(Parola(slot));
-  for (char& c : s) c = MinuscoloAscii(c);
-  return s;
-}
-
-// ---- listing ---------------------------------------------------------------------------
-
-void Compilatore::AccodaListato(std::string_view testo) {
-  for (char c : testo) {
-    if (lunghezzaListato_ >= kMassimoListato) return;  // the rest is dropped without notice
-    listato_[lunghezzaListato_++] = c;
-  }
-}
-
-void Compilatore::Accoda(const char* formato, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
-  va_end(args);
-  if (n < 0) return;
-  AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
-}
-
-void Compilatore::ErroreGrave(const char* formato, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
-  va_end(args);
-  if (n >= 0)
-    AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
-  ++gravi_;
-}
-
-void Compilatore::ErroreNonGrave(const char* assunto, const char* formato, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
-  va_end(args);
-  if (n >= 0)
-    AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
-  if (assunto) AccodaListato(assunto);
-  ++nonGravi_;
-}
-
-void Compilatore::CopiaListato(char* destinazione) const {
-  if (!destinazione) return;
-  std::memcpy(destinazione, listato_.data(), lunghezzaListato_);
-  destinazione[lunghezzaListato_] = '\0';
-}
-
-// ---- lines and tokens ------------------------------------------------------------------
-
-bool Compilatore::LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) const {
+bool LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) {
   if (pos >= dati.size()) {
     riga.testo[0] = '\0';
     return false;
@@ -147,7 +30,7 @@ bool Compilatore::LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga)
   return true;
 }
 
-bool Compilatore::TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) const {
+bool TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) {
   std::size_t pos = 0;
   Riga riga;
   while (LeggiRiga(dati, pos, riga)) {
@@ -159,170 +42,36 @@ bool Compilatore::TrovaSorgente(std::string_view dati, std::size_t& inizioSorgen
   return false;
 }
 
-namespace {
-bool SeparatorePrimo(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool SeparatoreSeguente(char c) { return SeparatorePrimo(c) || c == ';'; }
-}  // namespace
-
-std::size_t Compilatore::PrimoToken(char* riga) {
-  char* p = riga;
+std::size_t Lessico::Primo(const Riga& riga, bool maiuscole) {
+  char* d = riga_.data();
+  for (const char* p = riga.testo.data(); (*d = *p) != '\0'; ++p, ++d)
+    if (maiuscole && *d >= 'a' && *d <= 'z') *d = static_cast<char>(*d - 'a' + 'A');
+  char* p = riga_.data();
   while (SeparatorePrimo(*p)) ++p;
   token_ = p;
   while (*p != '\0' && !SeparatorePrimo(*p)) ++p;
-  fineToken_ = *p;
+  fine_ = *p;
   *p = '\0';
-  dopoToken_ = p;
-  lunghezzaToken_ = static_cast<std::size_t>(p - token_);
-  return lunghezzaToken_;
+  dopo_ = p;
+  lunghezza_ = static_cast<std::size_t>(p - token_);
+  return lunghezza_;
 }
 
-std::size_t Compilatore::ProssimoToken() {
-  if (fineToken_ == '\0') {
-    token_ = dopoToken_;
-    lunghezzaToken_ = 0;
+std::size_t Lessico::Prossimo() {
+  if (fine_ == '\0') {
+    token_ = dopo_;
+    lunghezza_ = 0;
     return 0;
   }
-  char* p = dopoToken_ + 1;
+  char* p = dopo_ + 1;
   while (SeparatoreSeguente(*p)) ++p;
   token_ = p;
   while (*p != '\0' && !SeparatoreSeguente(*p)) ++p;
-  fineToken_ = *p;
+  fine_ = *p;
   *p = '\0';
-  dopoToken_ = p;
-  lunghezzaToken_ = static_cast<std::size_t>(p - token_);
-  return lunghezzaToken_;
-}
-
-// ---- keyword slots ---------------------------------------------------------------------
-
-void Compilatore::LeggiParoleChiave(std::string_view velmisaKey) {
-  const std::string testo = ComeTesto(velmisaKey);
-  std::size_t pos = 0;
-  Riga riga;
-  for (int slot = 0; slot < kNumeroParole && LeggiRiga(testo, pos, riga); ++slot) {
-    riga_ = riga.testo;
-    std::size_t n = PrimoToken(riga_.data());
-    if (n == 0 || n > static_cast<std::size_t>(kLunghezzaParola)) break;
-    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(token_[i]);
-    parole_[slot][n] = '\0';
-  }
-}
-
-// ---- driver ----------------------------------------------------------------------------
-
-std::int32_t Compilatore::CompilaPannello(std::string_view dati, std::size_t inizioSorgente,
-                                          std::string& compilato) {
-  passi_ = righe_ = passiExtra_ = 0;
-  lunghezzaCodice_ = 0;
-  simulazione_ = {};
-
-  AnalizzaSorgente(dati, inizioSorgente);
-  int grave = gravi_ > 0 ? 1 : 0;
-  if (!grave) {
-    grave = GeneraCodice();
-    Accoda("\r\nfine compilazione al passo %d+%d, ", passi_, passiExtra_);
-    Accoda("parte di maglia di %d righe\r\n", righe_);
-    Accoda("occupazione memoria comandi %d/%d, ", paroleUsate_, kMemoriaComandi);
-    Accoda("memoria telaio virtuale %d/%d\r\n\r\n", static_cast<int>(lunghezzaCodice_),
-           static_cast<int>(kMemoriaTelaio));
-    if (!grave) {
-      grave = SimulaCodice();
-      const EsitoSimulazione& s = simulazione_;
-      const std::string scollo = Minuscolo(kParolaScollo);
-      Accoda("\r\nfine simulazione alla riga %d\r\n", s.righe);
-      Accoda("bordo %dD %dS, ", s.bordoDx, s.bordoSx);
-      Accoda("%s %dD %dS\r\n", scollo.c_str(), s.scolloDx, s.scolloSx);
-      Accoda("massimo bordo %dD %dS, ", s.massimoBordoDx, s.massimoBordoSx);
-      Accoda("minimo tra bordo e %s %dD %dS\r\n\r\n", scollo.c_str(), s.minimoDx, s.minimoSx);
-    }
-  }
-  const std::string_view sorgente = dati.substr(inizioSorgente);
-  if (!grave) {
-    compilato = FileCompilato(sorgente);
-    return nonGravi_ > 0 ? kErroriNonGravi : kCompilato;
-  }
-  lunghezzaCodice_ = 0;
-  compilato = FileCompilato(sorgente);
-  return kErroriGravi;
-}
-
-std::int32_t Compilatore::CompilaTesto(std::string_view pannello, std::string* compilato) {
-  SvuotaListato();
-  AccodaListato("VELMISA v4.4\r\n");
-  std::size_t inizio = 0;
-  if (!TrovaSorgente(pannello, inizio)) {
-    AccodaListato("parte non presente in forma sorgente\r\n");
-    return kSenzaSorgente;
-  }
-  std::string uscita;
-  std::int32_t r = CompilaPannello(pannello, inizio, uscita);
-  if (compilato) *compilato = std::move(uscita);
-  return r;
-}
-
-std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string_view cartellaTelaio) {
-  SvuotaListato();
-  AccodaListato("VELMISA v4.4\r\n");
-
-  if (auto key = plat::ReadFileHead(plat::JoinPath(cartellaTelaio, "VELMISA.KEY"), kTestaVelmisaKey))
-    LeggiParoleChiave(*key);
-
-  if (const auto lunghezza = plat::FileLength(percorsoPannello); lunghezza && *lunghezza > kMassimoPannello) {
-    AccodaListato("file del pannello troppo grande (oltre 16 MB): non compilato\r\n");
-    return kSenzaSorgente;
-  }
-  auto dati = plat::ReadFile(percorsoPannello, kMassimoPannello);
-  std::size_t inizio = 0;
-  if (!dati || !TrovaSorgente(*dati, inizio)) {
-    AccodaListato("parte non presente in forma sorgente\r\n");
-    return kSenzaSorgente;
-  }
-  std::string compilato;
-  std::int32_t r = CompilaPannello(*dati, inizio, compilato);
-
-  const std::string temporaneo = plat::JoinPath(cartellaTelaio, "VELMISA.TMP");
-  const bool scritto = scrittore_ ? scrittore_(temporaneo, percorsoPannello, compilato)
-                                  : ScriviConPiattaforma(temporaneo, percorsoPannello, compilato, cartellaTelaio);
-  if (!scritto) {
-    AccodaListato("errore di scrittura del pannello compilato\r\n");
-    r = kErroriGravi;
-  }
-  return r;
-}
-
-// ---- compiled file ---------------------------------------------------------------------
-
-namespace {
-// A header text as the compiled header carries it: the byte 0x1A, which ends the header
-// for every reader of a compiled panel, becomes a blank.
-std::string TestoTestata(std::string t) {
-  std::replace(t.begin(), t.end(), '\x1A', ' ');
-  return t;
-}
-}  // namespace
-
-std::string Compilatore::TestataCompilata() const {
-  const ValoriTestata& t = testata_;
-  std::string s;
-  char buffer[160];
-  s += TestoTestata(t.tipo) + " " + TestoTestata(t.taglia) + " " + TestoTestata(t.parte) + ",";
-  std::snprintf(buffer, sizeof buffer, "%dD,", t.frontura);
-  s += buffer;
-  s += TestoTestata(t.densita);
-  std::snprintf(buffer, sizeof buffer, ",%d,%dD %dS,%dD %dS,%d,%d", t.predisposizione, t.costinaDx, t.costinaSx,
-                t.scolloDx, t.scolloSx, passi_ + passiExtra_, righe_);
-  s += buffer;
-  return s;
-}
-
-std::string Compilatore::FileCompilato(std::string_view sorgente) const {
-  std::string s = TestataCompilata();
-  s.reserve(s.size() + 1 + lunghezzaCodice_ + 16 + sorgente.size());
-  s += '\x1A';
-  s.append(reinterpret_cast<const char*>(memoriaTelaio_.data()), lunghezzaCodice_);
-  s += "\r\nSORGENTE.KN3\r\n";
-  s += sorgente;
-  return s;
+  dopo_ = p;
+  lunghezza_ = static_cast<std::size_t>(p - token_);
+  return lunghezza_;
 }
 
 }  // namespace trameo

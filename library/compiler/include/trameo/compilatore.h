@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "trameo/codice_telaio.h"
+#include "trameo/lessico.h"
 
 namespace trameo {
 
@@ -105,14 +106,6 @@ class Compilatore {
   void ImpostaScrittore(Scrittore s) { scrittore_ = std::move(s); }
 
  private:
-  // One line as a fixed 80-byte line buffer takes it: at most 79 bytes, or up to
-  // and including a LF; NUL-terminated.
-  struct Riga {
-    std::array<char, 81> testo{};
-  };
-  bool LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) const;
-  bool TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) const;
-
   // Listing.
   void AccodaListato(std::string_view testo);
   void Accoda(const char* formato, ...) __attribute__((format(printf, 2, 3)));
@@ -120,10 +113,6 @@ class Compilatore {
   std::string Minuscolo(int slot) const;
   void ErroreGrave(const char* formato, ...) __attribute__((format(printf, 2, 3)));
   void ErroreNonGrave(const char* assunto, const char* formato, ...) __attribute__((format(printf, 3, 4)));
-
-  // Tokeniser over the current line.
-  std::size_t PrimoToken(char* riga);
-  std::size_t ProssimoToken();
 
   // Source checker.
   void AnalizzaSorgente(std::string_view dati, std::size_t pos);
@@ -163,12 +152,7 @@ class Compilatore {
   std::array<char, kMassimoListato + 1> listato_{};
   std::size_t lunghezzaListato_ = 0;
 
-  // Tokeniser state.
-  char* token_ = nullptr;
-  std::size_t lunghezzaToken_ = 0;
-  char fineToken_ = 0;
-  char* dopoToken_ = nullptr;
-  std::array<char, 81> riga_{};
+  Lessico lessico_;  // the tokens of the current line
 
   // Checker state.
   enum class Stato { kTipo, kFrontura, kCostina, kScollo, kPredisposizione, kUscita, kDefinizione, kComandi };
