@@ -571,6 +571,15 @@ bool MakeExecutable(std::string_view path) {
   return ::chmod(host.c_str(), (st.st_mode & 07777) | (lettura >> 2)) == 0;
 }
 
+bool AppendFile(std::string_view path, std::string_view bytes) {
+  const std::string host = Host(path);
+  if (host.empty()) return false;
+  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode());
+  if (fd < 0) return false;
+  const bool scritto = WriteAll(fd, bytes.data(), bytes.size());
+  return ::close(fd) == 0 && scritto;
+}
+
 std::optional<FileTime> ModificationTime(std::string_view path) {
   struct stat st;
   if (!Stat(Host(path), st)) return std::nullopt;

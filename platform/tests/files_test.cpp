@@ -431,6 +431,13 @@ TEST_F(PlatFiles, ExaminesAndMarksFilesItDidNotWrite) {
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   EXPECT_FALSE(plat::MakeExecutable("C:\\Cartella"));
   EXPECT_FALSE(plat::MakeExecutable("C:\\manca"));
+
+  EXPECT_TRUE(plat::AppendFile("C:\\Messaggi.txt", "uno\n"));  // created
+  EXPECT_TRUE(plat::AppendFile("c:\\messaggi.txt", "due\n"));
+  EXPECT_EQ(Get(c / "Messaggi.txt"), "uno\ndue\n");
+  EXPECT_FALSE(plat::AppendFile("C:\\Cartella", "x"));
+  EXPECT_FALSE(plat::AppendFile("C:\\manca\\x.txt", "x"));
+  EXPECT_FALSE(plat::AppendFile("D:\\x.txt", "x"));
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ bool MakeFolders(std::string_view path);
 // Adds the execute permission wherever the file has the read permission (a desktop
 // starts only entries marked executable); false when the file can't be changed.
 bool MakeExecutable(std::string_view path);
+// Adds bytes at the end of a file, created when missing (a record that only grows, such
+// as the messages of a scripted run); false when anything failed.
+bool AppendFile(std::string_view path, std::string_view bytes);
 
 // For tests: called with the host path of the finished temporary file of every atomic
 // write (WriteFileAtomic, WriteFileAtomicVia, CopyFile) just before it is renamed over

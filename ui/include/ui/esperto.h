@@ -105,12 +105,10 @@ class Esperto : public QObject {
   int Modo() const { return modo_; }
   const std::string& ChiaveEsperto() const { return chiaveEsperto_; }
   const std::string& ChiaveInAttesa() const { return chiaveInAttesa_; }
-  long ColoreEsperto() const { return colore_; }
   int TempoEsperto() const { return tempoEsperto_; }
   int TempoErrore() const { return tempoErrore_; }
   int NumeroAiuti() const { return static_cast<int>(aiuti_.size()); }
   bool ErroreInMostra() const;
-  const std::vector<Aiuto>& Aiuti() const { return aiuti_; }
   void SetChiaveEsperto(const std::string& k) { chiaveEsperto_ = k; }
 
  protected:
