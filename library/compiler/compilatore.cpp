@@ -90,35 +90,33 @@ void Compilatore::AccodaListato(std::string_view testo) {
   }
 }
 
-void Compilatore::Accoda(const char* formato, ...) {
+void Compilatore::AccodaFormato(const char* formato, va_list args) {
   char buffer[512];
-  va_list args;
-  va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
-  va_end(args);
+  const int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
   if (n < 0) return;
   AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
 }
 
-void Compilatore::ErroreGrave(const char* formato, ...) {
-  char buffer[512];
+void Compilatore::Accoda(const char* formato, ...) {
   va_list args;
   va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
+  AccodaFormato(formato, args);
   va_end(args);
-  if (n >= 0)
-    AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
+}
+
+void Compilatore::ErroreGrave(const char* formato, ...) {
+  va_list args;
+  va_start(args, formato);
+  AccodaFormato(formato, args);
+  va_end(args);
   ++gravi_;
 }
 
 void Compilatore::ErroreNonGrave(const char* assunto, const char* formato, ...) {
-  char buffer[512];
   va_list args;
   va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
+  AccodaFormato(formato, args);
   va_end(args);
-  if (n >= 0)
-    AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
   if (assunto) AccodaListato(assunto);
   ++nonGravi_;
 }

@@ -46,15 +46,7 @@ std::size_t Lessico::Primo(const Riga& riga, bool maiuscole) {
   char* d = riga_.data();
   for (const char* p = riga.testo.data(); (*d = *p) != '\0'; ++p, ++d)
     if (maiuscole && *d >= 'a' && *d <= 'z') *d = static_cast<char>(*d - 'a' + 'A');
-  char* p = riga_.data();
-  while (SeparatorePrimo(*p)) ++p;
-  token_ = p;
-  while (*p != '\0' && !SeparatorePrimo(*p)) ++p;
-  fine_ = *p;
-  *p = '\0';
-  dopo_ = p;
-  lunghezza_ = static_cast<std::size_t>(p - token_);
-  return lunghezza_;
+  return Taglia(riga_.data(), SeparatorePrimo);
 }
 
 std::size_t Lessico::Prossimo() {
@@ -63,10 +55,13 @@ std::size_t Lessico::Prossimo() {
     lunghezza_ = 0;
     return 0;
   }
-  char* p = dopo_ + 1;
-  while (SeparatoreSeguente(*p)) ++p;
+  return Taglia(dopo_ + 1, SeparatoreSeguente);
+}
+
+std::size_t Lessico::Taglia(char* p, bool (*separatore)(char)) {
+  while (separatore(*p)) ++p;
   token_ = p;
-  while (*p != '\0' && !SeparatoreSeguente(*p)) ++p;
+  while (*p != '\0' && !separatore(*p)) ++p;
   fine_ = *p;
   *p = '\0';
   dopo_ = p;

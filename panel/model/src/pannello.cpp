@@ -20,6 +20,16 @@ std::string ParteLinea(std::string_view linea, int colonna, int n) {
   return std::string(linea.substr(static_cast<std::size_t>(colonna - 1), static_cast<std::size_t>(n)));
 }
 
+// The parameter spans of the current row's function, with their widths.
+void PrendiPosizioni(StatoRiga& corrente, const PosizioniParametri& p) {
+  corrente.InizioP1 = p.InizioP1;
+  corrente.FineP1 = p.FineP1;
+  corrente.InizioP2 = p.InizioP2;
+  corrente.FineP2 = p.FineP2;
+  corrente.LarghezzaP1 = p.FineP1 - p.InizioP1 + 1;
+  corrente.LarghezzaP2 = p.FineP2 - p.InizioP2 + 1;
+}
+
 }  // namespace
 
 int32_t CalcolaFineParola(const RigaComando& riga) {
@@ -41,13 +51,7 @@ void Pannello::ImpostaParametri(const ParametriTelaio& parametri) {
 }
 
 void Pannello::CaricaParametriFunzione() {
-  PosizioniParametri p = libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente);
-  Corrente.InizioP1 = p.InizioP1;
-  Corrente.FineP1 = p.FineP1;
-  Corrente.InizioP2 = p.InizioP2;
-  Corrente.FineP2 = p.FineP2;
-  Corrente.LarghezzaP1 = p.FineP1 - p.InizioP1 + 1;
-  Corrente.LarghezzaP2 = p.FineP2 - p.InizioP2 + 1;
+  PrendiPosizioni(Corrente, libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente));
   DefaultFunzione d = libreria_->GetDefault(Corrente.IndiceFunzioneCorrente);
   Corrente.DefaultP1 = d.P1;
   Corrente.DefaultP2 = d.P2;
@@ -219,13 +223,7 @@ void Pannello::SelezionaRiga() {
   Corrente.RigaCorrente = Righe.Riga(Righe.LineaSelezionata);
   Corrente.IndiceFunzioneCorrente = LeggiIndiceFunzione(Corrente.RigaCorrente);
   Corrente.TipoRigaCorrente = LeggiTipoRiga(Corrente.RigaCorrente);
-  PosizioniParametri p = libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente);
-  Corrente.InizioP1 = p.InizioP1;
-  Corrente.FineP1 = p.FineP1;
-  Corrente.InizioP2 = p.InizioP2;
-  Corrente.FineP2 = p.FineP2;
-  Corrente.LarghezzaP1 = p.FineP1 - p.InizioP1 + 1;
-  Corrente.LarghezzaP2 = p.FineP2 - p.InizioP2 + 1;
+  PrendiPosizioni(Corrente, libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente));
   Corrente.FineParola = CalcolaFineParola(Corrente.RigaCorrente);
 }
 

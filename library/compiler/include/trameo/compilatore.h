@@ -6,6 +6,7 @@
 // compile to the next), the listing, the header values, the command memory, the code
 // memory and the counters.  The export Compilazione holds one for the life of the library.
 #include <array>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,7 @@ class Compilatore {
  private:
   // Listing.
   void AccodaListato(std::string_view testo);
+  void AccodaFormato(const char* formato, va_list args) __attribute__((format(printf, 2, 0)));
   void Accoda(const char* formato, ...) __attribute__((format(printf, 2, 3)));
   void SvuotaListato() { lunghezzaListato_ = 0; }
   std::string Minuscolo(int slot) const;

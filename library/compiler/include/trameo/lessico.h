@@ -35,6 +35,9 @@ class Lessico {
   char Fine() const { return fine_; }
 
  private:
+  // Skips the separators at `p`, then cuts the token that follows at the next one.
+  std::size_t Taglia(char* p, bool (*separatore)(char));
+
   std::array<char, 81> riga_{};
   char* token_ = nullptr;
   std::size_t lunghezza_ = 0;

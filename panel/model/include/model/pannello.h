@@ -3,7 +3,7 @@
 // edited, with the operations that make rows.  The editor holds one Pannello; the
 // manager's preview holds its own (ModoPannello::Manager), so the two never share state.
 // Every text here, messages included, is 8-bit Windows-1252 as in the files ("\xE8" is
-// "è"); windows convert with plat::Cp1252ToUtf8 for display.
+// "è"); windows convert with plat::QTesto for display.
 #include <cstdint>
 #include <functional>
 #include <string>
