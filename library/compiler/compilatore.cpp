@@ -214,9 +214,7 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
   std::int32_t r = CompilaPannello(*dati, inizio, compilato);
 
   const std::string temporaneo = plat::JoinPath(cartellaTelaio, "VELMISA.TMP");
-  const bool scritto = scrittore_ ? scrittore_(temporaneo, percorsoPannello, compilato)
-                                  : ScriviConPiattaforma(temporaneo, percorsoPannello, compilato, cartellaTelaio);
-  if (!scritto) {
+  if (!ScriviConPiattaforma(temporaneo, percorsoPannello, compilato, cartellaTelaio)) {
     AccodaListato("errore di scrittura del pannello compilato\r\n");
     r = kErroriGravi;
   }

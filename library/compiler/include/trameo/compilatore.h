@@ -9,7 +9,6 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,11 +66,6 @@ struct EsitoSimulazione {
 
 class Compilatore {
  public:
-  // Writes the compiled file: temporary file path, panel path, bytes. true when the panel
-  // was replaced.  The default goes through the platform's atomic replace.
-  using Scrittore =
-      std::function<bool(std::string_view temporaneo, std::string_view pannello, std::string_view dati)>;
-
   Compilatore();
 
   // The whole compile of a panel file with the function list of the machine folder (virtual
@@ -104,7 +98,6 @@ class Compilatore {
   std::uint32_t ErroriGravi() const { return gravi_; }
   std::uint32_t ErroriNonGravi() const { return nonGravi_; }
 
-  void ImpostaScrittore(Scrittore s) { scrittore_ = std::move(s); }
 
  private:
   // Listing.
@@ -185,9 +178,6 @@ class Compilatore {
   std::array<std::int32_t, kMemoriaComandi / 3 + 1> vuotePrima_{};  // empty triples before each triple
 
   EsitoSimulazione simulazione_;
-
-  Scrittore scrittore_;
-  bool erroreScrittura_ = false;
 };
 
 }  // namespace trameo
