@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace installer {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 // Creates `cartella` and the folders above it that are missing: 0, or the error code.
 int CreaCartelle(const std::string& cartella) {
   if (plat::FolderExists(cartella)) return 0;
-  std::string sopra = plat::FolderPart(cartella);
-  while (!sopra.empty() && (sopra.back() == '\\' || sopra.back() == '/')) sopra.pop_back();
+  const std::string sopra = plat::TrimRight(plat::FolderPart(cartella), "\\/");
   if (!sopra.empty() && sopra != cartella && sopra.back() != ':') {
     if (const int c = CreaCartelle(sopra); c != 0) return c;
   }

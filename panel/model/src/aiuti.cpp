@@ -38,10 +38,8 @@ std::vector<VoceAiuto> LeggiVociAiuto(std::string_view testo) {
       fine = testo.find('\0', p + 1);
       if (fine == std::string_view::npos) fine = testo.size();
     }
-    std::string voce(testo.substr(p, fine - p));
+    std::string voce = plat::TrimRight(testo.substr(p, fine - p), "\r\n") + "\r\n";
     p = prossimo;
-    while (!voce.empty() && (voce.back() == '\r' || voce.back() == '\n')) voce.pop_back();
-    voce += "\r\n";
 
     VoceAiuto v;
     std::size_t cr = voce.find('\r');
