@@ -85,7 +85,7 @@ class Esperto : public QObject {
   void Esperto123CancellaErrore();
   void RicercaEsperto(int beepIfError);
   void EspertoModo(int modo);  // 1 large balloon, 2 small balloon, 3 none
-  // A mode button's click (Esperto1_Click .. Esperto3_Click): the mode, the program's
+  // A click on the mode buttons "Esperto1" .. "Esperto3": the mode, the program's
   // refresh, the key looked up again, the window repainted.
   void EspertoN_Click(int modo);
 
