@@ -34,14 +34,12 @@ echo "== sanitizer build"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTELAIO_SANITIZE=ON -DTELAIO_BENCH=OFF
 run_ctest build-asan
 
-if [ -f library/fuzz/CMakeLists.txt ]; then
-  echo "== fuzz"
-  CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELAIO_FUZZ=ON
-  # The compiler's target and the panel reader's share the time.
-  total=${TELAIO_FUZZ_SECONDS:-60}
-  half=$(( total / 2 )); [ "$half" -ge 1 ] || half=1
-  bash library/fuzz/run.sh build-fuzz "$half"
-  bash panel/model/fuzz/run.sh build-fuzz "$half"
-fi
+echo "== fuzz"
+CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELAIO_FUZZ=ON
+# The compiler's target and the panel reader's share the time.
+total=${TELAIO_FUZZ_SECONDS:-60}
+half=$(( total / 2 )); [ "$half" -ge 1 ] || half=1
+bash library/fuzz/run.sh build-fuzz "$half"
+bash panel/model/fuzz/run.sh build-fuzz "$half"
 
 echo "tests: $passed passed, $failed failed"

@@ -9,7 +9,7 @@
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 #include "ui/geometria.h"
 
 namespace boardmap {
@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::int32_t kSfondoEtichetta = 0xC0FFFF;
 constexpr std::int32_t kEvidenziata = 0xFFFF;
-
-QString Testo(std::string_view cp1252) { return QString::fromStdString(plat::Cp1252ToUtf8(cp1252)); }
 
 void Colora(QLabel* l, std::int32_t sfondo, bool bordo) {
   l->setAutoFillBackground(true);
@@ -50,7 +48,7 @@ double LarghezzaTestoMm(std::string_view testo, double puntiFont) {
   f.setBold(true);
   f.setPointSizeF(puntiFont * 96.0 / std::max(1, riferimento.logicalDpiY()));
   const QFontMetricsF fm(f, &riferimento);
-  return fm.horizontalAdvance(Testo(testo)) / plat::kPixelsPerMm;
+  return fm.horizontalAdvance(plat::QTesto(testo)) / plat::kPixelsPerMm;
 }
 
 boardmap::MisuraTesto Misura() { return &LarghezzaTestoMm; }
@@ -98,7 +96,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::Errore(const std::string& testo) {
-  plat::MessaggioCritico(this, QString::fromLatin1(kTitoloProgramma), Testo(testo));
+  plat::MessaggioCritico(this, QString::fromLatin1(kTitoloProgramma), plat::QTesto(testo));
 }
 
 bool Form1::Form_Load(const std::string& lineaComando) {
@@ -110,13 +108,13 @@ bool Form1::Form_Load(const std::string& lineaComando) {
   }
   dati_ = std::move(esito.dati);
   for (int i = 0; i < boardmap::kMaxSchede; ++i) {
-    Label4(i)->setText(Testo(boardmap::TestoEtichettaScheda(i)));
+    Label4(i)->setText(plat::QTesto(boardmap::TestoEtichettaScheda(i)));
     Label4(i)->setVisible(i <= dati_.UltimaScheda);
   }
   EvidenziaScheda(dati_.UltimaScheda);
   DisegnaScheda(0);
-  label1_->setText(Testo(boardmap::TestoPercorso(dati_)));
-  label2_->setText(Testo(boardmap::TestoVersione(dati_)));
+  label1_->setText(plat::QTesto(boardmap::TestoPercorso(dati_)));
+  label2_->setText(plat::QTesto(boardmap::TestoVersione(dati_)));
   label3_->setText(QStringLiteral("Scheda 0"));
   if (!dati_.FuoriCampo.empty()) Errore(boardmap::MessaggioFuoriCampo(dati_.FuoriCampo));
   return true;
@@ -139,7 +137,7 @@ void Form1::DisegnaScheda(int k) {
 
 void Form1::Label4_Click(int indice) {
   if (indice < 0 || indice > dati_.UltimaScheda) return;
-  label3_->setText(Testo(boardmap::TestoSchedaScelta(indice)));
+  label3_->setText(plat::QTesto(boardmap::TestoSchedaScelta(indice)));
   DisegnaScheda(dati_.UltimaScheda - indice);
   EvidenziaScheda(indice);
 }

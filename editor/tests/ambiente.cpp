@@ -2,17 +2,13 @@
 
 #include <QTest>
 
+#include "telaio/testing/dialoghi.h"
+#include "telaio/testing/macchina.h"
 #include "ui/esperto.h"
 
 namespace trameotest {
 
 namespace {
-
-const char* const kVelmisa =
-    "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO ; riga liscia\r\nRIGATO\r\nAUMENTAZIONE\r\n"
-    "SEGNACENTRO\r\nPUNZ\r\nSTOP\r\nGIROLENTE\r\nPRODUCO\r\nNONPRODUCO\r\nUSCITA\r\nPREDISPOSIZIONE\r\n"
-    "SCOLLO\r\nCOSTINA\r\nDENSITA\r\nFRONTURA\r\nPARTE\r\nTAGLIA\r\nTIPO\r\n"
-    "PET_DESTRO\r\nPET_SINISTRO\r\nPETTINI_DENTRO\r\nPETTINI_FUORI\r\nTUK\r\nSNAPS\r\nCIMOSA\r\nRIPETO\r\n";
 
 const char* const kAiuti =
     "[TEMPORIZZAZIONI]\r\nTempo_Esperto=60\r\nTempo_Errore=800\r\n"
@@ -34,7 +30,7 @@ void Ambiente::SetUp() {
   std::filesystem::create_directories(root_ / "PROG");
   drive_.InstallaLibreria(TRAMEO_DLL);
   ScriviFile("brisola/supporto/Trameo.123", kAiuti);
-  ScriviFile("M/VELMISA.KEY", kVelmisa);
+  ScriviFile("M/VELMISA.KEY", telaio::testing::ElencoMacchina());
   ScriviFile("M/Ordimo.ini",
              "[Parametri]\r\nModalitaEsperto=1\r\nModalitaAvvio=0\r\nIngombroPettiniModificabile=1\r\n"
              "[EseguibiliEsterni]\r\nSimulatore=simulatore.exe\r\n");
@@ -43,15 +39,12 @@ void Ambiente::SetUp() {
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
                               LineaRiga("calato        2", "4", "5", 'A', '5'), LineaRiga("liscio", "2", "20")}));
 
-  plat::DialogHooks h;
-  h.critico = [this](const QString&, const QString& t) { critici_.push_back(t.toStdString()); };
-  h.informazione = [this](const QString&, const QString& t) { informazioni_.push_back(t.toStdString()); };
-  h.domanda = [this](const plat::Domanda& d) {
-    domande_.push_back(d.testo);
-    ultimaDomanda_ = d;
-    return risposta_;
-  };
-  h.beep = [this] { ++beeps_; };
+  plat::DialogHooks h = telaio::testing::RegistraDialoghi({.critici = &critici_,
+                                                            .informazioni = &informazioni_,
+                                                            .domande = &domande_,
+                                                            .ultimaDomanda = &ultimaDomanda_,
+                                                            .risposta = &risposta_,
+                                                            .beeps = &beeps_});
   h.colore = [](std::int32_t) { return std::optional<std::int32_t>(255); };
   plat::Hooks() = h;
 }

@@ -12,6 +12,7 @@
 #include "griglia.h"
 #include "platform/qt/dialogs.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/macchina.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ void BM_ClicRigaRidisegno(benchmark::State& state) {
   trameotest::App();
   telaio::testing::DriveTemporanei drive("trameo-app-bench");
   drive.InstallaLibreria(TRAMEO_DLL);
-  drive.Scrivi("M/VELMISA.KEY",
-               "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO\r\nRIGATO\r\nAUMENTAZIONE\r\nSEGNACENTRO\r\n");
+  drive.Scrivi("M/VELMISA.KEY", telaio::testing::ElencoMacchina());
   std::vector<std::string> righe = {trameotest::LineaDefinizione("PROFILO ESTERNO")};
   for (int i = 1; i < 500; ++i) {
     righe.push_back(i % 3 == 0 ? trameotest::LineaRiga("calato        2", "2", "1")

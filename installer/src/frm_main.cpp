@@ -5,15 +5,10 @@
 #include <QPushButton>
 
 #include "platform/qt/dialogs.h"
+#include "platform/qt/testo.h"
 #include "ui/geometria.h"
 
 namespace installer {
-namespace {
-
-QString Testo(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-}  // namespace
-
 std::function<bool(const plat::CommandLine&)>& Form1::Visore() {
   static std::function<bool(const plat::CommandLine&)> visore = [](const plat::CommandLine& c) {
     return plat::StartDetached(c);
@@ -45,18 +40,18 @@ Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* par
   connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
 
   installer::Interazione interazione;
-  interazione.label1 = [this](const std::string& t) { label1_->setText(Testo(t)); };
-  interazione.label2 = [this](const std::string& t) { label2_->setText(Testo(t)); };
+  interazione.label1 = [this](const std::string& t) { label1_->setText(plat::QTesto(t)); };
+  interazione.label2 = [this](const std::string& t) { label2_->setText(plat::QTesto(t)); };
   interazione.domanda = [this](const installer::Avviso& a) {
     const plat::Icona icona =
         a.icona == installer::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;
-    return plat::DomandaSiNo(this, icona, Testo(a.titolo), Testo(a.testo));
+    return plat::DomandaSiNo(this, icona, plat::QTesto(a.titolo), plat::QTesto(a.testo));
   };
   interazione.messaggio = [this](const installer::Avviso& a) {
     if (a.icona == installer::Icona::Errore) {
-      plat::MessaggioCritico(this, Testo(a.titolo), Testo(a.testo));
+      plat::MessaggioCritico(this, plat::QTesto(a.titolo), plat::QTesto(a.testo));
     } else {
-      plat::Messaggio(this, Testo(a.titolo), Testo(a.testo));
+      plat::Messaggio(this, plat::QTesto(a.titolo), plat::QTesto(a.testo));
     }
   };
   installatore_ = std::make_unique<installer::Installatore>(std::move(cartellaOrigine), adesso,

@@ -98,7 +98,7 @@ TEST_F(Finestra, NoAllaSovrascritturaChiudeSenzaLog) {
 
 TEST_F(Finestra, InstallazioneNonCompleta) {
   telaio::testing::ScriviFile(Sistema("msmask32.ocx"), "sistema");
-  Data(Sistema("msmask32.ocx"), 2020, 5, 6);  // older: refusing to replace it is an error
+  ImpostaDataFile(Sistema("msmask32.ocx"), 2020, 5, 6);  // older: refusing to replace it is an error
   QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
   ASSERT_EQ(domande_.size(), 1);
   EXPECT_TRUE(domande_[0].startsWith("il file esistente è meno recente"));

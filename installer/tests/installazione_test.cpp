@@ -85,17 +85,17 @@ TEST_F(Installazione, NuovaSuDriveVuoto) {
       Voci({{0, std::string("Nuova installazione  ") + kLog},
             {1, "Copia della cartella " + o + "\\brisola   in c:\\"},
             {2, "Controllo se  sono presenti i file di sistema necessari."},
-            {2, "il file di destinazione è assente"},
+            {2, "il file di destinazione \xE8 assente"},
             {2, "Copia del file  da " + o + "\\comdlg32.ocx del " + data + " in " + sistema + "comdlg32.ocx"},
-            {2, "il file era assente,è stato copiato"},
-            {3, "il file di destinazione è assente"},
+            {2, "il file era assente,\xE8 stato copiato"},
+            {3, "il file di destinazione \xE8 assente"},
             {3, "Copia del file  da " + o + "\\msmask32.ocx del " + data + " in " + sistema + "msmask32.ocx"},
-            {3, "il file era assente,è stato copiato"},
+            {3, "il file era assente,\xE8 stato copiato"},
             {4, "Creato collegamento sul desktop"},
             {4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}}) +
       "\r\n";
   EXPECT_EQ(inst.TestoLog() + "\r\n", atteso);
-  EXPECT_EQ(Log(), plat::Utf8ToCp1252(atteso));
+  EXPECT_EQ(Log(), atteso);
   EXPECT_EQ(inst.ComandoVisore().program, "xdg-open");
   EXPECT_EQ(inst.ComandoVisore().args, std::vector<std::string>{plat::ToHost(kLog)->string()});
 }
@@ -199,7 +199,7 @@ class Aggiornamento : public Installazione {
   void SetUp() override {
     const auto scrivi = [&](const std::string& rel, const std::string& testo) {
       Drive().Scrivi(rel, testo);
-      Data(Drive().C(rel), 2024, 1, 2);
+      ImpostaDataFile(Drive().C(rel), 2024, 1, 2);
     };
     scrivi("brisola/supporto/Ordimo.123", "vecchio");
     scrivi("brisola/telaio1/Ordimo.ini", "[Parametri]\r\nFrontura=180\r\n");
@@ -207,7 +207,7 @@ class Aggiornamento : public Installazione {
     scrivi("brisola/telaio1/Estate/DAV48.KN3", "pannello");
     for (const char* f : {"comdlg32.ocx", "msmask32.ocx"}) {
       telaio::testing::ScriviFile(Sistema(f), "sistema");
-      Data(Sistema(f), 2025, 3, 4, 18, 30);  // the same day, another time
+      ImpostaDataFile(Sistema(f), 2025, 3, 4, 18, 30);  // the same day, another time
     }
   }
   std::vector<std::string> Albero() {
@@ -243,11 +243,11 @@ TEST_F(Aggiornamento, SiAggiornaEConservaIlLavoroDellUtente) {
   EXPECT_FALSE(inst.CartellaNuova());
   EXPECT_FALSE(fs::exists(Voce()));
   const std::string log = inst.TestoLog();
-  EXPECT_NE(log.find(Voci({{1, "La cartella esistente  è stata aggiornata "}})), std::string::npos);
+  EXPECT_NE(log.find(Voci({{1, "La cartella esistente  \xE8 stata aggiornata "}})), std::string::npos);
   EXPECT_NE(log.find(Voci({{2, "IL FILE e UGUALE  A QUELLO GIA PRESENTE"}})), std::string::npos);
   EXPECT_NE(log.find(Voci({{4, "Collegamento sul desktop gia esistente"}, {4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}})),
             std::string::npos);
-  EXPECT_EQ(Log(), plat::Utf8ToCp1252(log + "\r\n"));
+  EXPECT_EQ(Log(), log + "\r\n");
   EXPECT_TRUE(inst.InstallazioneFinita());
 }
 
@@ -263,7 +263,7 @@ TEST_F(Aggiornamento, NoLasciaTuttoComEra) {
   EXPECT_FALSE(inst.InstallazioneFinita());
   EXPECT_FALSE(fs::exists(Voce()));
   EXPECT_TRUE(inst.TestoLog().ends_with(
-      Voci({{1, "è sto scelto di non aggiornare la cartella "}, {1, " INSTALLAZIONE NON EFFETTUATA !!!!"}})));
+      Voci({{1, "\xE8 sto scelto di non aggiornare la cartella "}, {1, " INSTALLAZIONE NON EFFETTUATA !!!!"}})));
 }
 
 TEST_F(Aggiornamento, UnFileInSolaLetturaFermaLaCopia) {
@@ -276,7 +276,7 @@ TEST_F(Aggiornamento, UnFileInSolaLetturaFermaLaCopia) {
   EXPECT_EQ(u.messaggi[0].titolo, "ERRORE");
   EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
-  EXPECT_NE(inst.TestoLog().find(Voci({{1, "Non è stato possibile copiare il file"}})), std::string::npos);
+  EXPECT_NE(inst.TestoLog().find(Voci({{1, "Non \xE8 stato possibile copiare il file"}})), std::string::npos);
   EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
   EXPECT_EQ(u.label2, "qualcosa potrebbe non funzionare correttamente.");
   EXPECT_NE(inst.TestoLog().find(" INSTALLAZIONE NON COMPLETA, qualcosa potrebbe non funzionare correttamente."),
@@ -296,15 +296,15 @@ TEST_F(Installazione, ComponentiDiSistema) {
     int errori;
     bool sorgenteNonTrovato;  // the "ERRORE GRAVE" message
   };
-  const char* meno = "il file esistente è meno recente ,sostituire il file?... ";
-  const char* piu = "il file esistente è piu recente ,mantenere il file attuale ?... ";
+  const char* meno = "il file esistente \xE8 meno recente ,sostituire il file?... ";
+  const char* piu = "il file esistente \xE8 piu recente ,mantenere il file attuale ?... ";
   const std::vector<Caso> casi = {
       {"stesso giorno", std::array{2025, 3, 4, 23}, false, {}, nullptr, "IL FILE e UGUALE  A QUELLO GIA PRESENTE", false, 0, false},
       {"piu vecchio si", std::array{2025, 3, 3, 23}, false, {true}, meno, "COPIA IN CORSO", true, 0, false},
       {"piu vecchio no", std::array{2024, 12, 31, 9}, false, {false}, meno, "E STATO SCELTO DI NON SOSTITUIRE IL FILE", false, 1, false},
       {"piu nuovo mantieni", std::array{2025, 4, 1, 1}, false, {true}, piu, "E STATO SCELTO DI NON SOSTITUIRE IL FILE", false, 0, false},
       {"piu nuovo sostituisci", std::array{2026, 1, 1, 1}, false, {false}, piu, "COPIA IN CORSO", true, 0, false},
-      {"assente", std::nullopt, false, {}, nullptr, "il file era assente,è stato copiato", true, 0, false},
+      {"assente", std::nullopt, false, {}, nullptr, "il file era assente,\xE8 stato copiato", true, 0, false},
       {"sorgente assente", std::array{2025, 3, 4, 10}, true, {}, nullptr, "File sorgente non trovato", false, 1, true},
   };
   for (const Caso& c : casi) {
@@ -313,7 +313,7 @@ TEST_F(Installazione, ComponentiDiSistema) {
     if (c.destinazione) {
       const auto& d = *c.destinazione;
       telaio::testing::ScriviFile(Sistema("comdlg32.ocx"), "sistema");
-      Data(Sistema("comdlg32.ocx"), d[0], d[1], d[2], d[3]);
+      ImpostaDataFile(Sistema("comdlg32.ocx"), d[0], d[1], d[2], d[3]);
     }
     if (c.origineAssente) fs::rename(Pacchetto() / "comdlg32.ocx", Pacchetto() / "via.ocx");
     Utente u;
@@ -339,7 +339,7 @@ TEST_F(Installazione, ComponentiDiSistema) {
     }
     // A missing file on either side is logged as the target's absence (the code tells no more).
     const bool assente = !c.destinazione || c.origineAssente;
-    EXPECT_EQ(inst.TestoLog().find("il file di destinazione è assente") != std::string::npos, assente);
+    EXPECT_EQ(inst.TestoLog().find("il file di destinazione \xE8 assente") != std::string::npos, assente);
     EXPECT_EQ(inst.TestoLog().substr(inst.TestoLog().size() - c.esito.size() - 2), c.esito + "\r\n");
     const std::string data = c.origineAssente ? "" : "04/03/2025 10.00.00";
     EXPECT_EQ(u.label1, "File da copiare = " + Origine() + "\\comdlg32.ocx  Data = " + data);
@@ -349,7 +349,7 @@ TEST_F(Installazione, ComponentiDiSistema) {
 
 TEST_F(Installazione, CopiaDiSistemaNegata) {
   telaio::testing::ScriviFile(Sistema("comdlg32.ocx"), "sistema");
-  Data(Sistema("comdlg32.ocx"), 2020, 1, 1);
+  ImpostaDataFile(Sistema("comdlg32.ocx"), 2020, 1, 1);
   fs::permissions(Sistema("comdlg32.ocx"), fs::perms::owner_read);
   Utente u;
   u.risposte = {true};
@@ -361,7 +361,7 @@ TEST_F(Installazione, CopiaDiSistemaNegata) {
   EXPECT_EQ(inst.EsitoFile(), "");  // a failed copy never reads "COPIA IN CORSO"
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
   EXPECT_EQ(telaio::testing::LeggiFile(Sistema("comdlg32.ocx")), "sistema");
-  EXPECT_NE(inst.TestoLog().find("Non è stato possibile copiare il file\r\nPasso  0\r\n\r\n"), std::string::npos);
+  EXPECT_NE(inst.TestoLog().find("Non \xE8 stato possibile copiare il file\r\nPasso  0\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(Installazione, ReazioniAgliErrori) {
@@ -372,11 +372,11 @@ TEST_F(Installazione, ReazioniAgliErrori) {
     int errori;
   };
   const std::vector<Caso> casi = {
-      {53, nullptr, "il file di destinazione è assente", 0},
+      {53, nullptr, "il file di destinazione \xE8 assente", 0},
       {58, nullptr, nullptr, 0},  // outside the folder copy: no question
       {52, nullptr, nullptr, 0},
       {70, " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo",
-       "Non è stato possibile copiare il file", 1},
+       "Non \xE8 stato possibile copiare il file", 1},
       {76, "Errore Sconosciuto ,codice  76", nullptr, 1},
       {61, "Errore Sconosciuto ,codice  61", nullptr, 1},
   };
@@ -417,7 +417,7 @@ TEST_F(Installazione, LogNonScritto) {
     Ostacolo ostacolo;
     std::vector<std::string> messaggi;
   };
-  const std::string scrittura = std::string("Non è stato possibile scrivere il file di log ") + kLog;
+  const std::string scrittura = std::string("Non \xE8 stato possibile scrivere il file di log ") + kLog;
   const std::vector<Caso> casi = {
       {"una cartella al suo posto", Ostacolo::Cartella, {scrittura + " ,codice  75"}},
       {"un file in sola lettura", Ostacolo::SolaLettura, {scrittura + " ,codice  70"}},

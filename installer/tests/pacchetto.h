@@ -4,7 +4,6 @@
 // control programs, and the two system-component stand-ins, all with known dates; the
 // home folder and the desktop folder of a user of the test's own.
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,19 +23,7 @@ namespace installazionetest {
 
 namespace fs = std::filesystem;
 
-// Sets the modification time of a host file to a local date and time.
-inline void Data(const fs::path& p, int anno, int mese, int giorno, int ora = 10, int minuto = 0) {
-  std::tm tm{};
-  tm.tm_year = anno - 1900;
-  tm.tm_mon = mese - 1;
-  tm.tm_mday = giorno;
-  tm.tm_hour = ora;
-  tm.tm_min = minuto;
-  tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
-  const struct utimbuf u{t, t};
-  ::utime(p.c_str(), &u);
-}
+using telaio::testing::ImpostaDataFile;
 
 // The stand-in manager: writes its drives, its argument and its folder into
 // "<drive C:>/avviato.txt", one a line.
@@ -65,7 +52,7 @@ class Ambiente {
     const auto p = Pacchetto();
     const auto scrivi = [&](const std::string& rel, const std::string& testo) {
       telaio::testing::ScriviFile(p / rel, testo);
-      Data(p / rel, 2025, 3, 4);
+      ImpostaDataFile(p / rel, 2025, 3, 4);
     };
     scrivi("brisola/supporto/Ordimo.123", "[TEMPORIZZAZIONI]\r\nTempo_Esperto=800\r\n");
     scrivi("brisola/supporto/Ordimo", kManagerFinto);

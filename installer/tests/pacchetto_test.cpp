@@ -20,7 +20,7 @@ TEST(Pacchetto, SenzaDatiDellUtente) {
       "brisola/supporto/.keep",      "installazione"};
   for (const std::string& f : file) {
     telaio::testing::ScriviFile(stage / f, f);
-    Data(stage / f, 2025, 6, 7, 8, 9);
+    ImpostaDataFile(stage / f, 2025, 6, 7, 8, 9);
   }
   telaio::testing::ScriviFile(drive.Radice() / "bin/installazione", "programma");
   const fs::path pacchetto = drive.Radice() / "package";

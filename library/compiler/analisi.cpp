@@ -84,10 +84,7 @@ void Compilatore::AnalizzaSorgente(std::string_view dati, std::size_t pos) {
   Riga riga;
   while (LeggiRiga(dati, pos, riga)) {
     ++numeroRiga_;
-    char* d = riga_.data();
-    for (const char* p = riga.testo.data(); (*d = *p) != '\0'; ++p, ++d)
-      if (*d >= 'a' && *d <= 'z') *d = static_cast<char>(*d - 'a' + 'A');
-    if (PrimoToken(riga_.data()) == 0 || token_[0] == ';') continue;
+    if (lessico_.Primo(riga, true) == 0 || lessico_.Token()[0] == ';') continue;
     AnalizzaRiga();
   }
   if (ultimaDefinizione_ >= 0) inizioDefinizione_[ultimaDefinizione_ + 1] = paroleUsate_;
@@ -136,13 +133,13 @@ void Compilatore::AnalizzaRiga() {
 // ---- header lines ----------------------------------------------------------------------
 
 bool Compilatore::ParolaAttesa(int slot) {
-  if (std::strcmp(token_, parole_[slot].data()) == 0) return true;
-  ErroreGrave("-%5u atteso %s invece di %s\r\n", numeroRiga_, parole_[slot].data(), token_);
+  if (std::strcmp(lessico_.Token(), parole_[slot].data()) == 0) return true;
+  ErroreGrave("-%5u atteso %s invece di %s\r\n", numeroRiga_, parole_[slot].data(), lessico_.Token());
   return false;
 }
 
 bool Compilatore::ParolaSeguente(int slot) {
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreGrave("-%5u atteso %s\r\n", numeroRiga_, parole_[slot].data());
     return false;
   }
@@ -150,16 +147,16 @@ bool Compilatore::ParolaSeguente(int slot) {
 }
 
 bool Compilatore::LeggiTesto(int slot, std::string& valore, std::size_t limite) {
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreGrave("-%5u %s senza parametro\r\n", numeroRiga_, parole_[slot].data());
     return false;
   }
-  if (lunghezzaToken_ > limite) {
-    ErroreNonGrave(nullptr, "-%5u %s troppo lungo %s\r\n", numeroRiga_, parole_[slot].data(), token_);
+  if (lessico_.Lunghezza() > limite) {
+    ErroreNonGrave(nullptr, "-%5u %s troppo lungo %s\r\n", numeroRiga_, parole_[slot].data(), lessico_.Token());
     Accoda("       troncato a %d caratteri\r\n", static_cast<int>(limite));
-    valore.assign(token_, limite);
+    valore.assign(lessico_.Token(), limite);
   } else {
-    valore.assign(token_, lunghezzaToken_);
+    valore.assign(lessico_.Token(), lessico_.Lunghezza());
   }
   return true;
 }
@@ -175,56 +172,56 @@ void Compilatore::AnalizzaTipo() {
 
 void Compilatore::AnalizzaFrontura() {
   if (!ParolaAttesa(kParolaFrontura)) return;
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreGrave("-%5u %s senza parametro\r\n", numeroRiga_, parole_[kParolaFrontura].data());
     return;
   }
-  const std::int32_t n = Numero(token_);
+  const std::int32_t n = Numero(lessico_.Token());
   if (n >= 96)
     testata_.frontura = n;
   else
-    ErroreGrave("-%5u %s errato %s\r\n", numeroRiga_, parole_[kParolaFrontura].data(), token_);
+    ErroreGrave("-%5u %s errato %s\r\n", numeroRiga_, parole_[kParolaFrontura].data(), lessico_.Token());
   if (!ParolaSeguente(kParolaDensita)) return;
   LeggiTesto(kParolaDensita, testata_.densita, 8);
 }
 
 void Compilatore::AnalizzaCostinaScollo(int slot, std::int32_t& destro, std::int32_t& sinistro) {
   if (!ParolaAttesa(slot)) return;
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreGrave("-%5u %s senza parametri\r\n", numeroRiga_, parole_[slot].data());
     return;
   }
-  const std::int32_t dx = Numero(token_);
+  const std::int32_t dx = Numero(lessico_.Token());
   if (dx < 1 || dx > testata_.frontura) {
-    ErroreGrave("-%5u %s destro errato %s\r\n", numeroRiga_, parole_[slot].data(), token_);
+    ErroreGrave("-%5u %s destro errato %s\r\n", numeroRiga_, parole_[slot].data(), lessico_.Token());
     return;
   }
   destro = sinistro = dx;
-  if (ProssimoToken() == 0) return;
+  if (lessico_.Prossimo() == 0) return;
   // The editor writes the side letters in columns of their own ("12 D 10 S"): a lone D
   // after the right value belongs to it.
-  if (std::strcmp(token_, "D") == 0 && ProssimoToken() == 0) return;
-  const std::int32_t sx = Numero(token_);
+  if (std::strcmp(lessico_.Token(), "D") == 0 && lessico_.Prossimo() == 0) return;
+  const std::int32_t sx = Numero(lessico_.Token());
   if (sx >= 1 && sx <= testata_.frontura) {
     sinistro = sx;
   } else {
     ErroreNonGrave("       assunto uguale al destro\r\n", "-%5u %s sinistro errato %s\r\n", numeroRiga_,
-                   parole_[slot].data(), token_);
+                   parole_[slot].data(), lessico_.Token());
   }
 }
 
 void Compilatore::AnalizzaUnoTre(int slot, std::int32_t& valore) {
   if (!ParolaAttesa(slot)) return;
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreNonGrave(nullptr, "-%5u %s assente\r\n", numeroRiga_, parole_[slot].data());
     valore = 0;
     return;
   }
-  const std::int32_t n = Numero(token_);
+  const std::int32_t n = Numero(lessico_.Token());
   if (n >= 1 && n <= 3)
     valore = n;
   else
-    ErroreGrave("-%5u %s errato %s\r\n", numeroRiga_, parole_[slot].data(), token_);
+    ErroreGrave("-%5u %s errato %s\r\n", numeroRiga_, parole_[slot].data(), lessico_.Token());
 }
 
 // ---- command lines ---------------------------------------------------------------------
@@ -242,7 +239,7 @@ bool Compilatore::MemorizzaComando(std::int32_t codice, std::int32_t ci, std::in
 }
 
 void Compilatore::AnalizzaComando() {
-  if (std::strcmp(token_, parole_[kParolaDefinizione].data()) == 0) {
+  if (std::strcmp(lessico_.Token(), parole_[kParolaDefinizione].data()) == 0) {
     if (ultimaDefinizione_ + 1 >= kMassimoDefinizioni) {
       paroleUsate_ = inizioDefinizione_[kMassimoDefinizioni - 1];
       ErroreNonGrave("       eliminata definizione precedente\r\n", "-%5u troppe definizioni, massimo %d\r\n",
@@ -256,21 +253,21 @@ void Compilatore::AnalizzaComando() {
 
   const ParolaComando* voce = nullptr;
   for (const ParolaComando& v : kComandi) {
-    if (std::strcmp(token_, parole_[v.slot].data()) == 0) {
+    if (std::strcmp(lessico_.Token(), parole_[v.slot].data()) == 0) {
       voce = &v;
       break;
     }
   }
   if (!voce) {
-    ErroreGrave("-%5u comando errato %s\r\n", numeroRiga_, token_);
+    ErroreGrave("-%5u comando errato %s\r\n", numeroRiga_, lessico_.Token());
     return;
   }
 
   std::int32_t codice = voce->codice;
   if (voce->parametro != Parametro::kNessuno) {
-    const bool assente = fineToken_ == ',' || ProssimoToken() == 0;
-    const char* t = token_;
-    const std::size_t n = lunghezzaToken_;
+    const bool assente = lessico_.Fine() == ',' || lessico_.Prossimo() == 0;
+    const char* t = lessico_.Token();
+    const std::size_t n = lessico_.Lunghezza();
     switch (voce->parametro) {
       case Parametro::kNessuno:
         break;
@@ -319,13 +316,13 @@ void Compilatore::AnalizzaComando() {
           ErroreGrave("-%5u salto %s errato %s\r\n", numeroRiga_, parola, t);
           return;
         }
-        if (fineToken_ == ',' || ProssimoToken() == 0) {
+        if (lessico_.Fine() == ',' || lessico_.Prossimo() == 0) {
           ErroreGrave("-%5u %s senza salto\r\n", numeroRiga_, parola);
           return;
         }
-        const std::int32_t ago = Numero(token_);
+        const std::int32_t ago = Numero(lessico_.Token());
         if (ago < -128 || ago > 127) {
-          ErroreGrave("-%5u ago %s errato %s\r\n", numeroRiga_, parola, token_);
+          ErroreGrave("-%5u ago %s errato %s\r\n", numeroRiga_, parola, lessico_.Token());
           return;
         }
         codice = ComandoConParametri(voce->codice, salto, ago);
@@ -335,22 +332,22 @@ void Compilatore::AnalizzaComando() {
   }
 
   // Cycles.
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreGrave("-%5u comando senza cicli\r\n", numeroRiga_);
     return;
   }
-  const std::int32_t ci = Numero(token_);
-  if (ci == 0 && std::strcmp(token_, "0") != 0) {
-    ErroreGrave("-%5u ciclo interno errato %s\r\n", numeroRiga_, token_);
+  const std::int32_t ci = Numero(lessico_.Token());
+  if (ci == 0 && std::strcmp(lessico_.Token(), "0") != 0) {
+    ErroreGrave("-%5u ciclo interno errato %s\r\n", numeroRiga_, lessico_.Token());
     return;
   }
-  if (ProssimoToken() == 0) {
+  if (lessico_.Prossimo() == 0) {
     ErroreGrave("-%5u comando senza ciclo esterno\r\n", numeroRiga_);
     return;
   }
-  const std::int32_t ce = Numero(token_);
+  const std::int32_t ce = Numero(lessico_.Token());
   if (ce == 0) {
-    ErroreGrave("-%5u ciclo esterno errato %s\r\n", numeroRiga_, token_);
+    ErroreGrave("-%5u ciclo esterno errato %s\r\n", numeroRiga_, lessico_.Token());
     return;
   }
 

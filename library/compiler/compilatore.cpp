@@ -1,7 +1,5 @@
-// Compiler driver: keyword slots, source search, tokeniser, listing, compiled file writer.
+// Compiler driver: keyword slots, listing, compiled file writer.
 #include "trameo/compilatore.h"
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -26,7 +24,6 @@ constexpr const char* kParoleIncorporate[kNumeroParole] = {
     "PRODUCO_11",   "NONPRODUCO_9", "NONPRODUCO_10", "NONPRODUCO_11",
 };
 
-constexpr std::string_view kMarcatore = "SORGENTE.KN3\r\n";
 // The keyword slots use at most 46 lines of at most 79 characters from the start of the
 // function list (a CR LF counting as one), so its head is all there is to read, however
 // large the file.
@@ -53,13 +50,9 @@ std::string ComeTesto(std::string_view dati) {
 // file in the machine folder can be renamed over the panel).  When either can't be examined
 // the machine folder is used, and a failure there is reported.
 bool StessoFileSystem(std::string_view cartella, std::string_view pannello) {
-  auto hostCartella = plat::ToHost(cartella);
-  auto hostPannello = plat::ToHost(pannello);
-  if (!hostCartella || !hostPannello) return true;
-  struct stat a {}, b {};
-  if (::stat(hostCartella->c_str(), &a) != 0) return true;
-  if (::stat(hostPannello->parent_path().c_str(), &b) != 0) return true;
-  return a.st_dev == b.st_dev;
+  std::string cartellaPannello = plat::FolderPart(pannello);
+  if (cartellaPannello.empty()) cartellaPannello = ".";
+  return plat::SameFileSystem(cartella, cartellaPannello).value_or(true);
 }
 
 bool ScriviConPiattaforma(std::string_view temporaneo, std::string_view pannello, std::string_view dati,
@@ -97,35 +90,33 @@ void Compilatore::AccodaListato(std::string_view testo) {
   }
 }
 
-void Compilatore::Accoda(const char* formato, ...) {
+void Compilatore::AccodaFormato(const char* formato, va_list args) {
   char buffer[512];
-  va_list args;
-  va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
-  va_end(args);
+  const int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
   if (n < 0) return;
   AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
 }
 
-void Compilatore::ErroreGrave(const char* formato, ...) {
-  char buffer[512];
+void Compilatore::Accoda(const char* formato, ...) {
   va_list args;
   va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
+  AccodaFormato(formato, args);
   va_end(args);
-  if (n >= 0)
-    AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
+}
+
+void Compilatore::ErroreGrave(const char* formato, ...) {
+  va_list args;
+  va_start(args, formato);
+  AccodaFormato(formato, args);
+  va_end(args);
   ++gravi_;
 }
 
 void Compilatore::ErroreNonGrave(const char* assunto, const char* formato, ...) {
-  char buffer[512];
   va_list args;
   va_start(args, formato);
-  int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
+  AccodaFormato(formato, args);
   va_end(args);
-  if (n >= 0)
-    AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
   if (assunto) AccodaListato(assunto);
   ++nonGravi_;
 }
@@ -136,69 +127,6 @@ void Compilatore::CopiaListato(char* destinazione) const {
   destinazione[lunghezzaListato_] = '\0';
 }
 
-// ---- lines and tokens ------------------------------------------------------------------
-
-bool Compilatore::LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) const {
-  if (pos >= dati.size()) {
-    riga.testo[0] = '\0';
-    return false;
-  }
-  const std::size_t massimo = std::min<std::size_t>(79, dati.size() - pos);
-  const char* inizio = dati.data() + pos;
-  const void* lf = std::memchr(inizio, '\n', massimo);
-  const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - inizio) + 1 : massimo;
-  std::memcpy(riga.testo.data(), inizio, n);
-  riga.testo[n] = '\0';
-  pos += n;
-  return true;
-}
-
-bool Compilatore::TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) const {
-  std::size_t pos = 0;
-  Riga riga;
-  while (LeggiRiga(dati, pos, riga)) {
-    if (std::strcmp(riga.testo.data(), kMarcatore.data()) == 0) {
-      inizioSorgente = pos;
-      return true;
-    }
-  }
-  return false;
-}
-
-namespace {
-bool SeparatorePrimo(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool SeparatoreSeguente(char c) { return SeparatorePrimo(c) || c == ';'; }
-}  // namespace
-
-std::size_t Compilatore::PrimoToken(char* riga) {
-  char* p = riga;
-  while (SeparatorePrimo(*p)) ++p;
-  token_ = p;
-  while (*p != '\0' && !SeparatorePrimo(*p)) ++p;
-  fineToken_ = *p;
-  *p = '\0';
-  dopoToken_ = p;
-  lunghezzaToken_ = static_cast<std::size_t>(p - token_);
-  return lunghezzaToken_;
-}
-
-std::size_t Compilatore::ProssimoToken() {
-  if (fineToken_ == '\0') {
-    token_ = dopoToken_;
-    lunghezzaToken_ = 0;
-    return 0;
-  }
-  char* p = dopoToken_ + 1;
-  while (SeparatoreSeguente(*p)) ++p;
-  token_ = p;
-  while (*p != '\0' && !SeparatoreSeguente(*p)) ++p;
-  fineToken_ = *p;
-  *p = '\0';
-  dopoToken_ = p;
-  lunghezzaToken_ = static_cast<std::size_t>(p - token_);
-  return lunghezzaToken_;
-}
-
 // ---- keyword slots ---------------------------------------------------------------------
 
 void Compilatore::LeggiParoleChiave(std::string_view velmisaKey) {
@@ -206,10 +134,9 @@ void Compilatore::LeggiParoleChiave(std::string_view velmisaKey) {
   std::size_t pos = 0;
   Riga riga;
   for (int slot = 0; slot < kNumeroParole && LeggiRiga(testo, pos, riga); ++slot) {
-    riga_ = riga.testo;
-    std::size_t n = PrimoToken(riga_.data());
+    const std::size_t n = lessico_.Primo(riga, false);
     if (n == 0 || n > static_cast<std::size_t>(kLunghezzaParola)) break;
-    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(token_[i]);
+    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(lessico_.Token()[i]);
     parole_[slot][n] = '\0';
   }
 }
@@ -287,9 +214,7 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
   std::int32_t r = CompilaPannello(*dati, inizio, compilato);
 
   const std::string temporaneo = plat::JoinPath(cartellaTelaio, "VELMISA.TMP");
-  const bool scritto = scrittore_ ? scrittore_(temporaneo, percorsoPannello, compilato)
-                                  : ScriviConPiattaforma(temporaneo, percorsoPannello, compilato, cartellaTelaio);
-  if (!scritto) {
+  if (!ScriviConPiattaforma(temporaneo, percorsoPannello, compilato, cartellaTelaio)) {
     AccodaListato("errore di scrittura del pannello compilato\r\n");
     r = kErroriGravi;
   }

@@ -20,12 +20,6 @@ const std::set<std::string> kTabella = {
     "ClickDxP1",          "ClickSxP2",             "ClickDxP2",          "ClickSxIntervallo",
     "ClickDxIntervallo",  "ClickSxRipetizione",    "ClickDxRipetizione", "SimulaFunzione"};
 
-#ifdef TRAMEO_CON_COMPILATORE
-constexpr bool kConCompilatore = true;
-#else
-constexpr bool kConCompilatore = false;
-#endif
-
 TEST(TrameoBinding, LibreriaMancanteSegnalata) {
   DriveTemporanei t{"trameo_test"};
   const auto driveC = t.C();
@@ -56,7 +50,7 @@ TEST(TrameoBinding, LibreriaMancanteSegnalata) {
 
   // A library that appears later is found at the next call.
   t.InstallaLibreria(TRAMEO_DLL_FILE, "brisola/supporto/trameo.dll");
-  EXPECT_EQ(lib.Carica(&errore), kConCompilatore) << errore;
+  EXPECT_TRUE(lib.Carica(&errore)) << errore;
   EXPECT_TRUE(lib.Cerca("liscio", &nuovo, &indice));
   EXPECT_EQ(indice, 0);
 }
@@ -112,15 +106,8 @@ TEST(TrameoBinding, IstanzaDallaCartellaDiSupportoETesti) {
   EXPECT_EQ(&lib, &trameo::Libreria::Istanza());
   EXPECT_EQ(lib.Percorso(), "C:\\brisola\\supporto\\trameo.dll");
   std::string errore;
-  if (kConCompilatore) {
-    EXPECT_TRUE(lib.Carica(&errore)) << errore;
-    EXPECT_TRUE(lib.Caricata());
-  } else {
-    // Until the compiler is linked in, its export is reported missing.
-    EXPECT_FALSE(lib.Carica(&errore));
-    EXPECT_EQ(errore,
-              "Funzioni mancanti nella libreria C:\\brisola\\supporto\\trameo.dll: Compilazione");
-  }
+  EXPECT_TRUE(lib.Carica(&errore)) << errore;
+  EXPECT_TRUE(lib.Caricata());
   // The library stays loaded even when its file goes away.
   std::filesystem::remove_all(driveC / "Brisola");
 
@@ -172,7 +159,7 @@ TEST(TrameoBinding, EsportaSoloLeTrediciFunzioni) {
   }
   ASSERT_EQ(pclose(p), 0);
   std::set<std::string> attesi = kTabella;
-  if (kConCompilatore) attesi.insert("Compilazione");
+  attesi.insert("Compilazione");
   EXPECT_EQ(esportati, attesi);
 }
 

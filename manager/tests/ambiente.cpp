@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "telaio/testing/dialoghi.h"
+#include "telaio/testing/macchina.h"
 #include "ui/esperto.h"
 
 namespace ordimotest {
@@ -29,7 +31,7 @@ void Ambiente::SetUp() {
   App();
   ScriviIni();
   ScriviFile("TELAIO/Ordimo.sav", "[Parametri]\r\nModalitaEsperto=1\r\nModalitaAvvio=0\r\nTrameoSalva=1\r\n");
-  ScriviFile("TELAIO/VELMISA.KEY", "LISCIO\r\nCALATO\r\n");
+  ScriviFile("TELAIO/VELMISA.KEY", telaio::testing::ElencoMacchina());
   ScriviFile("TELAIO/Estate/ALFA.KN3", "alfa");
   ScriviFile("TELAIO/Estate/ALTO.KN3", "alto");
   ScriviFile("TELAIO/Estate/beta.kn3", "beta");
@@ -40,17 +42,13 @@ void Ambiente::SetUp() {
     ScriviFile(std::string("PLC/") + f, std::string("contenuto di ") + f);
   }
 
-  plat::DialogHooks h;
-  h.critico = [this](const QString&, const QString& t) { critici_.push_back(t.toStdString()); };
-  h.messaggio = [this](const QString&, const QString& t) { messaggi_.push_back(t.toStdString()); };
-  h.informazione = [this](const QString&, const QString& t) { messaggi_.push_back(t.toStdString()); };
-  h.domanda = [this](const plat::Domanda& d) {
-    domande_.push_back(d.testo);
-    ultimaDomanda_ = d;
-    return risposta_;
-  };
-  h.beep = [this] { ++beeps_; };
-  plat::Hooks() = h;
+  plat::Hooks() = telaio::testing::RegistraDialoghi({.critici = &critici_,
+                                                      .messaggi = &messaggi_,
+                                                      .informazioni = &messaggi_,
+                                                      .domande = &domande_,
+                                                      .ultimaDomanda = &ultimaDomanda_,
+                                                      .risposta = &risposta_,
+                                                      .beeps = &beeps_});
 }
 
 void Ambiente::TearDown() {

@@ -11,23 +11,13 @@
 #include "manager/anteprima.h"
 #include "model/libreria_binding.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/macchina.h"
 #include "telaio/testing/sorgente.h"
 #include "trameo/libreria.h"
 
 namespace prova_anteprima {
 
 namespace tt = telaio::testing;
-
-inline std::string ElencoMacchina() {
-  return tt::Testo({
-      "DEFINIZIONE", "SCOLLO",   "RIENTRO",     "CALATO",     "LISCIO",          // 0-4
-      "RIGATO",      "AUMENTAZIONE", "SEGNACENTRO", "PUNZ_D", "STOP",          // 5-9
-      "GIROLENTE",   "PRODUCO",  "NONPRODUCO",  "USCITA",     "PREDISPOSIZIONE", // 10-14
-      "SCOLLO",      "COSTINA",  "DENSITA",     "FRONTURA",   "PARTE",           // 15-19
-      "TAGLIA",      "TIPO",     "TRECCIA_DES", "TRECCIA_SIN", "TRECCIA_5DES",   // 20-24
-      "TRECCIA_5SIN", "PUNTO_M", "TIRAGGIO",    "AUMENTA",    "RIPETO",          // 25-29
-  });
-}
 
 inline std::string Riga(std::string_view parola, std::string_view intervallo, std::string_view ripetizione) {
   return tt::RigaComando(parola, intervallo, ripetizione, '.', '4');
@@ -43,7 +33,7 @@ class Ambiente {
   Ambiente() {
     std::filesystem::create_directories(drive_.C("M/ARCH"));
     drive_.InstallaLibreria(TRAMEO_DLL_FILE);
-    drive_.Scrivi("M/VELMISA.KEY", ElencoMacchina());
+    drive_.Scrivi("M/VELMISA.KEY", tt::ElencoMacchina());
     binding_ = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     lib_ = model::CreaLibreriaBinding(*binding_);
     anteprima_ = std::make_unique<manager::Anteprima>(*lib_);

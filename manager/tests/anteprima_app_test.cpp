@@ -35,9 +35,6 @@ class OrdimoAnteprimaFinestra : public Ambiente {
   void SetUp() override {
     Ambiente::SetUp();
     drive_.InstallaLibreria(TRAMEO_DLL_FILE);
-    ScriviFile("TELAIO/VELMISA.KEY",
-               tt::Testo({"DEFINIZIONE", "SCOLLO", "RIENTRO", "CALATO", "LISCIO", "RIGATO", "AUMENTAZIONE",
-                          "SEGNACENTRO", "PUNZ_D", "STOP", "GIROLENTE"}));
     tt::TestataSorgente t;
     t.tipo = "MAGLI";
     t.parte = "DAVANTI";

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <system_error>
 
 #include "host.h"
 #include "platform/paths.h"
@@ -569,6 +570,49 @@ std::optional<std::uint64_t> FileLength(std::string_view path) {
   struct stat st;
   if (!Stat(Host(path), st) || !S_ISREG(st.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool IsReadOnlyFile(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  return Stat(host, st) && ReadOnly(host, st);
+}
+
+bool SameFile(std::string_view a, std::string_view b) {
+  struct stat sa, sb;
+  return Stat(Host(a), sa) && Stat(Host(b), sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::optional<bool> SameFileSystem(std::string_view a, std::string_view b) {
+  struct stat sa, sb;
+  if (!Stat(Host(a), sa) || !Stat(Host(b), sb)) return std::nullopt;
+  return sa.st_dev == sb.st_dev;
+}
+
+bool MakeFolders(std::string_view path) {
+  const std::string host = Host(path);
+  if (host.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(host, ec);
+  struct stat st;
+  return Stat(host, st) && S_ISDIR(st.st_mode);
+}
+
+bool MakeExecutable(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (!Stat(host, st) || !S_ISREG(st.st_mode)) return false;
+  const mode_t lettura = st.st_mode & 0444;
+  return ::chmod(host.c_str(), (st.st_mode & 07777) | (lettura >> 2)) == 0;
+}
+
+bool AppendFile(std::string_view path, std::string_view bytes) {
+  const std::string host = Host(path);
+  if (host.empty()) return false;
+  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode());
+  if (fd < 0) return false;
+  const bool scritto = WriteAll(fd, bytes.data(), bytes.size());
+  return ::close(fd) == 0 && scritto;
 }
 
 std::optional<FileTime> ModificationTime(std::string_view path) {

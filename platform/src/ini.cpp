@@ -106,9 +106,7 @@ std::string GetProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultText, std::string_view file,
                              std::size_t bufferSize) {
   // As Windows does, the default loses its trailing blanks.
-  std::string def(defaultText);
-  while (!def.empty() && (def.back() == ' ' || def.back() == '\t')) def.pop_back();
-  def = Cut(std::move(def), bufferSize);
+  std::string def = Cut(TrimRight(defaultText), bufferSize);
 
   const auto text = ReadFile(file, kMaxIniBytes);
   if (!text) return def;

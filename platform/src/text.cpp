@@ -163,11 +163,16 @@ std::string LowerCase(std::string_view s) {
   return out;
 }
 
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return std::string(s.substr(b, e - b));
+std::string Trim(std::string_view s, std::string_view set) { return TrimRight(TrimLeft(s, set), set); }
+
+std::string TrimLeft(std::string_view s, std::string_view set) {
+  const std::size_t a = s.find_first_not_of(set);
+  return a == std::string_view::npos ? std::string() : std::string(s.substr(a));
+}
+
+std::string TrimRight(std::string_view s, std::string_view set) {
+  const std::size_t b = s.find_last_not_of(set);
+  return b == std::string_view::npos ? std::string() : std::string(s.substr(0, b + 1));
 }
 
 }  // namespace plat

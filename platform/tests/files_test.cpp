@@ -12,20 +12,6 @@ namespace {
 
 using V = std::vector<std::string>;
 
-// Sets a host file's modification time to a fixed local date and time.
-void SetTime(const fs::path& p, int y, int mo, int d, int h, int mi, int s) {
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  tm.tm_isdst = -1;
-  const timespec t[2] = {{mktime(&tm), 0}, {mktime(&tm), 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), t, 0), 0);
-}
-
 using PlatFiles = Drives;
 
 TEST_F(PlatFiles, ReadsBytesAsTheyAre) {
@@ -40,7 +26,7 @@ TEST_F(PlatFiles, ReadsBytesAsTheyAre) {
   ASSERT_EQ(mkfifo((c / "coda").c_str(), 0600), 0);
   EXPECT_EQ(plat::ReadFile("C:\\coda"), std::nullopt);  // not a file: no hang either
   // Reading never writes: the file keeps its time.
-  SetTime(c / "P1.KN3", 2001, 2, 3, 4, 5, 6);
+  ASSERT_TRUE(telaio::testing::ImpostaDataFile(c / "P1.KN3", 2001, 2, 3, 4, 5, 6));
   ASSERT_TRUE(plat::ReadFile("C:\\P1.KN3"));
   EXPECT_EQ(plat::ModificationTime("C:\\P1.KN3"), (plat::FileTime{2001, 2, 3, 4, 5, 6}));
 }
@@ -168,7 +154,7 @@ TEST_F(PlatFiles, AtomicWriteKeepsASymbolicLink) {
 
 TEST_F(PlatFiles, CopyKeepsTheModificationTime) {
   Put(c / "arch/P1.KN3", "pannello");
-  SetTime(c / "arch/P1.KN3", 2003, 7, 14, 9, 30, 15);
+  ASSERT_TRUE(telaio::testing::ImpostaDataFile(c / "arch/P1.KN3", 2003, 7, 14, 9, 30, 15));
   ASSERT_TRUE(plat::CopyFile("C:\\ARCH\\p1.kn3", "a:\\P1.KN3"));
   EXPECT_EQ(Get(a / "P1.KN3"), "pannello");
   EXPECT_EQ(plat::ModificationTime("a:\\p1.kn3"), (plat::FileTime{2003, 7, 14, 9, 30, 15}));
@@ -250,7 +236,7 @@ TEST_F(PlatFiles, RenameOntoAnotherFileSystemCopiesAndDeletes) {
   ASSERT_NE(mkdtemp(templ.data()), nullptr);
   setenv("TELAIO_DRIVE_A", templ.c_str(), 1);
   Put(c / "P1.KN3", "uno");
-  SetTime(c / "P1.KN3", 2005, 1, 2, 3, 4, 5);
+  ASSERT_TRUE(telaio::testing::ImpostaDataFile(c / "P1.KN3", 2005, 1, 2, 3, 4, 5));
   Put(fs::path(templ) / "P2.KN3", "due");
   EXPECT_FALSE(plat::RenameFile("C:\\P1.KN3", "a:\\p2.kn3"));
   ASSERT_TRUE(plat::RenameFile("C:\\P1.KN3", "a:\\P1.KN3"));
@@ -336,7 +322,7 @@ TEST_F(PlatFiles, Folders) {
 TEST_F(PlatFiles, FolderTreeCopy) {
   Put(c / "Supporto/Trameo", "#!", true);
   Put(c / "Supporto/Dati/Ordimo.123", "aiuti");
-  SetTime(c / "Supporto/Dati/Ordimo.123", 2010, 10, 10, 10, 10, 10);
+  ASSERT_TRUE(telaio::testing::ImpostaDataFile(c / "Supporto/Dati/Ordimo.123", 2010, 10, 10, 10, 10, 10));
   Put(c / "dest/supporto/TRAMEO", "vecchio");
   ASSERT_TRUE(plat::CopyFolderTree("C:\\Supporto", "C:\\dest\\Supporto"));
   EXPECT_EQ(Names(c / "dest/supporto"), (V{"Dati", "TRAMEO"}));
@@ -408,6 +394,50 @@ TEST_F(PlatFiles, ListingsTellAnUnreadableFolderFromAnEmptyOne) {
   }
   EXPECT_EQ(plat::TryListFiles("C:\\pieno", "*.DEL"), V{}) << "nothing matching is not a failure";
   chmod((c / "chiuso").c_str(), 0755);
+}
+
+// The checks and changes the installer and the compiler make on files they did not write.
+TEST_F(PlatFiles, ExaminesAndMarksFilesItDidNotWrite) {
+  Put(c / "Scrivibile.KN3", "a");
+  Put(c / "Protetto.KN3", "b");
+  chmod((c / "Protetto.KN3").c_str(), 0444);
+  fs::create_directories(c / "Cartella");
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\scrivibile.kn3"));
+  EXPECT_TRUE(plat::IsReadOnlyFile("C:\\protetto.kn3"));
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\Cartella"));  // a folder is no read-only file
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\manca"));
+
+  fs::create_symlink(c / "Scrivibile.KN3", c / "Legame.KN3");
+  EXPECT_TRUE(plat::SameFile("C:\\SCRIVIBILE.KN3", "C:\\Scrivibile.KN3"));
+  EXPECT_TRUE(plat::SameFile("C:\\Legame.KN3", "Z:" + (c / "Scrivibile.KN3").string()));
+  EXPECT_FALSE(plat::SameFile("C:\\Scrivibile.KN3", "C:\\Protetto.KN3"));
+  EXPECT_FALSE(plat::SameFile("C:\\manca", "C:\\manca"));  // only existing files are one file
+
+  EXPECT_EQ(plat::SameFileSystem("C:\\Cartella", "C:\\Scrivibile.KN3"), true);
+  EXPECT_EQ(plat::SameFileSystem("C:\\Cartella", "/proc/self"), false);
+  EXPECT_EQ(plat::SameFileSystem("C:\\Cartella", "C:\\manca"), std::nullopt);
+  EXPECT_EQ(plat::SameFileSystem("D:\\x", "C:\\Cartella"), std::nullopt);
+
+  EXPECT_TRUE(plat::MakeFolders("C:\\uno\\due\\tre"));
+  EXPECT_TRUE(fs::is_directory(c / "uno/due/tre"));
+  EXPECT_TRUE(plat::MakeFolders("c:\\UNO\\due"));  // there already, in another spelling
+  EXPECT_EQ(Names(c / "uno"), V{"due"});
+  EXPECT_FALSE(plat::MakeFolders("C:\\Scrivibile.KN3\\sotto"));  // below a file
+  EXPECT_FALSE(plat::MakeFolders("D:\\x"));
+
+  chmod((c / "Scrivibile.KN3").c_str(), 0640);
+  ASSERT_TRUE(plat::MakeExecutable("C:\\Scrivibile.KN3"));
+  EXPECT_EQ(fs::status(c / "Scrivibile.KN3").permissions(),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_FALSE(plat::MakeExecutable("C:\\Cartella"));
+  EXPECT_FALSE(plat::MakeExecutable("C:\\manca"));
+
+  EXPECT_TRUE(plat::AppendFile("C:\\Messaggi.txt", "uno\n"));  // created
+  EXPECT_TRUE(plat::AppendFile("c:\\messaggi.txt", "due\n"));
+  EXPECT_EQ(Get(c / "Messaggi.txt"), "uno\ndue\n");
+  EXPECT_FALSE(plat::AppendFile("C:\\Cartella", "x"));
+  EXPECT_FALSE(plat::AppendFile("C:\\manca\\x.txt", "x"));
+  EXPECT_FALSE(plat::AppendFile("D:\\x.txt", "x"));
 }
 
 }  // namespace

@@ -55,3 +55,26 @@ TEST(PlatText, TrimRemovesBlanksAndTabs) {
   EXPECT_EQ(plat::Trim(" \t "), "");
   EXPECT_EQ(plat::Trim(""), "");
 }
+
+// A fixed-column field is trimmed of blanks only: a tab inside the field is its content.
+TEST(PlatText, TrimWithASetOfCharacters) {
+  struct Caso {
+    const char* testo;
+    const char* set;
+    const char* entrambi;
+    const char* sinistra;
+    const char* destra;
+  };
+  for (const Caso& c : {Caso{" \ta b\t ", " ", "\ta b\t", "\ta b\t ", " \ta b\t"},
+                        Caso{"--ab-c---", "-", "ab-c", "ab-c---", "--ab-c"},
+                        Caso{"----", "-", "", "", ""},
+                        Caso{"Xab", "x", "Xab", "Xab", "Xab"},
+                        Caso{"  a b\t ", " \t", "a b", "a b\t ", "  a b"},
+                        Caso{"", " ", "", "", ""}}) {
+    EXPECT_EQ(plat::Trim(c.testo, c.set), c.entrambi) << c.testo;
+    EXPECT_EQ(plat::TrimLeft(c.testo, c.set), c.sinistra) << c.testo;
+    EXPECT_EQ(plat::TrimRight(c.testo, c.set), c.destra) << c.testo;
+  }
+  EXPECT_EQ(plat::TrimLeft(" \t x\t"), "x\t");
+  EXPECT_EQ(plat::TrimRight(" x \t"), " x");
+}

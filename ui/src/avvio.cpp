@@ -1,9 +1,9 @@
 #include "ui/avvio.h"
 
 #include <QApplication>
-#include <QFile>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "ui/traduzioni.h"
@@ -14,9 +14,8 @@ void PreparaProgramma(QApplication& app) {
   CaricaTraduzioniQt(app);
   const QString messaggi = qEnvironmentVariable("TELAIO_MESSAGGI");
   if (messaggi.isEmpty()) return;
-  auto scrivi = [messaggi](const QString&, const QString& testo) {
-    QFile f(messaggi);
-    if (f.open(QIODevice::Append)) f.write(testo.toUtf8() + "\n");
+  auto scrivi = [file = messaggi.toStdString()](const QString&, const QString& testo) {
+    plat::AppendFile(file, testo.toStdString() + "\n");
   };
   plat::Hooks().critico = scrivi;
   plat::Hooks().messaggio = scrivi;

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 
 namespace ui {
 
@@ -37,7 +37,7 @@ int CampoTesto::KeyAscii(const QKeyEvent* e) {
   if (t.size() != 1) return 0;
   const QChar c = t.at(0);
   if (c.unicode() < 32) return 0;  // shortcuts with Ctrl type nothing here
-  const std::string b = plat::Utf8ToCp1252(QString(c).toStdString());
+  const std::string b = plat::Cp1252(QString(c));
   if (b.size() != 1) return 0;
   return static_cast<unsigned char>(b[0]);
 }
@@ -49,14 +49,14 @@ void CampoTesto::InserisciCarattere(int keyAscii) {
     return;
   }
   if (keyAscii < 32 || keyAscii == 127) return;  // no control character enters a field
-  insert(QString(QChar(static_cast<char32_t>(plat::Cp1252ToUnicode(static_cast<unsigned char>(keyAscii))))));
+  insert(plat::QTesto(std::string(1, static_cast<char>(keyAscii))));
 }
 
 void CampoTesto::Digita(const QString& text) {
   if (isReadOnly()) return;
   for (QChar c : text) {
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) break;  // one line only
-    const std::string b = plat::Utf8ToCp1252(QString(c).toStdString());
+    const std::string b = plat::Cp1252(QString(c));
     if (b.size() != 1) continue;
     int k = static_cast<unsigned char>(b[0]);
     if (k < 32 || k == 127) continue;

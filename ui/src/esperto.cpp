@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/text.h"
 #include "aiuti.h"
 #include "ui/geometria.h"
 #include "ui/lampada.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/testo.h"
 #include "ui/timer.h"
 
 namespace ui {
@@ -19,7 +19,7 @@ namespace ui {
 namespace {
 
 QString Mostra(const std::string& cp1252) {
-  QString s = QString::fromStdString(plat::Cp1252ToUtf8(cp1252));
+  QString s = plat::QTesto(cp1252);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return s;
 }

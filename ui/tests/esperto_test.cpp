@@ -93,7 +93,7 @@ class EspertoTest : public ::testing::Test {
 
 TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo1();
+  esperto_->EspertoModo(1);
   esperto_->RicercaEsperto(0);
   EXPECT_EQ(Grande(), "Niente selezionato.");
   EXPECT_EQ(esperto_->TempoEsperto(), 40);
@@ -119,7 +119,7 @@ TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
 
 TEST_F(EspertoTest, OffCancelsThePendingKey) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo1();
+  esperto_->EspertoModo(1);
   Muovi(campo1_);
   esperto_->Esperto123Off();
   EXPECT_FALSE(esperto_->Timer()->Enabled());  // the delay will not show the key
@@ -147,7 +147,7 @@ TEST_F(EspertoTest, OffCancelsThePendingKey) {
 
 TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo1();
+  esperto_->EspertoModo(1);
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   EXPECT_EQ(esperto_->Led()->Colore(), ui::kRosso);
@@ -180,7 +180,7 @@ TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
 
 TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo1();
+  esperto_->EspertoModo(1);
   esperto_->Esperto123Errore("Errore_Giallo");
   EXPECT_EQ(beeps_, 0);
   esperto_->Esperto123CancellaErrore();
@@ -195,7 +195,7 @@ TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
 
 TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo3();
+  esperto_->EspertoModo(3);
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_FALSE(esperto_->Pannello2()->isVisible());
   Muovi(campo1_);
@@ -232,7 +232,7 @@ TEST_F(EspertoTest, ModeButtonsSetPanesAndLayoutAndShiftReloads) {
 
 TEST_F(EspertoTest, MissingFileAndMissingKeys) {
   std::filesystem::remove(root_ / "brisola" / "supporto" / "TRAMEO.123");
-  esperto_->EspertoModo1();
+  esperto_->EspertoModo(1);
   esperto_->CaricaAiuti();
   EXPECT_EQ(esperto_->Modo(), 2);
   EXPECT_EQ(esperto_->TempoEsperto(), 500);
@@ -253,7 +253,7 @@ TEST_F(EspertoTest, MissingFileAndMissingKeys) {
 
 TEST_F(EspertoTest, PanesGiveTheContextKeyUnlessTheLampIsRed) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo1();
+  esperto_->EspertoModo(1);
   esperto_->Esperto123Immediato("Tipo");
   contesto_ = "1";
   QTest::mouseClick(esperto_->Pannello()->viewport(), Qt::LeftButton);

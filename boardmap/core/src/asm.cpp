@@ -42,7 +42,7 @@ void ScriviDescrizione(DescrizioniSegnali& slot, int n, const std::string& d) {
   // The description without its bracketed number (and the blank before a one-digit one).
   std::string t = d.size() >= 4 ? d.substr(0, d.size() - 4) : std::string();
   t.resize(kLarghezzaDescrizione, ' ');
-  t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+  t = plat::TrimLeft(t, " ");
   t = plat::LowerCase(t);
   if (!t.empty()) t[0] = plat::UpperChar(t[0]);
   // A shorter text leaves the rest of the slot as it was.

@@ -2,17 +2,14 @@
 
 #include <string>
 
+#include "platform/text.h"
+
 namespace boardmap {
 
 namespace {
 
 constexpr double kRaggioPin = 1.8;
 constexpr double kYPin = 50.5;
-
-std::string_view SenzaBlanchiFinali(std::string_view t) {
-  const std::size_t f = t.find_last_not_of(' ');
-  return f == std::string_view::npos ? std::string_view() : t.substr(0, f + 1);
-}
 
 }  // namespace
 
@@ -43,7 +40,7 @@ void DisegnaScheda(plat::Surface& s, const DatiAsm& d, int k, double y0, double 
     s.Text(2, alto + 1, std::to_string(r.uscita));
     s.Text(194, alto + 1, std::to_string(r.ingresso));
     s.Text(10, alto + 1, d.Uscite.Descrizione(r.uscita));
-    const std::string_view ingresso = SenzaBlanchiFinali(d.Ingressi.Descrizione(r.ingresso));
+    const std::string ingresso = plat::TrimRight(d.Ingressi.Descrizione(r.ingresso), " ");
     if (!ingresso.empty()) s.Text(xFineIngresso - misura(ingresso, kFontMappa), alto + 1, ingresso);
   }
 }

@@ -1,15 +1,10 @@
 // The desktop shortcut to the manager: a desktop entry in the user's desktop folder.
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "installer/installazione.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-
-namespace fs = std::filesystem;
 
 namespace installer {
 namespace {
@@ -19,10 +14,11 @@ std::string Variabile(const char* nome) {
   return v ? v : "";
 }
 
-fs::path Assoluto(const fs::path& p) {
-  std::error_code ec;
-  const fs::path a = fs::absolute(p, ec);
-  return ec ? p : a.lexically_normal();
+// The host form of a path (every form the platform maps is absolute); empty when it maps
+// nowhere.
+std::string Host(std::string_view percorso) {
+  const auto h = plat::ToHost(percorso);
+  return h ? h->string() : std::string();
 }
 
 }  // namespace
@@ -89,31 +85,24 @@ std::string VoceDesktop(const std::string& programma, const std::string& cartell
 }
 
 bool Installatore::CreaCollegamento() {
-  const fs::path desktop = Assoluto(CartellaDesktop());
-  const fs::path driveC = Assoluto(plat::DriveRoot('C').value_or(fs::path()));
-  const fs::path driveA = Assoluto(plat::DriveRoot('A').value_or(fs::path()));
-  fs::path programma;
-  if (const auto trovato = plat::FindProgram(kManager)) {
-    programma = *trovato;
-  } else {
-    programma = plat::ToHost("C:\\brisola\\supporto\\Ordimo").value_or(fs::path());
-  }
+  const std::string desktop = Host(CartellaDesktop());
+  const std::string driveC = plat::DriveRoot('C').value_or(std::string()).string();
+  const std::string driveA = plat::DriveRoot('A').value_or(std::string()).string();
+  const auto trovato = plat::FindProgram(kManager);
+  const std::string programma = trovato ? trovato->string() : Host("C:\\brisola\\supporto\\Ordimo");
   const std::string telaio = CartellaTelaio();
-  const fs::path lavoro =
-      plat::ToHost(telaio.empty() ? std::string("C:\\brisola\\supporto") : telaio).value_or(driveC);
-  const fs::path voce = desktop / (std::string(kNomeCollegamento) + ".desktop");
-  std::error_code ec;
-  fs::create_directories(desktop, ec);
-  const bool scritto =
-      !programma.empty() &&
-      plat::WriteFileAtomic(voce.string(), VoceDesktop(Assoluto(programma).string(), telaio, driveC.string(),
-                                                       driveA.string(), Assoluto(lavoro).string()));
+  std::string lavoro = Host(telaio.empty() ? std::string("C:\\brisola\\supporto") : telaio);
+  if (lavoro.empty()) lavoro = driveC;
+  const std::string voce = desktop + "/" + std::string(kNomeCollegamento) + ".desktop";
+  plat::MakeFolders(desktop);
+  const bool scritto = !desktop.empty() && !programma.empty() &&
+                       plat::WriteFileAtomic(voce, VoceDesktop(programma, telaio, driveC, driveA, lavoro));
   if (!scritto) {
     Mostra({std::string(kTitoloProgramma), "Impossibile creare il collegamento col desktop", Icona::Nessuna});
     return false;
   }
   // Desktops start only entries that are marked executable.
-  ::chmod(voce.c_str(), 0755);
+  plat::MakeExecutable(voce);
   return true;
 }
 

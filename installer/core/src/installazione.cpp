@@ -1,40 +1,20 @@
 #include "installer/installazione.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-
-namespace fs = std::filesystem;
 
 namespace installer {
 namespace {
 
-// Host form of a virtual path (empty when it maps nowhere).
-std::string Host(std::string_view percorso) {
-  const auto h = plat::ToHost(percorso);
-  return h ? h->string() : std::string();
-}
-
-bool SolaLettura(const std::string& host) {
-  struct stat st;
-  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         ((st.st_mode & 0222) == 0 || ::access(host.c_str(), W_OK) != 0);
-}
-
 // Creates `cartella` and the folders above it that are missing: 0, or the error code.
 int CreaCartelle(const std::string& cartella) {
   if (plat::FolderExists(cartella)) return 0;
-  std::string sopra = plat::FolderPart(cartella);
-  while (!sopra.empty() && (sopra.back() == '\\' || sopra.back() == '/')) sopra.pop_back();
+  const std::string sopra = plat::TrimRight(plat::FolderPart(cartella), "\\/");
   if (!sopra.empty() && sopra != cartella && sopra.back() != ':') {
     if (const int c = CreaCartelle(sopra); c != 0) return c;
   }
@@ -100,7 +80,7 @@ int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, i
   if (plat::FolderExists(a)) return kErroreAccesso;
   if (plat::FileExists(a)) {
     if (!sovrascrivi) return kFileGiaEsistente;
-    if (SolaLettura(Host(a))) return kAccessoNegato;
+    if (plat::IsReadOnlyFile(a)) return kAccessoNegato;
   }
   if (!plat::FolderExists(plat::FolderPart(a))) return kPercorsoNonTrovato;
   return CodiceDaErrno(numero);
@@ -165,7 +145,7 @@ void Installatore::AggiungiLog(const std::string& testo) {
 void Installatore::GestisciErrore(int codice) {
   switch (codice) {
     case kFileNonTrovato:
-      AggiungiLog("il file di destinazione è assente");
+      AggiungiLog("il file di destinazione \xE8 assente");
       break;
     case kFileGiaEsistente:
       if (passo_ == 1) {
@@ -183,7 +163,7 @@ void Installatore::GestisciErrore(int codice) {
       Mostra({"ERRORE",
               " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo",
               Icona::Errore});
-      AggiungiLog("Non è stato possibile copiare il file");
+      AggiungiLog("Non \xE8 stato possibile copiare il file");
       esitoFile_.clear();
       ++errori_;
       break;
@@ -205,10 +185,10 @@ void Installatore::Avvia() {
   CopiaCartella();
   if (risposta_ == kSi) {
     CopiaAlbero(true);
-    AggiungiLog("La cartella esistente  è stata aggiornata ");
+    AggiungiLog("La cartella esistente  \xE8 stata aggiornata ");
     cartellaNuova_ = false;
   } else if (risposta_ == kNo) {
-    AggiungiLog("è sto scelto di non aggiornare la cartella ");
+    AggiungiLog("\xE8 sto scelto di non aggiornare la cartella ");
     AggiungiLog(" INSTALLAZIONE NON EFFETTUATA !!!!");
     interrotta_ = true;
     return;
@@ -289,8 +269,7 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
     const std::string a = plat::JoinPath(destinazione, f);
     if (sovrascrivi && plat::FileExists(a)) {
       if (DaConservare(plat::FileNamePart(f))) continue;
-      std::error_code ec;
-      if (fs::equivalent(Host(da), Host(a), ec)) continue;  // the package is the installed tree
+      if (plat::SameFile(da, a)) continue;  // the package is the installed tree
     }
     errno = 0;
     if (!plat::CopyFile(da, a, sovrascrivi)) {
@@ -323,7 +302,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
       esitoFile_ = "IL FILE e UGUALE  A QUELLO GIA PRESENTE";
       break;
     case 20:
-      if (Chiedi({"Setup programma", "il file esistente è meno recente ,sostituire il file?... ",
+      if (Chiedi({"Setup programma", "il file esistente \xE8 meno recente ,sostituire il file?... ",
                   Icona::Domanda})) {
         copia = true;
       } else {
@@ -332,7 +311,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
       }
       break;
     case 10:
-      if (Chiedi({"Setup programma", "il file esistente è piu recente ,mantenere il file attuale ?... ",
+      if (Chiedi({"Setup programma", "il file esistente \xE8 piu recente ,mantenere il file attuale ?... ",
                   Icona::Domanda})) {
         esitoFile_ = "E STATO SCELTO DI NON SOSTITUIRE IL FILE";
       } else {
@@ -362,7 +341,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
       GestisciErrore(errore);
       esitoFile_.clear();
     } else {
-      esitoFile_ = codice == 50 ? "il file era assente,è stato copiato" : "COPIA IN CORSO";
+      esitoFile_ = codice == 50 ? "il file era assente,\xE8 stato copiato" : "COPIA IN CORSO";
     }
   }
   AggiungiLog(esitoFile_);
@@ -370,7 +349,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
 
 void Installatore::ScriviLog() {
   errno = 0;
-  if (plat::WriteFileAtomic(percorsoLog_, plat::Utf8ToCp1252(testoLog_ + "\r\n"))) {
+  if (plat::WriteFileAtomic(percorsoLog_, testoLog_ + "\r\n")) {
     finita_ = true;
     return;
   }
@@ -380,17 +359,18 @@ void Installatore::ScriviLog() {
     codice = kPercorsoNonTrovato;
   } else if (plat::FolderExists(percorsoLog_)) {
     codice = kErroreAccesso;
-  } else if (SolaLettura(Host(percorsoLog_))) {
+  } else if (plat::IsReadOnlyFile(percorsoLog_)) {
     codice = kAccessoNegato;
   }
   Mostra({"ERRORE",
-          "Non è stato possibile scrivere il file di log " + percorsoLog_ + " ,codice  " + std::to_string(codice),
+          "Non \xE8 stato possibile scrivere il file di log " + percorsoLog_ + " ,codice  " + std::to_string(codice),
           Icona::Errore});
   ++errori_;
 }
 
 plat::CommandLine Installatore::ComandoVisore() const {
-  return plat::CommandLine{"xdg-open", {Host(percorsoLog_)}};
+  const auto host = plat::ToHost(percorsoLog_);
+  return plat::CommandLine{"xdg-open", {host ? host->string() : std::string()}};
 }
 
 std::string Installatore::CartellaTelaio() const {

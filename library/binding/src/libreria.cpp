@@ -4,10 +4,9 @@
 #include <dlfcn.h>
 
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace trameo {
@@ -43,9 +42,8 @@ Libreria::Libreria(std::string percorso) : percorso_(std::move(percorso)) {}
 
 bool Libreria::Pronta() {
   if (caricata_) return true;
-  std::optional<std::filesystem::path> file = plat::ToHost(percorso_);
-  std::error_code ec;
-  if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+  const auto file = plat::ToHost(percorso_);
+  if (!file || !plat::FileExists(percorso_)) {
     errore_ = "Libreria non trovata: " + percorso_;
     return false;
   }

@@ -127,8 +127,8 @@ TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannello) {
 
   // The rename fails.
   std::string temporaneo;
-  c.ImpostaScrittore([&](std::string_view t, std::string_view, std::string_view) {
-    temporaneo = t;
+  plat::SetAtomicWriteHook([&](const fs::path& t) {
+    temporaneo = t.filename().string();
     return false;
   });
   std::vector<std::string> p = PannelloValido();
@@ -136,9 +136,10 @@ TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannello) {
   ScriviFile(pannello_, Testo(p));
   const std::string conErrori = LeggiFile(pannello_);
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 5);
+  plat::SetAtomicWriteHook({});
   EXPECT_TRUE(c.Listato().ends_with(riga));
   EXPECT_EQ(LeggiFile(pannello_), conErrori);
-  EXPECT_EQ(plat::FileNamePart(temporaneo), "VELMISA.TMP");
+  EXPECT_EQ(temporaneo, "VELMISA.TMP");
 }
 
 TEST_F(CompilatoreFile, CartellaTelaioSuUnAltroFileSystem) {

@@ -7,6 +7,7 @@
 
 #include "model/numeri.h"
 #include "model/riga.h"
+#include "platform/text.h"
 
 namespace manager {
 
@@ -23,9 +24,9 @@ std::string Minuscolo(std::string_view s) {
 // A whole number written in a field (blanks around it allowed); false for anything else
 // ("v" inside a cycle, blanks).
 bool NumeroIntero(std::string_view campo, int32_t* valore) {
-  const std::size_t a = campo.find_first_not_of(' ');
-  if (a == std::string_view::npos) return false;
-  campo = campo.substr(a, campo.find_last_not_of(' ') - a + 1);
+  const std::string t = plat::Trim(campo, " ");
+  if (t.empty()) return false;
+  campo = t;
   std::size_t i = campo[0] == '-' || campo[0] == '+' ? 1 : 0;
   if (i == campo.size() || campo.size() > 6) return false;
   for (std::size_t j = i; j < campo.size(); ++j)

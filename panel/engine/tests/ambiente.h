@@ -16,25 +16,11 @@
 #include "model/libreria_binding.h"
 #include "model/pannello.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/macchina.h"
 #include "telaio/testing/sorgente.h"
 #include "trameo/libreria.h"
 
 namespace prova {
-
-// The function list of the tests: line k is the row type k.  Lines 2, 4-6, 9-11, 22-29
-// and 39 knit courses; 29 (RIPETO) closes cycle blocks; 30-33 are the comb group.
-inline std::string ElencoMacchina() {
-  return telaio::testing::Testo({
-      "DEFINIZIONE",    "SCOLLO",        "RIENTRO",     "CALATO",      "LISCIO ; plain",  // 0-4
-      "RIGATO",         "AUMENTAZIONE",  "SEGNACENTRO", "PUNZ_D",      "STOP",            // 5-9
-      "GIROLENTE",      "PRODUCO",       "NONPRODUCO",  "USCITA",      "PREDISPOSIZIONE", // 10-14
-      "SCOLLO",         "COSTINA",       "DENSITA",     "FRONTURA",    "PARTE",           // 15-19
-      "TAGLIA",         "TIPO",          "TRECCIA_DES", "TRECCIA_SIN", "TRECCIA_5DES",    // 20-24
-      "TRECCIA_5SIN",   "PUNTO_M",       "TIRAGGIO",    "AUMENTA",     "RIPETO",          // 25-29
-      "PETTINI_DENTRO", "PETTINI_FUORI", "PET_DESTRO",  "PET_SINISTRO", "PUNZ_S",         // 30-34
-      "CALATO_3",       "CIMOSA",        "M_PUNZ",      "CAR_OFF",     "TUK",             // 35-39
-  });
-}
 
 // One source line of a command row (telaio::testing::RigaComando) with the zone letter "."
 // and the flag 4; `blocco` "-" chains the row to the next one.
@@ -52,7 +38,7 @@ class Ambiente {
   Ambiente() {
     std::filesystem::create_directories(drive_.C("M/ARCH"));
     drive_.InstallaLibreria(TRAMEO_DLL_FILE);
-    Scrivi("M/VELMISA.KEY", ElencoMacchina());
+    Scrivi("M/VELMISA.KEY", telaio::testing::ElencoMacchina());
     binding_ = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
     lib_ = model::CreaLibreriaBinding(*binding_);
     model::EsitoFunzioni esito = model::CaricaFunzioniMacchina(elenco_, *lib_, "C:\\M");

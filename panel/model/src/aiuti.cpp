@@ -10,13 +10,6 @@ namespace model {
 
 namespace {
 
-std::string Spunta(std::string_view s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  std::size_t b = s.find_last_not_of(' ');
-  return std::string(s.substr(a, b - a + 1));
-}
-
 int32_t ColoreDaLettera(char c) {
   switch (c) {
     case 'V': case 'v': return kColoreVerde;
@@ -45,20 +38,18 @@ std::vector<VoceAiuto> LeggiVociAiuto(std::string_view testo) {
       fine = testo.find('\0', p + 1);
       if (fine == std::string_view::npos) fine = testo.size();
     }
-    std::string voce(testo.substr(p, fine - p));
+    std::string voce = plat::TrimRight(testo.substr(p, fine - p), "\r\n") + "\r\n";
     p = prossimo;
-    while (!voce.empty() && (voce.back() == '\r' || voce.back() == '\n')) voce.pop_back();
-    voce += "\r\n";
 
     VoceAiuto v;
     std::size_t cr = voce.find('\r');
     std::string riga1 = voce.substr(1, cr - 1);  // after the "|"
     std::size_t blank = riga1.find(' ');
     if (blank == std::string::npos) {
-      v.Chiave = Spunta(riga1);
+      v.Chiave = plat::Trim(riga1, " ");
       v.Colore = kColoreGrigio;
     } else {
-      v.Chiave = Spunta(riga1.substr(0, blank));
+      v.Chiave = plat::Trim(riga1.substr(0, blank), " ");
       std::string dopo = riga1.substr(blank + 1);
       v.Colore = dopo.empty() ? kColoreGrigio : ColoreDaLettera(dopo[0]);
     }
@@ -68,17 +59,17 @@ std::vector<VoceAiuto> LeggiVociAiuto(std::string_view testo) {
     std::size_t inizio2 = cr + 2;  // after line 1's CR LF
     std::size_t cr2 = voce.find('\r', inizio2);
     if (cr2 != std::string::npos) {
-      v.Titolo = Spunta(voce.substr(inizio2, cr2 - inizio2));
+      v.Titolo = plat::Trim(voce.substr(inizio2, cr2 - inizio2), " ");
       std::size_t inizio3 = cr2 + 2;
       if (voce.find('\r', inizio3) != std::string::npos) {
         std::string resto = voce.substr(inizio3, voce.size() - 2 - inizio3);
         std::size_t cs = plat::UpperCase(resto).find("C.S.");
         if (cs != std::string::npos) {
           std::size_t a = resto.find("\r\n", cs);
-          std::string seguito = a == std::string::npos ? std::string() : Spunta(resto.substr(a + 2));
+          std::string seguito = a == std::string::npos ? std::string() : plat::Trim(resto.substr(a + 2), " ");
           v.Testo = v.Titolo + "\r\n" + seguito;
         } else {
-          v.Testo = Spunta(resto);
+          v.Testo = plat::Trim(resto, " ");
         }
       } else {
         v.Testo = v.Titolo;

@@ -42,13 +42,6 @@ std::string ElencoFunzioni::NomeComando(int j) const {
 
 namespace {
 
-std::string TogliBlanchi(std::string_view s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  std::size_t b = s.find_last_not_of(' ');
-  return std::string(s.substr(a, b - a + 1));
-}
-
 std::string MessaggioAssente() {
   return "Il file VELMISA.KEY \xE8 assente. Contattare l'assistenza tecnica.";
 }
@@ -77,7 +70,7 @@ EsitoFunzioni CaricaFunzioniDaTesto(ElencoFunzioni& elenco, Libreria& libreria, 
     int n = elenco.NumeroFunzioni;
     auto k = static_cast<std::size_t>(n);
     std::size_t pv = linea.find(';');
-    std::string parola = pv != std::string_view::npos ? TogliBlanchi(linea.substr(0, pv)) : std::string(linea);
+    std::string parola = pv != std::string_view::npos ? plat::Trim(linea.substr(0, pv), " ") : std::string(linea);
     elenco.ParolaFunzione[k] = parola;
     if (n < 11 || n > 21) {
       std::string nome;

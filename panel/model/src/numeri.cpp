@@ -57,8 +57,6 @@ double NumeroIniziale(std::string_view testo) {
 }
 
 double LeggiNumero(std::string_view testo) {
-  std::size_t a = testo.find_first_not_of(' ');
-  if (a == std::string_view::npos) return 0.0;
   std::size_t virgola = testo.find(',');
   if (virgola != std::string_view::npos && virgola >= 1) {
     std::string t(testo);

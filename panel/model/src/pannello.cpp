@@ -20,6 +20,16 @@ std::string ParteLinea(std::string_view linea, int colonna, int n) {
   return std::string(linea.substr(static_cast<std::size_t>(colonna - 1), static_cast<std::size_t>(n)));
 }
 
+// The parameter spans of the current row's function, with their widths.
+void PrendiPosizioni(StatoRiga& corrente, const PosizioniParametri& p) {
+  corrente.InizioP1 = p.InizioP1;
+  corrente.FineP1 = p.FineP1;
+  corrente.InizioP2 = p.InizioP2;
+  corrente.FineP2 = p.FineP2;
+  corrente.LarghezzaP1 = p.FineP1 - p.InizioP1 + 1;
+  corrente.LarghezzaP2 = p.FineP2 - p.InizioP2 + 1;
+}
+
 }  // namespace
 
 int32_t CalcolaFineParola(const RigaComando& riga) {
@@ -41,13 +51,7 @@ void Pannello::ImpostaParametri(const ParametriTelaio& parametri) {
 }
 
 void Pannello::CaricaParametriFunzione() {
-  PosizioniParametri p = libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente);
-  Corrente.InizioP1 = p.InizioP1;
-  Corrente.FineP1 = p.FineP1;
-  Corrente.InizioP2 = p.InizioP2;
-  Corrente.FineP2 = p.FineP2;
-  Corrente.LarghezzaP1 = p.FineP1 - p.InizioP1 + 1;
-  Corrente.LarghezzaP2 = p.FineP2 - p.InizioP2 + 1;
+  PrendiPosizioni(Corrente, libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente));
   DefaultFunzione d = libreria_->GetDefault(Corrente.IndiceFunzioneCorrente);
   Corrente.DefaultP1 = d.P1;
   Corrente.DefaultP2 = d.P2;
@@ -78,8 +82,8 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
   const std::string& linea = Corrente.LineaSorgente;
   EsitoConversione esito;
 
-  // 1. The end of the word: the first "," when it comes before the first blank (comma
-  //    case), else the first blank; without either the first 14 characters.
+  // The end of the word: the first "," when it comes before the first blank (comma
+  // case), else the first blank; without either the first 14 characters.
   std::size_t c = linea.find(',');
   std::size_t b = linea.find(' ');
   bool casoVirgola = false;
@@ -95,7 +99,7 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
   std::string parola = linea.substr(0, std::min(fine, linea.size()));
   esito.Parola = parola;
 
-  // 2, 3. The function-list line of the word.
+  // The function-list line of the word.
   int tipo = elenco_->LineaDellaParola(parola);
   const bool definizione = tipo == 0;  // the word of line 0, without regard to case
   int32_t indice = elenco_->Indice(tipo);
@@ -114,19 +118,19 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
   Corrente.TipoRigaCorrente = tipo;
   Corrente.IndiceFunzioneCorrente = indice;
 
-  // 4. The word field.
+  // The word field.
   RigaComando r{rigaVuota_};
   if (casoVirgola) {
     r.ScriviAllineato(0, 15, plat::LowerCase(parola));
   } else {
     r.ScriviAllineato(0, 15, plat::LowerCase(ParteLinea(linea, 1, 15)));
   }
-  // 5. Sign, Intervallo, block mark, Ripetizione as the line holds them.
+  // Sign, Intervallo, block mark, Ripetizione as the line holds them.
   for (int col = 17; col <= 27; ++col) {
     if (col == 22) continue;
     r.ImpostaColonna(col, ColonnaLinea(linea, col));
   }
-  // 6. AUMENTAZIONE: "1s" when an "s" follows the word, else "1" at column 15.
+  // AUMENTAZIONE: "1s" when an "s" follows the word, else "1" at column 15.
   if (tipo == 6) {
     std::string dopo = r.Parte(static_cast<int>(parola.size()), 15);
     if (dopo.find('s') != std::string::npos) {
@@ -136,19 +140,19 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
       r.ImpostaColonna(15, '1');
     }
   }
-  // 7. Zone.
+  // Zone.
   char zona = ColonnaLinea(linea, 31);
   std::string_view nomeZona = NomiModellatura[0];
   for (std::size_t z = 1; z < LettereModellatura.size(); ++z) {
     if (zona == LettereModellatura[z]) nomeZona = NomiModellatura[z];
   }
   r.Scrivi(InizioCampo[CampoModellatura], nomeZona);
-  // 8. Flag: 0-3 or 4-7.
+  // Flag: 0-3 or 4-7.
   char flag = ColonnaLinea(linea, 32);
   if (flag >= '0' && flag <= '7') r.ImpostaColonna(63, NomiFlag[static_cast<std::size_t>((flag - '0') % 4)]);
-  // 9. The sign follows the machine, not the line.
+  // The sign follows the machine, not the line.
   r.ImpostaColonna(kColonnaSegno, parametri_.LisciPrimaDopo == 1 ? ' ' : '-');
-  // 10. DEFINIZIONE rows: the kind from the line's P1 span, twenty "-" in the P2 span.
+  // DEFINIZIONE rows: the kind from the line's P1 span, twenty "-" in the P2 span.
   if (definizione) {
     CaricaParametriFunzione();
     if (Corrente.InizioP1 >= 0 && Corrente.LarghezzaP1 > 0) {
@@ -160,12 +164,12 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
       r.ScriviAllineato(Corrente.InizioP2, Corrente.LarghezzaP2, Corrente.DefaultP2);
     }
   }
-  // 11. A "-" from column 22 on marks a row of a cycle block (never a DEFINIZIONE row).
+  // A "-" from column 22 on marks a row of a cycle block (never a DEFINIZIONE row).
   std::string parolaDef = plat::LowerCase(elenco_->Parola(0));
   if (r.Testo().find(parolaDef) == std::string::npos) {
     if (r.Testo().find('-', 21) != std::string::npos) r.ImpostaColonna(kColonnaCiclo, 'C');
   }
-  // 12.
+  // The hidden library row and function-list line close the row.
   Corrente.RigaCorrente = AggiungiNumeriNascosti(r.Testo(), indice, tipo);
   return esito;
 }
@@ -219,13 +223,7 @@ void Pannello::SelezionaRiga() {
   Corrente.RigaCorrente = Righe.Riga(Righe.LineaSelezionata);
   Corrente.IndiceFunzioneCorrente = LeggiIndiceFunzione(Corrente.RigaCorrente);
   Corrente.TipoRigaCorrente = LeggiTipoRiga(Corrente.RigaCorrente);
-  PosizioniParametri p = libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente);
-  Corrente.InizioP1 = p.InizioP1;
-  Corrente.FineP1 = p.FineP1;
-  Corrente.InizioP2 = p.InizioP2;
-  Corrente.FineP2 = p.FineP2;
-  Corrente.LarghezzaP1 = p.FineP1 - p.InizioP1 + 1;
-  Corrente.LarghezzaP2 = p.FineP2 - p.InizioP2 + 1;
+  PrendiPosizioni(Corrente, libreria_->GetPosizioneParametri(Corrente.IndiceFunzioneCorrente));
   Corrente.FineParola = CalcolaFineParola(Corrente.RigaCorrente);
 }
 

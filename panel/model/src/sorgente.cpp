@@ -10,19 +10,8 @@ namespace {
 
 constexpr std::size_t kMaxFile = 64u * 1024u * 1024u;
 
-// Blanks around a text removed (blanks only, as the reader's fields are filled).
-std::string Spunta(std::string_view s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  std::size_t b = s.find_last_not_of(' ');
-  return std::string(s.substr(a, b - a + 1));
-}
-
-std::string SpuntaDestra(std::string_view s) {
-  std::size_t b = s.find_last_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(0, b + 1));
-}
+// The header's fields are filled with blanks: only blanks are trimmed from them.
+constexpr std::string_view kBlanchi = " ";
 
 // `n` characters of a line from a column (from 1), shorter at its end.
 std::string_view Mid(std::string_view l, int colonna, int n) {
@@ -54,12 +43,7 @@ std::optional<std::string> LeggiFile(std::string_view percorso) {
   return CompletaBlocchi(std::move(*b));
 }
 
-std::string TogliCarattere(std::string_view testo, char c) {
-  std::size_t b = testo.find_last_not_of(c);
-  if (b == std::string_view::npos) return {};
-  std::size_t a = testo.find_first_not_of(c);
-  return std::string(testo.substr(a, b - a + 1));
-}
+std::string TogliCarattere(std::string_view testo, char c) { return plat::Trim(testo, std::string_view(&c, 1)); }
 
 std::optional<std::size_t> TrovaSorgente(std::string_view testoPannello) {
   std::size_t p = testoPannello.find(kMarcatoreSorgente);
@@ -206,31 +190,31 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
   std::string_view l;
   // Lines 1 to 7 must each end with CR LF.
   if (!prossima(&l)) return nonValido();
-  t.Tipo = TogliCarattere(Spunta(Mid(l, 6, 5)), '-');
-  t.Taglia = TogliCarattere(Spunta(Mid(l, 20, 2)), '-');
-  t.Parte = TogliCarattere(Spunta(Mid(l, 29, 10)), '-');
+  t.Tipo = TogliCarattere(plat::Trim(Mid(l, 6, 5), kBlanchi), '-');
+  t.Taglia = TogliCarattere(plat::Trim(Mid(l, 20, 2), kBlanchi), '-');
+  t.Parte = TogliCarattere(plat::Trim(Mid(l, 29, 10), kBlanchi), '-');
 
   if (!prossima(&l)) return nonValido();
-  t.Frontura = Spunta(Mid(l, 10, 3));
+  t.Frontura = plat::Trim(Mid(l, 10, 3), kBlanchi);
   if (t.Frontura.empty()) t.Frontura = std::to_string(par.FronturaStandard);
   t.IngombroPettini = std::to_string(par.IngombroPettiniStandard);
-  t.Densita = TogliCarattere(Spunta(Mid(l, 23, 8)), '-');
+  t.Densita = TogliCarattere(plat::Trim(Mid(l, 23, 8), kBlanchi), '-');
 
   if (!prossima(&l)) return nonValido();
-  t.CostinaDx = Spunta(Mid(l, 9, 3));
-  if (std::string sx = Spunta(Mid(l, 15, 3)); !sx.empty()) t.CostinaSx = sx;
+  t.CostinaDx = plat::Trim(Mid(l, 9, 3), kBlanchi);
+  if (std::string sx = plat::Trim(Mid(l, 15, 3), kBlanchi); !sx.empty()) t.CostinaSx = sx;
 
   if (!prossima(&l)) return nonValido();
-  t.ScolloDx = Spunta(Mid(l, 9, 3));
-  if (std::string sx = Spunta(Mid(l, 15, 3)); !sx.empty()) t.ScolloSx = sx;
+  t.ScolloDx = plat::Trim(Mid(l, 9, 3), kBlanchi);
+  if (std::string sx = plat::Trim(Mid(l, 15, 3), kBlanchi); !sx.empty()) t.ScolloSx = sx;
 
   if (!prossima(&l)) return nonValido();
-  t.AltezzaBordo = TogliCarattere(Spunta(Mid(l, 12, 5)), '-');
-  t.AghiCm = TogliCarattere(Spunta(Mid(l, 23, 5)), '-');
-  t.RanghiCm = TogliCarattere(Spunta(Mid(l, 35, 5)), '-');
+  t.AltezzaBordo = TogliCarattere(plat::Trim(Mid(l, 12, 5), kBlanchi), '-');
+  t.AghiCm = TogliCarattere(plat::Trim(Mid(l, 23, 5), kBlanchi), '-');
+  t.RanghiCm = TogliCarattere(plat::Trim(Mid(l, 35, 5), kBlanchi), '-');
 
   if (!prossima(&l)) return nonValido();
-  t.Predisposizione = Spunta(Mid(l, 17, 1));
+  t.Predisposizione = plat::Trim(Mid(l, 17, 1), kBlanchi);
   if (t.Predisposizione.empty() || t.Predisposizione[0] < '0' || t.Predisposizione[0] > '9') return nonValido();
   t.ValorePredisposizione = static_cast<int16_t>(t.Predisposizione[0] - '0');
 
@@ -250,7 +234,7 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
       continue;
     }
     dopoNote.push_back(l);
-    if (!l.empty() && l[0] == ';') *nota = SpuntaDestra(Mid(l, 2, 39));
+    if (!l.empty() && l[0] == ';') *nota = plat::TrimRight(Mid(l, 2, 39), kBlanchi);
   }
 
   // The rows follow the line "Inizio programma", normally line 11.  A file whose line 11

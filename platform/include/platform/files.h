@@ -86,6 +86,26 @@ std::optional<std::vector<std::string>> TryListFiles(std::string_view folder,
                                                      std::string_view pattern = "*");
 std::optional<std::vector<std::string>> TryListFolders(std::string_view folder);
 
+// ---- What the installer and the compiler need besides the above ----
+// A regular file that may not be written (no write permission bit at all, or none for
+// us): the file the atomic write refuses to replace.
+bool IsReadOnlyFile(std::string_view path);
+// Whether two paths name one existing file (through a link, another spelling, or one
+// being the other).
+bool SameFile(std::string_view a, std::string_view b);
+// Whether two existing entries lie on one file system; nullopt when either can't be
+// examined.
+std::optional<bool> SameFileSystem(std::string_view a, std::string_view b);
+// Creates a folder with the folders above it that are missing; true when it exists
+// afterwards (also when it was there already).
+bool MakeFolders(std::string_view path);
+// Adds the execute permission wherever the file has the read permission (a desktop
+// starts only entries marked executable); false when the file can't be changed.
+bool MakeExecutable(std::string_view path);
+// Adds bytes at the end of a file, created when missing (a record that only grows, such
+// as the messages of a scripted run); false when anything failed.
+bool AppendFile(std::string_view path, std::string_view bytes);
+
 // For tests: called with the host path of the finished temporary file of every atomic
 // write (WriteFileAtomic, WriteFileAtomicVia, CopyFile, CopyFileExact) just before it is
 // renamed over the target; returning false makes the write fail there.  An empty function

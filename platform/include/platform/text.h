@@ -19,6 +19,10 @@ std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 char UpperChar(char c);  // one byte of UpperCase
 
-std::string Trim(std::string_view s);  // blanks (and tabs) on both sides
+// Blanks and tabs, or the characters of `set`, removed on both sides / on the left / on
+// the right.  Fixed-column fields filled with blanks are trimmed with the set " ".
+std::string Trim(std::string_view s, std::string_view set = " \t");
+std::string TrimLeft(std::string_view s, std::string_view set = " \t");
+std::string TrimRight(std::string_view s, std::string_view set = " \t");
 
 }  // namespace plat

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 
 namespace plat {
 
@@ -28,7 +28,7 @@ QFont FontFor(const Surface& s) {
     f.setStyleHint(QFont::SansSerif);
     f.setFamily(QStringLiteral("DejaVu Sans"));
   } else {
-    f.setFamily(QString::fromStdString(Cp1252ToUtf8(name)));
+    f.setFamily(QTesto(name));
   }
   return f;
 }
@@ -108,7 +108,7 @@ void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToD
         usePen(p.color, 1);
         const QFontMetricsF fm(font, painter.device());
         painter.drawText(QPointF(Px(a.x), Px(a.y) + fm.ascent()),
-                         QString::fromStdString(Cp1252ToUtf8(bytes)));
+                         QTesto(bytes));
         break;
       }
     }

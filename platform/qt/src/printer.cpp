@@ -1,7 +1,6 @@
 #include "platform/qt/printer.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/qt/picture.h"
-#include "platform/text.h"
+#include "platform/qt/testo.h"
 
 namespace plat {
 
@@ -99,14 +98,10 @@ bool Printer::Begin() {
   return true;
 }
 
-double Printer::TextWidth(const QString& text) const {
-  return Mm(QFontMetricsF(font_, printer_.get()).horizontalAdvance(text));
-}
-
 double Printer::TextHeight() const { return Mm(QFontMetricsF(font_, printer_.get()).lineSpacing()); }
 
 void Printer::Print(std::string_view text, bool stay) {
-  PrintText(QString::fromStdString(Cp1252ToUtf8(text)), stay);
+  PrintText(QTesto(text), stay);
 }
 
 void Printer::PrintText(const QString& text, bool stay) {
@@ -134,15 +129,6 @@ void Printer::Line(double x1, double y1, double x2, double y2) {
   painter_->drawLine(QPointF(Dev(x1), Dev(y1)), QPointF(Dev(x2), Dev(y2)));
   x_ = x2;
   y_ = y2;
-}
-
-void Printer::PrintImage(const QImage& image, double x, double y, double widthMm) {
-  if (image.isNull() || !Begin()) return;
-  double w = widthMm > 0 ? widthMm : image.width() * kMmPerInch / 96.0;
-  const double room = PageWidthMm() - x;
-  if (widthMm <= 0 && room > 0 && w > room) w = room;
-  const double h = w * image.height() / image.width();
-  painter_->drawImage(QRectF(Dev(x), Dev(y), Dev(w), Dev(h)), image);
 }
 
 void Printer::PrintSurface(const Surface& surface, double x, double y, double widthMm, double heightMm) {

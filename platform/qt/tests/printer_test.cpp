@@ -83,9 +83,6 @@ TEST(Printer, TwoPageReportToPdf) {
     pr.SetCurrentX(175);
     pr.SetCurrentY(270);
     pr.Print("pagina 2");
-    plat::Surface s(40, 20);
-    s.Clear(plat::Rgb(0, 0, 255));
-    pr.PrintImage(plat::RenderSurface(s), 10, 30);
     EXPECT_TRUE(pr.EndDoc());
     EXPECT_FALSE(pr.Failed());
   }
@@ -104,7 +101,6 @@ TEST(Printer, TwoPageReportToPdf) {
   EXPECT_FALSE(page2.contains("DATI INIZIALI"));
   EXPECT_TRUE(RunTool("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+2")));
   EXPECT_TRUE(RunTool("pdfinfo", {file}).contains("(A4)")) << "A4 by default";
-  EXPECT_TRUE(RunTool("pdfimages", {"-list", file}).contains("image")) << "the window image is printed";
 
   // Millimetres from the top-left of the printable page (5 mm inside the PDF sheet).
   const auto dati = WordPosition(file, "DATI");

@@ -84,11 +84,8 @@ class Esperto : public QObject {
   void Esperto123Off(const std::string& chiave = {});
   void Esperto123CancellaErrore();
   void RicercaEsperto(int beepIfError);
-  void EspertoModo(int modo);  // EspertoModo1 .. EspertoModo3
-  void EspertoModo1() { EspertoModo(1); }
-  void EspertoModo2() { EspertoModo(2); }
-  void EspertoModo3() { EspertoModo(3); }
-  // A mode button's click (Esperto1_Click .. Esperto3_Click): the mode, the program's
+  void EspertoModo(int modo);  // 1 large balloon, 2 small balloon, 3 none
+  // A click on the mode buttons "Esperto1" .. "Esperto3": the mode, the program's
   // refresh, the key looked up again, the window repainted.
   void EspertoN_Click(int modo);
 
@@ -108,12 +105,10 @@ class Esperto : public QObject {
   int Modo() const { return modo_; }
   const std::string& ChiaveEsperto() const { return chiaveEsperto_; }
   const std::string& ChiaveInAttesa() const { return chiaveInAttesa_; }
-  long ColoreEsperto() const { return colore_; }
   int TempoEsperto() const { return tempoEsperto_; }
   int TempoErrore() const { return tempoErrore_; }
   int NumeroAiuti() const { return static_cast<int>(aiuti_.size()); }
   bool ErroreInMostra() const;
-  const std::vector<Aiuto>& Aiuti() const { return aiuti_; }
   void SetChiaveEsperto(const std::string& k) { chiaveEsperto_ = k; }
 
  protected:

@@ -4,7 +4,8 @@
 // desktop shortcut to the manager, and the installation log.  The window reads its
 // controls, calls Avvia and shows what the callbacks of Interazione hand it.
 //
-// Texts are UTF-8 here; the log is written as Windows-1252 text with CR LF line ends.
+// Texts are Windows-1252 bytes here, as in the other cores (the window converts them for
+// display); the log is written as they are, with CR LF line ends.
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,11 +109,8 @@ class Installatore {
   // The command that shows the log (the desktop's text viewer), for the end of the program.
   plat::CommandLine ComandoVisore() const;
 
-  const std::string& CartellaOrigine() const { return cartellaOrigine_; }
   int ErroriInstallazione() const { return errori_; }
-  int PassoInstallazione() const { return passo_; }
   int RispostaCartella() const { return risposta_; }
-  const std::string& PercorsoLog() const { return percorsoLog_; }
   const std::string& TestoLog() const { return testoLog_; }
   const std::string& EsitoFile() const { return esitoFile_; }
   bool CartellaNuova() const { return cartellaNuova_; }

@@ -6,14 +6,15 @@
 // compile to the next), the listing, the header values, the command memory, the code
 // memory and the counters.  The export Compilazione holds one for the life of the library.
 #include <array>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "trameo/codice_telaio.h"
+#include "trameo/lessico.h"
 
 namespace trameo {
 
@@ -65,11 +66,6 @@ struct EsitoSimulazione {
 
 class Compilatore {
  public:
-  // Writes the compiled file: temporary file path, panel path, bytes. true when the panel
-  // was replaced.  The default goes through the platform's atomic replace.
-  using Scrittore =
-      std::function<bool(std::string_view temporaneo, std::string_view pannello, std::string_view dati)>;
-
   Compilatore();
 
   // The whole compile of a panel file with the function list of the machine folder (virtual
@@ -102,28 +98,16 @@ class Compilatore {
   std::uint32_t ErroriGravi() const { return gravi_; }
   std::uint32_t ErroriNonGravi() const { return nonGravi_; }
 
-  void ImpostaScrittore(Scrittore s) { scrittore_ = std::move(s); }
 
  private:
-  // One line as a fixed 80-byte line buffer takes it: at most 79 bytes, or up to
-  // and including a LF; NUL-terminated.
-  struct Riga {
-    std::array<char, 81> testo{};
-  };
-  bool LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) const;
-  bool TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) const;
-
   // Listing.
   void AccodaListato(std::string_view testo);
+  void AccodaFormato(const char* formato, va_list args) __attribute__((format(printf, 2, 0)));
   void Accoda(const char* formato, ...) __attribute__((format(printf, 2, 3)));
   void SvuotaListato() { lunghezzaListato_ = 0; }
   std::string Minuscolo(int slot) const;
   void ErroreGrave(const char* formato, ...) __attribute__((format(printf, 2, 3)));
   void ErroreNonGrave(const char* assunto, const char* formato, ...) __attribute__((format(printf, 3, 4)));
-
-  // Tokeniser over the current line.
-  std::size_t PrimoToken(char* riga);
-  std::size_t ProssimoToken();
 
   // Source checker.
   void AnalizzaSorgente(std::string_view dati, std::size_t pos);
@@ -163,12 +147,7 @@ class Compilatore {
   std::array<char, kMassimoListato + 1> listato_{};
   std::size_t lunghezzaListato_ = 0;
 
-  // Tokeniser state.
-  char* token_ = nullptr;
-  std::size_t lunghezzaToken_ = 0;
-  char fineToken_ = 0;
-  char* dopoToken_ = nullptr;
-  std::array<char, 81> riga_{};
+  Lessico lessico_;  // the tokens of the current line
 
   // Checker state.
   enum class Stato { kTipo, kFrontura, kCostina, kScollo, kPredisposizione, kUscita, kDefinizione, kComandi };
@@ -199,9 +178,6 @@ class Compilatore {
   std::array<std::int32_t, kMemoriaComandi / 3 + 1> vuotePrima_{};  // empty triples before each triple
 
   EsitoSimulazione simulazione_;
-
-  Scrittore scrittore_;
-  bool erroreScrittura_ = false;
 };
 
 }  // namespace trameo

@@ -23,10 +23,10 @@ inline constexpr int32_t kColoreRosso = 255;
 inline constexpr int32_t kColoreGrigio = 14737632;  // no letter
 
 struct VoceAiuto {
-  std::string Chiave;  // ChiaviAiuto
-  std::string Titolo;  // TitoliAiuto: the short text
-  std::string Testo;   // TestiAiuto: the long text (CR LF line breaks)
-  int32_t Colore = 0;  // ColoriAiuto: 0 when the letter is none of V, G, R
+  std::string Chiave;  // the help key
+  std::string Titolo;  // the short text
+  std::string Testo;   // the long text (CR LF line breaks)
+  int32_t Colore = 0;  // 0 when the letter is none of V, G, R
   bool Errore() const { return Colore == kColoreRosso; }
 };
 

@@ -3,7 +3,7 @@
 // edited, with the operations that make rows.  The editor holds one Pannello; the
 // manager's preview holds its own (ModoPannello::Manager), so the two never share state.
 // Every text here, messages included, is 8-bit Windows-1252 as in the files ("\xE8" is
-// "è"); windows convert with plat::Cp1252ToUtf8 for display.
+// "è"); windows convert with plat::QTesto for display.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +25,7 @@ struct TestataPannello {
   std::string CostinaDx = "100", CostinaSx = "100", ScolloDx = "1", ScolloSx = "1";
   std::string AltezzaBordo, AghiCm, RanghiCm, Predisposizione = "1", Uscita = "1";
   std::string Note1, Note2, Note3;
-  // The accepted Predisposizione as a whole number (the manager's PredisposizioneNumero);
+  // The accepted Predisposizione as a whole number;
   // the writer adds the left columns to the costina and scollo lines when it is 2.
   int16_t ValorePredisposizione = 1;
 

@@ -8,7 +8,7 @@
 //   18-21    1 Intervallo                   56-61    8 Modellatura (zone word)
 //   22       ","                            63       9 Flag
 //   23       block mark " " or "-"          70-74    hidden IndiceFunzione
-//   24-27    2 Ripetizione                  76-80    hidden TipoRiga (function-list line)
+//   24-27    2 Ripetizione                  76-80    hidden row type (function-list line)
 //   29       3 Ciclo_di_Cicli "." or "C"
 //   31-34    4 Totale_Ranghi
 //

@@ -3,10 +3,13 @@
 // A mapped as drives C: and A: through TELAIO_DRIVE_C and TELAIO_DRIVE_A.  The variables are
 // given back their previous values and the folder is removed with everything in it at the
 // end.  Files are written and read as bytes, unchanged.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +31,23 @@ inline void ScriviFile(const std::filesystem::path& p, std::string_view bytes) {
 inline std::string LeggiFile(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Sets the modification time of the host file `p` to a local date and time; false when
+// it could not be set.
+inline bool ImpostaDataFile(const std::filesystem::path& p, int anno, int mese, int giorno, int ora = 10,
+                            int minuto = 0, int secondo = 0) {
+  std::tm tm{};
+  tm.tm_year = anno - 1900;
+  tm.tm_mon = mese - 1;
+  tm.tm_mday = giorno;
+  tm.tm_hour = ora;
+  tm.tm_min = minuto;
+  tm.tm_sec = secondo;
+  tm.tm_isdst = -1;
+  const std::time_t t = std::mktime(&tm);
+  const timespec tempi[2] = {{t, 0}, {t, 0}};
+  return utimensat(AT_FDCWD, p.c_str(), tempi, 0) == 0;
 }
 
 // Where the built library is staged on drive C:.

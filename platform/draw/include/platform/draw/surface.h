@@ -71,7 +71,7 @@ class Surface {
   ScaleUnit Unit() const { return unit_; }
   void SetDrawColor(std::int32_t c) { drawColor_ = c; }
   std::int32_t DrawColor() const { return drawColor_; }
-  void SetTextColor(std::int32_t c) { textColor_ = c; }  // "ForeColor"
+  void SetTextColor(std::int32_t c) { textColor_ = c; }
   std::int32_t TextColor() const { return textColor_; }
   void SetBackColor(std::int32_t c) { backColor_ = c; }  // used by the next Clear
   std::int32_t BackColor() const { return backColor_; }

@@ -16,7 +16,6 @@
 #include "platform/draw/surface.h"
 #include "platform/qt/dialogs.h"
 
-class QImage;
 class QPainter;
 class QPrinter;
 
@@ -50,13 +49,9 @@ class Printer {
   // the position on the same line after the text.
   void Print(std::string_view text, bool stay = false);
   void PrintText(const QString& text, bool stay = false);
-  double TextWidth(const QString& text) const;  // millimetres, in the current font
-  double TextHeight() const;                    // line height in millimetres
+  double TextHeight() const;  // line height in millimetres
 
   void Line(double x1, double y1, double x2, double y2);
-  // A window's image with its top-left corner at (x, y); widthMm 0 keeps the screen size
-  // (96 pixels to the inch), shrunk to the printable width when wider.
-  void PrintImage(const QImage& image, double x, double y, double widthMm = 0);
   // A recorded drawing with the pane's top-left corner at (x, y), scaled to widthMm by
   // heightMm (heightMm 0: the pane's proportions) and clipped to that box.  Painted as on
   // the screen, but texts stay text and lines, boxes and circles stay shapes.
