@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/numeri.h"
+#include "platform/text.h"
 
 namespace engine {
 
@@ -27,14 +28,6 @@ int32_t ColoreInverso(int32_t colore) {
   const int r = colore & 0xFF, g = (colore >> 8) & 0xFF, b = (colore >> 16) & 0xFF;
   return plat::Rgb(255 - r, 255 - g, 255 - b);
 }
-
-namespace {
-std::string TogliSpazi(const std::string& t) {
-  const std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-}  // namespace
 
 std::string TestoNumero(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
@@ -200,7 +193,7 @@ TestiValoriFinali ValoriFinali(const model::TestataPannello& h, int32_t predispo
     sup.Text(3250, y, cmDx);
     sup.Text(2400, y, sx);
     sup.Text(3950, y, cmSx);
-    for (const std::string* t : {&dx, &sx, &cmDx, &cmSx}) testi[static_cast<std::size_t>(k++)] = TogliSpazi(*t);
+    for (const std::string* t : {&dx, &sx, &cmDx, &cmSx}) testi[static_cast<std::size_t>(k++)] = plat::Trim(*t, " ");
   };
   const int lm = std::clamp(R.LungMaglia, 0, kRangoLimite);
   {
