@@ -59,6 +59,8 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   ASSERT_EQ(Avvia(), 0);
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\P1");
+  // Every control keeps a name of its own, for the tests and for accessibility.
+  EXPECT_EQ(testqt::SenzaNomeProprio(W()), "");
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "MAGLI");
   EXPECT_EQ(Trova<ui::CampoTesto>("Parte")->text(), "DAVANTI");
   EXPECT_EQ(Trova<ui::CampoTesto>("CostinaDx")->text(), "80");

@@ -108,6 +108,7 @@ TEST(Finestra, AvvioEControlli) {
   for (const QFrame* f : w->findChildren<QFrame*>())
     EXPECT_FALSE(f->objectName().isEmpty()) << f->metaObject()->className() << " " << f->parentWidget()->objectName().toStdString();
   for (const QPushButton* b : w->findChildren<QPushButton*>()) EXPECT_FALSE(b->objectName().isEmpty());
+  EXPECT_EQ(testqt::SenzaNomeProprio(*w), "");
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Dati  del telo");
   EXPECT_EQ(w->findChild<QPushButton*>("Command3")->text(), "Grandezza e posizione iniziale");
   EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isEnabled());

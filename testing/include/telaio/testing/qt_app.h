@@ -3,8 +3,14 @@
 // folder per test with the virtual drives pointing into it.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,6 +43,32 @@ inline QString ArtifactsDir() {
   const QString dir = QString::fromLocal8Bit(bin ? bin : ".") + "/artifacts";
   QDir().mkpath(dir);
   return dir;
+}
+
+// The widgets of `w` and of its own windows that a test or a screen reader can't tell
+// apart: each without a name, or with the name of another one of the same window, as
+// "class 'name' in 'parent'".  Qt's own parts (scroll bars, the main window's menu bar and
+// its overflow menu, names beginning with "qt_") are left out.
+inline std::string SenzaNomeProprio(const QWidget& w) {
+  std::string difetti;
+  std::map<const QWidget*, QStringList> visti;  // the names met in each window
+  for (const QWidget* c : w.findChildren<QWidget*>()) {
+    const QString nome = c->objectName();
+    const auto* menu = qobject_cast<const QMenu*>(c);
+    const bool traboccoMenu = menu && menu->title().isEmpty() && qobject_cast<const QMenuBar*>(c->parentWidget());
+    if (nome.startsWith("qt_") || qobject_cast<const QScrollBar*>(c) || qobject_cast<const QMenuBar*>(c) ||
+        traboccoMenu) {
+      continue;
+    }
+    QStringList& finestra = visti[c->parentWidget()->window()];
+    if (nome.isEmpty() || finestra.contains(nome)) {
+      difetti += QString("%1 '%2' in '%3'\n")
+                     .arg(c->metaObject()->className(), nome, c->parentWidget()->objectName())
+                     .toStdString();
+    }
+    finestra << nome;
+  }
+  return difetti;
 }
 
 }  // namespace testqt
