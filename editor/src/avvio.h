@@ -45,4 +45,19 @@ struct FilePannelloLetto {
 // Reads the panel file at `percorso` as start-up does and says what it found.
 FilePannelloLetto LeggiFilePannello(std::string_view percorso);
 
+// The panel of the command line opened at start-up.
+struct AperturaPannello {
+  bool Presente = false;   // something stands at the panel file's path
+  bool Letto = false;      // it was read as the panel
+  std::string Messaggio;   // the critical message to show, "" for none
+  bool Fatale = false;     // the start ends after the message (a function the machine lacks)
+  bool DueColonne = false; // the panel, read or new, has two columns
+};
+
+// Reads the panel file of `linea` into `pannello`.  What was not read leaves a new panel
+// (with the message when the file could not be read or is not a valid panel); a fatal
+// read leaves `pannello` as the reader stopped it.  Otherwise the header is then cleaned up
+// (engine::SistemaTestataLetta).
+AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& linea);
+
 }  // namespace editor

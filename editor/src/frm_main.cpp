@@ -23,7 +23,6 @@
 #include "griglia.h"
 #include "model/aiuti.h"
 #include "model/libreria_binding.h"
-#include "model/sorgente.h"
 #include "platform/files.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
@@ -452,28 +451,13 @@ int frmMain::Form_Load() {
   }
   pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
   TestataDaCampi();  // the window's start texts
-  bool letto = false;
-  const FilePannelloLetto f = LeggiFilePannello(FilePannello(linea_));
-  if (f.Stato == StatoFilePannello::NonLeggibile) {
-    plat::MessaggioCritico(this, kTitolo, plat::QTesto(model::MessaggioPannelloNonValido(linea_.PannelloAperto)));
-  } else if (f.Stato == StatoFilePannello::ConSorgente) {
-    model::RisultatoLettura r = model::LeggiPannello(*pannello_, f.Testo, f.Posizione, linea_.PannelloAperto);
-    if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
-      plat::MessaggioCritico(this, kTitolo, plat::QTesto(r.Messaggio));
-      return 3;
-    }
-    if (!r.Ok()) {
-      plat::MessaggioCritico(this, kTitolo, plat::QTesto(r.Messaggio));
-    } else {
-      letto = true;
-    }
-  }
+  const AperturaPannello a = ApriPannello(*pannello_, linea_);
+  if (!a.Messaggio.empty()) plat::MessaggioCritico(this, kTitolo, plat::QTesto(a.Messaggio));
+  if (a.Fatale) return 3;
   // Whatever stands there and was not read as a panel is replaced only when the user says so.
-  guardia_.Apertura(f.Stato != StatoFilePannello::Assente, letto);
-  if (!letto) pannello_->NuovoPannello();
-  const bool dueColonne = engine::SistemaTestataLetta(*pannello_);
+  guardia_.Apertura(a.Presente, a.Letto);
   CampiDaTestata();
-  MostraColonnaSinistra(dueColonne, dueColonne);
+  MostraColonnaSinistra(a.DueColonne, a.DueColonne);
 
   // Fixed size, centred, caption.
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
