@@ -798,38 +798,29 @@ void frmMain::Elenco_Pannelli_FDD_Click() { ClicElenco(fdd_); }
 void frmMain::RiempiElenco(Elenco& e, const std::vector<std::string>& nomi) {
   e.lista->clear();
   PulisciAnteprima();
-  const bool dischetto = &e == &fdd_;
-  for (const std::string& n : nomi) {
-    e.lista->addItem(plat::QTesto(n));
-    if (n == nomeDaRiselezionare_) {
-      e.lista->setCurrentRow(e.lista->count() - 1);
-      e.lista->currentItem()->setSelected(true);
-      dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
-    }
-  }
+  for (const std::string& n : nomi) e.lista->addItem(plat::QTesto(n));
   e.presenti->setText(QString::number(e.lista->count()));
-  if (e.lista->count() > 0 && nomeDaRiselezionare_ == "\\") {
-    e.lista->clearSelection();
-    e.lista->setCurrentRow(0);
-    e.lista->item(0)->setSelected(true);
+  const int riga = RigaDaRiselezionare(nomi, nomeDaRiselezionare_);
+  nomeDaRiselezionare_.clear();
+  const bool dischetto = &e == &fdd_;
+  if (riga >= 0) {
+    e.lista->setCurrentRow(riga);
+    e.lista->item(riga)->setSelected(true);
     dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
-  }
-  if (e.lista->selectedItems().isEmpty()) {
+  } else {
     // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
     // button acts on a panel that is no longer shown.
     sessione_.ElencoRiletto(dischetto ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino);
     e.selezionati->setText("0");
   }
   MostraPulsanti();
-  nomeDaRiselezionare_.clear();
 }
 
 void frmMain::FiltroCambiato(Elenco& e) {
   const std::string filtro = plat::Cp1252(e.filtro->text());
   e.completa->setEnabled(!filtro.empty());
-  const bool dischetto = &e == &fdd_;
-  const auto nomi = ElencoPannelli(dischetto ? std::string(kDischetto) : sessione_.CartellaArchivio(sessione_.ArchivioCorrente()), filtro);
-  if (dischetto) sessione_.ElencoDischettoLetto(nomi.has_value());
+  const auto nomi =
+      sessione_.LeggiElenco(&e == &fdd_ ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino, filtro);
   RiempiElenco(e, nomi.value_or(std::vector<std::string>{}));
 }
 
@@ -867,23 +858,11 @@ int16_t frmMain::LeggiDischetto() {
   // panel chosen before (perhaps no longer on the floppy) stays on show.
   fdd_.selezionati->setText("0");
   PulisciAnteprima();
-  sessione_.ElencoRiletto(manager::ModoLavoro::Dischetto);
   repaint();
-  nomePlcDischetto_.clear();
-  descrizionePlcDischetto_.clear();
-  const StatoDischetto s = manager::LeggiDischetto(sessione_.Impostazioni(), plat::Cp1252(fdd_.filtro->text()));
-  sessione_.ElencoDischettoLetto(s.Risultato != kDischettoIlleggibile);
+  const StatoDischetto s = sessione_.LeggiDischetto(plat::Cp1252(fdd_.filtro->text()));
   MostraPulsanti();
-  if (s.Risultato == kDischettoIlleggibile) {
-    fdd_.presenti->setText("0");
-    return s.Risultato;
-  }
   for (const std::string& n : s.Pannelli) fdd_.lista->addItem(plat::QTesto(n));
-  fdd_.presenti->setText(QString::number(s.Pannelli.size()));
-  formattaDisco_->setEnabled(true);
-  nomePlcDischetto_ = s.NomePlc;
-  descrizionePlcDischetto_ = s.DescrizionePlc;
-  if (!s.NomePlc.empty()) PlcDischetto(s.NomePlc + " - " + s.DescrizionePlc, true);
+  fdd_.presenti->setText(QString::number(fdd_.lista->count()));
   return s.Risultato;
 }
 
@@ -917,11 +896,9 @@ void frmMain::AggiornaPaginaPlc() {
       plc_->addItem(plat::QTesto(TestoPlc(sessione_.Impostazioni().TabellaPlc[static_cast<std::size_t>(i)])));
     }
   }
-  suDisco_.nome->setText(plat::QTesto(nomePlcDischetto_));
-  suDisco_.descrizione->setText(plat::QTesto(descrizionePlcDischetto_));
-  if (!nomePlcDischetto_.empty()) {
-    MostraDatiFile(suDisco_, LeggiDatiFile(std::string(kDischetto) + nomePlcDischetto_ + ".exe"));
-  }
+  suDisco_.nome->setText(plat::QTesto(sessione_.PlcDelDischetto().Nome));
+  suDisco_.descrizione->setText(plat::QTesto(sessione_.PlcDelDischetto().Descrizione));
+  if (const auto d = sessione_.DatiPlcDischetto()) MostraDatiFile(suDisco_, *d);
 }
 
 void frmMain::MostraDatiFile(const DettagliPlc& dettagli, const DatiFile& d) {

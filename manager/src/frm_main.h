@@ -231,7 +231,6 @@ class frmMain : public QMainWindow, private Interazione {
   std::unique_ptr<manager::Anteprima> anteprima_;
   EsitoNome esitoNome_;
   std::vector<int> plcIndici_;  // the TabellaPlc entry of each item of Plc
-  std::string nomePlcDischetto_, descrizionePlcDischetto_;
   std::vector<std::unique_ptr<plat::Clessidra>> clessidre_;  // Occupato's, nested
 
   // Controls.

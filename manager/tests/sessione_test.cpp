@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -560,4 +561,82 @@ TEST_F(OrdimoSessione, AMoveWhoseSourceCantBeDeletedSaysThePanelWasCopiedButNotR
   EXPECT_EQ(s_.Scopo(), ScopoElencoArchivi::ArchivioDiLavoro);
 }
 
+
+// The entry a panel list read afresh selects: the panel named, the first one after a key
+// in the filter, none for no choice or a name the list no longer shows.
+TEST(OrdimoRiselezione, TheEntryAListReadAfreshSelects) {
+  const std::vector<std::string> nomi = {"ab", "AB", "BETA"};
+  struct Caso {
+    std::string riselezione;
+    std::vector<std::string> nomi;
+    int riga;
+  };
+  const Caso casi[] = {
+      {"BETA", nomi, 2},
+      {"AB", nomi, 1},  // the exact spelling, not the first that differs only by case
+      {"ab", nomi, 0},
+      {"GAMMA", nomi, -1},
+      {"", nomi, -1},
+      {std::string(kPrimoDellElenco), nomi, 0},
+      {std::string(kPrimoDellElenco), {}, -1},
+      {"BETA", {}, -1},
+  };
+  for (const Caso& c : casi) {
+    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga) << c.riselezione << " in " << c.nomi.size();
+  }
+}
+
+// Reading the floppy: the panels the filter lists, its control program beside the list
+// with its file's data, no selection kept, and "Nuovo pannello" only while it can be read.
+TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhenReadable) {
+  s_.LavoraDischetto();
+  for (const char* n : {"ALFA.KN3", "ALBA.KN3", "ZETA.KN3"}) SuFloppy(n, n);
+  SuFloppy("PLC1.exe", "contenuto di PLC1.exe");
+  s_.Selezione(1);
+  ui_.voci.clear();
+  StatoDischetto d = s_.LeggiDischetto("AL");
+  std::sort(d.Pannelli.begin(), d.Pannelli.end());
+  EXPECT_EQ(d.Pannelli, (std::vector<std::string>{"ALBA", "ALFA"}));
+  EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto PLC1 - Standard"}));
+  EXPECT_EQ(s_.PlcDelDischetto().Nome, "PLC1");
+  const auto dati = s_.DatiPlcDischetto();
+  ASSERT_TRUE(dati.has_value());
+  EXPECT_EQ(dati->Dimensione, LeggiDatiFile("a:\\PLC1.exe").Dimensione);
+  EXPECT_FALSE(dati->Data.empty());
+  EXPECT_TRUE(s_.DischettoLeggibile());
+  EXPECT_TRUE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+  EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Edita);  // the selection before the reading
+
+  // A floppy without a known control program: nothing beside the list, no data.
+  fs::remove(drive_.A() / "PLC1.exe");
+  ui_.voci.clear();
+  s_.LeggiDischetto("");
+  EXPECT_TRUE(ui_.Con("PlcDischetto").empty());
+  EXPECT_FALSE(s_.DatiPlcDischetto().has_value());
+
+  // No floppy: unreadable, no "Nuovo pannello", neither from the full reading nor the list's.
+  fs::remove_all(drive_.A());
+  EXPECT_EQ(s_.LeggiDischetto("").Risultato, kDischettoIlleggibile);
+  EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+  fs::create_directories(drive_.A());
+  EXPECT_TRUE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
+  EXPECT_TRUE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+  fs::remove_all(drive_.A());
+  EXPECT_FALSE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
+  EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+}
+
+// Each list reads its own folder: the warehouse the current archive, whatever the work mode.
+TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
+  s_.ArchiviElencati(1);
+  s_.ArchivioCliccato("Estate");
+  s_.LavoraDischetto();
+  SuFloppy("GAMMA.KN3", "g");
+  auto mag = s_.LeggiElenco(ModoLavoro::Magazzino, "");
+  ASSERT_TRUE(mag.has_value());
+  std::sort(mag->begin(), mag->end());
+  EXPECT_EQ(*mag, (std::vector<std::string>{"ALFA", "BETA"}));
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA"}));
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA"}));
+}
 }  // namespace

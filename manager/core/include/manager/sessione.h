@@ -6,13 +6,16 @@
 // floppy format, the control-program change, the floppy's new and edited panels).  The
 // session asks and shows through `Interazione`, which the window implements and a test
 // replaces with a recording stand-in.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "manager/archivi.h"
 #include "manager/configurazione.h"
+#include "manager/dischetto.h"
 #include "manager/operazioni.h"
 
 namespace manager {
@@ -50,6 +53,13 @@ inline constexpr int kProgrammaNonAvviato = -1;
 // The machine folder at start-up: the command line as it stands when it is 5 characters
 // or longer, else the program's own folder; without a closing separator.
 std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma);
+
+// The entry of a panel list read afresh that is selected: the panel `riselezione` names
+// (a new, duplicated or renamed panel, or the current one at "Lista completa"), the first
+// entry when it is kPrimoDellElenco (after a key pressed in the filter), none (-1) when it
+// is empty or names no panel of `nomi`.
+inline constexpr std::string_view kPrimoDellElenco = "\\";  // no panel name holds it
+int RigaDaRiselezionare(const std::vector<std::string>& nomi, std::string_view riselezione);
 
 // How the session asks the user, shows what happened and runs other programs.
 class Interazione {
@@ -138,9 +148,18 @@ class Sessione {
   // The floppy was read with the result of LeggiDischetto: the help error it calls for
   // is shown (or the one on show ended); "Nuovo pannello" follows whether it could be read.
   void DischettoLetto(int16_t risultato);
+  // The floppy read afresh for its list (the panels whose names begin with `filtro`), its
+  // system and its control program: nothing stays selected in the floppy's list, "Nuovo
+  // pannello" follows whether it could be read, and the control program recognised is
+  // shown beside the list.
+  StatoDischetto LeggiDischetto(std::string_view filtro);
   // The floppy's panel list read (false: it could not be read).
   void ElencoDischettoLetto(bool leggibile);
   bool DischettoLeggibile() const { return dischettoLeggibile_; }
+  // The size, date and time of the control program found on the floppy at the last
+  // reading; nullopt when none was recognised.
+  std::optional<DatiFile> DatiPlcDischetto() const;
+  const VocePlc& PlcDelDischetto() const { return plcDischetto_; }
   // The preview frame on the right: nothing under way in the work mode.
   void MostraAnteprima();
 
@@ -173,6 +192,9 @@ class Sessione {
   void Selezione(int selezionati);
   void Anteprima(StatoAnteprima s);
   void ElencoRiletto(ModoLavoro elenco);
+  // The panels of the warehouse's or the floppy's list whose names begin with `filtro`;
+  // nullopt when its folder can't be read (for the floppy, "Nuovo pannello" then waits).
+  std::optional<std::vector<std::string>> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
   StatoAnteprima AnteprimaPannello() const { return anteprima_; }
   // The buttons of the warehouse's or the floppy's list (by default the work mode's).
   PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
@@ -181,6 +203,8 @@ class Sessione {
   // Paths and command lines.
   // The folder of the work mode's list: the current archive's, or the floppy.
   std::string CartellaCorrente() const;
+  // The folder of the warehouse's list (the current archive's) or the floppy's.
+  std::string CartellaElenco(ModoLavoro elenco) const;
   std::string CartellaArchivio(std::string_view archivio) const;
   // The panel `nome` of the work mode's list.
   std::string PercorsoPannello(std::string_view nome) const;
@@ -250,6 +274,7 @@ class Sessione {
   std::string archivioCorrente_;
   std::string archivioScelto_;
   bool dischettoLeggibile_ = false;
+  VocePlc plcDischetto_;  // the floppy's control program (Nome "" when none was recognised)
   // Each list's selection, and whether the preview of its panel failed (its panel can't
   // be run until it is clicked again).
   struct StatoElenco {
