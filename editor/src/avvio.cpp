@@ -106,6 +106,18 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
   }
 }
 
+LineaComando LineaComandoAvvio(std::string_view testo, std::string_view cartellaProgramma) {
+  LineaComando l = LineaComandoPredefinita(cartellaProgramma);
+  if (!plat::Trim(testo).empty()) LeggiLineaComando(testo, l);
+  return l;
+}
+
+std::string MessaggioSenzaPannello(const LineaComando& linea) {
+  if (!plat::Trim(linea.PannelloAperto).empty()) return {};
+  return "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
+         "Contattare l'assistenza tecnica.";
+}
+
 std::string FilePannello(const LineaComando& linea) {
   return linea.CartellaArchivio + "\\" + linea.PannelloAperto + ".Kn3";
 }

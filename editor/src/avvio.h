@@ -24,6 +24,14 @@ LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma);
 // the defaults in `linea`.  A host path ("/home/x/P1") is taken as "Z:\home\x\P1".
 void LeggiLineaComando(std::string_view testo, LineaComando& linea);
 
+// The command line of a start: the defaults of the program's folder, with the values of
+// `testo` over them unless it is blank.
+LineaComando LineaComandoAvvio(std::string_view testo, std::string_view cartellaProgramma);
+
+// The critical message that ends a start whose command line names no panel (a path ending
+// in "\": the panel would be the nameless file ".Kn3"); "" when it names one.
+std::string MessaggioSenzaPannello(const LineaComando& linea);
+
 // The panel file of the command line: CartellaArchivio \ PannelloAperto ".Kn3".
 std::string FilePannello(const LineaComando& linea);
 

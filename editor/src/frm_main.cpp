@@ -46,10 +46,6 @@ const char* const kTitolo = "Trameo";
 const char* const kLibreria = "c:\\brisola\\supporto\\Trameo.dll";
 const char* const kDomandaUscita =
     "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
-// 8-bit text, as the messages of the panel code.
-const char* const kNomeVuoto =
-    "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
-    "Contattare l'assistenza tecnica.";
 
 constexpr long kGrigioTesto = 0x808080;
 // The header frame starts at the window's top; the places of its contents are written in
@@ -436,11 +432,9 @@ int frmMain::Form_Load() {
   uscitaConfermata_ = false;
 
   // The command line, the machine function list, the panel.
-  linea_ = LineaComandoPredefinita(cartellaProgramma_);
-  if (!plat::Trim(lineaComando_).empty()) LeggiLineaComando(lineaComando_, linea_);
-  if (plat::Trim(linea_.PannelloAperto).empty()) {
-    // A path ending in "\": the panel would be the nameless (hidden) file ".Kn3".
-    plat::MessaggioCritico(this, kTitolo, plat::QTesto(kNomeVuoto));
+  linea_ = LineaComandoAvvio(lineaComando_, cartellaProgramma_);
+  if (const std::string m = MessaggioSenzaPannello(linea_); !m.empty()) {
+    plat::MessaggioCritico(this, kTitolo, plat::QTesto(m));
     return 4;
   }
   model::Libreria& lib = model::LibreriaProgramma();

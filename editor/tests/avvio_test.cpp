@@ -57,6 +57,33 @@ TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
   EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 25);
 }
 
+// A start's command line: the program's folder without one; a path ending in "\" names no
+// panel and ends the start with its message.
+TEST_F(Ambiente, AStartsCommandLineAndOneThatNamesNoPanel) {
+  const std::string senzaNome =
+      "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
+      "Contattare l'assistenza tecnica.";
+  struct Caso {
+    const char* linea;
+    const char* pannello;
+    const char* archivio;
+    bool senzaPannello;
+  };
+  const Caso casi[] = {
+      {"", "NUOVO", "C:\\PROG", false},
+      {"   ", "NUOVO", "C:\\PROG", false},
+      {"C:\\M\\ARCH\\P1/320/1/30/3", "P1", "C:\\M\\ARCH", false},
+      {"C:\\M\\ARCH\\/320/1/30/3", "", "C:\\M\\ARCH", true},
+      {"C:\\M\\ARCH\\ /320/1/30/3", "", "C:\\M\\ARCH", true},
+  };
+  for (const Caso& c : casi) {
+    const LineaComando l = editor::LineaComandoAvvio(c.linea, "C:\\PROG");
+    EXPECT_EQ(l.PannelloAperto, c.pannello) << c.linea;
+    EXPECT_EQ(l.CartellaArchivio, c.archivio) << c.linea;
+    EXPECT_EQ(editor::MessaggioSenzaPannello(l), c.senzaPannello ? senzaNome : "") << c.linea;
+  }
+}
+
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   ASSERT_EQ(Avvia(), 0);
   EXPECT_TRUE(critici_.empty());
