@@ -538,7 +538,7 @@ int frmMain::Form_Load() {
   magazzino_->show();
   const int16_t r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
   MostraRiquadri();
-  if (r == -2 || r == -1) {
+  if (r != 0) {
     plat::MessaggioCritico(nullptr, kTitolo, plat::QTesto(Sessione::MessaggioConfigurazione(r)));
     hide();
     return 1;
@@ -555,8 +555,7 @@ int frmMain::Form_Load() {
   }
   sessione_.FineAvvio();
   esperto_->SetChiaveEsperto("0");
-  const bool senzaAiuti = esperto_->LeggiAiuti();
-  esperto_->EspertoN_Click(senzaAiuti ? 2 : sessione_.Impostazioni().ModalitaEsperto);
+  esperto_->EspertoN_Click(sessione_.ModoEspertoAvvio(esperto_->LeggiAiuti()));
   for (QLabel* l : {suDisco_.data2, nuovo_.data2, suDisco_.ora2, suDisco_.dimensione2, nuovo_.ora2,
                     nuovo_.dimensione2, fdd_.valoreTitolo, nuovo_.nome, suDisco_.nome, suDisco_.descrizione}) {
     l->clear();

@@ -129,7 +129,6 @@ class frmMain : public QMainWindow, private Interazione {
   int StatoOperazione() const { return static_cast<int>(sessione_.Stato()); }
   int ScopoElencoArchivi() const { return static_cast<int>(sessione_.Scopo()); }
   const std::string& PercorsoPannello() const { return percorsoPannello_; }
-  const EsitoNome& UltimoNome() const { return esitoNome_; }
   ui::Esperto& Esperto() { return *esperto_; }
   ui::TimerControllo* Timer2() const { return timer2_; }
   std::string ChiaveArchivio() const;

@@ -151,10 +151,7 @@ void frmMain::Picture1_DblClick() {
 }
 
 void frmMain::Stampa_Click() {
-  if (!sessione_.Impostazioni().Stampa.empty()) {
-    sessione_.StampaPannello(percorsoPannello_);
-    return;
-  }
+  if (sessione_.StampaPannello(percorsoPannello_)) return;
   plat::Clessidra c;
   if (StampaRiepilogo) StampaRiepilogo();
 }

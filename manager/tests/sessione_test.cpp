@@ -603,7 +603,6 @@ TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhe
   ASSERT_TRUE(dati.has_value());
   EXPECT_EQ(dati->Dimensione, LeggiDatiFile("a:\\PLC1.exe").Dimensione);
   EXPECT_FALSE(dati->Data.empty());
-  EXPECT_TRUE(s_.DischettoLeggibile());
   EXPECT_TRUE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
   EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Edita);  // the selection before the reading
 
@@ -639,4 +638,24 @@ TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
   EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA"}));
   EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA"}));
 }
+// "Stampa": the print program of the settings on the panel; without one the session starts
+// nothing and leaves the window to print its own report.
+TEST_F(OrdimoSessione, PrintRunsTheSettingsProgramOrLeavesItToTheWindow) {
+  EXPECT_TRUE(s_.StampaPannello("C:\\TELAIO\\Estate\\ALFA.KN3"));
+  EXPECT_EQ(ui_.Con("Esegui").size(), 1u);
+  ui_.voci.clear();
+  s_.Impostazioni().Stampa.clear();
+  EXPECT_FALSE(s_.StampaPannello("C:\\TELAIO\\Estate\\ALFA.KN3"));
+  EXPECT_TRUE(ui_.voci.empty());
+}
+
+// The help mode at start-up: the settings' one, the balloons when the help file is missing.
+TEST_F(OrdimoSessione, StartUpHelpModeFallsBackToBalloonsWithoutHelpFile) {
+  for (const int modo : {0, 1, 3}) {
+    s_.Impostazioni().ModalitaEsperto = modo;
+    EXPECT_EQ(s_.ModoEspertoAvvio(false), modo);
+    EXPECT_EQ(s_.ModoEspertoAvvio(true), 2);
+  }
+}
+
 }  // namespace

@@ -491,8 +491,10 @@ void Sessione::SimulaPannello(const std::string& percorso) {
   AvviaSulPannello(cfg_.Simulatore, percorso, false, "Errore_Simulatore_Pannello");
 }
 
-void Sessione::StampaPannello(const std::string& percorso) {
+bool Sessione::StampaPannello(const std::string& percorso) {
+  if (cfg_.Stampa.empty()) return false;
   AvviaSulPannello(cfg_.Stampa, percorso, true, "Errore_Stampa_Pannello");
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------

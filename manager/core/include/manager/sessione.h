@@ -136,6 +136,9 @@ class Sessione {
   Configurazione& Impostazioni() { return cfg_; }
   // The end of start-up: the warehouse page, nothing under way.
   void FineAvvio();
+  // The help mode the window opens in: the settings' ModalitaEsperto, or the balloons
+  // (mode 2) when the help file is missing.
+  int ModoEspertoAvvio(bool senzaAiuti) const { return senzaAiuti ? 2 : cfg_.ModalitaEsperto; }
 
   ModoLavoro Modo() const { return modo_; }
   StatoOperazione Stato() const { return stato_; }
@@ -155,7 +158,6 @@ class Sessione {
   StatoDischetto LeggiDischetto(std::string_view filtro);
   // The floppy's panel list read (false: it could not be read).
   void ElencoDischettoLetto(bool leggibile);
-  bool DischettoLeggibile() const { return dischettoLeggibile_; }
   // The size, date and time of the control program found on the floppy at the last
   // reading; nullopt when none was recognised.
   std::optional<DatiFile> DatiPlcDischetto() const;
@@ -163,12 +165,10 @@ class Sessione {
   // The preview frame on the right: nothing under way in the work mode.
   void MostraAnteprima();
 
-  // Archives.  The current archive (whose panels the warehouse lists) and the one the
-  // archive list has selected.
+  // Archives.  How many the archive list shows, and the current archive (whose panels the
+  // warehouse lists).
   void ArchiviElencati(int quanti);
-  int NumeroArchivi() const { return numeroArchivi_; }
   const std::string& ArchivioCorrente() const { return archivioCorrente_; }
-  const std::string& ArchivioScelto() const { return archivioScelto_; }
   void SelezionaArchivio();      // "Seleziona archivio"
   void SpostaPannelli();         // "Sposta pannelli"
   void CopiaPannelli();          // "Copia pannelli" of the work mode's list
@@ -234,7 +234,8 @@ class Sessione {
   // program.  Only a program that could not start is a failure.
   void LavoraPannello(const std::string& percorso);
   void SimulaPannello(const std::string& percorso);
-  void StampaPannello(const std::string& percorso);
+  // False when the settings name no print program: the window prints its own report.
+  bool StampaPannello(const std::string& percorso);
 
   // The control-program page.
   void AperturaFormato();   // "Formatta dischetto"
