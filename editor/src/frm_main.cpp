@@ -533,7 +533,7 @@ std::string frmMain::ChiaveContesto() const {
   const bool riga = pannello_ && pannello_->Righe.LineaSelezionata != -1;
   const bool voce = listaComandi_->currentRow() >= 0 && listaComandi_->currentItem() &&
                     listaComandi_->currentItem()->isSelected();
-  return std::to_string((riga ? 2 : 0) + (voce ? 1 : 0));
+  return engine::ChiaveContesto(riga, voce);
 }
 
 // ---------------------------------------------------------------------------------------
