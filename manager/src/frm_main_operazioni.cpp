@@ -104,10 +104,6 @@ void frmMain::DopoOperazioneArchivi() {
 void frmMain::Copia_Click() {
   sessione_.CopiaSuArchivio(Selezionati(ElencoModo().lista));
   DopoOperazioneArchivi();
-  if (sessione_.Modo() == manager::ModoLavoro::Dischetto) {
-    sessione_.MostraAnteprima();
-    MostraRiquadri();
-  }
 }
 
 void frmMain::Sposta_Click() {

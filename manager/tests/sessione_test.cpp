@@ -658,4 +658,23 @@ TEST_F(OrdimoSessione, StartUpHelpModeFallsBackToBalloonsWithoutHelpFile) {
   }
 }
 
+// A copy from the floppy to an archive ends, as one from the warehouse, on the work mode's
+// preview: the floppy's, with nothing under way.
+TEST_F(OrdimoSessione, ACopyFromTheFloppyEndsOnTheFloppysPreview) {
+  s_.ArchiviElencati(2);
+  s_.ArchivioCliccato("Estate");
+  s_.FineAvvio();
+  s_.LavoraDischetto();
+  SuFloppy("GAMMA.KN3", "g");
+  s_.CopiaPannelli();
+  s_.ArchivioCliccato("Inverno");
+  fs::create_directories(drive_.C("TELAIO/Inverno"));
+  ASSERT_EQ(s_.Stato(), StatoOperazione::CopiaConDestinazione);
+  s_.CopiaSuArchivio({"GAMMA"});
+  EXPECT_EQ(Leggi("TELAIO/Inverno/GAMMA.KN3"), "g");
+  EXPECT_EQ(s_.Riquadro(), RiquadroDestro::Anteprima);
+  EXPECT_EQ(s_.Stato(), StatoOperazione::Dischetto);
+  EXPECT_EQ(s_.Scopo(), ScopoElencoArchivi::ArchivioDiLavoro);
+}
+
 }  // namespace

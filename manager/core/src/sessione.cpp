@@ -202,7 +202,7 @@ void Sessione::FineOperazioneArchivi() {
   PaginaArchivi& p = paginaArchivi_;
   p.Rinomina.Visibile = p.Aggiungi.Visibile = p.Rimuovi.Visibile = true;
   p.Copia.Visibile = p.Sposta.Visibile = p.CopiaSuDisco.Visibile = false;
-  if (modo_ == ModoLavoro::Magazzino) MostraAnteprima();
+  MostraAnteprima();
 }
 
 // The outcome of adding or renaming an archive, shown: true when it was made.

@@ -177,7 +177,8 @@ class Sessione {
   bool ArchivioCliccato(const std::string& nome);
   bool DestinazioneValida() const;
   void Abbandona();  // "Annulla operazione"
-  // After copy, move and copy to floppy: back to choosing the archive to work in.
+  // After copy, move and copy to floppy: the archive list chooses the archive to work in
+  // again, and the work mode's preview comes back.
   void FineOperazioneArchivi();
   const PaginaArchivi& Archivi() const { return paginaArchivi_; }
   // "Aggiungi", "Rinomina" and "Rimuovi" with the name typed or selected: true when the
