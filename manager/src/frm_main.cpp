@@ -719,12 +719,12 @@ bool frmMain::MostraNome(frmNuovo::Impostazione imp) {
   return esitoNome_.NomeConfermato;
 }
 
-// A name typed in the archive dialog for `operazione` (1 new, 3 rename of `vecchio`).
-std::optional<std::string> frmMain::ChiediNomeArchivio(int operazione, const std::string& vecchio) {
+// A name typed in the archive dialog for a new archive or the rename of `vecchio`.
+std::optional<std::string> frmMain::ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio) {
   frmNuovo::Impostazione imp;
   imp.tipo = frmNuovo::Tipo::Archivio;
-  imp.operazione = operazione;
-  imp.nomeRiferimento = operazione == 1 ? sessione_.CartellaTelaio() : vecchio;
+  imp.operazione = static_cast<int>(richiesta);
+  imp.nomeRiferimento = richiesta == RichiestaNome::Nuovo ? sessione_.CartellaTelaio() : vecchio;
   imp.vecchioNome = vecchio;
   imp.lunghezzaMassima = sessione_.Impostazioni().LunghezzaNomeArchivio;
   if (!MostraNome(imp)) return std::nullopt;
@@ -744,14 +744,14 @@ void frmMain::ArchiviRiletti(const std::string& nome) {
 }
 
 void frmMain::Aggiungi_Archivio_Click() {
-  const auto nome = ChiediNomeArchivio(1, {});
+  const auto nome = ChiediNomeArchivio(RichiestaNome::Nuovo, {});
   if (nome && sessione_.AggiungiArchivio(*nome)) ArchiviRiletti(*nome);
 }
 
 void frmMain::Rinomina_Archivio_Click() {
   const std::string vecchio = ArchivioSelezionato();
   if (vecchio.empty()) return;
-  const auto nome = ChiediNomeArchivio(3, vecchio);
+  const auto nome = ChiediNomeArchivio(RichiestaNome::Rinomina, vecchio);
   if (nome && sessione_.RinominaArchivio(vecchio, *nome)) ArchiviRiletti(*nome);
 }
 

@@ -204,9 +204,11 @@ class frmMain : public QMainWindow, private Interazione {
   void SelezionaArchivio(const std::string& nome);
   std::string ArchivioSelezionato() const;
   bool MostraNome(frmNuovo::Impostazione imp);
-  std::optional<std::string> ChiediNomeArchivio(int operazione, const std::string& vecchio);
+  // What a name is asked for: frmNuovo's operation number.
+  enum class RichiestaNome { Nuovo = 1, Duplica = 2, Rinomina = 3 };
+  std::optional<std::string> ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio);
   void ArchiviRiletti(const std::string& nome);
-  bool ChiediNomePannello(int operazione, const std::string& riferimento);
+  bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);
   void ClicElenco(const Elenco& e);
   void RiempiElenco(Elenco& e, const std::vector<std::string>& nomi);
   void FiltroCambiato(Elenco& e);
