@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/testata.h"
 #include "model/numeri.h"
 #include "model/sorgente.h"
 #include "platform/files.h"
@@ -105,6 +106,18 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
   }
 }
 
+LineaComando LineaComandoAvvio(std::string_view testo, std::string_view cartellaProgramma) {
+  LineaComando l = LineaComandoPredefinita(cartellaProgramma);
+  if (!plat::Trim(testo).empty()) LeggiLineaComando(testo, l);
+  return l;
+}
+
+std::string MessaggioSenzaPannello(const LineaComando& linea) {
+  if (!plat::Trim(linea.PannelloAperto).empty()) return {};
+  return "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
+         "Contattare l'assistenza tecnica.";
+}
+
 std::string FilePannello(const LineaComando& linea) {
   return linea.CartellaArchivio + "\\" + linea.PannelloAperto + ".Kn3";
 }
@@ -123,6 +136,26 @@ FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
   f.Stato = pos ? StatoFilePannello::ConSorgente : StatoFilePannello::SenzaSorgente;
   f.Posizione = pos.value_or(0);
   return f;
+}
+
+AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& linea) {
+  AperturaPannello a;
+  const FilePannelloLetto f = LeggiFilePannello(FilePannello(linea));
+  a.Presente = f.Stato != StatoFilePannello::Assente;
+  if (f.Stato == StatoFilePannello::NonLeggibile) {
+    a.Messaggio = model::MessaggioPannelloNonValido(linea.PannelloAperto);
+  } else if (f.Stato == StatoFilePannello::ConSorgente) {
+    const model::RisultatoLettura r = model::LeggiPannello(pannello, f.Testo, f.Posizione, linea.PannelloAperto);
+    a.Letto = r.Ok();
+    if (!a.Letto) a.Messaggio = r.Messaggio;
+    if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
+      a.Fatale = true;
+      return a;
+    }
+  }
+  if (!a.Letto) pannello.NuovoPannello();
+  a.DueColonne = engine::SistemaTestataLetta(pannello);
+  return a;
 }
 
 }  // namespace editor

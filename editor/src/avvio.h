@@ -24,6 +24,14 @@ LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma);
 // the defaults in `linea`.  A host path ("/home/x/P1") is taken as "Z:\home\x\P1".
 void LeggiLineaComando(std::string_view testo, LineaComando& linea);
 
+// The command line of a start: the defaults of the program's folder, with the values of
+// `testo` over them unless it is blank.
+LineaComando LineaComandoAvvio(std::string_view testo, std::string_view cartellaProgramma);
+
+// The critical message that ends a start whose command line names no panel (a path ending
+// in "\": the panel would be the nameless file ".Kn3"); "" when it names one.
+std::string MessaggioSenzaPannello(const LineaComando& linea);
+
 // The panel file of the command line: CartellaArchivio \ PannelloAperto ".Kn3".
 std::string FilePannello(const LineaComando& linea);
 
@@ -44,5 +52,20 @@ struct FilePannelloLetto {
 
 // Reads the panel file at `percorso` as start-up does and says what it found.
 FilePannelloLetto LeggiFilePannello(std::string_view percorso);
+
+// The panel of the command line opened at start-up.
+struct AperturaPannello {
+  bool Presente = false;   // something stands at the panel file's path
+  bool Letto = false;      // it was read as the panel
+  std::string Messaggio;   // the critical message to show, "" for none
+  bool Fatale = false;     // the start ends after the message (a function the machine lacks)
+  bool DueColonne = false; // the panel, read or new, has two columns
+};
+
+// Reads the panel file of `linea` into `pannello`.  What was not read leaves a new panel
+// (with the message when the file could not be read or is not a valid panel); a fatal
+// read leaves `pannello` as the reader stopped it.  Otherwise the header is then cleaned up
+// (engine::SistemaTestataLetta).
+AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& linea);
 
 }  // namespace editor

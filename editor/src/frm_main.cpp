@@ -23,7 +23,6 @@
 #include "griglia.h"
 #include "model/aiuti.h"
 #include "model/libreria_binding.h"
-#include "model/sorgente.h"
 #include "platform/files.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
@@ -47,10 +46,6 @@ const char* const kTitolo = "Trameo";
 const char* const kLibreria = "c:\\brisola\\supporto\\Trameo.dll";
 const char* const kDomandaUscita =
     "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
-// 8-bit text, as the messages of the panel code.
-const char* const kNomeVuoto =
-    "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
-    "Contattare l'assistenza tecnica.";
 
 constexpr long kGrigioTesto = 0x808080;
 // The header frame starts at the window's top; the places of its contents are written in
@@ -437,11 +432,9 @@ int frmMain::Form_Load() {
   uscitaConfermata_ = false;
 
   // The command line, the machine function list, the panel.
-  linea_ = LineaComandoPredefinita(cartellaProgramma_);
-  if (!plat::Trim(lineaComando_).empty()) LeggiLineaComando(lineaComando_, linea_);
-  if (plat::Trim(linea_.PannelloAperto).empty()) {
-    // A path ending in "\": the panel would be the nameless (hidden) file ".Kn3".
-    plat::MessaggioCritico(this, kTitolo, plat::QTesto(kNomeVuoto));
+  linea_ = LineaComandoAvvio(lineaComando_, cartellaProgramma_);
+  if (const std::string m = MessaggioSenzaPannello(linea_); !m.empty()) {
+    plat::MessaggioCritico(this, kTitolo, plat::QTesto(m));
     return 4;
   }
   model::Libreria& lib = model::LibreriaProgramma();
@@ -452,28 +445,13 @@ int frmMain::Form_Load() {
   }
   pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
   TestataDaCampi();  // the window's start texts
-  bool letto = false;
-  const FilePannelloLetto f = LeggiFilePannello(FilePannello(linea_));
-  if (f.Stato == StatoFilePannello::NonLeggibile) {
-    plat::MessaggioCritico(this, kTitolo, plat::QTesto(model::MessaggioPannelloNonValido(linea_.PannelloAperto)));
-  } else if (f.Stato == StatoFilePannello::ConSorgente) {
-    model::RisultatoLettura r = model::LeggiPannello(*pannello_, f.Testo, f.Posizione, linea_.PannelloAperto);
-    if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
-      plat::MessaggioCritico(this, kTitolo, plat::QTesto(r.Messaggio));
-      return 3;
-    }
-    if (!r.Ok()) {
-      plat::MessaggioCritico(this, kTitolo, plat::QTesto(r.Messaggio));
-    } else {
-      letto = true;
-    }
-  }
+  const AperturaPannello a = ApriPannello(*pannello_, linea_);
+  if (!a.Messaggio.empty()) plat::MessaggioCritico(this, kTitolo, plat::QTesto(a.Messaggio));
+  if (a.Fatale) return 3;
   // Whatever stands there and was not read as a panel is replaced only when the user says so.
-  guardia_.Apertura(f.Stato != StatoFilePannello::Assente, letto);
-  if (!letto) pannello_->NuovoPannello();
-  const bool dueColonne = engine::SistemaTestataLetta(*pannello_);
+  guardia_.Apertura(a.Presente, a.Letto);
   CampiDaTestata();
-  MostraColonnaSinistra(dueColonne, dueColonne);
+  MostraColonnaSinistra(a.DueColonne, a.DueColonne);
 
   // Fixed size, centred, caption.
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
@@ -555,7 +533,7 @@ std::string frmMain::ChiaveContesto() const {
   const bool riga = pannello_ && pannello_->Righe.LineaSelezionata != -1;
   const bool voce = listaComandi_->currentRow() >= 0 && listaComandi_->currentItem() &&
                     listaComandi_->currentItem()->isSelected();
-  return std::to_string((riga ? 2 : 0) + (voce ? 1 : 0));
+  return engine::ChiaveContesto(riga, voce);
 }
 
 // ---------------------------------------------------------------------------------------

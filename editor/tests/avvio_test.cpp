@@ -15,6 +15,8 @@
 #include "ambiente.h"
 #include "avvio.h"
 #include "griglia.h"
+#include "model/funzioni.h"
+#include "model/libreria_binding.h"
 #include "platform/qt/picture.h"
 #include "ui/campo.h"
 #include "ui/esperto.h"
@@ -53,6 +55,33 @@ TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
   EXPECT_EQ(l.PannelloAperto, "P9");
   EXPECT_EQ(l.CartellaTelaio, "Z:\\srv\\macchina");
   EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 25);
+}
+
+// A start's command line: the program's folder without one; a path ending in "\" names no
+// panel and ends the start with its message.
+TEST_F(Ambiente, AStartsCommandLineAndOneThatNamesNoPanel) {
+  const std::string senzaNome =
+      "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
+      "Contattare l'assistenza tecnica.";
+  struct Caso {
+    const char* linea;
+    const char* pannello;
+    const char* archivio;
+    bool senzaPannello;
+  };
+  const Caso casi[] = {
+      {"", "NUOVO", "C:\\PROG", false},
+      {"   ", "NUOVO", "C:\\PROG", false},
+      {"C:\\M\\ARCH\\P1/320/1/30/3", "P1", "C:\\M\\ARCH", false},
+      {"C:\\M\\ARCH\\/320/1/30/3", "", "C:\\M\\ARCH", true},
+      {"C:\\M\\ARCH\\ /320/1/30/3", "", "C:\\M\\ARCH", true},
+  };
+  for (const Caso& c : casi) {
+    const LineaComando l = editor::LineaComandoAvvio(c.linea, "C:\\PROG");
+    EXPECT_EQ(l.PannelloAperto, c.pannello) << c.linea;
+    EXPECT_EQ(l.CartellaArchivio, c.archivio) << c.linea;
+    EXPECT_EQ(editor::MessaggioSenzaPannello(l), c.senzaPannello ? senzaNome : "") << c.linea;
+  }
 }
 
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
@@ -256,6 +285,69 @@ TEST_F(Ambiente, HeaderFieldsRefuseControlCharacters) {
   const std::string file = LeggiFileHost("M/ARCH/P1.KN3");
   const std::string testata = file.substr(0, file.find('\x1A'));
   EXPECT_TRUE(testata.starts_with("MAGL- 42 DIETRO----,320D,12------,1,")) << testata;
+}
+
+// Start-up's opening of the panel file, without the window: what it read, the message it
+// gives, whether the start ends there, and the panel left for the window.
+TEST_F(Ambiente, OpeningThePanelFileDecidesReadMessageAndEnd) {
+  // The core's texts are Windows-1252.
+  const std::string nonValido = "Il file P1.KN3 non \xE8 un pannello valido.";
+  Testata dueColonne;
+  dueColonne.predisposizione = "2";
+  dueColonne.costinaSx = "90";
+  dueColonne.scolloSx = "1";
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    bool presente, letto, fatale;
+    std::string messaggio;
+    bool dueColonne = false;
+  };
+  const std::vector<Caso> casi = {
+      {"a valid panel", [] {}, true, true, false, ""},
+      {"a valid panel of two columns",
+       [&] { ScriviPannello(Sorgente(dueColonne, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")})); },
+       true, true, false, "", true},
+      {"no file", [this] { std::filesystem::remove(Host("M/ARCH/P1.KN3")); }, false, false, false, ""},
+      {"a file without the marker", [this] { ScriviFile("M/ARCH/P1.KN3", "qualcosa"); }, true, false, false, ""},
+      {"an invalid panel", [this] { ScriviPannello("SORGENTE.KN3\r\ntipo senza fine riga"); }, true, false, false,
+       nonValido},
+      {"not a regular file",
+       [this] {
+         std::filesystem::remove(Host("M/ARCH/P1.KN3"));
+         ASSERT_EQ(::mkfifo(Host("M/ARCH/P1.KN3").c_str(), 0600), 0);
+       },
+       true, false, false, nonValido},
+      {"a function the machine lacks",
+       [this] { ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("ALTRO"), LineaRiga("maglione", "1", "1")})); },
+       true, false, true, "La funzione 'MAGLIONE' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica."},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    c.prepara();
+    editor::LineaComando linea = editor::LineaComandoPredefinita("C:\\M");
+    editor::LeggiLineaComando("C:\\M\\ARCH\\P1/320/1/30/3", linea);
+    model::ElencoFunzioni elenco;
+    model::Libreria& lib = model::LibreriaProgramma();
+    ASSERT_TRUE(model::CaricaFunzioniMacchina(elenco, lib, linea.CartellaTelaio).Ok());
+    model::Pannello p(lib, elenco, linea.Parametri, model::ModoPannello::Editor);
+    const editor::AperturaPannello a = editor::ApriPannello(p, linea);
+    EXPECT_EQ(a.Presente, c.presente);
+    EXPECT_EQ(a.Letto, c.letto);
+    EXPECT_EQ(a.Fatale, c.fatale);
+    EXPECT_EQ(a.Messaggio, c.messaggio);
+    EXPECT_EQ(a.DueColonne, c.dueColonne);
+    // What was not read leaves a new panel: its one row.
+    if (!c.letto && !c.fatale) {
+      EXPECT_EQ(p.Righe.NumeroRighe, 1);
+    }
+    if (c.letto) {
+      EXPECT_GT(p.Righe.NumeroRighe, 1);
+    }
+    std::filesystem::remove(Host("M/ARCH/P1.KN3"));  // a pipe would hold up the next set-up
+    TearDown();
+  }
 }
 
 TEST_F(Ambiente, AnInvalidPanelIsReportedAndStartsAnew) {

@@ -538,7 +538,7 @@ int frmMain::Form_Load() {
   magazzino_->show();
   const int16_t r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
   MostraRiquadri();
-  if (r == -2 || r == -1) {
+  if (r != 0) {
     plat::MessaggioCritico(nullptr, kTitolo, plat::QTesto(Sessione::MessaggioConfigurazione(r)));
     hide();
     return 1;
@@ -555,8 +555,7 @@ int frmMain::Form_Load() {
   }
   sessione_.FineAvvio();
   esperto_->SetChiaveEsperto("0");
-  const bool senzaAiuti = esperto_->LeggiAiuti();
-  esperto_->EspertoN_Click(senzaAiuti ? 2 : sessione_.Impostazioni().ModalitaEsperto);
+  esperto_->EspertoN_Click(sessione_.ModoEspertoAvvio(esperto_->LeggiAiuti()));
   for (QLabel* l : {suDisco_.data2, nuovo_.data2, suDisco_.ora2, suDisco_.dimensione2, nuovo_.ora2,
                     nuovo_.dimensione2, fdd_.valoreTitolo, nuovo_.nome, suDisco_.nome, suDisco_.descrizione}) {
     l->clear();
@@ -720,12 +719,12 @@ bool frmMain::MostraNome(frmNuovo::Impostazione imp) {
   return esitoNome_.NomeConfermato;
 }
 
-// A name typed in the archive dialog for `operazione` (1 new, 3 rename of `vecchio`).
-std::optional<std::string> frmMain::ChiediNomeArchivio(int operazione, const std::string& vecchio) {
+// A name typed in the archive dialog for a new archive or the rename of `vecchio`.
+std::optional<std::string> frmMain::ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio) {
   frmNuovo::Impostazione imp;
   imp.tipo = frmNuovo::Tipo::Archivio;
-  imp.operazione = operazione;
-  imp.nomeRiferimento = operazione == 1 ? sessione_.CartellaTelaio() : vecchio;
+  imp.operazione = static_cast<int>(richiesta);
+  imp.nomeRiferimento = richiesta == RichiestaNome::Nuovo ? sessione_.CartellaTelaio() : vecchio;
   imp.vecchioNome = vecchio;
   imp.lunghezzaMassima = sessione_.Impostazioni().LunghezzaNomeArchivio;
   if (!MostraNome(imp)) return std::nullopt;
@@ -745,14 +744,14 @@ void frmMain::ArchiviRiletti(const std::string& nome) {
 }
 
 void frmMain::Aggiungi_Archivio_Click() {
-  const auto nome = ChiediNomeArchivio(1, {});
+  const auto nome = ChiediNomeArchivio(RichiestaNome::Nuovo, {});
   if (nome && sessione_.AggiungiArchivio(*nome)) ArchiviRiletti(*nome);
 }
 
 void frmMain::Rinomina_Archivio_Click() {
   const std::string vecchio = ArchivioSelezionato();
   if (vecchio.empty()) return;
-  const auto nome = ChiediNomeArchivio(3, vecchio);
+  const auto nome = ChiediNomeArchivio(RichiestaNome::Rinomina, vecchio);
   if (nome && sessione_.RinominaArchivio(vecchio, *nome)) ArchiviRiletti(*nome);
 }
 
@@ -798,38 +797,29 @@ void frmMain::Elenco_Pannelli_FDD_Click() { ClicElenco(fdd_); }
 void frmMain::RiempiElenco(Elenco& e, const std::vector<std::string>& nomi) {
   e.lista->clear();
   PulisciAnteprima();
-  const bool dischetto = &e == &fdd_;
-  for (const std::string& n : nomi) {
-    e.lista->addItem(plat::QTesto(n));
-    if (n == nomeDaRiselezionare_) {
-      e.lista->setCurrentRow(e.lista->count() - 1);
-      e.lista->currentItem()->setSelected(true);
-      dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
-    }
-  }
+  for (const std::string& n : nomi) e.lista->addItem(plat::QTesto(n));
   e.presenti->setText(QString::number(e.lista->count()));
-  if (e.lista->count() > 0 && nomeDaRiselezionare_ == "\\") {
-    e.lista->clearSelection();
-    e.lista->setCurrentRow(0);
-    e.lista->item(0)->setSelected(true);
+  const int riga = RigaDaRiselezionare(nomi, nomeDaRiselezionare_);
+  nomeDaRiselezionare_.clear();
+  const bool dischetto = &e == &fdd_;
+  if (riga >= 0) {
+    e.lista->setCurrentRow(riga);
+    e.lista->item(riga)->setSelected(true);
     dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
-  }
-  if (e.lista->selectedItems().isEmpty()) {
+  } else {
     // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
     // button acts on a panel that is no longer shown.
     sessione_.ElencoRiletto(dischetto ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino);
     e.selezionati->setText("0");
   }
   MostraPulsanti();
-  nomeDaRiselezionare_.clear();
 }
 
 void frmMain::FiltroCambiato(Elenco& e) {
   const std::string filtro = plat::Cp1252(e.filtro->text());
   e.completa->setEnabled(!filtro.empty());
-  const bool dischetto = &e == &fdd_;
-  const auto nomi = ElencoPannelli(dischetto ? std::string(kDischetto) : sessione_.CartellaArchivio(sessione_.ArchivioCorrente()), filtro);
-  if (dischetto) sessione_.ElencoDischettoLetto(nomi.has_value());
+  const auto nomi =
+      sessione_.LeggiElenco(&e == &fdd_ ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino, filtro);
   RiempiElenco(e, nomi.value_or(std::vector<std::string>{}));
 }
 
@@ -867,23 +857,11 @@ int16_t frmMain::LeggiDischetto() {
   // panel chosen before (perhaps no longer on the floppy) stays on show.
   fdd_.selezionati->setText("0");
   PulisciAnteprima();
-  sessione_.ElencoRiletto(manager::ModoLavoro::Dischetto);
   repaint();
-  nomePlcDischetto_.clear();
-  descrizionePlcDischetto_.clear();
-  const StatoDischetto s = manager::LeggiDischetto(sessione_.Impostazioni(), plat::Cp1252(fdd_.filtro->text()));
-  sessione_.ElencoDischettoLetto(s.Risultato != kDischettoIlleggibile);
+  const StatoDischetto s = sessione_.LeggiDischetto(plat::Cp1252(fdd_.filtro->text()));
   MostraPulsanti();
-  if (s.Risultato == kDischettoIlleggibile) {
-    fdd_.presenti->setText("0");
-    return s.Risultato;
-  }
   for (const std::string& n : s.Pannelli) fdd_.lista->addItem(plat::QTesto(n));
-  fdd_.presenti->setText(QString::number(s.Pannelli.size()));
-  formattaDisco_->setEnabled(true);
-  nomePlcDischetto_ = s.NomePlc;
-  descrizionePlcDischetto_ = s.DescrizionePlc;
-  if (!s.NomePlc.empty()) PlcDischetto(s.NomePlc + " - " + s.DescrizionePlc, true);
+  fdd_.presenti->setText(QString::number(fdd_.lista->count()));
   return s.Risultato;
 }
 
@@ -917,11 +895,9 @@ void frmMain::AggiornaPaginaPlc() {
       plc_->addItem(plat::QTesto(TestoPlc(sessione_.Impostazioni().TabellaPlc[static_cast<std::size_t>(i)])));
     }
   }
-  suDisco_.nome->setText(plat::QTesto(nomePlcDischetto_));
-  suDisco_.descrizione->setText(plat::QTesto(descrizionePlcDischetto_));
-  if (!nomePlcDischetto_.empty()) {
-    MostraDatiFile(suDisco_, LeggiDatiFile(std::string(kDischetto) + nomePlcDischetto_ + ".exe"));
-  }
+  suDisco_.nome->setText(plat::QTesto(sessione_.PlcDelDischetto().Nome));
+  suDisco_.descrizione->setText(plat::QTesto(sessione_.PlcDelDischetto().Descrizione));
+  if (const auto d = sessione_.DatiPlcDischetto()) MostraDatiFile(suDisco_, *d);
 }
 
 void frmMain::MostraDatiFile(const DettagliPlc& dettagli, const DatiFile& d) {

@@ -129,7 +129,6 @@ class frmMain : public QMainWindow, private Interazione {
   int StatoOperazione() const { return static_cast<int>(sessione_.Stato()); }
   int ScopoElencoArchivi() const { return static_cast<int>(sessione_.Scopo()); }
   const std::string& PercorsoPannello() const { return percorsoPannello_; }
-  const EsitoNome& UltimoNome() const { return esitoNome_; }
   ui::Esperto& Esperto() { return *esperto_; }
   ui::TimerControllo* Timer2() const { return timer2_; }
   std::string ChiaveArchivio() const;
@@ -205,9 +204,11 @@ class frmMain : public QMainWindow, private Interazione {
   void SelezionaArchivio(const std::string& nome);
   std::string ArchivioSelezionato() const;
   bool MostraNome(frmNuovo::Impostazione imp);
-  std::optional<std::string> ChiediNomeArchivio(int operazione, const std::string& vecchio);
+  // What a name is asked for: frmNuovo's operation number.
+  enum class RichiestaNome { Nuovo = 1, Duplica = 2, Rinomina = 3 };
+  std::optional<std::string> ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio);
   void ArchiviRiletti(const std::string& nome);
-  bool ChiediNomePannello(int operazione, const std::string& riferimento);
+  bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);
   void ClicElenco(const Elenco& e);
   void RiempiElenco(Elenco& e, const std::vector<std::string>& nomi);
   void FiltroCambiato(Elenco& e);
@@ -231,7 +232,6 @@ class frmMain : public QMainWindow, private Interazione {
   std::unique_ptr<manager::Anteprima> anteprima_;
   EsitoNome esitoNome_;
   std::vector<int> plcIndici_;  // the TabellaPlc entry of each item of Plc
-  std::string nomePlcDischetto_, descrizionePlcDischetto_;
   std::vector<std::unique_ptr<plat::Clessidra>> clessidre_;  // Occupato's, nested
 
   // Controls.

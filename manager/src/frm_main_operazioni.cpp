@@ -12,13 +12,13 @@
 
 namespace manager {
 
-bool frmMain::ChiediNomePannello(int operazione, const std::string& riferimento) {
+bool frmMain::ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento) {
   frmNuovo::Impostazione imp;
   imp.tipo = frmNuovo::Tipo::Pannello;
-  imp.operazione = operazione;
+  imp.operazione = static_cast<int>(richiesta);
   imp.dischetto = sessione_.Modo() == manager::ModoLavoro::Dischetto;
   imp.nomeRiferimento = riferimento;
-  if (operazione == 3) imp.vecchioNome = riferimento;
+  if (richiesta == RichiestaNome::Rinomina) imp.vecchioNome = riferimento;
   imp.lunghezzaMassima = sessione_.Impostazioni().LunghezzaNomePannello;
   const bool ok = MostraNome(imp);
   repaint();
@@ -31,7 +31,7 @@ bool frmMain::ChiediNomePannello(int operazione, const std::string& riferimento)
 void frmMain::NuovoPannello(bool dischetto) {
   sessione_.MostraAnteprima();
   MostraRiquadri();
-  if (!ChiediNomePannello(1, dischetto ? std::string() : sessione_.ArchivioCorrente())) return;
+  if (!ChiediNomePannello(RichiestaNome::Nuovo, dischetto ? std::string() : sessione_.ArchivioCorrente())) return;
   const std::string nome = esitoNome_.NomeDigitato;
   if (!(dischetto ? sessione_.NuovoPannelloDischetto(nome) : sessione_.NuovoPannello(nome))) return;
   nomeDaRiselezionare_ = nome;
@@ -65,7 +65,7 @@ void frmMain::DuplicaORinomina(bool rinomina) {
   Elenco& e = ElencoModo();
   const std::string vecchio = Corrente(e.lista);
   if (vecchio.empty()) return;
-  if (!ChiediNomePannello(rinomina ? 3 : 2, vecchio)) return;
+  if (!ChiediNomePannello(rinomina ? RichiestaNome::Rinomina : RichiestaNome::Duplica, vecchio)) return;
   const std::string nome = esitoNome_.NomeDigitato;
   if (!sessione_.DuplicaPannello(vecchio, nome, rinomina)) return;
   nomeDaRiselezionare_ = nome;
@@ -104,10 +104,6 @@ void frmMain::DopoOperazioneArchivi() {
 void frmMain::Copia_Click() {
   sessione_.CopiaSuArchivio(Selezionati(ElencoModo().lista));
   DopoOperazioneArchivi();
-  if (sessione_.Modo() == manager::ModoLavoro::Dischetto) {
-    sessione_.MostraAnteprima();
-    MostraRiquadri();
-  }
 }
 
 void frmMain::Sposta_Click() {
@@ -151,10 +147,7 @@ void frmMain::Picture1_DblClick() {
 }
 
 void frmMain::Stampa_Click() {
-  if (!sessione_.Impostazioni().Stampa.empty()) {
-    sessione_.StampaPannello(percorsoPannello_);
-    return;
-  }
+  if (sessione_.StampaPannello(percorsoPannello_)) return;
   plat::Clessidra c;
   if (StampaRiepilogo) StampaRiepilogo();
 }

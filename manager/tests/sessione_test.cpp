@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -557,6 +558,122 @@ TEST_F(OrdimoSessione, AMoveWhoseSourceCantBeDeletedSaysThePanelWasCopiedButNotR
             (std::vector<std::string>{"Messaggio Il pannello ALFA \xE8 stato copiato nell'archivio Inverno ma non \xE8 "
                                       "stato rimosso dall'archivio Estate.\r\nOra si trova in entrambi gli archivi."}));
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Pannelli_Non_Rimossi"}));
+  EXPECT_EQ(s_.Scopo(), ScopoElencoArchivi::ArchivioDiLavoro);
+}
+
+
+// The entry a panel list read afresh selects: the panel named, the first one after a key
+// in the filter, none for no choice or a name the list no longer shows.
+TEST(OrdimoRiselezione, TheEntryAListReadAfreshSelects) {
+  const std::vector<std::string> nomi = {"ab", "AB", "BETA"};
+  struct Caso {
+    std::string riselezione;
+    std::vector<std::string> nomi;
+    int riga;
+  };
+  const Caso casi[] = {
+      {"BETA", nomi, 2},
+      {"AB", nomi, 1},  // the exact spelling, not the first that differs only by case
+      {"ab", nomi, 0},
+      {"GAMMA", nomi, -1},
+      {"", nomi, -1},
+      {std::string(kPrimoDellElenco), nomi, 0},
+      {std::string(kPrimoDellElenco), {}, -1},
+      {"BETA", {}, -1},
+  };
+  for (const Caso& c : casi) {
+    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga) << c.riselezione << " in " << c.nomi.size();
+  }
+}
+
+// Reading the floppy: the panels the filter lists, its control program beside the list
+// with its file's data, no selection kept, and "Nuovo pannello" only while it can be read.
+TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhenReadable) {
+  s_.LavoraDischetto();
+  for (const char* n : {"ALFA.KN3", "ALBA.KN3", "ZETA.KN3"}) SuFloppy(n, n);
+  SuFloppy("PLC1.exe", "contenuto di PLC1.exe");
+  s_.Selezione(1);
+  ui_.voci.clear();
+  StatoDischetto d = s_.LeggiDischetto("AL");
+  std::sort(d.Pannelli.begin(), d.Pannelli.end());
+  EXPECT_EQ(d.Pannelli, (std::vector<std::string>{"ALBA", "ALFA"}));
+  EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto PLC1 - Standard"}));
+  EXPECT_EQ(s_.PlcDelDischetto().Nome, "PLC1");
+  const auto dati = s_.DatiPlcDischetto();
+  ASSERT_TRUE(dati.has_value());
+  EXPECT_EQ(dati->Dimensione, LeggiDatiFile("a:\\PLC1.exe").Dimensione);
+  EXPECT_FALSE(dati->Data.empty());
+  EXPECT_TRUE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+  EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Edita);  // the selection before the reading
+
+  // A floppy without a known control program: nothing beside the list, no data.
+  fs::remove(drive_.A() / "PLC1.exe");
+  ui_.voci.clear();
+  s_.LeggiDischetto("");
+  EXPECT_TRUE(ui_.Con("PlcDischetto").empty());
+  EXPECT_FALSE(s_.DatiPlcDischetto().has_value());
+
+  // No floppy: unreadable, no "Nuovo pannello", neither from the full reading nor the list's.
+  fs::remove_all(drive_.A());
+  EXPECT_EQ(s_.LeggiDischetto("").Risultato, kDischettoIlleggibile);
+  EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+  fs::create_directories(drive_.A());
+  EXPECT_TRUE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
+  EXPECT_TRUE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+  fs::remove_all(drive_.A());
+  EXPECT_FALSE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
+  EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
+}
+
+// Each list reads its own folder: the warehouse the current archive, whatever the work mode.
+TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
+  s_.ArchiviElencati(1);
+  s_.ArchivioCliccato("Estate");
+  s_.LavoraDischetto();
+  SuFloppy("GAMMA.KN3", "g");
+  auto mag = s_.LeggiElenco(ModoLavoro::Magazzino, "");
+  ASSERT_TRUE(mag.has_value());
+  std::sort(mag->begin(), mag->end());
+  EXPECT_EQ(*mag, (std::vector<std::string>{"ALFA", "BETA"}));
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA"}));
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA"}));
+}
+// "Stampa": the print program of the settings on the panel; without one the session starts
+// nothing and leaves the window to print its own report.
+TEST_F(OrdimoSessione, PrintRunsTheSettingsProgramOrLeavesItToTheWindow) {
+  EXPECT_TRUE(s_.StampaPannello("C:\\TELAIO\\Estate\\ALFA.KN3"));
+  EXPECT_EQ(ui_.Con("Esegui").size(), 1u);
+  ui_.voci.clear();
+  s_.Impostazioni().Stampa.clear();
+  EXPECT_FALSE(s_.StampaPannello("C:\\TELAIO\\Estate\\ALFA.KN3"));
+  EXPECT_TRUE(ui_.voci.empty());
+}
+
+// The help mode at start-up: the settings' one, the balloons when the help file is missing.
+TEST_F(OrdimoSessione, StartUpHelpModeFallsBackToBalloonsWithoutHelpFile) {
+  for (const int modo : {0, 1, 3}) {
+    s_.Impostazioni().ModalitaEsperto = modo;
+    EXPECT_EQ(s_.ModoEspertoAvvio(false), modo);
+    EXPECT_EQ(s_.ModoEspertoAvvio(true), 2);
+  }
+}
+
+// A copy from the floppy to an archive ends, as one from the warehouse, on the work mode's
+// preview: the floppy's, with nothing under way.
+TEST_F(OrdimoSessione, ACopyFromTheFloppyEndsOnTheFloppysPreview) {
+  s_.ArchiviElencati(2);
+  s_.ArchivioCliccato("Estate");
+  s_.FineAvvio();
+  s_.LavoraDischetto();
+  SuFloppy("GAMMA.KN3", "g");
+  s_.CopiaPannelli();
+  s_.ArchivioCliccato("Inverno");
+  fs::create_directories(drive_.C("TELAIO/Inverno"));
+  ASSERT_EQ(s_.Stato(), StatoOperazione::CopiaConDestinazione);
+  s_.CopiaSuArchivio({"GAMMA"});
+  EXPECT_EQ(Leggi("TELAIO/Inverno/GAMMA.KN3"), "g");
+  EXPECT_EQ(s_.Riquadro(), RiquadroDestro::Anteprima);
+  EXPECT_EQ(s_.Stato(), StatoOperazione::Dischetto);
   EXPECT_EQ(s_.Scopo(), ScopoElencoArchivi::ArchivioDiLavoro);
 }
 

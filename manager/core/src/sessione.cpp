@@ -1,5 +1,7 @@
 #include "manager/sessione.h"
 
+#include <algorithm>
+
 #include "manager/archivi.h"
 #include "manager/dischetto.h"
 #include "platform/paths.h"
@@ -97,7 +99,28 @@ void Sessione::DischettoLetto(int16_t risultato) {
   }
 }
 
+StatoDischetto Sessione::LeggiDischetto(std::string_view filtro) {
+  ElencoRiletto(ModoLavoro::Dischetto);
+  StatoDischetto s = manager::LeggiDischetto(cfg_, filtro);
+  dischettoLeggibile_ = s.Risultato != kDischettoIlleggibile;
+  plcDischetto_ = {{}, s.NomePlc, s.DescrizionePlc};
+  if (!s.NomePlc.empty()) ui_.PlcDischetto(TestoPlc(plcDischetto_), true);
+  return s;
+}
+
 void Sessione::ElencoDischettoLetto(bool leggibile) { dischettoLeggibile_ = leggibile; }
+
+std::optional<DatiFile> Sessione::DatiPlcDischetto() const {
+  if (plcDischetto_.Nome.empty()) return std::nullopt;
+  return LeggiDatiFile(std::string(kDischetto) + plcDischetto_.Nome + ".exe");
+}
+
+int RigaDaRiselezionare(const std::vector<std::string>& nomi, std::string_view riselezione) {
+  if (riselezione == kPrimoDellElenco) return nomi.empty() ? -1 : 0;
+  if (riselezione.empty()) return -1;
+  const auto it = std::find(nomi.begin(), nomi.end(), riselezione);
+  return it == nomi.end() ? -1 : static_cast<int>(it - nomi.begin());
+}
 
 // ---------------------------------------------------------------------------------------
 // Archives
@@ -179,7 +202,7 @@ void Sessione::FineOperazioneArchivi() {
   PaginaArchivi& p = paginaArchivi_;
   p.Rinomina.Visibile = p.Aggiungi.Visibile = p.Rimuovi.Visibile = true;
   p.Copia.Visibile = p.Sposta.Visibile = p.CopiaSuDisco.Visibile = false;
-  if (modo_ == ModoLavoro::Magazzino) MostraAnteprima();
+  MostraAnteprima();
 }
 
 // The outcome of adding or renaming an archive, shown: true when it was made.
@@ -241,6 +264,13 @@ void Sessione::Anteprima(StatoAnteprima s) {
 
 void Sessione::ElencoRiletto(ModoLavoro elenco) { elenchi_[static_cast<int>(elenco)] = {}; }
 
+std::optional<std::vector<std::string>> Sessione::LeggiElenco(ModoLavoro elenco, std::string_view filtro) {
+  auto nomi = ElencoPannelli(CartellaElenco(elenco), filtro);
+  if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(nomi.has_value());
+  return nomi;
+}
+
+
 PulsantiPannello Sessione::Pulsanti(ModoLavoro elenco) const {
   const StatoElenco& e = elenchi_[static_cast<int>(elenco)];
   const bool uno = e.selezionati == 1;
@@ -268,8 +298,10 @@ std::string Sessione::CartellaArchivio(std::string_view archivio) const {
   return plat::JoinPath(cartellaTelaio_, archivio);
 }
 
-std::string Sessione::CartellaCorrente() const {
-  return modo_ == ModoLavoro::Dischetto ? std::string(kDischetto) : CartellaArchivio(archivioCorrente_);
+std::string Sessione::CartellaCorrente() const { return CartellaElenco(modo_); }
+
+std::string Sessione::CartellaElenco(ModoLavoro elenco) const {
+  return elenco == ModoLavoro::Dischetto ? std::string(kDischetto) : CartellaArchivio(archivioCorrente_);
 }
 
 std::string Sessione::PercorsoPannello(std::string_view nome) const { return FilePannello(CartellaCorrente(), nome); }
@@ -459,8 +491,10 @@ void Sessione::SimulaPannello(const std::string& percorso) {
   AvviaSulPannello(cfg_.Simulatore, percorso, false, "Errore_Simulatore_Pannello");
 }
 
-void Sessione::StampaPannello(const std::string& percorso) {
+bool Sessione::StampaPannello(const std::string& percorso) {
+  if (cfg_.Stampa.empty()) return false;
   AvviaSulPannello(cfg_.Stampa, percorso, true, "Errore_Stampa_Pannello");
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -505,7 +539,7 @@ void Sessione::MappaPlc(const std::string& nome) {
 }
 
 void Sessione::Formatta(const VocePlc& plc) {
-  if (LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return;
+  if (manager::LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return;
   ui_.Occupato(true);
   ui_.OperazioneInCorso("Formattazione in corso...", true);
   enum class Esito { Fatto, Formato, Scrittura } esito = Esito::Formato;

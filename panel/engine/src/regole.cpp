@@ -173,4 +173,8 @@ std::vector<std::string> VociListaComandi(const model::ElencoFunzioni& elenco) {
   return voci;
 }
 
+std::string ChiaveContesto(bool rigaSelezionata, bool comandoScelto) {
+  return std::to_string((rigaSelezionata ? 2 : 0) + (comandoScelto ? 1 : 0));
+}
+
 }  // namespace engine

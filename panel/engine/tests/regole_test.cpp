@@ -281,4 +281,12 @@ TEST(ListaComandi, NamesInTheListOrderInLowerCase) {
   EXPECT_EQ(engine::VociListaComandi(e).back(), "\xE8sto");
 }
 
+// The context key: a selected grid line and a chosen command each add their own part.
+TEST(RegoleContesto, ContextKeyOfRowAndCommand) {
+  EXPECT_EQ(engine::ChiaveContesto(false, false), "0");
+  EXPECT_EQ(engine::ChiaveContesto(false, true), "1");
+  EXPECT_EQ(engine::ChiaveContesto(true, false), "2");
+  EXPECT_EQ(engine::ChiaveContesto(true, true), "3");
+}
+
 }  // namespace

@@ -6,13 +6,16 @@
 // floppy format, the control-program change, the floppy's new and edited panels).  The
 // session asks and shows through `Interazione`, which the window implements and a test
 // replaces with a recording stand-in.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "manager/archivi.h"
 #include "manager/configurazione.h"
+#include "manager/dischetto.h"
 #include "manager/operazioni.h"
 
 namespace manager {
@@ -50,6 +53,13 @@ inline constexpr int kProgrammaNonAvviato = -1;
 // The machine folder at start-up: the command line as it stands when it is 5 characters
 // or longer, else the program's own folder; without a closing separator.
 std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma);
+
+// The entry of a panel list read afresh that is selected: the panel `riselezione` names
+// (a new, duplicated or renamed panel, or the current one at "Lista completa"), the first
+// entry when it is kPrimoDellElenco (after a key pressed in the filter), none (-1) when it
+// is empty or names no panel of `nomi`.
+inline constexpr std::string_view kPrimoDellElenco = "\\";  // no panel name holds it
+int RigaDaRiselezionare(const std::vector<std::string>& nomi, std::string_view riselezione);
 
 // How the session asks the user, shows what happened and runs other programs.
 class Interazione {
@@ -126,6 +136,9 @@ class Sessione {
   Configurazione& Impostazioni() { return cfg_; }
   // The end of start-up: the warehouse page, nothing under way.
   void FineAvvio();
+  // The help mode the window opens in: the settings' ModalitaEsperto, or the balloons
+  // (mode 2) when the help file is missing.
+  int ModoEspertoAvvio(bool senzaAiuti) const { return senzaAiuti ? 2 : cfg_.ModalitaEsperto; }
 
   ModoLavoro Modo() const { return modo_; }
   StatoOperazione Stato() const { return stato_; }
@@ -138,18 +151,24 @@ class Sessione {
   // The floppy was read with the result of LeggiDischetto: the help error it calls for
   // is shown (or the one on show ended); "Nuovo pannello" follows whether it could be read.
   void DischettoLetto(int16_t risultato);
+  // The floppy read afresh for its list (the panels whose names begin with `filtro`), its
+  // system and its control program: nothing stays selected in the floppy's list, "Nuovo
+  // pannello" follows whether it could be read, and the control program recognised is
+  // shown beside the list.
+  StatoDischetto LeggiDischetto(std::string_view filtro);
   // The floppy's panel list read (false: it could not be read).
   void ElencoDischettoLetto(bool leggibile);
-  bool DischettoLeggibile() const { return dischettoLeggibile_; }
+  // The size, date and time of the control program found on the floppy at the last
+  // reading; nullopt when none was recognised.
+  std::optional<DatiFile> DatiPlcDischetto() const;
+  const VocePlc& PlcDelDischetto() const { return plcDischetto_; }
   // The preview frame on the right: nothing under way in the work mode.
   void MostraAnteprima();
 
-  // Archives.  The current archive (whose panels the warehouse lists) and the one the
-  // archive list has selected.
+  // Archives.  How many the archive list shows, and the current archive (whose panels the
+  // warehouse lists).
   void ArchiviElencati(int quanti);
-  int NumeroArchivi() const { return numeroArchivi_; }
   const std::string& ArchivioCorrente() const { return archivioCorrente_; }
-  const std::string& ArchivioScelto() const { return archivioScelto_; }
   void SelezionaArchivio();      // "Seleziona archivio"
   void SpostaPannelli();         // "Sposta pannelli"
   void CopiaPannelli();          // "Copia pannelli" of the work mode's list
@@ -158,7 +177,8 @@ class Sessione {
   bool ArchivioCliccato(const std::string& nome);
   bool DestinazioneValida() const;
   void Abbandona();  // "Annulla operazione"
-  // After copy, move and copy to floppy: back to choosing the archive to work in.
+  // After copy, move and copy to floppy: the archive list chooses the archive to work in
+  // again, and the work mode's preview comes back.
   void FineOperazioneArchivi();
   const PaginaArchivi& Archivi() const { return paginaArchivi_; }
   // "Aggiungi", "Rinomina" and "Rimuovi" with the name typed or selected: true when the
@@ -173,6 +193,9 @@ class Sessione {
   void Selezione(int selezionati);
   void Anteprima(StatoAnteprima s);
   void ElencoRiletto(ModoLavoro elenco);
+  // The panels of the warehouse's or the floppy's list whose names begin with `filtro`;
+  // nullopt when its folder can't be read (for the floppy, "Nuovo pannello" then waits).
+  std::optional<std::vector<std::string>> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
   StatoAnteprima AnteprimaPannello() const { return anteprima_; }
   // The buttons of the warehouse's or the floppy's list (by default the work mode's).
   PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
@@ -181,6 +204,8 @@ class Sessione {
   // Paths and command lines.
   // The folder of the work mode's list: the current archive's, or the floppy.
   std::string CartellaCorrente() const;
+  // The folder of the warehouse's list (the current archive's) or the floppy's.
+  std::string CartellaElenco(ModoLavoro elenco) const;
   std::string CartellaArchivio(std::string_view archivio) const;
   // The panel `nome` of the work mode's list.
   std::string PercorsoPannello(std::string_view nome) const;
@@ -210,7 +235,8 @@ class Sessione {
   // program.  Only a program that could not start is a failure.
   void LavoraPannello(const std::string& percorso);
   void SimulaPannello(const std::string& percorso);
-  void StampaPannello(const std::string& percorso);
+  // False when the settings name no print program: the window prints its own report.
+  bool StampaPannello(const std::string& percorso);
 
   // The control-program page.
   void AperturaFormato();   // "Formatta dischetto"
@@ -250,6 +276,7 @@ class Sessione {
   std::string archivioCorrente_;
   std::string archivioScelto_;
   bool dischettoLeggibile_ = false;
+  VocePlc plcDischetto_;  // the floppy's control program (Nome "" when none was recognised)
   // Each list's selection, and whether the preview of its panel failed (its panel can't
   // be run until it is clicked again).
   struct StatoElenco {

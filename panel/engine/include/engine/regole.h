@@ -78,4 +78,8 @@ std::string TooltipRiga(std::string_view testo, int colonna, std::string_view ag
 // (upper-cased) is left out.
 std::vector<std::string> VociListaComandi(const model::ElencoFunzioni& elenco);
 
+// The help key of the editor's context, for the help search: "0" with nothing chosen, 1
+// added while a command of the list is chosen, 2 while a grid line is selected.
+std::string ChiaveContesto(bool rigaSelezionata, bool comandoScelto);
+
 }  // namespace engine
