@@ -96,7 +96,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::Errore(const std::string& testo) {
-  plat::MessaggioCritico(this, QString::fromLatin1(kTitoloProgramma), plat::QTesto(testo));
+  plat::MessaggioCritico(this, plat::QTesto(kTitoloProgramma), plat::QTesto(testo));
 }
 
 bool Form1::Form_Load(const std::string& lineaComando) {
@@ -164,7 +164,7 @@ void Form1::Command9_Click() {
   }
   if (!stampante.EndDoc() || stampante.Failed()) {
     const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
-    plat::MessaggioCritico(this, QString::fromLatin1(kTitoloProgramma),
+    plat::MessaggioCritico(this, plat::QTesto(kTitoloProgramma),
                            QStringLiteral("Errore di stampa: la mappa non \u00E8 stata stampata (%1).").arg(dove));
   }
 }

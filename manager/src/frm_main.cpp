@@ -35,7 +35,7 @@ namespace manager {
 
 namespace {
 
-const QString kTitolo = QString::fromLatin1(kNomeProgramma.data(), static_cast<int>(kNomeProgramma.size()));
+const QString kTitolo = plat::QTesto(kNomeProgramma);
 
 // The three right frames share one place.
 constexpr int kSinistraDestra = 6960;
@@ -335,7 +335,7 @@ void frmMain::CollegaOperazioni() {
       if (e->key() == Qt::Key_Backspace && f->text().size() == 1) {
         nomeDaRiselezionare_.clear();
       } else {
-        nomeDaRiselezionare_.assign(1, '\\');
+        nomeDaRiselezionare_ = std::string(kPrimoDellElenco);
       }
       return false;
     };
@@ -723,7 +723,7 @@ bool frmMain::MostraNome(frmNuovo::Impostazione imp) {
 std::optional<std::string> frmMain::ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio) {
   frmNuovo::Impostazione imp;
   imp.tipo = frmNuovo::Tipo::Archivio;
-  imp.operazione = static_cast<int>(richiesta);
+  imp.operazione = richiesta;
   imp.nomeRiferimento = richiesta == RichiestaNome::Nuovo ? sessione_.CartellaTelaio() : vecchio;
   imp.vecchioNome = vecchio;
   imp.lunghezzaMassima = sessione_.Impostazioni().LunghezzaNomeArchivio;

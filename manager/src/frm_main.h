@@ -205,7 +205,7 @@ class frmMain : public QMainWindow, private Interazione {
   std::string ArchivioSelezionato() const;
   bool MostraNome(frmNuovo::Impostazione imp);
   // What a name is asked for: frmNuovo's operation number.
-  enum class RichiestaNome { Nuovo = 1, Duplica = 2, Rinomina = 3 };
+  using RichiestaNome = frmNuovo::Operazione;
   std::optional<std::string> ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio);
   void ArchiviRiletti(const std::string& nome);
   bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);

@@ -15,7 +15,7 @@ namespace manager {
 bool frmMain::ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento) {
   frmNuovo::Impostazione imp;
   imp.tipo = frmNuovo::Tipo::Pannello;
-  imp.operazione = static_cast<int>(richiesta);
+  imp.operazione = richiesta;
   imp.dischetto = sessione_.Modo() == manager::ModoLavoro::Dischetto;
   imp.nomeRiferimento = riferimento;
   if (richiesta == RichiestaNome::Rinomina) imp.vecchioNome = riferimento;

@@ -45,9 +45,9 @@ frmNuovo::frmNuovo(QWidget* parent, Impostazione imp, EsitoNome& esito)
   QString iniziale;
   if (pannello) {
     switch (imp_.operazione) {
-      case 3: titolo = "Modifica nome del pannello:"; iniziale = plat::QTesto(imp_.vecchioNome); break;
-      case 2: titolo = "Duplicazione del pannello:"; break;
-      default:
+      case Operazione::Rinomina: titolo = "Modifica nome del pannello:"; iniziale = plat::QTesto(imp_.vecchioNome); break;
+      case Operazione::Duplica: titolo = "Duplicazione del pannello:"; break;
+      case Operazione::Nuovo:
         if (imp_.dischetto) {
           titolo = "Creazione pannello nel DISCHETTO";
           riferimento.clear();
@@ -55,7 +55,7 @@ frmNuovo::frmNuovo(QWidget* parent, Impostazione imp, EsitoNome& esito)
           titolo = "Creazione pannello nell'archivio:";
         }
     }
-  } else if (imp_.operazione == 3) {
+  } else if (imp_.operazione == Operazione::Rinomina) {
     titolo = "Modifica nome dell'archivio:";
     iniziale = plat::QTesto(imp_.vecchioNome);
   } else {
@@ -132,7 +132,7 @@ void frmNuovo::showEvent(QShowEvent* e) {
 void frmNuovo::AggiornaOk() {
   const std::string t = plat::Cp1252(testo_->text());
   bool abilitato = !plat::Trim(t).empty();
-  if (abilitato && imp_.operazione == 3) abilitato = plat::UpperCase(t) != plat::UpperCase(imp_.vecchioNome);
+  if (abilitato && imp_.operazione == Operazione::Rinomina) abilitato = plat::UpperCase(t) != plat::UpperCase(imp_.vecchioNome);
   ok_->setEnabled(abilitato);
 }
 

@@ -31,9 +31,10 @@ class frmNuovo : public QDialog {
   Q_OBJECT
  public:
   enum class Tipo { Pannello, Archivio };
+  enum class Operazione { Nuovo = 1, Duplica = 2, Rinomina = 3 };
   struct Impostazione {
     Tipo tipo = Tipo::Pannello;
-    int operazione = 1;           // 1 new, 2 duplicate (panels), 3 rename
+    Operazione operazione = Operazione::Nuovo;  // Duplica for panels only
     bool dischetto = false;       // a new panel on the floppy
     std::string nomeRiferimento;  // the panel or archive concerned (lblNome)
     std::string vecchioNome;      // the name being renamed (pre-filled)

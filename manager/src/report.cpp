@@ -19,7 +19,7 @@ namespace {
 class FoglioStampante final : public manager::Foglio {
  public:
   explicit FoglioStampante(plat::Printer& p) : p_(p) {}
-  void Carattere(std::string_view nome) override { p_.SetFontName(QString::fromLatin1(nome.data(), static_cast<int>(nome.size()))); }
+  void Carattere(std::string_view nome) override { p_.SetFontName(plat::QTesto(nome)); }
   void Dimensione(double punti) override { p_.SetFontSize(punti); }
   void Grassetto(bool si) override { p_.SetBold(si); }
   void Corsivo(bool si) override { p_.SetItalic(si); }
@@ -42,8 +42,7 @@ const QString kTitoloReport = QStringLiteral("Riepilogo pannello");
 
 EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& anteprima,
                                  const std::string& nomePannello) {
-  const QString programma = QString::fromLatin1(manager::kNomeProgramma.data(),
-                                                static_cast<int>(manager::kNomeProgramma.size()));
+  const QString programma = plat::QTesto(manager::kNomeProgramma);
   if (!anteprima.Valido()) {
     plat::MessaggioCritico(genitore, programma,
                            QStringLiteral("Il pannello %1 non pu\u00F2 essere stampato: contiene errori.")

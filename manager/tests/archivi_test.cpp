@@ -21,7 +21,7 @@ class OrdimoNomi : public Ambiente {
                                     int massimo = 8) {
     frmNuovo::Impostazione imp;
     imp.tipo = tipo;
-    imp.operazione = operazione;
+    imp.operazione = static_cast<frmNuovo::Operazione>(operazione);
     imp.vecchioNome = vecchio;
     imp.nomeRiferimento = vecchio;
     imp.lunghezzaMassima = massimo;

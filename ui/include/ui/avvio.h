@@ -1,8 +1,7 @@
 #pragma once
 // What every program of the suite does first, right after making its QApplication.
+#include <QApplication>
 #include <string>
-
-class QApplication;
 
 namespace ui {
 
@@ -18,5 +17,22 @@ std::string LineaComando(int argc, char** argv);
 
 // The program's own folder as a virtual path ("Z:\..." or "C:\...").
 std::string CartellaProgramma();
+
+// The whole life of a program whose main window is built on its command text and its own
+// folder: Form_Load gives 0 to go on or the code the program ends with; the window then
+// shows maximised when `massimizzata` says so (the program's settings), else as it is.
+template <class Finestra, class Massimizzata>
+int EseguiProgramma(int argc, char** argv, Massimizzata massimizzata) {
+  QApplication app(argc, argv);
+  PreparaProgramma(app);
+  Finestra w(LineaComando(argc, argv), CartellaProgramma());
+  if (const int esito = w.Form_Load(); esito != 0) return esito;
+  if (massimizzata(w)) {
+    w.showMaximized();
+  } else {
+    w.show();
+  }
+  return app.exec();
+}
 
 }  // namespace ui
