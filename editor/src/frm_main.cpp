@@ -904,7 +904,7 @@ void frmMain::Picture1_MouseMove(double x, double y) {
 
 void frmMain::Picture1_DblClick() {
   if (plat::AttesaInCorso()) return;  // the simulator is still running
-  const std::string p = linea_.CartellaArchivio + "\\" + linea_.PannelloAperto + ".KN3";
+  const std::string p = FilePannello(linea_);
   if (!plat::FileExists(p)) return;
   plat::EseguiEAttendi(linea_.CartellaTelaio + "\\" + imp_.ComandoSimulatore + " " + p, 1);
   if (chiusuraDopoAttesa_) {
