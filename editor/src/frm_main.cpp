@@ -472,7 +472,7 @@ int frmMain::Form_Load() {
   // Settings.
   imp_ = model::LeggiImpostazioni(linea_.CartellaTelaio);
   esperto_->EspertoModo(imp_.ModoEsperto);
-  if (imp_.IngombroPettiniModificabile == 1) {
+  if (imp_.IngombroModificabile()) {
     ui::CampoTesto* ing = Campo(engine::CampoTestata::IngombroPettini);
     ing->setReadOnly(false);
     ing->setFocusPolicy(Qt::StrongFocus);
@@ -489,7 +489,7 @@ int frmMain::Form_Load() {
   SetPannelloModificato(false);
 
   // The comb clearance caption.
-  const bool modificabile = imp_.IngombroPettiniModificabile == 1;
+  const bool modificabile = imp_.IngombroModificabile();
   label8_->setVisible(modificabile);
   label19_->setVisible(!modificabile);
   return 0;
@@ -659,7 +659,7 @@ void frmMain::Campo_LostFocus(engine::CampoTestata campo) {
 
 void frmMain::CampoSuccessivo(engine::CampoTestata campo) {
   engine::StatoCampi stato;
-  stato.IngombroModificabile = imp_.IngombroPettiniModificabile == 1;
+  stato.IngombroModificabile = imp_.IngombroModificabile();
   stato.CostinaSxVisibile = !Campo(engine::CampoTestata::CostinaSx)->isHidden();
   stato.ScolloSxVisibile = !Campo(engine::CampoTestata::ScolloSx)->isHidden();
   if (const std::optional<engine::CampoTestata> dopo = engine::CampoSuccessivo(campo, stato))
@@ -724,7 +724,7 @@ void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
 }
 
 void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
-  if (caption == label8_ && imp_.IngombroPettiniModificabile != 1) return;
+  if (caption == label8_ && !imp_.IngombroModificabile()) return;
   pulsanteMouse_ = button;
   campoSpin_ = caption->Campo();
   if (!timer3_->Enabled()) {
@@ -735,7 +735,7 @@ void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
 
 void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
   const bool ing = caption == label8_;
-  if (ing && imp_.IngombroPettiniModificabile != 1) return;
+  if (ing && !imp_.IngombroModificabile()) return;
   timer3_->Stop();
   if (timer3_->Interval() == 500) {  // the repeat never fired: one click
     const engine::EsitoPasso e = engine::ClicCampo(caption->Campo(), TestoCampo(caption->Campo()), button);
