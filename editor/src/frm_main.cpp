@@ -225,11 +225,11 @@ void frmMain::CreaTestata() {
   label8_->hide();
   etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
   etichetta("Label15", "Uscita", 4140, 900, 600);
-  label6_ = spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
+  spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
   cdx_ = spin("CDx", "Dx", 930, 1245, 255, C::CostinaDx, "CostinaDx_Label");
   csx_ = spin("CSx", "Sx", 1770, 1245, 255, C::CostinaSx, "CostinaSx_Label");
   etichetta("Label12", "Alt.bordo", kColonnaDidascalie, 1245, 3720 - kColonnaDidascalie);
-  label7_ = spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
+  spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
   sdx_ = spin("SDx", "Dx", 930, 1590, 255, C::ScolloDx, "ScolloDx_Label");
   ssx_ = spin("SSx", "Sx", 1770, 1590, 255, C::ScolloSx, "ScolloSx_Label");
   etichetta("Label13", "Aghi-cm", kColonnaDidascalie, 1590, 3720 - kColonnaDidascalie);
@@ -392,10 +392,10 @@ void frmMain::CreaMenu() {
     connect(a, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
     return a;
   };
-  inserisciRiga_ = voce(mb, "InserisciRiga", "Inserisci riga", &frmMain::InserisciRiga_Click);
-  eliminaRiga_ = voce(mb, "EliminaRiga", "Elimina riga", &frmMain::EliminaRiga_Click);
-  salva_ = voce(mb, "Salva", "Salva", &frmMain::Salva_Click);
-  esci_ = voce(mb, "Esci", "Esci", &frmMain::Esci_Click);
+  voce(mb, "InserisciRiga", "Inserisci riga", &frmMain::InserisciRiga_Click);
+  voce(mb, "EliminaRiga", "Elimina riga", &frmMain::EliminaRiga_Click);
+  voce(mb, "Salva", "Salva", &frmMain::Salva_Click);
+  voce(mb, "Esci", "Esci", &frmMain::Esci_Click);
   QMenu* info = mb->addMenu("?");
   info->setObjectName("Info");
   informazioni_ = voce(info, "Informazioni", "Informazioni", &frmMain::Informazioni_Click);
