@@ -119,7 +119,7 @@ std::string MessaggioSenzaPannello(const LineaComando& linea) {
 }
 
 std::string FilePannello(const LineaComando& linea) {
-  return linea.CartellaArchivio + "\\" + linea.PannelloAperto + ".Kn3";
+  return model::FilePannello(linea.CartellaArchivio, linea.PannelloAperto);
 }
 
 FilePannelloLetto LeggiFilePannello(std::string_view percorso) {

@@ -29,10 +29,11 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea);
 LineaComando LineaComandoAvvio(std::string_view testo, std::string_view cartellaProgramma);
 
 // The critical message that ends a start whose command line names no panel (a path ending
-// in "\": the panel would be the nameless file ".Kn3"); "" when it names one.
+// in "\": the panel would be the nameless file ".KN3"); "" when it names one.
 std::string MessaggioSenzaPannello(const LineaComando& linea);
 
-// The panel file of the command line: CartellaArchivio \ PannelloAperto ".Kn3".
+// The panel file of the command line: PannelloAperto's file in CartellaArchivio
+// (model::FilePannello), opened at start-up, saved and simulated.
 std::string FilePannello(const LineaComando& linea);
 
 // What start-up found at the panel file's path.

@@ -225,11 +225,11 @@ void frmMain::CreaTestata() {
   label8_->hide();
   etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
   etichetta("Label15", "Uscita", 4140, 900, 600);
-  label6_ = spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
+  spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
   cdx_ = spin("CDx", "Dx", 930, 1245, 255, C::CostinaDx, "CostinaDx_Label");
   csx_ = spin("CSx", "Sx", 1770, 1245, 255, C::CostinaSx, "CostinaSx_Label");
   etichetta("Label12", "Alt.bordo", kColonnaDidascalie, 1245, 3720 - kColonnaDidascalie);
-  label7_ = spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
+  spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
   sdx_ = spin("SDx", "Dx", 930, 1590, 255, C::ScolloDx, "ScolloDx_Label");
   ssx_ = spin("SSx", "Sx", 1770, 1590, 255, C::ScolloSx, "ScolloSx_Label");
   etichetta("Label13", "Aghi-cm", kColonnaDidascalie, 1590, 3720 - kColonnaDidascalie);
@@ -392,10 +392,10 @@ void frmMain::CreaMenu() {
     connect(a, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
     return a;
   };
-  inserisciRiga_ = voce(mb, "InserisciRiga", "Inserisci riga", &frmMain::InserisciRiga_Click);
-  eliminaRiga_ = voce(mb, "EliminaRiga", "Elimina riga", &frmMain::EliminaRiga_Click);
-  salva_ = voce(mb, "Salva", "Salva", &frmMain::Salva_Click);
-  esci_ = voce(mb, "Esci", "Esci", &frmMain::Esci_Click);
+  voce(mb, "InserisciRiga", "Inserisci riga", &frmMain::InserisciRiga_Click);
+  voce(mb, "EliminaRiga", "Elimina riga", &frmMain::EliminaRiga_Click);
+  voce(mb, "Salva", "Salva", &frmMain::Salva_Click);
+  voce(mb, "Esci", "Esci", &frmMain::Esci_Click);
   QMenu* info = mb->addMenu("?");
   info->setObjectName("Info");
   informazioni_ = voce(info, "Informazioni", "Informazioni", &frmMain::Informazioni_Click);
@@ -472,7 +472,7 @@ int frmMain::Form_Load() {
   // Settings.
   imp_ = model::LeggiImpostazioni(linea_.CartellaTelaio);
   esperto_->EspertoModo(imp_.ModoEsperto);
-  if (imp_.IngombroPettiniModificabile == 1) {
+  if (imp_.IngombroModificabile()) {
     ui::CampoTesto* ing = Campo(engine::CampoTestata::IngombroPettini);
     ing->setReadOnly(false);
     ing->setFocusPolicy(Qt::StrongFocus);
@@ -489,7 +489,7 @@ int frmMain::Form_Load() {
   SetPannelloModificato(false);
 
   // The comb clearance caption.
-  const bool modificabile = imp_.IngombroPettiniModificabile == 1;
+  const bool modificabile = imp_.IngombroModificabile();
   label8_->setVisible(modificabile);
   label19_->setVisible(!modificabile);
   return 0;
@@ -659,7 +659,7 @@ void frmMain::Campo_LostFocus(engine::CampoTestata campo) {
 
 void frmMain::CampoSuccessivo(engine::CampoTestata campo) {
   engine::StatoCampi stato;
-  stato.IngombroModificabile = imp_.IngombroPettiniModificabile == 1;
+  stato.IngombroModificabile = imp_.IngombroModificabile();
   stato.CostinaSxVisibile = !Campo(engine::CampoTestata::CostinaSx)->isHidden();
   stato.ScolloSxVisibile = !Campo(engine::CampoTestata::ScolloSx)->isHidden();
   if (const std::optional<engine::CampoTestata> dopo = engine::CampoSuccessivo(campo, stato))
@@ -724,7 +724,7 @@ void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
 }
 
 void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
-  if (caption == label8_ && imp_.IngombroPettiniModificabile != 1) return;
+  if (caption == label8_ && !imp_.IngombroModificabile()) return;
   pulsanteMouse_ = button;
   campoSpin_ = caption->Campo();
   if (!timer3_->Enabled()) {
@@ -735,7 +735,7 @@ void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
 
 void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
   const bool ing = caption == label8_;
-  if (ing && imp_.IngombroPettiniModificabile != 1) return;
+  if (ing && !imp_.IngombroModificabile()) return;
   timer3_->Stop();
   if (timer3_->Interval() == 500) {  // the repeat never fired: one click
     const engine::EsitoPasso e = engine::ClicCampo(caption->Campo(), TestoCampo(caption->Campo()), button);
@@ -904,7 +904,7 @@ void frmMain::Picture1_MouseMove(double x, double y) {
 
 void frmMain::Picture1_DblClick() {
   if (plat::AttesaInCorso()) return;  // the simulator is still running
-  const std::string p = linea_.CartellaArchivio + "\\" + linea_.PannelloAperto + ".KN3";
+  const std::string p = FilePannello(linea_);
   if (!plat::FileExists(p)) return;
   plat::EseguiEAttendi(linea_.CartellaTelaio + "\\" + imp_.ComandoSimulatore + " " + p, 1);
   if (chiusuraDopoAttesa_) {

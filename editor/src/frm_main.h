@@ -145,10 +145,8 @@ class frmMain : public QMainWindow {
   QListWidget* listaComandi_ = nullptr;
   QFrame* frame1_ = nullptr;
   std::array<ui::CampoTesto*, engine::kNumeroCampiTestata> campi_{};
-  EtichettaSpin* label6_ = nullptr;  // Costina: steps CostinaDx
   EtichettaSpin* cdx_ = nullptr;
   EtichettaSpin* csx_ = nullptr;
-  EtichettaSpin* label7_ = nullptr;  // Scollo: steps ScolloDx
   EtichettaSpin* sdx_ = nullptr;
   EtichettaSpin* ssx_ = nullptr;
   EtichettaSpin* label8_ = nullptr;  // Ingombro pettini, when the setting makes it editable
@@ -166,10 +164,6 @@ class frmMain : public QMainWindow {
   ui::Esperto* esperto_ = nullptr;
   ui::TimerControllo* timer1_ = nullptr;
   ui::TimerControllo* timer3_ = nullptr;
-  QAction* inserisciRiga_ = nullptr;
-  QAction* eliminaRiga_ = nullptr;
-  QAction* salva_ = nullptr;
-  QAction* esci_ = nullptr;
   QAction* informazioni_ = nullptr;
   // The help key of each control as it is made (none: the control passes no key), given
   // to the help balloons once they exist.

@@ -230,6 +230,20 @@ TEST_F(Ambiente, AFileNotReadAsAPanelIsReplacedOnlyAfterAsking) {
   }
 }
 
+// Two panels whose names differ only in letter case: start-up reads the panel the command
+// line names, not the other (a look-up by another spelling would take "AB.KN3" first).
+TEST_F(Ambiente, StartUpReadsThePanelsOwnFileBesideOneSpelledInOtherCase) {
+  ScriviFile("M/ARCH/ab.KN3", "pannello ab");
+  ScriviFile("M/ARCH/AB.KN3", "pannello AB");
+  for (const char* nome : {"ab", "AB"}) {
+    const LineaComando l = editor::LineaComandoAvvio(std::string("C:\\M\\ARCH\\") + nome + "/320/1/30/3", "C:\\PROG");
+    EXPECT_EQ(editor::FilePannello(l), std::string("C:\\M\\ARCH\\") + nome + ".KN3");
+    const editor::FilePannelloLetto f = editor::LeggiFilePannello(editor::FilePannello(l));
+    EXPECT_EQ(f.Stato, editor::StatoFilePannello::SenzaSorgente) << nome;
+    EXPECT_EQ(f.Testo.substr(0, f.Testo.find('\0')), std::string("pannello ") + nome);
+  }
+}
+
 // A file the user may write but not read: start-up finds it there and unreadable (never
 // "absent", which would let the save replace it without a word).
 TEST_F(Ambiente, AWriteOnlyPanelFileIsThereButUnreadable) {

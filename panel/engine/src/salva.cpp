@@ -57,10 +57,10 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
                                std::string_view cartellaArchivio, std::string_view pannelloAperto,
                                std::string_view cartellaTelaio, int16_t modoRapporto) {
   EsitoSalvataggio esito;
-  esito.Percorso = plat::JoinPath(cartellaArchivio, std::string(pannelloAperto) + ".Kn3");
+  esito.Percorso = model::FilePannello(cartellaArchivio, pannelloAperto);
 
   // The source text replaces the file whole, or the old file stays as it was.  A panel
-  // without a name is never written (it would be the hidden file ".Kn3").
+  // without a name is never written (it would be the hidden file ".KN3").
   const bool senzaNome = plat::Trim(pannelloAperto).empty();
   const std::string testo = model::ScriviSorgente(pannello);
   esito.Scritto = !senzaNome && plat::WriteFileAtomic(esito.Percorso, testo);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -78,10 +79,10 @@ TEST_F(SalvaTest, FileOnDiskIsTheCompiledPanelAndTheResultIsMerged) {
   engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", engine::kRapportoSoloErrori);
   EXPECT_TRUE(e.Scritto);
   EXPECT_FALSE(sim->PannelloModificato);
-  EXPECT_EQ(e.Percorso, "C:\\M\\ARCH\\PROVA.Kn3");
+  EXPECT_EQ(e.Percorso, "C:\\M\\ARCH\\PROVA.KN3");
   EXPECT_EQ(p->Righe.Riga(3).Colonna(17), ' ');
 
-  const std::string suDisco = amb.Leggi("M/ARCH/PROVA.Kn3");
+  const std::string suDisco = amb.Leggi("M/ARCH/PROVA.KN3");
   // The panel as saved and compiled by the real library (rewritten when TELAIO_AGGIORNA_DATI is set).
   const std::filesystem::path golden = std::filesystem::path(ENGINE_TESTS_DIR) / "dati/PROVA.KN3";
   if (std::getenv("TELAIO_AGGIORNA_DATI") != nullptr) {
@@ -101,7 +102,7 @@ TEST_F(SalvaTest, FileOnDiskIsTheCompiledPanelAndTheResultIsMerged) {
 
   // Saving again without changes gives the same file.
   engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", engine::kRapportoSoloErrori);
-  EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.Kn3"), suDisco);
+  EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.KN3"), suDisco);
 }
 
 TEST_F(SalvaTest, MergeAndReportTable) {
@@ -131,7 +132,7 @@ TEST_F(SalvaTest, MergeAndReportTable) {
     engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "UNO", "C:\\M", c.modo);
     EXPECT_EQ(e.RisultatoCompilazione, c.atteso) << c.compilazione << " " << c.simulazione;
     EXPECT_EQ(e.Rapporto, c.rapporto) << c.compilazione << " " << c.simulazione << " " << c.modo;
-    EXPECT_EQ(lib.percorsi, std::vector<std::string>({"C:\\M\\ARCH\\UNO.Kn3"}));
+    EXPECT_EQ(lib.percorsi, std::vector<std::string>({"C:\\M\\ARCH\\UNO.KN3"}));
   }
 }
 
@@ -187,22 +188,44 @@ TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
   EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
   EXPECT_EQ(e.Finestra.ColoreLed, 255);
   EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
-  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.Kn3"), std::string::npos);
+  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.KN3"), std::string::npos);
 
   // An archive folder that can't exist: the same report, nothing created.
   e = engine::SalvaPannello(*p, *sim, "Q:\\ARCH", "PROVA", "C:\\M", 0);
   EXPECT_FALSE(e.Scritto);
   EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
 
-  // A panel without a name: refused, with the reason; no hidden ".Kn3" appears.
+  // A panel without a name: refused, with the reason; no hidden ".KN3" appears.
   for (const char* nome : {"", "  "}) {
     e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", nome, "C:\\M", 0);
     EXPECT_FALSE(e.Scritto);
     EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
     EXPECT_NE(e.Finestra.Listato.find("il nome del pannello \xE8 vuoto"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(amb.C("M/ARCH/.Kn3")));
+    EXPECT_FALSE(std::filesystem::exists(amb.C("M/ARCH/.KN3")));
     EXPECT_TRUE(lib.percorsi.empty());
   }
+}
+
+// Two panels whose names differ only in letter case: the save writes the panel's own file
+// and leaves the other untouched; a new panel's file is spelled ".KN3" as every panel's.
+TEST_F(SalvaTest, ASaveWritesThePanelsOwnFileAndANewOneIsSpelledKN3) {
+  amb.Scrivi("M/ARCH/ab.KN3", "pannello ab\r\n");
+  amb.Scrivi("M/ARCH/AB.KN3", "pannello AB\r\n");
+  LibreriaCompilazioneFissa lib(amb.Lib(), 0);
+  auto p = Pannello(&lib);
+  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "ab", "C:\\M", 2);
+  ASSERT_TRUE(e.Scritto);
+  EXPECT_EQ(e.Percorso, "C:\\M\\ARCH\\ab.KN3");
+  EXPECT_NE(amb.Leggi("M/ARCH/ab.KN3").find("prova di salvataggio"), std::string::npos);
+  EXPECT_EQ(amb.Leggi("M/ARCH/AB.KN3"), "pannello AB\r\n");
+  EXPECT_EQ(lib.percorsi, std::vector<std::string>({"C:\\M\\ARCH\\ab.KN3"}));
+
+  e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "Nuovo", "C:\\M", 2);
+  ASSERT_TRUE(e.Scritto);
+  std::vector<std::string> nomi;
+  for (const auto& voce : std::filesystem::directory_iterator(amb.C("M/ARCH"))) nomi.push_back(voce.path().filename());
+  std::sort(nomi.begin(), nomi.end());
+  EXPECT_EQ(nomi, std::vector<std::string>({"AB.KN3", "Nuovo.KN3", "ab.KN3"}));
 }
 
 TEST_F(SalvaTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {

@@ -2,6 +2,7 @@
 
 #include "model/numeri.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace model {
@@ -30,6 +31,10 @@ void ScriviCampo(std::string& linea, int colonna, int larghezza, std::string_vie
 }
 
 }  // namespace
+
+std::string FilePannello(std::string_view cartella, std::string_view nome) {
+  return plat::JoinPath(cartella, std::string(nome) + ".KN3");
+}
 
 std::string CompletaBlocchi(std::string bytes) {
   std::size_t resto = bytes.size() % kBloccoFile;

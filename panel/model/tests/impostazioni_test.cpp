@@ -55,6 +55,7 @@ TEST(ModelloImpostazioni, ChiaviEValoriPredefiniti) {
     EXPECT_EQ(s.ModoEsperto, c.modo) << c.nome;
     EXPECT_EQ(s.ModalitaAvvio, c.avvio) << c.nome;
     EXPECT_EQ(s.IngombroPettiniModificabile, c.pettini) << c.nome;
+    EXPECT_EQ(s.IngombroModificabile(), c.pettini == 1) << c.nome;  // only exactly 1 opens the field
     EXPECT_EQ(s.ComandoSimulatore, c.simulatore) << c.nome;
     EXPECT_EQ(s.ModoRapportoCompilazione, c.salva) << c.nome;
   }

@@ -44,7 +44,7 @@ struct EsitoSalvataggio {
 // The result window's contents for a (merged) result and listing.
 FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view listato);
 
-// SalvaPannello: writes the source text of `pannello` to CartellaArchivio\PannelloAperto.Kn3
+// SalvaPannello: writes the source text of `pannello` to its file (model::FilePannello)
 // (also blanking the sign column of rows without an Intervallo, in the store too), compiles
 // it with the function list of `cartellaTelaio`, merges the result with the row checks'
 // RisultatoSimulazione and says how to report it.  When the file can't be written nothing

@@ -16,6 +16,10 @@ struct ImpostazioniEditor {
   int16_t IngombroPettiniModificabile = 0;
   std::string ComandoSimulatore;         // as read ("sezione non trovata" when absent)
   int16_t ModoRapportoCompilazione = 0;  // TrameoSalva: 1 after every save, 0 on problems
+
+  // The comb clearance field may be edited (typed, stepped, reached by Enter) only when
+  // IngombroPettiniModificabile is exactly 1.
+  bool IngombroModificabile() const { return IngombroPettiniModificabile == 1; }
 };
 
 // Reads [Parametri] ModalitaEsperto, ModalitaAvvio, IngombroPettiniModificabile and

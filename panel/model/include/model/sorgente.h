@@ -16,6 +16,11 @@ inline constexpr std::string_view kMarcatoreSorgente = "SORGENTE.KN3";
 inline constexpr std::size_t kBloccoFile = 8192;
 inline constexpr std::size_t kMaxPosizioneTesto = 32767;  // positions are 16-bit
 
+// The file of panel `nome` in `cartella`: "cartella\nome.KN3", spelled as every panel file
+// is, so that a look-up finds this panel's own file before one whose name differs only in
+// letter case.
+std::string FilePannello(std::string_view cartella, std::string_view nome);
+
 // The whole file read only for reading (never created), followed by NUL characters up to
 // the next multiple of 8192 (none when the size is such a multiple).  nullopt when the
 // file can't be read.
