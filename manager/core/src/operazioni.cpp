@@ -8,10 +8,6 @@
 
 namespace manager {
 
-std::string FilePannello(std::string_view cartella, std::string_view nome) {
-  return plat::JoinPath(cartella, std::string(nome) + ".KN3");
-}
-
 std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome) {
   return plat::JoinPath(plat::JoinPath(cartellaTelaio, kCestino), std::string(nome) + ".DEL");
 }

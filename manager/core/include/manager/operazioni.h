@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "manager/configurazione.h"
+#include "model/sorgente.h"
 
 namespace manager {
 
-// The file of panel `nome` in `cartella` ("...\nome.KN3").
-std::string FilePannello(std::string_view cartella, std::string_view nome);
+// The file of panel `nome` in `cartella` ("...\nome.KN3"): the one builder the editor uses too.
+using model::FilePannello;
 // The bin's copy of a deleted panel ("...\(cestino)\nome.DEL").
 std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome);
 
