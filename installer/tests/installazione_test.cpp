@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <deque>
+#include <fstream>
+#include <functional>
 
 #include "pacchetto.h"
 #include "platform/files.h"
@@ -548,6 +555,76 @@ TEST_F(Guasti, CollegamentiCheRitornanoIndietro) {
   EXPECT_NE(Log().find("Cartella non copiata, rimanda a una cartella che la contiene: " + o + "\\brisola\\telaio1\\loop"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(Voce()));
+}
+
+// The same on a real file system: drive C: a small private mount, full or read-only, in a
+// child process of its own (the mount goes with it).  Skipped where no private mount can
+// be made.
+class DrivePrivato : public Installazione {
+ protected:
+  // Runs `prova` in the child with drive C: a tmpfs of `opzioni`; its answer, or nullopt
+  // when the machine allows no such mount.
+  std::optional<std::string> Prova(const std::string& opzioni, bool solaLettura,
+                                   const std::function<std::string()>& prova) {
+    const fs::path esito = Drive().Radice() / "esito.txt";
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+      const std::string c = Drive().C().string();
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tmpfs", c.c_str(), "tmpfs", 0, opzioni.c_str()) != 0 ||
+          (solaLettura && mount(nullptr, c.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)) {
+        _exit(77);
+      }
+      std::ofstream(esito, std::ios::binary) << prova();
+      _exit(0);
+    }
+    int stato = 0;
+    if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+      return std::nullopt;
+    }
+    return telaio::testing::LeggiFile(esito);
+  }
+  // What the user saw and what lies on disk after a run, one a line.
+  std::string Riassunto(const Installatore& inst, const Utente& u, const std::vector<std::string>& file) {
+    std::string r = "errori " + std::to_string(inst.ErroriInstallazione()) + "\n" + u.label1 + "\n";
+    for (const Avviso& a : u.messaggi) r += "messaggio " + a.testo + "\n";
+    for (const std::string& f : file) r += f + (fs::exists(Drive().C(f)) ? " c'e'\n" : " manca\n");
+    r += fs::exists(Voce()) ? "voce\n" : "nessuna voce\n";
+    return r;
+  }
+};
+
+TEST_F(DrivePrivato, SolaLettura) {
+  const auto esito = Prova("size=1m", true, [&] {
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    return Riassunto(inst, u, {"brisola"});
+  });
+  if (!esito) GTEST_SKIP() << "no private mount here";
+  EXPECT_EQ(*esito, std::string("errori 4\n INSTALLAZIONE NON COMPLETA\n"
+                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
+                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
+                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
+                                "messaggio Non \xE8 stato possibile scrivere il file di log ") +
+                        kLog + " ,codice  76\nbrisola manca\nnessuna voce\n");
+}
+
+TEST_F(DrivePrivato, DiscoPieno) {
+  telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/GRANDE.BIN", std::string(512 * 1024, 'x'));
+  const auto esito = Prova("size=256k", false, [&] {
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    std::string r = Riassunto(inst, u, {"brisola/telaio1/GRANDE.BIN", "brisola/telaio1/Ordimo.ini"});
+    for (const auto& e : fs::directory_iterator(Drive().C("brisola/telaio1"))) r += "in telaio1 " + e.path().filename().string() + "\n";
+    return r + (telaio::testing::LeggiFile(*plat::ToHost(kLog)).find("Disco pieno") != std::string::npos ? "nel log" : "non nel log");
+  });
+  if (!esito) GTEST_SKIP() << "no private mount here";
+  EXPECT_EQ(*esito,
+            "errori 1\n INSTALLAZIONE NON COMPLETA\n"
+            "messaggio Disco pieno ,non \xE8 stato possibile scrivere c:\\brisola\\telaio1\\GRANDE.BIN\n"
+            "brisola/telaio1/GRANDE.BIN manca\nbrisola/telaio1/Ordimo.ini manca\nnessuna voce\nnel log");
 }
 
 TEST(CodiciErrore, DagliErroriDelSistema) {
