@@ -642,7 +642,7 @@ TEST(PercorsoLog, DataEOraSenzaSeparatori) {
 
 // The log that can't be written is told, and the run ends incomplete.
 TEST_F(Installazione, LogNonScritto) {
-  enum class Ostacolo { Cartella, SolaLettura, SenzaPacchetto };
+  enum class Ostacolo { Cartella, SolaLettura, SenzaPacchetto, DiscoPieno };
   struct Caso {
     const char* nome;
     Ostacolo ostacolo;
@@ -654,6 +654,7 @@ TEST_F(Installazione, LogNonScritto) {
       {"un file in sola lettura", Ostacolo::SolaLettura, {scrittura + " ,codice  70"}},
       // The package has no "brisola": nothing is copied, and the log has no folder.
       {"cartella assente", Ostacolo::SenzaPacchetto, {"Errore Sconosciuto ,codice  76", scrittura + " ,codice  76"}},
+      {"disco pieno", Ostacolo::DiscoPieno, {scrittura + " ,codice  61 ,disco pieno"}},
   };
   const fs::path log = *plat::ToHost(kLog);
   for (const Caso& c : casi) {
@@ -671,10 +672,18 @@ TEST_F(Installazione, LogNonScritto) {
       case Ostacolo::SenzaPacchetto:
         fs::rename(Pacchetto() / "brisola", Pacchetto() / "altro");
         break;
+      case Ostacolo::DiscoPieno:
+        plat::SetAtomicWriteHook([dove = log.parent_path()](const fs::path& temp) {
+          if (temp.parent_path() != dove) return true;
+          errno = ENOSPC;
+          return false;
+        });
+        break;
     }
     Utente u;
     Installatore inst = Nuovo(u);
     inst.Avvia();
+    plat::SetAtomicWriteHook({});
     if (c.ostacolo == Ostacolo::SenzaPacchetto) fs::rename(Pacchetto() / "altro", Pacchetto() / "brisola");
 
     std::vector<std::string> visti;
