@@ -69,7 +69,13 @@ void Form1::Command1_Click() {
 void Form1::Command2_Click() { close(); }
 
 void Form1::closeEvent(QCloseEvent* e) {
-  if (installatore_->InstallazioneFinita() && Visore()) Visore()(installatore_->ComandoVisore());
+  if (installatore_->InstallazioneFinita()) {
+    // Without a viewer the user is told where the log lies.
+    if (!Visore() || !Visore()(installatore_->ComandoVisore())) {
+      plat::Messaggio(this, plat::QTesto(std::string(installer::kTitoloProgramma)),
+                      plat::QTesto(installatore_->AvvisoLogNonMostrato()));
+    }
+  }
   e->accept();
 }
 

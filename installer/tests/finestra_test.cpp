@@ -110,5 +110,22 @@ TEST_F(Finestra, InstallazioneNonCompleta) {
   EXPECT_EQ(visore_.size(), 1u);  // the log was written: it is shown
 }
 
+// Where no viewer can be started, closing says where the log lies.
+TEST_F(Finestra, SenzaVisoreDiceDoveEIlLog) {
+  Form1::Visore() = [this](const plat::CommandLine& c) {
+    visore_.push_back(c);
+    return false;
+  };
+  QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(messaggi_.isEmpty());
+  w_->close();
+  ASSERT_EQ(visore_.size(), 1u);
+  const fs::path log = *plat::ToHost("c:\\brisola\\INST16-12-2026-15-26-49.txt");
+  ASSERT_TRUE(fs::exists(log));
+  ASSERT_EQ(messaggi_.size(), 1);
+  EXPECT_EQ(messaggi_[0], QString::fromUtf8("Il file di log dell'installazione è c:\\brisola\\INST16-12-2026-15-26-49.txt (") +
+                              QString::fromStdString(log.string()) + ")");
+}
+
 }  // namespace
 }  // namespace installazionetest

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <deque>
+#include <fstream>
+#include <functional>
 
 #include "pacchetto.h"
 #include "platform/files.h"
@@ -205,6 +212,13 @@ class Aggiornamento : public Installazione {
     scrivi("brisola/telaio1/Ordimo.ini", "[Parametri]\r\nFrontura=180\r\n");
     scrivi("brisola/telaio1/Ordimo.sav", "[Parametri]\r\nModalitaEsperto=2\r\n");
     scrivi("brisola/telaio1/Estate/DAV48.KN3", "pannello");
+    scrivi("brisola/telaio1/Estate/NOTE.TXT", "note mie");
+    scrivi("brisola/telaio1/simulatore.sav", "colori miei");
+    // The package's defaults for the same files.
+    telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/simulatore.sav", "predefinito");
+    telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/Estate/NOTE.TXT", "note del pacchetto");
+    // The earlier installation's desktop entry.
+    telaio::testing::ScriviFile(Voce(), "voce di prima");
     for (const char* f : {"comdlg32.ocx", "msmask32.ocx"}) {
       telaio::testing::ScriviFile(Sistema(f), "sistema");
       ImpostaDataFile(Sistema(f), 2025, 3, 4, 18, 30);  // the same day, another time
@@ -238,10 +252,12 @@ TEST_F(Aggiornamento, SiAggiornaEConservaIlLavoroDellUtente) {
   EXPECT_EQ(Drive().Leggi("brisola/telaio1/Ordimo.ini"), "[Parametri]\r\nFrontura=180\r\n");
   EXPECT_EQ(Drive().Leggi("brisola/telaio1/Ordimo.sav"), "[Parametri]\r\nModalitaEsperto=2\r\n");
   EXPECT_EQ(Drive().Leggi("brisola/telaio1/Estate/DAV48.KN3"), "pannello");
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/Estate/NOTE.TXT"), "note mie");
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/simulatore.sav"), "colori miei");
   EXPECT_EQ(Drive().Leggi("windows/system32/comdlg32.ocx"), "sistema");  // same day: kept
 
   EXPECT_FALSE(inst.CartellaNuova());
-  EXPECT_FALSE(fs::exists(Voce()));
+  EXPECT_EQ(telaio::testing::LeggiFile(Voce()), "voce di prima");
   const std::string log = inst.TestoLog();
   EXPECT_NE(log.find(Voci({{1, "La cartella esistente  \xE8 stata aggiornata "}})), std::string::npos);
   EXPECT_NE(log.find(Voci({{2, "IL FILE e UGUALE  A QUELLO GIA PRESENTE"}})), std::string::npos);
@@ -249,6 +265,19 @@ TEST_F(Aggiornamento, SiAggiornaEConservaIlLavoroDellUtente) {
             std::string::npos);
   EXPECT_EQ(Log(), log + "\r\n");
   EXPECT_TRUE(inst.InstallazioneFinita());
+}
+
+// The files kept on update arrive with the package's contents on a fresh drive.
+TEST_F(Aggiornamento, UnaNuovaInstallazioneHaIPredefiniti) {
+  fs::remove_all(Drive().C());
+  fs::create_directories(Drive().C());
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_TRUE(u.domande.empty());
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/simulatore.sav"), "predefinito");
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/Estate/NOTE.TXT"), "note del pacchetto");
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/Ordimo.ini"), "[Parametri]\r\nFrontura=320\r\n");
 }
 
 TEST_F(Aggiornamento, NoLasciaTuttoComEra) {
@@ -261,7 +290,7 @@ TEST_F(Aggiornamento, NoLasciaTuttoComEra) {
   EXPECT_TRUE(inst.Interrotta());
   EXPECT_EQ(Albero(), prima);  // not even the file the installation lacked was copied
   EXPECT_FALSE(inst.InstallazioneFinita());
-  EXPECT_FALSE(fs::exists(Voce()));
+  EXPECT_EQ(telaio::testing::LeggiFile(Voce()), "voce di prima");  // the earlier entry, untouched
   EXPECT_TRUE(inst.TestoLog().ends_with(
       Voci({{1, "\xE8 sto scelto di non aggiornare la cartella "}, {1, " INSTALLAZIONE NON EFFETTUATA !!!!"}})));
 }
@@ -378,7 +407,7 @@ TEST_F(Installazione, ReazioniAgliErrori) {
       {70, " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo",
        "Non \xE8 stato possibile copiare il file", 1},
       {76, "Errore Sconosciuto ,codice  76", nullptr, 1},
-      {61, "Errore Sconosciuto ,codice  61", nullptr, 1},
+      {61, "Disco pieno ,codice  61", "Disco pieno ,codice  61", 1},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.codice);
@@ -389,11 +418,213 @@ TEST_F(Installazione, ReazioniAgliErrori) {
     ASSERT_EQ(u.messaggi.size(), c.messaggio ? 1u : 0u);
     if (c.messaggio) {
       EXPECT_EQ(u.messaggi[0].testo, c.messaggio);
-      EXPECT_EQ(u.messaggi[0].titolo, c.codice == 70 ? "ERRORE" : "installazione");
+      EXPECT_EQ(u.messaggi[0].titolo, c.codice == 70 || c.codice == 61 ? "ERRORE" : "installazione");
     }
     EXPECT_EQ(inst.TestoLog(), c.log ? Voci({{0, c.log}}) : "");
     EXPECT_EQ(inst.ErroriInstallazione(), c.errori);
   }
+}
+
+// Failures injected where the platform makes folders and writes files (the tests run as
+// root, whom no permission stops).
+class Guasti : public Installazione {
+ protected:
+  void TearDown() override {
+    plat::SetMakeFolderHook({});
+    plat::SetAtomicWriteHook({});
+  }
+  // Every file on drive C: named `nome`, at any depth.
+  int Quanti(const std::string& nome) {
+    int n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Drive().C()))
+      if (e.path().filename() == nome) ++n;
+    return n;
+  }
+  // The copy of every file into `cartella` fails: the disk is full.
+  void DiscoPienoIn(const std::string& cartella) {
+    plat::SetAtomicWriteHook([dove = Drive().C(cartella)](const fs::path& temp) {
+      if (temp.parent_path() != dove) return true;
+      errno = ENOSPC;
+      return false;
+    });
+  }
+};
+
+TEST_F(Guasti, CartellaNonCreabile) {
+  struct Caso {
+    const char* cartella;
+    int numero;
+  };
+  const std::string negato = " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo";
+  for (const Caso& c : std::vector<Caso>{{"brisola", EACCES}, {"brisola", EROFS}, {"brisola/telaio1", EACCES}}) {
+    SCOPED_TRACE(std::string(c.cartella) + " " + std::to_string(c.numero));
+    fs::remove_all(Drive().C());
+    fs::create_directories(Drive().C());
+    fs::remove(Voce());
+    plat::SetMakeFolderHook([dove = Drive().C(c.cartella), numero = c.numero](const fs::path& cartella) {
+      return cartella == dove ? numero : 0;
+    });
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    plat::SetMakeFolderHook({});
+
+    ASSERT_FALSE(u.messaggi.empty());
+    EXPECT_EQ(u.messaggi[0].testo, negato);
+    EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
+    EXPECT_GE(inst.ErroriInstallazione(), 1);
+    EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+    EXPECT_NE(inst.TestoLog().find(Voci({{1, "Non \xE8 stato possibile copiare il file"}})), std::string::npos);
+    EXPECT_EQ(inst.TestoLog().find("Collegamento"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Voce()));  // no entry that starts a manager not there
+    EXPECT_FALSE(fs::exists(Drive().C(c.cartella)));
+    EXPECT_FALSE(fs::exists(Drive().C("brisola/telaio1/Ordimo.ini")));
+    if (std::string(c.cartella) == "brisola") {
+      EXPECT_FALSE(inst.InstallazioneFinita());  // nowhere to write the log either
+    } else {
+      EXPECT_TRUE(inst.InstallazioneFinita());
+      EXPECT_EQ(Log(), inst.TestoLog() + "\r\n");
+      EXPECT_NE(Log().find(" INSTALLAZIONE NON COMPLETA"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(Guasti, DiscoPienoNominaIlFile) {
+  DiscoPienoIn("brisola/telaio1");
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  const std::string testo = "Disco pieno ,non \xE8 stato possibile scrivere c:\\brisola\\telaio1\\Ordimo.ini";
+  ASSERT_EQ(u.messaggi.size(), 1u);
+  EXPECT_EQ(u.messaggi[0].testo, testo);
+  EXPECT_EQ(u.messaggi[0].titolo, "ERRORE");
+  EXPECT_EQ(inst.ErroriInstallazione(), 1);
+  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  ASSERT_TRUE(inst.InstallazioneFinita());
+  EXPECT_NE(Log().find(Voci({{1, testo}})), std::string::npos);
+  // Nothing half-written is left in the folder, and no entry is made.
+  EXPECT_TRUE(fs::is_empty(Drive().C("brisola/telaio1")));
+  EXPECT_FALSE(fs::exists(Voce()));
+}
+
+// A run that failed half-way leaves no desktop entry; the next one, updating the folder it
+// left, makes it.
+TEST_F(Guasti, IlTentativoSuccessivoCreaIlCollegamento) {
+  DiscoPienoIn("brisola/telaio1");
+  {
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    ASSERT_EQ(inst.ErroriInstallazione(), 1);
+    ASSERT_TRUE(fs::exists(Drive().C("brisola/supporto/Ordimo")));
+  }
+  plat::SetAtomicWriteHook({});
+  ASSERT_FALSE(fs::exists(Voce()));
+  Utente u;
+  u.risposte = {true};
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_EQ(u.domande.size(), 1u);
+  EXPECT_FALSE(inst.CartellaNuova());
+  EXPECT_EQ(inst.ErroriInstallazione(), 0);
+  EXPECT_TRUE(fs::exists(Voce()));
+  EXPECT_TRUE(fs::exists(Drive().C("brisola/telaio1/Ordimo.ini")));
+  EXPECT_NE(Log().find(Voci({{4, "Creato collegamento sul desktop"}, {4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}})),
+            std::string::npos);
+}
+
+// Links back to a folder that holds them are not followed: each is told, and the run is
+// not complete.
+TEST_F(Guasti, CollegamentiCheRitornanoIndietro) {
+  fs::create_directory_symlink("..", Pacchetto() / "brisola/telaio1/loop");
+  fs::create_directory_symlink("../supporto", Pacchetto() / "brisola/supporto/ancora");
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_EQ(Quanti("Ordimo.ini"), 1);
+  EXPECT_EQ(Quanti("Ordimo.123"), 1);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Drive().C("brisola/telaio1/loop"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Drive().C("brisola/supporto/ancora"))));
+  EXPECT_TRUE(fs::exists(Drive().C("brisola/telaio1/VELMISA.KEY")));
+  ASSERT_EQ(u.messaggi.size(), 1u);
+  const std::string o = Origine();
+  EXPECT_EQ(u.messaggi[0].testo, "Cartelle non copiate, rimandano a una cartella che le contiene:\r\n" + o +
+                                     "\\brisola\\supporto\\ancora\r\n" + o + "\\brisola\\telaio1\\loop");
+  EXPECT_EQ(inst.ErroriInstallazione(), 1);
+  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_NE(Log().find("Cartella non copiata, rimanda a una cartella che la contiene: " + o + "\\brisola\\telaio1\\loop"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(Voce()));
+}
+
+// The same on a real file system: drive C: a small private mount, full or read-only, in a
+// child process of its own (the mount goes with it).  Skipped where no private mount can
+// be made.
+class DrivePrivato : public Installazione {
+ protected:
+  // Runs `prova` in the child with drive C: a tmpfs of `opzioni`; its answer, or nullopt
+  // when the machine allows no such mount.
+  std::optional<std::string> Prova(const std::string& opzioni, bool solaLettura,
+                                   const std::function<std::string()>& prova) {
+    const fs::path esito = Drive().Radice() / "esito.txt";
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+      const std::string c = Drive().C().string();
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tmpfs", c.c_str(), "tmpfs", 0, opzioni.c_str()) != 0 ||
+          (solaLettura && mount(nullptr, c.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)) {
+        _exit(77);
+      }
+      std::ofstream(esito, std::ios::binary) << prova();
+      _exit(0);
+    }
+    int stato = 0;
+    if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+      return std::nullopt;
+    }
+    return telaio::testing::LeggiFile(esito);
+  }
+  // What the user saw and what lies on disk after a run, one a line.
+  std::string Riassunto(const Installatore& inst, const Utente& u, const std::vector<std::string>& file) {
+    std::string r = "errori " + std::to_string(inst.ErroriInstallazione()) + "\n" + u.label1 + "\n";
+    for (const Avviso& a : u.messaggi) r += "messaggio " + a.testo + "\n";
+    for (const std::string& f : file) r += f + (fs::exists(Drive().C(f)) ? " c'e'\n" : " manca\n");
+    r += fs::exists(Voce()) ? "voce\n" : "nessuna voce\n";
+    return r;
+  }
+};
+
+TEST_F(DrivePrivato, SolaLettura) {
+  const auto esito = Prova("size=1m", true, [&] {
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    return Riassunto(inst, u, {"brisola"});
+  });
+  if (!esito) GTEST_SKIP() << "no private mount here";
+  EXPECT_EQ(*esito, std::string("errori 4\n INSTALLAZIONE NON COMPLETA\n"
+                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
+                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
+                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
+                                "messaggio Non \xE8 stato possibile scrivere il file di log ") +
+                        kLog + " ,codice  76\nbrisola manca\nnessuna voce\n");
+}
+
+TEST_F(DrivePrivato, DiscoPieno) {
+  telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/GRANDE.BIN", std::string(512 * 1024, 'x'));
+  const auto esito = Prova("size=256k", false, [&] {
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    std::string r = Riassunto(inst, u, {"brisola/telaio1/GRANDE.BIN", "brisola/telaio1/Ordimo.ini"});
+    for (const auto& e : fs::directory_iterator(Drive().C("brisola/telaio1"))) r += "in telaio1 " + e.path().filename().string() + "\n";
+    return r + (telaio::testing::LeggiFile(*plat::ToHost(kLog)).find("Disco pieno") != std::string::npos ? "nel log" : "non nel log");
+  });
+  if (!esito) GTEST_SKIP() << "no private mount here";
+  EXPECT_EQ(*esito,
+            "errori 1\n INSTALLAZIONE NON COMPLETA\n"
+            "messaggio Disco pieno ,non \xE8 stato possibile scrivere c:\\brisola\\telaio1\\GRANDE.BIN\n"
+            "brisola/telaio1/GRANDE.BIN manca\nbrisola/telaio1/Ordimo.ini manca\nnessuna voce\nnel log");
 }
 
 TEST(CodiciErrore, DagliErroriDelSistema) {
@@ -411,7 +642,7 @@ TEST(PercorsoLog, DataEOraSenzaSeparatori) {
 
 // The log that can't be written is told, and the run ends incomplete.
 TEST_F(Installazione, LogNonScritto) {
-  enum class Ostacolo { Cartella, SolaLettura, SenzaPacchetto };
+  enum class Ostacolo { Cartella, SolaLettura, SenzaPacchetto, DiscoPieno };
   struct Caso {
     const char* nome;
     Ostacolo ostacolo;
@@ -423,6 +654,7 @@ TEST_F(Installazione, LogNonScritto) {
       {"un file in sola lettura", Ostacolo::SolaLettura, {scrittura + " ,codice  70"}},
       // The package has no "brisola": nothing is copied, and the log has no folder.
       {"cartella assente", Ostacolo::SenzaPacchetto, {"Errore Sconosciuto ,codice  76", scrittura + " ,codice  76"}},
+      {"disco pieno", Ostacolo::DiscoPieno, {scrittura + " ,codice  61 ,disco pieno"}},
   };
   const fs::path log = *plat::ToHost(kLog);
   for (const Caso& c : casi) {
@@ -440,10 +672,18 @@ TEST_F(Installazione, LogNonScritto) {
       case Ostacolo::SenzaPacchetto:
         fs::rename(Pacchetto() / "brisola", Pacchetto() / "altro");
         break;
+      case Ostacolo::DiscoPieno:
+        plat::SetAtomicWriteHook([dove = log.parent_path()](const fs::path& temp) {
+          if (temp.parent_path() != dove) return true;
+          errno = ENOSPC;
+          return false;
+        });
+        break;
     }
     Utente u;
     Installatore inst = Nuovo(u);
     inst.Avvia();
+    plat::SetAtomicWriteHook({});
     if (c.ostacolo == Ostacolo::SenzaPacchetto) fs::rename(Pacchetto() / "altro", Pacchetto() / "brisola");
 
     std::vector<std::string> visti;

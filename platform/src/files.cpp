@@ -501,9 +501,28 @@ int DeleteFiles(std::string_view pattern) {
   return failed ? -1 : count;
 }
 
+namespace {
+std::function<int(const fs::path&)>& MakeFolderHook() {
+  static std::function<int(const fs::path&)> hook;
+  return hook;
+}
+}  // namespace
+
+void SetMakeFolderHook(std::function<int(const fs::path&)> hook) { MakeFolderHook() = std::move(hook); }
+
 bool MakeFolder(std::string_view path) {
   const std::string host = Host(path);
-  return !host.empty() && ::mkdir(host.c_str(), 0777) == 0;
+  if (host.empty()) {
+    errno = EINVAL;
+    return false;
+  }
+  if (MakeFolderHook()) {
+    if (const int error = MakeFolderHook()(fs::path(host)); error != 0) {
+      errno = error;
+      return false;
+    }
+  }
+  return ::mkdir(host.c_str(), 0777) == 0;
 }
 
 bool RenameFolder(std::string_view from, std::string_view to) { return RenameEntry(from, to, true); }

@@ -84,6 +84,12 @@ std::string VoceDesktop(const std::string& programma, const std::string& cartell
          "Terminal=false\n";
 }
 
+namespace {
+std::string PercorsoVoce() { return Host(CartellaDesktop()) + "/" + std::string(kNomeCollegamento) + ".desktop"; }
+}  // namespace
+
+bool Installatore::CollegamentoPresente() const { return plat::FileExists(PercorsoVoce()); }
+
 bool Installatore::CreaCollegamento() {
   const std::string desktop = Host(CartellaDesktop());
   const std::string driveC = plat::DriveRoot('C').value_or(std::string()).string();
@@ -93,7 +99,7 @@ bool Installatore::CreaCollegamento() {
   const std::string telaio = CartellaTelaio();
   std::string lavoro = Host(telaio.empty() ? std::string("C:\\brisola\\supporto") : telaio);
   if (lavoro.empty()) lavoro = driveC;
-  const std::string voce = desktop + "/" + std::string(kNomeCollegamento) + ".desktop";
+  const std::string voce = PercorsoVoce();
   plat::MakeFolders(desktop);
   const bool scritto = !desktop.empty() && !programma.empty() &&
                        plat::WriteFileAtomic(voce, VoceDesktop(programma, telaio, driveC, driveA, lavoro));

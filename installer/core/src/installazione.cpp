@@ -11,34 +11,55 @@
 namespace installer {
 namespace {
 
-// Creates `cartella` and the folders above it that are missing: 0, or the error code.
-int CreaCartelle(const std::string& cartella) {
+// Creates `cartella` and the folders above it that are missing: 0, or the error code, with
+// the folder that could not be made in `fallita`.
+int CreaCartelle(const std::string& cartella, std::string& fallita) {
   if (plat::FolderExists(cartella)) return 0;
   const std::string sopra = plat::TrimRight(plat::FolderPart(cartella), "\\/");
   if (!sopra.empty() && sopra != cartella && sopra.back() != ':') {
-    if (const int c = CreaCartelle(sopra); c != 0) return c;
+    if (const int c = CreaCartelle(sopra, fallita); c != 0) return c;
   }
   errno = 0;
-  if (plat::MakeFolder(cartella) || plat::FolderExists(cartella)) return 0;
+  if (plat::MakeFolder(cartella)) return 0;
+  // The reason is taken before any other look at the disk replaces it.
+  const int numero = errno;
+  if (plat::FolderExists(cartella)) return 0;
+  fallita = cartella;
   if (plat::FileExists(cartella)) return kErroreAccesso;
-  return CodiceDaErrno(errno);
+  return CodiceDaErrno(numero);
 }
 
 // The files and folders below `cartella`, as paths relative to it ("a\b.txt"), folders
-// before what they hold.  false when a folder could not be read.
+// before what they hold.  A folder that is one of those holding it (reached through a
+// link) is not entered: it goes to `escluse`.  false when a folder could not be read.
 bool Elenca(const std::string& cartella, const std::string& relativo, std::vector<std::string>& cartelle,
-            std::vector<std::string>& files) {
+            std::vector<std::string>& files, std::vector<std::string>& escluse,
+            std::vector<std::string>& risalita) {
   const std::string qui = relativo.empty() ? cartella : plat::JoinPath(cartella, relativo);
+  for (const std::string& sopra : risalita) {
+    if (plat::SameFile(sopra, qui)) {
+      escluse.push_back(relativo);
+      return true;
+    }
+  }
   const auto nomiFile = plat::TryListFiles(qui);
   const auto nomiCartelle = plat::TryListFolders(qui);
   if (!nomiFile || !nomiCartelle) return false;
+  if (!relativo.empty()) cartelle.push_back(relativo);
   for (const std::string& f : *nomiFile) files.push_back(relativo.empty() ? f : plat::JoinPath(relativo, f));
+  risalita.push_back(qui);
   for (const std::string& c : *nomiCartelle) {
     const std::string r = relativo.empty() ? c : plat::JoinPath(relativo, c);
-    cartelle.push_back(r);
-    if (!Elenca(cartella, r, cartelle, files)) return false;
+    if (!Elenca(cartella, r, cartelle, files, escluse, risalita)) return false;
   }
+  risalita.pop_back();
   return true;
+}
+
+bool Elenca(const std::string& cartella, std::vector<std::string>& cartelle, std::vector<std::string>& files,
+            std::vector<std::string>& escluse) {
+  std::vector<std::string> risalita;
+  return Elenca(cartella, "", cartelle, files, escluse, risalita);
 }
 
 std::string DataOra(const std::optional<plat::FileTime>& t) {
@@ -88,7 +109,7 @@ int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, i
 
 bool DaConservare(std::string_view nomeFile) {
   return plat::SameName(nomeFile, "Ordimo.ini") || plat::SameName(nomeFile, "Ordimo.sav") ||
-         plat::WildcardMatch("*.KN3", nomeFile);
+         plat::SameName(nomeFile, "simulatore.sav") || plat::WildcardMatch("*.KN3", nomeFile);
 }
 
 Adesso OraLocale() {
@@ -142,7 +163,7 @@ void Installatore::AggiungiLog(const std::string& testo) {
   testoLog_ += "Passo  " + std::to_string(passo_) + "\r\n" + testo + "\r\n";
 }
 
-void Installatore::GestisciErrore(int codice) {
+void Installatore::GestisciErrore(int codice, const std::string& percorso) {
   switch (codice) {
     case kFileNonTrovato:
       AggiungiLog("il file di destinazione \xE8 assente");
@@ -167,12 +188,30 @@ void Installatore::GestisciErrore(int codice) {
       esitoFile_.clear();
       ++errori_;
       break;
+    case kDiscoPieno: {
+      const std::string testo = percorso.empty() ? std::string("Disco pieno ,codice  61")
+                                                 : "Disco pieno ,non \xE8 stato possibile scrivere " + percorso;
+      Mostra({"ERRORE", testo, Icona::Errore});
+      AggiungiLog(testo);
+      esitoFile_.clear();
+      ++errori_;
+      break;
+    }
     default:
       Mostra({std::string(kTitoloProgramma), "Errore Sconosciuto ,codice  " + std::to_string(codice),
               Icona::Nessuna});
+      if (!percorso.empty()) AggiungiLog("Errore Sconosciuto ,codice  " + std::to_string(codice) + "  " + percorso);
       ++errori_;
       break;
   }
+}
+
+// A folder or file step that failed: its error's own reaction, and always one error
+// counted (an existing file in the first copy only asks whether to overwrite).
+void Installatore::PassoFallito(int codice, const std::string& percorso) {
+  const int prima = errori_;
+  GestisciErrore(codice, percorso);
+  if (errori_ == prima && codice != kFileGiaEsistente) ++errori_;
 }
 
 void Installatore::Avvia() {
@@ -200,7 +239,9 @@ void Installatore::Avvia() {
   CopiaFileConData("msmask32.ocx", std::string(kCartellaSistema));
   passo_ = 4;
   if (errori_ == 0) {
-    if (cartellaNuova_) {
+    // An earlier run that failed left no entry on the desktop: the folder being there
+    // already does not mean the entry is.
+    if (cartellaNuova_ || !CollegamentoPresente()) {
       if (CreaCollegamento()) AggiungiLog("Creato collegamento sul desktop");
     } else {
       AggiungiLog("Collegamento sul desktop gia esistente");
@@ -229,9 +270,9 @@ void Installatore::CopiaCartella() {
     GestisciErrore(kPercorsoNonTrovato);
     return;
   }
-  std::vector<std::string> cartelle, files;
-  if (!Elenca(origine, "", cartelle, files)) {
-    GestisciErrore(kErroreAccesso);
+  std::vector<std::string> cartelle, files, escluse;
+  if (!Elenca(origine, cartelle, files, escluse)) {
+    PassoFallito(kErroreAccesso, origine);
     return;
   }
   for (const std::string& f : files) {
@@ -249,18 +290,19 @@ void Installatore::CopiaCartella() {
 bool Installatore::CopiaAlbero(bool sovrascrivi) {
   const std::string origine = plat::JoinPath(cartellaOrigine_, kCartellaPacchetto);
   const std::string destinazione = std::string(kDestinazione) + std::string(kCartellaPacchetto);
-  std::vector<std::string> cartelle, files;
-  if (!Elenca(origine, "", cartelle, files)) {
-    GestisciErrore(kErroreAccesso);
+  std::vector<std::string> cartelle, files, escluse;
+  if (!Elenca(origine, cartelle, files, escluse)) {
+    PassoFallito(kErroreAccesso, origine);
     return false;
   }
-  if (const int c = CreaCartelle(destinazione); c != 0) {
-    GestisciErrore(c);
+  std::string fallita;
+  if (const int c = CreaCartelle(destinazione, fallita); c != 0) {
+    PassoFallito(c, fallita);
     return false;
   }
   for (const std::string& c : cartelle) {
-    if (const int codice = CreaCartelle(plat::JoinPath(destinazione, c)); codice != 0) {
-      GestisciErrore(codice);
+    if (const int codice = CreaCartelle(plat::JoinPath(destinazione, c), fallita); codice != 0) {
+      PassoFallito(codice, fallita);
       return false;
     }
   }
@@ -268,15 +310,26 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
     const std::string da = plat::JoinPath(origine, f);
     const std::string a = plat::JoinPath(destinazione, f);
     if (sovrascrivi && plat::FileExists(a)) {
-      if (DaConservare(plat::FileNamePart(f))) continue;
+      if (DaConservare(plat::FileNamePart(f)) || InArchivio(f)) continue;
       if (plat::SameFile(da, a)) continue;  // the package is the installed tree
     }
     errno = 0;
     if (!plat::CopyFile(da, a, sovrascrivi)) {
       const int numero = errno;
-      GestisciErrore(CodiceCopia(da, a, sovrascrivi, numero));
+      PassoFallito(CodiceCopia(da, a, sovrascrivi, numero), a);
       return false;
     }
+  }
+  // Folders that lead back to one holding them are left out, and the run is not whole.
+  if (!escluse.empty()) {
+    std::string elenco;
+    for (const std::string& e : escluse) {
+      AggiungiLog("Cartella non copiata, rimanda a una cartella che la contiene: " + plat::JoinPath(origine, e));
+      elenco += "\r\n" + plat::JoinPath(origine, e);
+    }
+    Mostra({"ERRORE", "Cartelle non copiate, rimandano a una cartella che le contiene:" + elenco, Icona::Errore});
+    ++errori_;
+    return false;
   }
   return true;
 }
@@ -330,7 +383,8 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
   if (copia) {
     // The outcome is told only once the copy is in place; a failed one leaves it empty.
     esitoFile_.clear();
-    int errore = CreaCartelle(cartella);
+    std::string fallita = destinazione;
+    int errore = CreaCartelle(cartella, fallita);
     if (errore == 0) {
       errno = 0;
       if (!plat::CopyFile(origine, destinazione, true)) {
@@ -338,7 +392,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
       }
     }
     if (errore != 0) {
-      GestisciErrore(errore);
+      PassoFallito(errore, fallita);
       esitoFile_.clear();
     } else {
       esitoFile_ = codice == 50 ? "il file era assente,\xE8 stato copiato" : "COPIA IN CORSO";
@@ -363,7 +417,8 @@ void Installatore::ScriviLog() {
     codice = kAccessoNegato;
   }
   Mostra({"ERRORE",
-          "Non \xE8 stato possibile scrivere il file di log " + percorsoLog_ + " ,codice  " + std::to_string(codice),
+          "Non \xE8 stato possibile scrivere il file di log " + percorsoLog_ + " ,codice  " + std::to_string(codice) +
+              (codice == kDiscoPieno ? " ,disco pieno" : ""),
           Icona::Errore});
   ++errori_;
 }
@@ -371,6 +426,20 @@ void Installatore::ScriviLog() {
 plat::CommandLine Installatore::ComandoVisore() const {
   const auto host = plat::ToHost(percorsoLog_);
   return plat::CommandLine{"xdg-open", {host ? host->string() : std::string()}};
+}
+
+// A file of an archive (a folder of a machine folder, "telaio1\Estate\x"): the user's.
+bool Installatore::InArchivio(const std::string& relativo) const {
+  const std::size_t primo = relativo.find('\\');
+  if (primo == std::string::npos || relativo.find('\\', primo + 1) == std::string::npos) return false;
+  const std::string telaio =
+      plat::JoinPath(std::string(kDestinazione) + std::string(kCartellaPacchetto), relativo.substr(0, primo));
+  return plat::FileExists(plat::JoinPath(telaio, "Ordimo.ini"));
+}
+
+std::string Installatore::AvvisoLogNonMostrato() const {
+  const auto host = plat::ToHost(percorsoLog_);
+  return "Il file di log dell'installazione \xE8 " + percorsoLog_ + (host ? " (" + host->string() + ")" : std::string());
 }
 
 std::string Installatore::CartellaTelaio() const {

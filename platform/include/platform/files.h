@@ -55,7 +55,8 @@ bool DeleteFile(std::string_view path);
 // could not be deleted (the others are deleted all the same).
 int DeleteFiles(std::string_view pattern);
 
-bool MakeFolder(std::string_view path);                          // false when it exists
+// false when it exists or can't be made; errno then tells why.
+bool MakeFolder(std::string_view path);
 bool RenameFolder(std::string_view from, std::string_view to);  // never replaces
 bool RemoveFolder(std::string_view path);  // only when empty
 // Never a drive's root nor an empty path (nor do RenameFolder and RenameFile move one).
@@ -111,5 +112,9 @@ bool AppendFile(std::string_view path, std::string_view bytes);
 // renamed over the target; returning false makes the write fail there.  An empty function
 // resets.
 void SetAtomicWriteHook(std::function<bool(const std::filesystem::path& temp)> hook);
+// For tests: called with the host path of every folder MakeFolder is about to make; a
+// non-zero result is the errno MakeFolder fails with, the folder left unmade.  An empty
+// function resets.
+void SetMakeFolderHook(std::function<int(const std::filesystem::path& folder)> hook);
 
 }  // namespace plat

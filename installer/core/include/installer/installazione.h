@@ -100,14 +100,19 @@ class Installatore {
 
   // One system component: compared with the system folder's copy and copied on request.
   void CopiaFileConData(const std::string& file, const std::string& cartella);
-  // The reaction to an error by its code.
-  void GestisciErrore(int codice);
+  // The reaction to an error by its code; `percorso` names the file or folder that failed,
+  // when there is one.
+  void GestisciErrore(int codice, const std::string& percorso = {});
   // The desktop entry; true when it was written.
   bool CreaCollegamento();
+  // Whether the desktop folder holds the entry.
+  bool CollegamentoPresente() const;
   void AggiungiLog(const std::string& testo);
 
   // The command that shows the log (the desktop's text viewer), for the end of the program.
   plat::CommandLine ComandoVisore() const;
+  // Where the log lies, told when no viewer could show it.
+  std::string AvvisoLogNonMostrato() const;
 
   int ErroriInstallazione() const { return errori_; }
   int RispostaCartella() const { return risposta_; }
@@ -123,6 +128,8 @@ class Installatore {
  private:
   void CopiaCartella();
   bool CopiaAlbero(bool sovrascrivi);
+  void PassoFallito(int codice, const std::string& percorso);
+  bool InArchivio(const std::string& relativo) const;
   void ScriviLog();
   void Label1(const std::string& t) { if (ui_.label1) ui_.label1(t); }
   void Label2(const std::string& t) { if (ui_.label2) ui_.label2(t); }
@@ -144,7 +151,8 @@ class Installatore {
 };
 
 // Files of the package that are kept when they already exist on drive C:: the machine's
-// settings and the user's own files (saved state, panels).
+// settings and the files the programs write while in use (saved states, panels).  The
+// files of an archive are kept as well, whatever their name.
 bool DaConservare(std::string_view nomeFile);
 
 // The error code of a copy of `da` onto `a` that failed (`numero`: errno right after it).
