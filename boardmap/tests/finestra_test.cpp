@@ -1,7 +1,9 @@
 // The window of mappa driven as its user drives it: each board chosen by its label, the
 // start-up faults, the printed map of 1, 2, 6 and 8 boards read back from the PDF, printer
-// cancel and failure, and the program started by run-and-wait as the manager starts it.
+// cancel and failure, a map the disk could not hold, and the program started by
+// run-and-wait as the manager starts it.
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include "form1.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/printer.h"
 #include "platform/qt/window.h"
 #include "platform/text.h"
 #include "telaio/testing/drive.h"
@@ -207,6 +210,23 @@ TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
   EXPECT_EQ(messaggi_[0].titolo, "mappa");
   EXPECT_TRUE(messaggi_[0].testo.startsWith(QString::fromUtf8("Errore di stampa: la mappa non è stata stampata")))
       << messaggi_[0].testo.toStdString();
+}
+
+// A map that the disk could not hold whole (cut short as a full disk cuts it) is shown
+// as a print error and leaves no file behind.
+TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
+  const auto prima = plat::Printer::SetHookScrittoPerTest(
+      [](const QString& f) { QFile(f).resize(QFileInfo(f).size() / 2); });
+  w.Command9_Click();
+  plat::Printer::SetHookScrittoPerTest(prima);
+  EXPECT_EQ(dialoghi_, 1);
+  EXPECT_FALSE(QFile::exists(pdf_));
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(messaggi_[0].titolo, "mappa");
+  EXPECT_EQ(messaggi_[0].testo,
+            QString::fromUtf8("Errore di stampa: la mappa non è stata stampata (%1).").arg(pdf_));
 }
 
 // The program itself, started as the manager's double click starts it: run-and-wait with

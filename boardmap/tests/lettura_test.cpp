@@ -2,11 +2,32 @@
 // reused and out-of-range numbers, line ends, and the fixture sources of every size.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "boardmap/asm.h"
 #include "telaio/testing/drive.h"
+
+// Bytes asked of the heap by this thread while counting is on: how much a reading needs,
+// whatever the machine's speed.
+namespace {
+thread_local bool contaAllocazioni = false;
+thread_local std::size_t byteAllocati = 0;
+}  // namespace
+
+// The pair stays malloc and free on both sides; GCC can't see that once it inlines them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  if (contaAllocazioni) byteAllocati += n;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -218,6 +239,36 @@ TEST(EstrazioneSegnali, NumbersWithoutASlotAreReportedWithTheirLine) {
   EXPECT_TRUE(boardmap::MessaggioFuoriCampo({}).empty());
 }
 
+// Fifteen million empty lines (lone CR bytes) before a valid source: read in one pass
+// with memory for the source's text only, the lines still counted for the report.
+TEST(EstrazioneSegnali, MillionsOfEmptyLinesCostNoMemory) {
+  constexpr std::size_t kVuote = 15'000'000;
+  const std::string s = std::string(kVuote, '\r') +
+                        Sorgente("IN_01 ASSIGN I0.0 ; Marcia (1) IN_X ASSIGN I9.9 ; Oltre (99)",
+                                 "OUT_01 ASSIGN Q0.0 ; Motore (1)");
+  byteAllocati = 0;
+  contaAllocazioni = true;
+  const auto esito = AnalizzaAsm("C:\\P.ASM", s, "");
+  contaAllocazioni = false;
+  ASSERT_TRUE(esito.Riuscita());
+  EXPECT_LT(byteAllocati, std::size_t{1} << 20) << "a line table grows with the empty lines";
+  EXPECT_EQ(esito.dati.TestoAsm, "C:\\P.ASM" + boardmap::TestoFinoAIob(s.substr(kVuote)));
+  EXPECT_EQ(esito.dati.UltimaScheda, 0);
+  EXPECT_EQ(Slot(esito.dati.Ingressi, 1), "Marcia");
+  EXPECT_EQ(Slot(esito.dati.Uscite, 1), "Motore");
+  const std::vector<boardmap::SegnaleFuoriCampo> attesi = {
+      {99, static_cast<int>(kVuote) + 3, "IN_01 ASSIGN I0.0 ; Marcia (1) IN_X ASSIGN I9.9 ; Oltre (99)"}};
+  EXPECT_EQ(esito.dati.FuoriCampo, attesi);
+
+  // The same from the file, as the program reads it.
+  DriveTemporanei drive("mappa");
+  drive.Scrivi("plc/VUOTE.ASM", s);
+  const auto letto = boardmap::LeggiFileAsm("C:\\plc\\VUOTE.ASM");
+  ASSERT_TRUE(letto.Riuscita());
+  EXPECT_EQ(letto.dati.FuoriCampo, attesi);
+  EXPECT_EQ(letto.dati.InfoAsm.rfind(" Dim.  " + std::to_string(s.size()) + " Del ", 0), 0u) << letto.dati.InfoAsm;
+}
+
 TEST(EstrazioneSegnali, SectionsEndAtTheNextMarker) {
   // Internal signals are never shown; a description standing after the outputs marker
   // belongs to the outputs.
@@ -284,6 +335,7 @@ TEST(FileAsm, MissingPathFileOrContent) {
   DriveTemporanei drive("mappa");
   drive.Scrivi("plc/VUOTO.ASM", "");
   std::filesystem::create_directories(drive.C("plc/CARTELLA.ASM"));
+  drive.Scrivi("plc/GRANDE.ASM", std::string(boardmap::kMaxByteAsm + 1, ';'));
   const std::vector<std::pair<std::string, Errore>> casi = {
       {"", Errore::SenzaFile},
       {"   ", Errore::SenzaFile},
@@ -291,10 +343,14 @@ TEST(FileAsm, MissingPathFileOrContent) {
       {"Q:\\plc\\P.ASM", Errore::FileAssente},
       {"C:\\plc\\CARTELLA.ASM", Errore::FileAssente},
       {"C:\\plc\\VUOTO.ASM", Errore::FileVuoto},
+      {"C:\\plc\\GRANDE.ASM", Errore::FileTroppoGrande},
   };
   for (const auto& [percorso, atteso] : casi) {
     EXPECT_EQ(boardmap::LeggiFileAsm(percorso).errore, atteso) << percorso;
   }
+  EXPECT_EQ(boardmap::MessaggioErrore(Errore::FileTroppoGrande, "C:\\plc\\GRANDE.ASM"),
+            "Il file ASM C:\\plc\\GRANDE.ASM \xE8 troppo grande per essere un programma del PLC (oltre 16 MB): "
+            "non viene letto.");
 }
 
 }  // namespace

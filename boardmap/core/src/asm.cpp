@@ -32,11 +32,55 @@ std::string InfoFile(std::string_view percorso, std::size_t lunghezza) {
   return info;
 }
 
-// The line (from 1) of position `pos` of the joined text.
-int RigaDi(const std::vector<std::size_t>& inizioRighe, std::size_t pos) {
-  const auto it = std::upper_bound(inizioRighe.begin(), inizioRighe.end(), pos);
-  return static_cast<int>(it - inizioRighe.begin());
+// The line that starts at `i`, its end removed; `i` moves past the end: CR LF, a lone LF
+// and a lone CR each end a line.
+std::string_view ProssimaRiga(std::string_view contenuto, std::size_t& i) {
+  std::size_t fine = contenuto.find_first_of("\r\n", i);
+  if (fine == std::string_view::npos) fine = contenuto.size();
+  const std::string_view riga = contenuto.substr(i, fine - i);
+  i = fine;
+  if (i < contenuto.size()) i += (contenuto[i] == '\r' && i + 1 < contenuto.size() && contenuto[i + 1] == '\n') ? 2 : 1;
+  return riga;
 }
+
+// Hands each line of a file to `f` up to and including the first that holds "IOB"; a last
+// line without an end counts too.
+template <class F>
+void PerOgniRigaFinoAIob(std::string_view contenuto, F f) {
+  std::size_t i = 0;
+  while (i < contenuto.size()) {
+    const std::string_view riga = ProssimaRiga(contenuto, i);
+    f(riga);
+    if (riga.find(kIob) != std::string_view::npos) break;
+  }
+}
+
+// The line of the file that holds a position of its lines joined without their ends.
+// Positions asked in order cost one pass over the file in all, with no table of lines
+// (a file of millions of empty lines stays small).
+class RigaDelFile {
+ public:
+  explicit RigaDelFile(std::string_view contenuto) : contenuto_(contenuto) {
+    corrente_ = ProssimaRiga(contenuto_, i_);
+  }
+  void Vai(std::size_t pos) {
+    if (pos < inizio_) *this = RigaDelFile(contenuto_);
+    while (inizio_ + corrente_.size() <= pos && i_ < contenuto_.size()) {
+      inizio_ += corrente_.size();
+      corrente_ = ProssimaRiga(contenuto_, i_);
+      ++numero_;
+    }
+  }
+  int Numero() const { return numero_; }      // from 1
+  std::string_view Testo() const { return corrente_; }
+
+ private:
+  std::string_view contenuto_;
+  std::size_t i_ = 0;       // where the next line starts in the file
+  std::size_t inizio_ = 0;  // where the current line starts in the joined text
+  std::string_view corrente_;
+  int numero_ = 1;
+};
 
 void ScriviDescrizione(DescrizioniSegnali& slot, int n, const std::string& d) {
   // The description without its bracketed number (and the blank before a one-digit one).
@@ -63,25 +107,20 @@ std::string_view DescrizioniSegnali::Descrizione(int n) const {
 
 std::vector<std::string> RigheFinoAIob(std::string_view contenuto) {
   std::vector<std::string> righe;
-  std::size_t i = 0;
-  while (i < contenuto.size()) {
-    std::size_t fine = contenuto.find_first_of("\r\n", i);
-    if (fine == std::string_view::npos) fine = contenuto.size();
-    righe.emplace_back(contenuto.substr(i, fine - i));
-    i = fine;
-    if (i < contenuto.size()) {
-      i += (contenuto[i] == '\r' && i + 1 < contenuto.size() && contenuto[i + 1] == '\n') ? 2 : 1;
-    }
-    if (righe.back().find(kIob) != std::string::npos) break;
-  }
+  PerOgniRigaFinoAIob(contenuto, [&](std::string_view riga) { righe.emplace_back(riga); });
   return righe;
 }
 
+std::string TestoFinoAIob(std::string_view contenuto) {
+  std::string testo;
+  PerOgniRigaFinoAIob(contenuto, [&](std::string_view riga) { testo += riga; });
+  return testo;
+}
+
 DescrizioniSegnali EstraiSegnali(std::string_view testo, std::size_t inizio, std::size_t fine,
-                                 const std::vector<std::size_t>& inizioRighe,
-                                 const std::vector<std::string>& righe,
-                                 std::vector<SegnaleFuoriCampo>& fuori) {
+                                 std::string_view contenuto, std::vector<SegnaleFuoriCampo>& fuori) {
   DescrizioniSegnali slot;
+  RigaDelFile riga(contenuto);
   std::string d, n;
   int stato = 0;
   std::size_t aperta = inizio;  // where the number's bracket stands
@@ -124,8 +163,9 @@ DescrizioniSegnali EstraiSegnali(std::string_view testo, std::size_t inizio, std
         if (v < 1 || v > kMaxSegnale) {
           SegnaleFuoriCampo f;
           f.numero = v;
-          f.riga = RigaDi(inizioRighe, aperta);
-          if (f.riga >= 1 && f.riga <= static_cast<int>(righe.size())) f.testo = righe[f.riga - 1];
+          riga.Vai(aperta);
+          f.riga = riga.Numero();
+          f.testo = riga.Testo();
           fuori.push_back(std::move(f));
         } else {
           ScriviDescrizione(slot, static_cast<int>(v), d);
@@ -153,7 +193,7 @@ DescrizioniSegnali EstraiSegnali(std::string_view testo, std::size_t inizio, std
 
 DescrizioniSegnali EstraiSegnali(std::string_view sezione) {
   std::vector<SegnaleFuoriCampo> fuori;
-  return EstraiSegnali(sezione, 0, sezione.size(), {0}, {std::string(sezione)}, fuori);
+  return EstraiSegnali(sezione, 0, sezione.size(), sezione, fuori);
 }
 
 EsitoLettura AnalizzaAsm(std::string_view percorso, std::string_view contenuto, std::string info) {
@@ -165,13 +205,7 @@ EsitoLettura AnalizzaAsm(std::string_view percorso, std::string_view contenuto, 
     esito.errore = Errore::FileVuoto;
     return esito;
   }
-  const std::vector<std::string> righe = RigheFinoAIob(contenuto);
-  std::string testo;  // the file's lines joined
-  std::vector<std::size_t> inizioRighe;
-  for (const std::string& r : righe) {
-    inizioRighe.push_back(testo.size());
-    testo += r;
-  }
+  const std::string testo = TestoFinoAIob(contenuto);
   d.TestoAsm = d.PercorsoAsm + testo;
 
   const std::size_t p = testo.find(kIob);
@@ -214,8 +248,8 @@ EsitoLettura AnalizzaAsm(std::string_view percorso, std::string_view contenuto, 
     esito.errore = Errore::InterniFuoriOrdine;
     return esito;
   }
-  d.Ingressi = EstraiSegnali(testo, a, b, inizioRighe, righe, d.FuoriCampo);
-  d.Uscite = EstraiSegnali(testo, b, c, inizioRighe, righe, d.FuoriCampo);
+  d.Ingressi = EstraiSegnali(testo, a, b, contenuto, d.FuoriCampo);
+  d.Uscite = EstraiSegnali(testo, b, c, contenuto, d.FuoriCampo);
   return esito;
 }
 
@@ -228,6 +262,10 @@ EsitoLettura LeggiFileAsm(std::string_view percorso) {
   }
   if (!plat::FileExists(percorso)) {
     esito.errore = Errore::FileAssente;
+    return esito;
+  }
+  if (const auto lunghezza = plat::FileLength(percorso); lunghezza && *lunghezza > kMaxByteAsm) {
+    esito.errore = Errore::FileTroppoGrande;
     return esito;
   }
   const auto contenuto = plat::ReadFile(percorso, kMaxByteAsm);
@@ -245,6 +283,9 @@ std::string MessaggioErrore(Errore e, std::string_view percorso) {
     case Errore::SenzaFile: return "Nessun file ASM indicato sulla riga di comando.";
     case Errore::FileAssente: return "Impossibile leggere il file ASM " + p;
     case Errore::FileVuoto: return "Il file ASM " + p + " \xE8 vuoto.";
+    case Errore::FileTroppoGrande:
+      return "Il file ASM " + p + " \xE8 troppo grande per essere un programma del PLC (oltre " +
+             std::to_string(kMaxByteAsm >> 20) + " MB): non viene letto.";
     case Errore::IobAssente: return " Numero di IOB non trovato ( Vedere file ASM)";
     case Errore::SchedeNonValide: return " Numero di IOB non valido: da 1 a 8 schede ( Vedere file ASM)";
     case Errore::IngressiAssenti: return "Stringa (Segnali di ingresso) non trovata";

@@ -1,12 +1,16 @@
 #include "platform/qt/printer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <unistd.h>
 
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
@@ -15,6 +19,17 @@ namespace plat {
 
 namespace {
 constexpr double kMmPerInch = 25.4;
+constexpr int kPdfDpi = 1200;
+
+Printer::HookScritto& HookAttivo() {
+  static Printer::HookScritto hook;
+  return hook;
+}
+}  // namespace
+
+Printer::HookScritto Printer::SetHookScrittoPerTest(HookScritto hook) {
+  std::swap(HookAttivo(), hook);
+  return hook;
 }
 
 namespace {
@@ -33,21 +48,26 @@ void AddFontSubstitutes() {
 }
 }  // namespace
 
-Printer::Printer(const SceltaStampante& scelta, const QString& titolo)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+Printer::Printer(const SceltaStampante& scelta, const QString& titolo) {
   AddFontSubstitutes();
-  printer_->setDocName(titolo);
-  printer_->setFullPage(false);
   if (scelta.IsPdf()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
+    // The PDF goes through a file of our own, so that what reached the disk can be checked.
+    pdf_ = std::make_unique<QFile>(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdf_.get());
+    pdfWriter_->setTitle(titolo);
+    pdfWriter_->setResolution(kPdfDpi);
     // A printer's printable area starts a few millimetres inside the sheet.
-    printer_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    pdfWriter_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    device_ = pdfWriter_.get();
   } else {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(titolo);
+    printer_->setFullPage(false);
     printer_->setPrinterName(scelta.stampante);
+    printer_->setCopyCount(std::max(1, scelta.copie));
+    device_ = printer_.get();
   }
-  printer_->setPageSize(QPageSize(QPageSize::A4));
-  printer_->setCopyCount(std::max(1, scelta.copie));
+  device_->setPageSize(QPageSize(QPageSize::A4));
   font_.setFamily(QStringLiteral("Courier New"));
   font_.setPointSizeF(11);
 }
@@ -57,11 +77,11 @@ Printer::~Printer() {
 }
 
 void Printer::SetCopies(int copies) {
-  if (!begun_) printer_->setCopyCount(std::max(1, copies));
+  if (!begun_ && printer_) printer_->setCopyCount(std::max(1, copies));
 }
 
 void Printer::SetPaper(Carta carta) {
-  if (!begun_) printer_->setPageSize(QPageSize(carta == Carta::A3 ? QPageSize::A3 : QPageSize::A4));
+  if (!begun_) device_->setPageSize(QPageSize(carta == Carta::A3 ? QPageSize::A3 : QPageSize::A4));
 }
 
 void Printer::SetFontName(const QString& face) { font_.setFamily(face); }
@@ -72,33 +92,36 @@ void Printer::SetBold(bool on) { font_.setBold(on); }
 void Printer::SetItalic(bool on) { font_.setItalic(on); }
 void Printer::SetDrawWidth(int units) { drawWidth_ = std::max(1, units); }
 
-QString Printer::OutputFile() const {
-  return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
-}
+QString Printer::OutputFile() const { return pdf_ ? pdf_->fileName() : QString(); }
 
-double Printer::Dev(double mm) const { return mm * printer_->resolution() / kMmPerInch; }
-double Printer::Mm(double dev) const { return dev * kMmPerInch / printer_->resolution(); }
+int Printer::Dpi() const { return printer_ ? printer_->resolution() : pdfWriter_->resolution(); }
+double Printer::Dev(double mm) const { return mm * Dpi() / kMmPerInch; }
+double Printer::Mm(double dev) const { return dev * kMmPerInch / Dpi(); }
 
 double Printer::PageWidthMm() const {
-  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width();
+  return device_->pageLayout().paintRect(QPageLayout::Millimeter).width();
 }
 double Printer::PageHeightMm() const {
-  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
+  return device_->pageLayout().paintRect(QPageLayout::Millimeter).height();
 }
 
 bool Printer::Begin() {
   if (begun_) return !failed_ && !ended_;
   begun_ = true;
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) {
+  if ((pdf_ && !pdf_->open(QIODevice::WriteOnly | QIODevice::Truncate)) || !painter_->begin(device_)) {
     failed_ = true;
+    if (pdf_ && pdf_->isOpen()) {
+      pdf_->close();
+      pdf_->remove();
+    }
     return false;
   }
   painter_->setRenderHint(QPainter::Antialiasing, true);
   return true;
 }
 
-double Printer::TextHeight() const { return Mm(QFontMetricsF(font_, printer_.get()).lineSpacing()); }
+double Printer::TextHeight() const { return Mm(QFontMetricsF(font_, device_).lineSpacing()); }
 
 void Printer::Print(std::string_view text, bool stay) {
   PrintText(QTesto(text), stay);
@@ -106,7 +129,7 @@ void Printer::Print(std::string_view text, bool stay) {
 
 void Printer::PrintText(const QString& text, bool stay) {
   if (!Begin()) return;
-  const QFontMetricsF fm(font_, printer_.get());
+  const QFontMetricsF fm(font_, device_);
   if (!text.isEmpty()) {
     painter_->setFont(font_);
     painter_->setPen(Qt::black);
@@ -124,7 +147,7 @@ void Printer::Line(double x1, double y1, double x2, double y2) {
   if (!Begin()) return;
   QPen pen(Qt::black);
   pen.setStyle(Qt::SolidLine);
-  pen.setWidthF(drawWidth_ * printer_->resolution() / 300.0);  // 1/300 inch a unit
+  pen.setWidthF(drawWidth_ * Dpi() / 300.0);  // 1/300 inch a unit
   painter_->setPen(pen);
   painter_->drawLine(QPointF(Dev(x1), Dev(y1)), QPointF(Dev(x2), Dev(y2)));
   x_ = x2;
@@ -148,7 +171,7 @@ void Printer::PrintSurface(const Surface& surface, double x, double y, double wi
 
 void Printer::NewPage() {
   if (!Begin()) return;
-  printer_->newPage();
+  device_->newPage();
   ++page_;
   x_ = 0;
   y_ = 0;
@@ -163,7 +186,23 @@ bool Printer::EndDoc() {
   ended_ = true;
   if (failed_) return false;
   if (!painter_->end()) failed_ = true;
+  if (pdf_ && !ChiudiPdf()) failed_ = true;
   return !failed_;
+}
+
+bool Printer::ChiudiPdf() {
+  // Every byte handed to the file must be on the disk: a full disk fails the flush or the
+  // sync, or leaves the file shorter than what was written.
+  bool ok = pdf_->flush() && pdf_->error() == QFileDevice::NoError;
+  const qint64 scritti = pdf_->pos();
+  ok = ok && ::fsync(pdf_->handle()) == 0;
+  pdf_->close();
+  ok = ok && pdf_->error() == QFileDevice::NoError;
+  if (HookAttivo()) HookAttivo()(pdf_->fileName());
+  const QFileInfo scritto(pdf_->fileName());
+  ok = ok && scritti > 0 && scritto.exists() && scritto.size() == scritti;
+  if (!ok) QFile::remove(pdf_->fileName());
+  return ok;
 }
 
 }  // namespace plat

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/qt/picture.h"
 #include "platform/qt/printer.h"
@@ -38,6 +44,66 @@ std::optional<QPointF> WordPosition(const QString& pdf, const QString& word) {
 }
 
 constexpr double kPtPerMm = 72.0 / 25.4;
+
+// A file system of 8 KiB, mounted on `cartella` in a child's private mount namespace and
+// reached from here through the child's root; none where this machine refuses to mount.
+class DiscoPiccolo {
+ public:
+  explicit DiscoPiccolo(const QString& cartella) : cartella_(cartella) {
+    const QByteArray dove = cartella.toLocal8Bit();
+    int pronto[2], fine[2];
+    if (::pipe(pronto) != 0) return;
+    if (::pipe(fine) != 0) {
+      ::close(pronto[0]);
+      ::close(pronto[1]);
+      return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {  // only system calls in the child
+      ::close(pronto[0]);
+      ::close(fine[1]);
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("tmpfs", dove.constData(), "tmpfs", 0, "size=8k") != 0)
+        ::_exit(77);
+      char c = 'k';
+      if (::write(pronto[1], &c, 1) != 1) ::_exit(1);
+      while (::read(fine[0], &c, 1) > 0) {}  // until this side closes its end
+      ::_exit(0);
+    }
+    ::close(pronto[1]);
+    ::close(fine[0]);
+    fine_ = fine[1];
+    char c = 0;
+    montato_ = pid_ > 0 && ::read(pronto[0], &c, 1) == 1;
+    ::close(pronto[0]);
+  }
+  ~DiscoPiccolo() {
+    if (fine_ >= 0) ::close(fine_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  DiscoPiccolo(const DiscoPiccolo&) = delete;
+  DiscoPiccolo& operator=(const DiscoPiccolo&) = delete;
+
+  bool Montato() const { return montato_; }
+  QString Path(const QString& nome) const {
+    return QStringLiteral("/proc/%1/root%2/%3").arg(pid_).arg(cartella_, nome);
+  }
+
+ private:
+  QString cartella_;
+  pid_t pid_ = -1;
+  int fine_ = -1;
+  bool montato_ = false;
+};
+
+// Pages of text: with their fonts, far more than 8 KiB of PDF.
+void PagineDiTesto(plat::Printer& pr, int pagine) {
+  pr.SetFontName("Book Antiqua");
+  for (int p = 0; p < pagine; ++p) {
+    if (p > 0) pr.NewPage();
+    for (int i = 0; i < 40; ++i) pr.PrintText(QStringLiteral("Riga %1 del riepilogo: densit\u00E0 12, ranghi %2").arg(i).arg(p));
+  }
+}
 
 TEST(Printer, TwoPageReportToPdf) {
   testqt::TempDrives t;
@@ -243,6 +309,68 @@ TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
   EXPECT_TRUE(plat::PercorsoPdf("").contains("/stampa "));
   unsetenv("TELAIO_PDF_DIR");
   EXPECT_TRUE(plat::PercorsoPdf("x").startsWith(QDir::tempPath()));
+}
+
+// A PDF that a full disk cuts short is reported and removed; the space it took is free
+// again, and a document that fits is written whole.
+TEST(Printer, APdfOnAFullDiskIsReportedAndRemoved) {
+  testqt::TempDrives t;
+  ASSERT_TRUE(QDir().mkpath(t.Path("piccolo")));
+  DiscoPiccolo disco(t.Path("piccolo"));
+  if (!disco.Montato()) GTEST_SKIP() << "this machine allows no private mount";
+  plat::SceltaStampante scelta;
+  scelta.filePdf = disco.Path("riepilogo.pdf");
+  {
+    plat::Printer pr(scelta, "Riepilogo");
+    PagineDiTesto(pr, 20);
+    EXPECT_FALSE(pr.EndDoc());
+    EXPECT_TRUE(pr.Failed());
+  }
+  EXPECT_FALSE(QFileInfo::exists(disco.Path("riepilogo.pdf")));
+  EXPECT_TRUE(QDir(disco.Path("")).entryList(QDir::Files).isEmpty());
+
+  scelta.filePdf = disco.Path("righe.pdf");
+  qint64 scritti = 0;
+  {
+    plat::Printer pr(scelta, "Righe");
+    pr.Line(10, 10, 100, 10);
+    EXPECT_TRUE(pr.EndDoc());
+  }
+  QFile righe(disco.Path("righe.pdf"));
+  ASSERT_TRUE(righe.open(QIODevice::ReadOnly));
+  scritti = righe.size();
+  EXPECT_GT(scritti, 0);
+  EXPECT_TRUE(righe.readAll().trimmed().endsWith("%%EOF"));
+}
+
+// The same check everywhere: a file shorter than what was written, an empty one or one
+// that is gone fails the print, and nothing of it stays.
+TEST(Printer, APdfNotWholeFailsThePrint) {
+  testqt::TempDrives t;
+  const struct {
+    const char* nome;
+    std::function<void(const QString&)> guasto;
+  } casi[] = {
+      {"cut short", [](const QString& f) { QFile(f).resize(QFileInfo(f).size() / 2); }},
+      {"emptied", [](const QString& f) { QFile(f).resize(0); }},
+      {"gone", [](const QString& f) { QFile::remove(f); }},
+      {"whole", {}},
+  };
+  for (const auto& c : casi) {
+    plat::SceltaStampante scelta;
+    scelta.filePdf = t.Path(QString::fromLatin1(c.nome) + ".pdf");
+    const auto prima = plat::Printer::SetHookScrittoPerTest(c.guasto);
+    bool stampato = false;
+    {
+      plat::Printer pr(scelta, "Mappa");
+      PagineDiTesto(pr, 1);
+      stampato = pr.EndDoc();
+      EXPECT_EQ(pr.Failed(), !stampato) << c.nome;
+    }
+    plat::Printer::SetHookScrittoPerTest(prima);
+    EXPECT_EQ(stampato, !c.guasto) << c.nome;
+    EXPECT_EQ(QFileInfo::exists(scelta.filePdf), stampato) << c.nome;
+  }
 }
 
 }  // namespace

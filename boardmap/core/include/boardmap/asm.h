@@ -52,6 +52,7 @@ enum class Errore {
   SenzaFile,         // no path on the command line
   FileAssente,       // the file can't be opened
   FileVuoto,
+  FileTroppoGrande,  // longer than kMaxByteAsm
   IobAssente,        // no line with "IOB"
   SchedeNonValide,   // the character after "IOB " is not 1 to 8
   IngressiAssenti,   // a section marker is missing up to the "IOB" line
@@ -77,6 +78,8 @@ struct EsitoLettura {
 // ends removed; a last line without an end is kept.  Stops after the first line that
 // holds "IOB" (so nothing below it is read).
 std::vector<std::string> RigheFinoAIob(std::string_view contenuto);
+// The same lines joined without separators (the file's part of TestoAsm).
+std::string TestoFinoAIob(std::string_view contenuto);
 
 // Reads the file named by `percorso` (a virtual "C:\..." path or a host path) and
 // analyses it.
@@ -86,13 +89,11 @@ EsitoLettura LeggiFileAsm(std::string_view percorso);
 // file's lines only: a folder name in the path never stands in for the file's text.
 EsitoLettura AnalizzaAsm(std::string_view percorso, std::string_view contenuto, std::string info);
 
-// One section's descriptions.  `inizio` is the section's position in `testo`, which the
-// line starts `inizioRighe` (positions in `testo`) turn into file lines for the report of
-// numbers without a slot, appended to `fuori`.
+// One section's descriptions: the part from `inizio` to `fine` of `testo`, the lines of
+// the file `contenuto` joined.  A number without a slot is appended to `fuori` with the
+// line of the file that holds it.  Time and memory grow with the file's length alone.
 DescrizioniSegnali EstraiSegnali(std::string_view testo, std::size_t inizio, std::size_t fine,
-                                 const std::vector<std::size_t>& inizioRighe,
-                                 const std::vector<std::string>& righe,
-                                 std::vector<SegnaleFuoriCampo>& fuori);
+                                 std::string_view contenuto, std::vector<SegnaleFuoriCampo>& fuori);
 
 // A section on its own (line 1 throughout): the descriptions of its signals.
 DescrizioniSegnali EstraiSegnali(std::string_view sezione);

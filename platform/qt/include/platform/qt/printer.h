@@ -7,16 +7,22 @@
 // and italic stay until changed.  Paper and copies must be set before the first output.
 //
 // The output is the printer chosen in the printer dialog, or a PDF file when the choice
-// names none.
+// names none.  A PDF counts as printed only when it is whole: once the document ends, the
+// file must hold every byte written with no write error (a full disk cuts it short);
+// otherwise what was written is removed and EndDoc reports the failure.
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "platform/draw/surface.h"
 #include "platform/qt/dialogs.h"
 
+class QFile;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace plat {
@@ -58,8 +64,15 @@ class Printer {
   void PrintSurface(const Surface& surface, double x, double y, double widthMm, double heightMm = 0);
 
   void NewPage();
-  // Ends the document and sends it; false when it could not be written or sent.
+  // Ends the document and sends it; false when it could not be written or sent (a PDF
+  // that is not whole is removed).
   bool EndDoc();
+
+  // For tests: called with the PDF's path once the document is written and closed, just
+  // before the check that it is whole (a test cuts it short as a full disk would).  Gives
+  // the hook it replaces; an empty one ends it.
+  using HookScritto = std::function<void(const QString& file)>;
+  static HookScritto SetHookScrittoPerTest(HookScritto hook);
 
   int Page() const { return page_; }           // 1 for the first page
   QString OutputFile() const;                  // the PDF file; empty for a printer
@@ -69,10 +82,15 @@ class Printer {
 
  private:
   bool Begin();
+  bool ChiudiPdf();
+  int Dpi() const;
   double Dev(double mm) const;
   double Mm(double dev) const;
 
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;  // a printer named in the dialog
+  std::unique_ptr<QFile> pdf_;         // or the PDF file, written through pdfWriter_
+  std::unique_ptr<QPdfWriter> pdfWriter_;
+  QPagedPaintDevice* device_ = nullptr;  // the one of the two in use
   std::unique_ptr<QPainter> painter_;
   QFont font_;
   double x_ = 0, y_ = 0;
