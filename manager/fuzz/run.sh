@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 for target in configurazione aiuti; do
   corpus="$build/fuzz-corpus-$target"
   mkdir -p "$corpus"
-  cp -n "$here"/seeds/"$target"_* "$corpus"/
+  cp -n "$here"/seeds/"$target"_* "$corpus"/ 2>/dev/null || true
   "$build/bin/fuzz_$target" -max_total_time="$half" -timeout=30 -rss_limit_mb=2048 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$build/$target-" "$corpus"
 done

@@ -12,7 +12,7 @@ root=$(cd "$here/../.." && pwd)
 for target in pannello impostazioni; do
   corpus="$build/fuzz-corpus-simulatore-$target"
   mkdir -p "$corpus"
-  cp -n "$here"/seeds/"$target"_* "$corpus"/
+  cp -n "$here"/seeds/"$target"_* "$corpus"/ 2>/dev/null || true
 done
 cp -n "$root"/library/fuzz/seeds/compilato "$root"/panel/model/fuzz/seeds/gonna_sinistra_compilata \
   "$build/fuzz-corpus-simulatore-pannello"/ 2>/dev/null || true
