@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite and runs every test: a normal build, then a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer, then the compiler's fuzz
-# target for a bounded time under the sanitizers.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets of every
+# reader of outside bytes for a bounded time under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -36,10 +36,16 @@ run_ctest build-asan
 
 echo "== fuzz"
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELAIO_FUZZ=ON
-# The compiler's target and the panel reader's share the time.
-total=${TELAIO_FUZZ_SECONDS:-60}
-half=$(( total / 2 )); [ "$half" -ge 1 ] || half=1
-bash library/fuzz/run.sh build-fuzz "$half"
-bash panel/model/fuzz/run.sh build-fuzz "$half"
+# Every target gets an equal share of the whole time, at least a few seconds: each
+# folder's run script with the number of its targets.
+total=${TELAIO_FUZZ_SECONDS:-120}
+fuzz_runs=(library/fuzz/run.sh:1 panel/model/fuzz/run.sh:1 simulator/fuzz/run.sh:2 boardmap/fuzz/run.sh:1
+           manager/fuzz/run.sh:2)
+targets=0
+for run in "${fuzz_runs[@]}"; do targets=$((targets + ${run#*:})); done
+share=$(( total / targets )); [ "$share" -ge 5 ] || share=5
+for run in "${fuzz_runs[@]}"; do
+  bash "${run%:*}" build-fuzz $(( share * ${run#*:} ))
+done
 
 echo "tests: $passed passed, $failed failed"
