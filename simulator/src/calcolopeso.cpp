@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 #include <utility>
 
 #include "etichetta.h"
@@ -53,7 +54,8 @@ CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), p
     }
     top += i == 0 ? 480 : 360;
   }
-  for (auto [etichetta, nome] : {std::pair{&campione_, "Label6"}, {&nome_, "Label5"}, {&moltiplicatore_, "Label9"}}) {
+  for (auto [etichetta, nome] :
+       {std::pair{&campione_, "Label6"}, {&nome_, "Label5"}, {&moltiplicatore_, "Label9"}, {&nota_, "Label23"}}) {
     auto* l = new QLabel(this);
     l->setObjectName(nome);
     l->setGeometry(ui::Px(200), ui::Px(top), ui::Px(5000), ui::Px(300));
@@ -92,9 +94,17 @@ void CalcoloPeso::Aggiorno_peso() {
   nome_->setText(plat::QTesto(p.nome));
   nome_->setToolTip(plat::QTesto(imp.PercorsoCampione));
   moltiplicatore_->setText(plat::QTesto(p.molt));
+  nota_->setText(plat::QTesto(p.nota));
+  nota_->setVisible(!p.nota.empty());
 }
 
 void CalcoloPeso::Command1_Click() {
+  // A walk without stitches, or cut short, gives no sample: the grams are not asked.
+  const std::string rifiuto = simulator::CampioneRifiutato(principale_->Risultato());
+  if (!rifiuto.empty()) {
+    plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(rifiuto));
+    return;
+  }
   dialog_->Mostra();
   setEnabled(false);
 }
@@ -145,7 +155,8 @@ void Dialog::OKButton_Click() {
     text1_->setFocus();
     return;
   }
-  principale_->NuovoCampione(*g);
+  if (!principale_->NuovoCampione(*g))
+    plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::CampioneRifiutato(principale_->Risultato())));
   close();
 }
 

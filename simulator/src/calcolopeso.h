@@ -38,6 +38,7 @@ class CalcoloPeso : public QWidget {
   QLabel* campione_ = nullptr;              // Label6
   QLabel* nome_ = nullptr;                  // Label5
   QLabel* moltiplicatore_ = nullptr;        // Label9
+  QLabel* nota_ = nullptr;                  // Label23: the weights stop at the log's end
 };
 
 class Dialog : public QWidget {

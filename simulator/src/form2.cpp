@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kEtichette[] = {"Label17", "Label1",  "Label2",  "Label3",  "Label4",  "Label5",
                                   "Label11", "Label6",  "Label7",  "Label8",  "Label9",  "Label14",
                                   "Label15", "Label12", "Label13", "Label10", "Label19", "Label18",
-                                  "Label20", "Label16", "Label22", "Label21", "Label25", "Label23"};
+                                  "Label20", "Label16", "Label22", "Label21", "Label25", "Label23",
+                                  "Label24"};
 }  // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -71,7 +72,11 @@ void Form3::ImpostaNote(const std::string& note) {
 }
 
 void Form2::Riempi(const std::vector<std::pair<std::string, std::string>>& testi) {
-  for (std::size_t i = 0; i < testi.size() && i < etichette_.size(); ++i) etichette_[i]->setText(plat::QTesto(testi[i].second));
+  for (std::size_t i = 0; i < etichette_.size(); ++i) {
+    const bool riga = i < testi.size();
+    etichette_[i]->setText(riga ? plat::QTesto(testi[i].second) : QString());
+    etichette_[i]->setVisible(riga);
+  }
 }
 
 }  // namespace simulator

@@ -30,7 +30,8 @@ class Form2 : public QWidget {
  public:
   explicit Form2(QWidget* parent = nullptr);
   // Sets the labels' captions from the core's summary, whose lines come in the order the
-  // window shows its labels (8-bit texts).
+  // window shows its labels (8-bit texts).  A label the summary has no line for (the note
+  // of a walk stopped at the log's end) is emptied and hidden.
   void Riempi(const std::vector<std::pair<std::string, std::string>>& testi);
   // The notes Form3 shows.
   void ImpostaNote(const std::string& note);
@@ -38,7 +39,7 @@ class Form2 : public QWidget {
   Form3* Form3Finestra() const { return form3_; }
 
  private:
-  std::array<QLabel*, 24> etichette_{};
+  std::array<QLabel*, 25> etichette_{};
   Form3* form3_ = nullptr;
 };
 

@@ -405,10 +405,11 @@ void Form4::AbilitaPrincipale(bool on) {
   menuBar()->setEnabled(on);
 }
 
-void Form4::NuovoCampione(std::int16_t grammi) {
-  if (!maglia_) return;  // no panel walked
-  simulator::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato());
+bool Form4::NuovoCampione(std::int16_t grammi) {
+  if (!maglia_) return false;  // no panel walked
+  if (!simulator::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato())) return false;
   modificate_ = true;
+  return true;
 }
 
 void Form4::Command6_Click() {

@@ -68,9 +68,9 @@ class Form4 : public QMainWindow {
   void Form5_Command1_Click();  // "Avanti"
   void Form5_Command2_Click();  // "indietro"
   // The weight window's calls: input to the main window on or off; the running panel
-  // made the sample.
+  // made the sample (false when its walk can't give one: nothing changed).
   void AbilitaPrincipale(bool on);
-  void NuovoCampione(std::int16_t grammi);
+  bool NuovoCampione(std::int16_t grammi);
 
   // State for tests and the benchmark.
   const std::string& PercorsoPannello() const { return percorso_; }

@@ -1,8 +1,10 @@
 // The simulator's core: settings file, compiled panel reading, code walk, log and readout.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "platform/draw/surface.h"
@@ -66,6 +68,15 @@ TEST(Impostazioni, ValoriErratiDannoIDefault) {
       {"lato fuori da un byte", 12, " 300", false, 10, false},
       {"lato negativo", 12, "-1", false, 10, false},
       {"zoom oltre 16 bit", 18, " 40000", false, 10, false},
+      // The clicks reach 51 at most (49 + 2): a higher zoom is held there.
+      {"zoom 30000 abbassato a 51", 18, " 30000", true, 51, true},
+      {"zoom 52 abbassato a 51", 18, " 52", true, 51, true},
+      {"zoom 51 resta", 18, " 51", true, 51, true},
+      // A colour is a 32-bit value: a packed RGB or a system colour.
+      {"colore di sistema", 1, " 2147483657", true, 20, true},
+      {"sfondo 1e64", 0, " 1e64", false, 10, false},
+      {"colore 1e100", 1, " 1e100", false, 10, false},
+      {"colore oltre 32 bit", 8, " 4294967296", false, 10, false},
       {"riga vuota al posto di un numero", 18, "", false, 10, false},
       {"file vuoto", 0, nullptr, false, 10, false},
   };
@@ -94,6 +105,27 @@ TEST(Impostazioni, ValoriErratiDannoIDefault) {
   const simulator::LetturaImpostazioni mancante = simulator::LeggiImpostazioniTesto(nullptr);
   EXPECT_FALSE(mancante.ok);
   EXPECT_EQ(simulator::TestoImpostazioni(mancante.valori, mancante.risoluzioneSalvata), kSavDefault);
+}
+
+TEST(Impostazioni, NumeriGrandiScrittiPerIntero) {
+  // Plain decimals as long as the value needs, and nothing but what was converted.
+  for (double v : {1e100, 1e64, -1.7976931348623157e308, 5e-324, 123.25}) {
+    SCOPED_TRACE(v);
+    const std::string t = simulator::TestoNumero(v);
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[0], v < 0 ? '-' : ' ');
+    EXPECT_EQ(t.find_first_not_of("0123456789.", 1), std::string::npos) << t;
+    EXPECT_EQ(std::strtod(t.c_str(), nullptr), v);
+  }
+  // A background no file can give, written all the same: the file holds exactly its
+  // lines, and reading it back refuses the value.
+  ImpostazioniSimulatore imp;
+  imp.ColoreSfondo = 1e100;
+  const std::string sav = simulator::TestoImpostazioni(imp, "1");
+  std::vector<std::string> righe = telaio::testing::Righe(kSavDefault);
+  righe[0] = simulator::TestoNumero(1e100);
+  EXPECT_EQ(sav, Testo(righe));
+  EXPECT_FALSE(simulator::LeggiImpostazioniTesto(&sav).ok);
 }
 
 TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
@@ -184,6 +216,34 @@ TEST(Pannello, TestiSenzaTestataNonRompono) {
   EXPECT_FALSE(simulator::HaCodice(telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()})));
   EXPECT_EQ(simulator::CodicePannello("x\x1A\x9D\x94\r\nSORGENTE.KN3\r\n"), "\x9D\x94");
   EXPECT_EQ(simulator::CodicePannello("x\x1A\r\nSORGENTE.KN3\r\n"), "");
+}
+
+TEST(Pannello, ErroriGraviEMarcatoreNellaTestata) {
+  // Grave errors: the compiler writes the header, 0x1A and the marker line with no code
+  // between them; such a text has no code to walk, as a source never compiled.
+  const std::string grave =
+      CompilatoConErroriGravi(TestataDue(), {RigaDefinizione(), RigaComando("pippo", "1", "1")});
+  ASSERT_NE(grave.find("\x1A\r\nSORGENTE.KN3\r\n"), std::string::npos);
+  EXPECT_FALSE(simulator::HaCodice(grave));
+  EXPECT_EQ(simulator::CodicePannello(grave), "");
+  // A part named "SORGENTE" stands in the header before the 0x1A byte: the code is still
+  // the one between 0x1A and the marker line, and the walk knits the piece.
+  const std::vector<std::string> righe = {RigaDefinizione(), RigaComando("liscio", "3", "1")};
+  TestataSorgente t = TestataDue();
+  const std::string davanti = Compilato(t, righe);
+  for (const char* parte : {"SORGENTE", "SORGENTE.K"}) {
+    SCOPED_TRACE(parte);
+    t.parte = parte;
+    t.note1 = "nota";
+    const std::string testo = Compilato(t, righe);
+    ASSERT_LT(testo.find(parte), testo.find('\x1A'));
+    EXPECT_TRUE(simulator::HaCodice(testo));
+    EXPECT_EQ(simulator::CodicePannello(testo), simulator::CodicePannello(davanti));
+    EXPECT_FALSE(simulator::CodicePannello(testo).empty());
+    Camminata w(testo);
+    EXPECT_EQ(w.Vai().TotaleBoccole, 110 * 3);
+    EXPECT_TRUE(w.t.Note.starts_with(";nota")) << w.t.Note;
+  }
 }
 
 TEST(Pannello, LetturaDelFile) {

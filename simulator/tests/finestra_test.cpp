@@ -151,6 +151,10 @@ TEST(Finestra, PannelliCheNonSiSimulano) {
   const Caso casi[] = {
       {"non compilato", telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()}), "C:\\brisola\\telaio1\\S.KN3",
        "C:\\brisola\\telaio1\\S.KN3| Ci sono errori gravi nel pannello:\n Correggere gli errori e salvare  "},
+      {"compilato con errori gravi",
+       CompilatoConErroriGravi(TestataDue(), {RigaDefinizione(), RigaComando("pippo", "1", "1")}),
+       "C:\\brisola\\telaio1\\S.KN3",
+       "C:\\brisola\\telaio1\\S.KN3| Ci sono errori gravi nel pannello:\n Correggere gli errori e salvare  "},
       {"senza profilo", "testo qualunque\r\n", "C:\\brisola\\telaio1\\S.KN3", "PROFILO ESTERNO"},
       {"mancante", "", "C:\\brisola\\telaio1\\MANCA.KN3", "Impossibile leggere il pannello"},
       {"senza percorso", "", "\"\"", "Nessun pannello indicato"},
@@ -419,6 +423,44 @@ std::string SavCon(std::initializer_list<std::pair<int, std::string>> valori) {
   return telaio::testing::Testo(righe);
 }
 
+TEST(Finestra, ZoomDelFileOltreIlRaggiungibile) {
+  // Zoom 30000 in the file: held to 51, the piece drawn inside the picture, and the reset
+  // goes back there; the file is rewritten only after a change, as with a zoom of 0.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", SavCon({{19, " 30000"}}));
+  a.PannelloBase();
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  EXPECT_TRUE(a.messaggi.empty());
+  EXPECT_EQ(w->Vista().Ingrandimento, 51);
+  EXPECT_EQ(w->IngrandimentoIniziale(), 51);
+  EXPECT_FALSE(w->Risultato().FuoriScala);
+  int bande = 0;
+  for (const plat::Primitive& p : w->Picture1()->surface().Primitives())
+    if (p.kind == plat::PrimKind::Box && p.y1 >= 0 && p.y1 < 8000 && p.y1 != p.y2) ++bande;
+  EXPECT_GT(bande, 0);
+  QTest::mouseClick(w->Picture1(), Qt::RightButton, {}, Punto(*w, 4000, 4000));
+  EXPECT_EQ(w->Vista().Ingrandimento, 49);
+  w->findChild<QPushButton*>("Command3")->click();
+  EXPECT_EQ(w->Vista().Ingrandimento, 51);
+  w->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{19, " 51"}}));
+}
+
+TEST(Finestra, ColoreEnormeRifiutatoERiscrittoPulito) {
+  // A guide colour of 1e100 is a value of the wrong kind: the defaults apply, and the file
+  // written after a change holds only its own lines.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", SavCon({{2, " 1e100"}}));
+  a.PannelloBase();
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  ASSERT_EQ(a.messaggi.size(), 1u);
+  EXPECT_EQ(a.messaggi[0], "File di inizializzazione non trovato, assumo impostazioni di default");
+  EXPECT_EQ(w->Impostazioni().ColoriGuidafili[0], 255);
+  w->findChild<QAction*>("bassa")->trigger();
+  w->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{24, "0"}}));
+}
+
 TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   Ambiente a;
   a.Scrivi("simulatore.sav", kSav);
@@ -666,6 +708,70 @@ TEST(Peso, SenzaCampioneMancanoIDati) {
   p->DialogFinestra()->findChild<QPushButton*>("CancelButton")->click();
   EXPECT_TRUE(p->isEnabled());
   EXPECT_FALSE(w->ImpostazioniModificate());
+}
+
+TEST(Peso, PannelloSenzaBoccoleNonDiventaCampione) {
+  // Only the predisposition and the end byte: the walk knits no stitch.  The new sample is
+  // refused before the grams are asked, and the stored one stays.
+  Ambiente a;
+  const std::string sav = SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}});
+  a.Scrivi("simulatore.sav", sav);
+  a.Scrivi("P.KN3", ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x9C}, TestataDue()));
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  EXPECT_EQ(w->Risultato().TotaleBoccole, 0);
+  w->findChild<QPushButton*>("Command5")->click();
+  simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
+  QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
+  p->findChild<QPushButton*>("Command1")->click();
+  ASSERT_EQ(a.messaggi.size(), 1u);
+  EXPECT_TRUE(a.messaggi[0].contains("non ha boccole")) << a.messaggi[0].toStdString();
+  EXPECT_FALSE(p->DialogFinestra()->isVisible());
+  EXPECT_TRUE(p->isEnabled());
+  EXPECT_EQ(p->findChild<QLabel*>("Label6")->text(), "Peso pannello campione = grammi  100");
+  EXPECT_FALSE(w->ImpostazioniModificate());
+  p->close();
+  w->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), sav);
+}
+
+TEST(Riepiloghi, FermiAlRangoDiecimila) {
+  // A panel of 10320 courses: the dimension window, the weight window and the preview's
+  // summary each say that their figures stop at course 10000.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
+  a.Scrivi("L.KN3", CompilatoOltreRanghi());
+  auto w = a.Avvia("C:\\brisola\\telaio1\\L.KN3");
+  const QString nota = plat::QTesto(simulator::NotaOltreRanghi());
+  w->findChild<QPushButton*>("Command1")->click();
+  simulator::Form2* f2 = w->Form2Finestra();
+  QTRY_VERIFY_WITH_TIMEOUT(f2->isVisible(), 10000);
+  EXPECT_EQ(f2->findChild<QLabel*>("Label15")->text(), "Ranghi  10320");
+  EXPECT_TRUE(f2->findChild<QLabel*>("Label24")->isVisible());
+  EXPECT_EQ(f2->findChild<QLabel*>("Label24")->text(), nota);
+  f2->close();
+  w->findChild<QPushButton*>("Command5")->click();
+  simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
+  QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
+  EXPECT_TRUE(p->findChild<QLabel*>("Label23")->isVisible());
+  EXPECT_EQ(p->findChild<QLabel*>("Label23")->text(), nota);
+  // Nor can such a walk become the sample: its stitches are not all counted.
+  const std::size_t prima = a.messaggi.size();
+  p->findChild<QPushButton*>("Command1")->click();
+  ASSERT_EQ(a.messaggi.size(), prima + 1);
+  EXPECT_FALSE(p->DialogFinestra()->isVisible());
+  p->close();
+  w->findChild<QPushButton*>("Command6")->click();
+  EXPECT_TRUE(w->findChild<QPlainTextEdit*>("Text1")->toPlainText().contains("\n " + nota + "\n"));
+
+  // A whole walk shows no note.
+  a.PannelloBase();
+  auto c = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  c->findChild<QPushButton*>("Command1")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(c->Form2Finestra()->isVisible(), 10000);
+  EXPECT_FALSE(c->Form2Finestra()->findChild<QLabel*>("Label24")->isVisible());
+  c->findChild<QPushButton*>("Command5")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(c->CalcoloPesoFinestra()->isVisible(), 10000);
+  EXPECT_FALSE(c->CalcoloPesoFinestra()->findChild<QLabel*>("Label23")->isVisible());
 }
 
 QString Poppler(const QString& programma, const QStringList& argomenti) {

@@ -47,6 +47,20 @@ inline std::string Compilato(const TestataSorgente& t, const std::vector<std::st
   return Compilato(t, righe, c);
 }
 
+// The source compiled with grave errors: the compiler writes the header and no code.
+inline std::string CompilatoConErroriGravi(const TestataSorgente& t, const std::vector<std::string>& righe) {
+  trameo::Compilatore c;
+  std::string out;
+  EXPECT_EQ(c.CompilaTesto(telaio::testing::Sorgente(t, righe), &out), trameo::kErroriGravi) << c.Listato();
+  return out;
+}
+
+// A panel of 10320 plain courses, compiled: its walk stops at the log's last course.
+inline std::string CompilatoOltreRanghi(TestataSorgente t = TestataDue()) {
+  return Compilato(t, {RigaDefinizione(), RigaComando("liscio", "5000", "1"), RigaComando("liscio", "5000", "1"),
+                       RigaComando("liscio", "320", "1")});
+}
+
 // A compiled file with the given header line and code, followed by the source of `t`.
 inline std::string ConCodice(const std::string& testata, std::initializer_list<int> codice,
                              const TestataSorgente& t = TestataSorgente()) {

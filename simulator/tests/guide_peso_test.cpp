@@ -218,6 +218,38 @@ TEST(Peso, GrammiDigitati) {
   EXPECT_EQ(imp.PercorsoCampione, "C:\\x\\P.KN3");
 }
 
+TEST(Peso, CampioneSoloDaUnaCamminataValida) {
+  // A walk without stitches (no course knitted, or the negative total of a walk over no
+  // code) or cut at the log's end leaves the stored sample as it was.
+  struct Caso {
+    const char* nome;
+    double totale;
+    bool oltre;
+    std::int16_t grammi;
+    bool accettato;
+  };
+  const Caso casi[] = {
+      {"valido", 2160, false, 54, true},       {"nessuna boccola", 0, false, 54, false},
+      {"totale negativo", -120, false, 54, false}, {"meno di mezza boccola", 0.4, false, 54, false},
+      {"fermo a 10000 ranghi", 500000, true, 54, false}, {"zero grammi", 2160, false, 0, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ImpostazioniSimulatore imp;
+    imp.PercorsoCampione = "C:\\x\\VECCHIO.KN3";
+    imp.BoccoleCampione = 10000;
+    imp.GrammiCampione = 100;
+    simulator::RisultatoMaglia r;
+    r.TotaleBoccole = c.totale;
+    r.OltreRanghi = c.oltre;
+    EXPECT_EQ(simulator::CampioneRifiutato(r).empty(), c.accettato || c.grammi == 0);
+    EXPECT_EQ(simulator::NuovoCampione(imp, "C:\\x\\P.KN3", c.grammi, r), c.accettato);
+    EXPECT_EQ(imp.PercorsoCampione, c.accettato ? "C:\\x\\P.KN3" : "C:\\x\\VECCHIO.KN3");
+    EXPECT_EQ(imp.BoccoleCampione, c.accettato ? 2160 : 10000);
+    EXPECT_EQ(imp.GrammiCampione, c.accettato ? 54 : 100);
+  }
+}
+
 // ---- print summary ----------------------------------------------------------------------
 
 TEST(Riepilogo, Stampa) {
@@ -275,6 +307,38 @@ TEST(Riepilogo, Stampa) {
   t.RanghiCm = 0;
   EXPECT_NE(simulator::RiepilogoStampa(testo, "", t, r, imp).testo.find(" GIRI PERSI =  2 MANCANO I DATI PER IL CALCOLO DELLA LUNGHEZZA !\r\n"),
             std::string::npos);
+}
+
+
+TEST(Riepilogo, FermoAlRangoDiecimila) {
+  // 10320 courses in the header, the walk stops at 10000: the dimension summary, the weights
+  // and the print summary say their figures stop there; a whole walk says nothing.
+  ImpostazioniSimulatore imp;
+  imp.PercorsoCampione = "C:\\brisola\\telaio1\\CAMP.KN3";
+  imp.GrammiCampione = 100;
+  imp.BoccoleCampione = 10000;
+  const std::string lungo = CompilatoOltreRanghi();
+  Camminata g(lungo, imp);
+  const simulator::RisultatoMaglia& r = g.Vai();
+  ASSERT_TRUE(r.OltreRanghi);
+  EXPECT_EQ(g.t.Righe, 10320);
+  const std::string nota = simulator::NotaOltreRanghi();
+  EXPECT_NE(nota.find("10000"), std::string::npos);
+  const auto righe = simulator::Riepilogo("C:\\x\\L.KN3", lungo, g.t, r, false);
+  ASSERT_EQ(righe.size(), 25u);
+  EXPECT_EQ(righe.back(), (std::pair<std::string, std::string>("Label24", nota)));
+  EXPECT_EQ(simulator::Riepilogo("C:\\x\\L.KN3", lungo, g.t, r, true).back().second, nota);
+  EXPECT_EQ(simulator::CalcolaPeso(g.imp, r).nota, nota);
+  const std::vector<std::string> l = plat::SplitLines(simulator::RiepilogoStampa(lungo, "", g.t, r, g.imp).testo);
+  ASSERT_GE(l.size(), 6u);
+  EXPECT_TRUE(l[4].starts_with(" RANGHI TOTALI =  10320")) << l[4];
+  EXPECT_EQ(l[5], " " + nota);
+
+  Camminata corto(Compilato(TestataDue(), {RigaDefinizione(), RigaComando("liscio", "10", "1")}), imp);
+  const simulator::RisultatoMaglia& rc = corto.Vai();
+  EXPECT_EQ(simulator::Riepilogo("", "", corto.t, rc, false).size(), 24u);
+  EXPECT_EQ(simulator::CalcolaPeso(corto.imp, rc).nota, "");
+  EXPECT_EQ(simulator::RiepilogoStampa("", "", corto.t, rc, corto.imp).testo.find(nota), std::string::npos);
 }
 
 }  // namespace

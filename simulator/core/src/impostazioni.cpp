@@ -1,5 +1,6 @@
 #include "simulator/impostazioni.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,6 +37,8 @@ std::optional<std::int64_t> Intero(std::string_view riga, std::int64_t minimo, s
   return static_cast<std::int64_t>(r);
 }
 
+constexpr double kColoreMinimo = -2147483648.0, kColoreMassimo = 4294967295.0;
+
 }  // namespace
 
 std::int32_t ImpostazioniSimulatore::ColoreGuida(int guida) const {
@@ -57,11 +60,12 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
       r = righe[i++];
       return true;
     };
-    auto doppio = [&](double& d) {
+    // A colour: a packed RGB value or a system colour, either way within 32 bits.
+    auto colore = [&](double& d) {
       std::string_view r;
       if (!riga(r)) return false;
       const auto n = Numero(r);
-      if (!n) return false;
+      if (!n || *n < kColoreMinimo || *n > kColoreMassimo) return false;
       d = *n;
       return true;
     };
@@ -80,8 +84,8 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
       s = plat::Trim(r);
       return true;
     };
-    ok = doppio(v.ColoreSfondo);
-    for (double& c : v.ColoriGuidafili) ok = ok && doppio(c);
+    ok = colore(v.ColoreSfondo);
+    for (double& c : v.ColoriGuidafili) ok = ok && colore(c);
     for (std::size_t k = 0; k < 9; ++k) ok = ok && intero(v.Lati[k]);
     ok = ok && intero(v.Ingrandimento) && intero(v.GiroAVuoto) && stringa(v.PercorsoCampione) &&
          intero(v.BoccoleCampione) && intero(v.GrammiCampione) && stringa(v.Risoluzione);
@@ -95,8 +99,9 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
     v.Ingrandimento = d.Ingrandimento;
     v.Risoluzione = d.Risoluzione;
   }
-  // A zoom below 2 would leave the reset of the view dividing by zero.
-  if (v.Ingrandimento < kIngrandimentoMinimo) v.Ingrandimento = kIngrandimentoMinimo;
+  // A zoom below 2 would leave the reset of the view dividing by zero; one above what the
+  // clicks reach draws the piece out of the picture.
+  v.Ingrandimento = std::clamp(v.Ingrandimento, kIngrandimentoMinimo, kIngrandimentoMassimo);
   l.ingrandimentoIniziale = v.Ingrandimento;
   l.risoluzioneSalvata = v.Risoluzione;
   l.ok = ok;
@@ -111,13 +116,16 @@ LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella) {
 
 std::string TestoNumero(double valore) {
   if (!std::isfinite(valore)) valore = 0;
-  char buf[64];
+  // Room for the longest plain decimal of a double (a subnormal: "0.", 323 zeros and its
+  // digits); only what the conversion wrote is taken.
+  char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, valore);
+  if (r.ec != std::errc()) return " 0";
   std::string s(buf, r.ptr);
   if (s == "-0") s = "0";
   if (s.find('e') != std::string::npos) {
     const auto f = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed);
-    s.assign(buf, f.ptr);
+    if (f.ec == std::errc()) s.assign(buf, f.ptr);
   }
   return valore < 0 ? s : " " + s;
 }

@@ -359,6 +359,10 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
   return r_;
 }
 
+std::string NotaOltreRanghi() {
+  return "Valori calcolati solo fino al rango " + std::to_string(kMassimoRanghi) + " (il pannello ne ha di pi\xF9)";
+}
+
 double InCentimetri(double valore, int tipo, const DatiTestata& t) {
   const double perCm = tipo == 0 ? t.AghiCm : tipo == 1 ? t.RanghiCm : 0;
   if (tipo != 0 && tipo != 1) return valore;

@@ -100,18 +100,23 @@ std::string MessaggioLettura(EsitoLettura esito, std::string_view percorso) {
 
 std::string SuggerimentoData(std::string_view data) { return "Data ultima modifica " + std::string(data); }
 
-bool HaCodice(std::string_view testo) {
-  const std::size_t a = testo.find('\x1A');
-  return a != npos && testo.find("SORGENTE") != npos;
+namespace {
+// The compiled layout: the header line, the byte 0x1A, the code, then the marker line
+// "SORGENTE.KN3" after a CR LF.  The marker is looked for only after the 0x1A byte, so a
+// header field that reads "SORGENTE" is never taken for it.  Position of its CR LF.
+constexpr std::string_view kMarcatoreCompilato = "\r\nSORGENTE.KN3\r\n";
+std::size_t FineCodice(std::string_view testo, std::size_t a) {
+  if (a == npos) return npos;
+  return testo.find(kMarcatoreCompilato, a + 1);
 }
+}  // namespace
+
+bool HaCodice(std::string_view testo) { return !CodicePannello(testo).empty(); }
 
 std::string_view CodicePannello(std::string_view testo) {
   const std::size_t a = testo.find('\x1A');
-  const std::size_t s = testo.find("SORGENTE");
-  if (a == npos || s == npos || s <= a) return {};
-  std::size_t fine = s;
-  // The line end before the marker is not code.
-  if (fine >= a + 3 && testo.substr(fine - 2, 2) == "\r\n") fine -= 2;
+  const std::size_t fine = FineCodice(testo, a);
+  if (fine == npos) return {};
   return testo.substr(a + 1, fine - a - 1);
 }
 
@@ -155,7 +160,7 @@ DatiTestata LeggiTestata(std::string_view t) {
   d.AghiCm = CampoDecimale(t, "Ag.cm", 6, 5);
   d.RanghiCm = CampoDecimale(t, "Ran.cm", 7, 5);
   // The three note lines follow the source header's line "uscita".
-  const std::size_t sorgente = t.find("SORGENTE");
+  const std::size_t sorgente = FineCodice(t, t.find('\x1A'));
   const std::size_t u = t.find("uscita", sorgente == npos ? 0 : sorgente);
   if (u != npos) {
     std::size_t p = t.find("\r\n", u);

@@ -36,6 +36,7 @@ TestiPeso CalcolaPeso(const ImpostazioniSimulatore& imp, const RisultatoMaglia& 
   }
   p.totale = TestoPeso(m, r.TotaleBoccole);
   for (std::size_t k = 0; k < 8; ++k) p.guide[k] = TestoPeso(m, r.BoccoleGuida[k]);
+  if (r.OltreRanghi) p.nota = NotaOltreRanghi();
   return p;
 }
 
@@ -46,11 +47,22 @@ std::optional<std::int16_t> GrammiDigitati(std::string_view testo) {
   return static_cast<std::int16_t>(g);
 }
 
-void NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::int16_t grammi,
+std::string CampioneRifiutato(const RisultatoMaglia& r) {
+  if (r.OltreRanghi)
+    return "Il pannello in esecuzione supera i " + std::to_string(kMassimoRanghi) +
+           " ranghi: le sue boccole non sono contate tutte, non pu\xF2 diventare il pannello campione";
+  if (!(std::nearbyint(r.TotaleBoccole) >= 1))
+    return "Il pannello in esecuzione non ha boccole: non pu\xF2 diventare il pannello campione";
+  return {};
+}
+
+bool NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::int16_t grammi,
                    const RisultatoMaglia& r) {
+  if (grammi <= 0 || !CampioneRifiutato(r).empty()) return false;
   imp.GrammiCampione = grammi;
   imp.PercorsoCampione = std::string(percorso);
-  imp.BoccoleCampione = static_cast<std::int32_t>(std::clamp(std::nearbyint(r.TotaleBoccole), 0.0, 2147483647.0));
+  imp.BoccoleCampione = static_cast<std::int32_t>(std::min(std::nearbyint(r.TotaleBoccole), 2147483647.0));
+  return true;
 }
 
 }  // namespace simulator

@@ -49,6 +49,7 @@ std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view perc
                              : "Tot.boccole bordo escluso " + TestoNumero(r.TotaleBoccole)},
       {"Label23", " Giri persi : " + TestoNumero(t.Passi - t.Righe)},
   };
+  if (r.OltreRanghi) v.emplace_back("Label24", NotaOltreRanghi());
   return v;
 }
 
@@ -76,6 +77,8 @@ RiepilogoDiStampa RiepilogoStampa(std::string_view testo, std::string_view data,
     s += "  LUNGHEZZA SMACCHINATA cm. " + n(model::ArrotondaPari(InCentimetri(t.Righe, 1, t)) + t.AltezzaBordo) + "\r\n";
   else
     s += " MANCANO I DATI PER IL CALCOLO DELLA LUNGHEZZA !\r\n";
+  // The measures above and the weights below count the courses the walk reached.
+  if (r.OltreRanghi) s += " " + NotaOltreRanghi() + "\r\n";
   if (imp.PercorsoCampione.empty()) {
     s += " NON ESISTE UN PANNELLO CAMPIONE PER IL CALCOLO DEL PESO !";
     return p;

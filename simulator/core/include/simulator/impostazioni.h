@@ -12,6 +12,7 @@ inline constexpr std::string_view kFileImpostazioni = "simulatore.sav";
 inline constexpr std::string_view kMessaggioImpostazioni =
     "File di inizializzazione non trovato, assumo impostazioni di default";
 inline constexpr std::int16_t kIngrandimentoMinimo = 2;
+inline constexpr std::int16_t kIngrandimentoMassimo = 51;  // the highest zoom the clicks reach (49 + 2)
 
 struct ImpostazioniSimulatore {
   double ColoreSfondo = 32896;
@@ -41,8 +42,10 @@ struct LetturaImpostazioni {
 // Reads the 24 values from the file's bytes (nullptr: no file).  Any failure (a value of
 // the wrong kind or out of its type's range, the file ending early) gives the defaults for
 // the colours, the start sides, the zoom and the resolution; the parity, the frame mode
-// and the sample values keep what was read before the failure.  The zoom (and the initial
-// zoom that the reset returns to) is raised to 2 when lower.
+// and the sample values keep what was read before the failure.  A colour is a 32-bit
+// colour value; a larger one is a value of the wrong kind.  The zoom (and the initial zoom
+// that the reset returns to) is held to what the view reaches: raised to 2 when lower,
+// lowered to 51 when higher.
 LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo);
 // The same from "simulatore.sav" in a folder (virtual or host path).
 LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella);

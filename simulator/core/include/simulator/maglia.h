@@ -108,6 +108,10 @@ class Maglia {
   std::array<double, 8> conteggi_{};
 };
 
+// The note beside the figures of a walk that stopped at the log's last course
+// (RisultatoMaglia::OltreRanghi): they count the first 10000 courses only.
+std::string NotaOltreRanghi();
+
 // The needle and course readout of a pointer position in picture units.
 struct Lettura {
   std::string aghi, ranghi;  // Label1, Label2

@@ -32,9 +32,11 @@ std::string MessaggioLettura(EsitoLettura esito, std::string_view percorso);
 // The tooltip of the panel path label: "Data ultima modifica " and the date.
 std::string SuggerimentoData(std::string_view data);
 
-// Whether the text holds the byte 0x1A and the marker "SORGENTE" after it: a compiled file.
+// Whether the text is a compiled file with code: the byte 0x1A, then code, then the marker
+// line "SORGENTE.KN3".  A panel compiled with grave errors (no code between them) has none.
 bool HaCodice(std::string_view testo);
-// The machine code: the bytes after the first 0x1A up to the CR LF before "SORGENTE".
+// The machine code: the bytes after the first 0x1A up to the CR LF of the marker line
+// "SORGENTE.KN3" that follows it; empty without them.
 std::string_view CodicePannello(std::string_view testo);
 
 inline constexpr std::string_view kMessaggioErroriGravi =

@@ -31,6 +31,7 @@ struct TestiPeso {
   std::string totale;                  // Label7
   std::array<std::string, 8> guide;    // Label8, Label10, Label11, Label13 .. Label21
   std::string campione, nome, molt;    // Label6, Label5, Label9
+  std::string nota;                    // Label23: the walk stopped at the log's end; else empty
 };
 TestiPeso CalcolaPeso(const ImpostazioniSimulatore& imp, const RisultatoMaglia& r);
 
@@ -38,8 +39,14 @@ TestiPeso CalcolaPeso(const ImpostazioniSimulatore& imp, const RisultatoMaglia& 
 // above zero (the caller says "Inserire il dato del peso").
 std::optional<std::int16_t> GrammiDigitati(std::string_view testo);
 
-// Makes the running panel the sample.
-void NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::int16_t grammi,
+// Why the running panel can't be the sample: its walk knitted no stitch, or stopped at the
+// log's last course before the code's end (its stitches are not all counted).  Empty when
+// it can.
+std::string CampioneRifiutato(const RisultatoMaglia& r);
+
+// Makes the running panel the sample; false, and the sample as it was, when the walk can't
+// give one (CampioneRifiutato) or the grams are not above zero.
+bool NuovoCampione(ImpostazioniSimulatore& imp, std::string_view percorso, std::int16_t grammi,
                    const RisultatoMaglia& r);
 
 }  // namespace simulator

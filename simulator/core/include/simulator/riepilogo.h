@@ -15,7 +15,8 @@ namespace simulator {
 
 // (label name, text) in the order the dimension window shows its labels, which it fills in
 // that order.  In centimetres the measures are whole centimetres.  In symmetric work the
-// left maximum and the final neckline follow the right.
+// left maximum and the final neckline follow the right.  A walk stopped at the log's last
+// course adds a last line, "Label24", that says so.
 std::vector<std::pair<std::string, std::string>> Riepilogo(std::string_view percorso, std::string_view testo,
                                                            const DatiTestata& t, const RisultatoMaglia& r,
                                                            bool centimetri);

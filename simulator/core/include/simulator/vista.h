@@ -11,6 +11,7 @@ inline constexpr double kMargine = 100;                   // edge margins of the
 inline constexpr double kZonaZoomMin = 500, kZonaZoomMax = 7500;  // the zoom area
 inline constexpr std::int16_t kZoomMassimo = 50;          // no step up from above it
 inline constexpr std::int16_t kZoomMinimo = 3;            // no step down from below it
+static_assert(kZoomMassimo + 1 == kIngrandimentoMassimo, "an odd zoom climbs one above the last step");
 
 enum class Tasto { Sinistro, Destro, Altro };
 
