@@ -5,7 +5,6 @@
 // the same settings; the zoom is never below its least; a failed read gives the default
 // colours, sides, zoom and resolution; the text written from settings read whole reads
 // again whole to the same values.
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,20 +30,6 @@ bool Uguali(const simulator::LetturaImpostazioni& a, const simulator::LetturaImp
          x.Risoluzione == y.Risoluzione;
 }
 
-// Whether every colour value has a plain decimal form of at most 63 characters: the
-// writer's number buffer holds no more, so longer ones can't come back as they were read.
-bool ColoriScrivibili(const simulator::ImpostazioniSimulatore& imp) {
-  auto corto = [](double v) {
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return r.ec == std::errc() && r.ptr - buf <= 63;
-  };
-  if (!corto(imp.ColoreSfondo)) return false;
-  for (double c : imp.ColoriGuidafili)
-    if (!corto(c)) return false;
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -60,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   const simulator::LetturaImpostazioni daFile = simulator::LeggiImpostazioniSimulatore(kCartella);
   Verifica(Uguali(daTesto, daFile), "the file and its text give the same settings");
   const simulator::ImpostazioniSimulatore& v = daTesto.valori;
-  Verifica(v.Ingrandimento >= simulator::kIngrandimentoMinimo, "the zoom is never below its least");
+  Verifica(v.Ingrandimento >= simulator::kIngrandimentoMinimo && v.Ingrandimento <= simulator::kIngrandimentoMassimo,
+           "the zoom is one the view can reach");
   Verifica(daTesto.ingrandimentoIniziale == v.Ingrandimento, "the initial zoom is the zoom read");
   Verifica(daTesto.risoluzioneSalvata == v.Risoluzione, "the resolution kept is the one read");
   for (int guida = 1; guida <= 8; ++guida) {
@@ -74,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
              "a failed read gives the default colours and resolution");
     return 0;
   }
-  if (!ColoriScrivibili(v)) return 0;
 
   // Written back (through the file, as the program closes) and read again.
   const std::string scritto = simulator::TestoImpostazioni(v, daTesto.risoluzioneSalvata);
