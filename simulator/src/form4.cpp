@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <optional>
 
 #include "calcolopeso.h"
@@ -247,8 +249,10 @@ void Form4::maglia() {
   if (form5_->isVisible()) form5_->activateWindow();
 }
 
-// The limits the walk met, told once a run.
+// The limits the walk met, told once a run.  Before the window is up they wait for it: a
+// message over nothing would leave the user wondering which program speaks.
 void Form4::AvvisiMaglia() {
+  if (!maglia_ || !isVisible()) return;
   const simulator::RisultatoMaglia& r = maglia_->Risultato();
   if (r.OltreRanghi && !avvisoRanghi_) {
     avvisoRanghi_ = true;
@@ -470,6 +474,12 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
     const QString dove = p.OutputFile().isEmpty() ? scelta.stampante : p.OutputFile();
     plat::MessaggioCritico(this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato (%1).").arg(dove));
   }
+}
+
+void Form4::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // Queued, so that the window is on screen before a message of the walk comes.
+  QTimer::singleShot(0, this, [this] { AvvisiMaglia(); });
 }
 
 void Form4::closeEvent(QCloseEvent* e) {

@@ -91,12 +91,14 @@ class Form4 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void Form_Unload();
   void Titolo();
   // Places the controls for a window and picture height in twips.
   void Disponi(int altezzaForm, int altezzaPicture, bool text1);
+  // The walk's limits, told once a run and only with the window shown.
   void AvvisiMaglia();
   void RiepilogoStampa();
   // Prints the page of the preview on the chosen printer.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -38,17 +39,23 @@ const std::string kSav = telaio::testing::Testo(
     {" 32896", " 255", " 16776960", " 0", " 255", " 16776960", " 0", " 12632256", " 16711680", " 1", " 1", " 1",
      " 1", " 1", " 1", " 1", " 1", " 0", " 10", " 0", "", " 0", " 0", "1", "Startup dati"});
 
-// Temporary drives with a machine folder, its settings and panels; the messages shown.
+// Temporary drives with a machine folder, its settings and panels; the messages shown, and
+// for each message whether the main window was on screen when it came.
 struct Ambiente {
   testqt::TempDrives d;
   std::vector<QString> messaggi, critici;
+  std::vector<bool> aFinestraAperta;
+  QPointer<QWidget> finestra;
   plat::ScopedDialogHooks hooks{Ganci()};
   const std::string cartella = "C:\\brisola\\telaio1";
 
   plat::DialogHooks Ganci() {
     plat::DialogHooks h;
     h.critico = [this](const QString& titolo, const QString& t) { critici.push_back(titolo + "|" + t); };
-    h.messaggio = [this](const QString&, const QString& t) { messaggi.push_back(t); };
+    h.messaggio = [this](const QString&, const QString& t) {
+      messaggi.push_back(t);
+      aFinestraAperta.push_back(finestra && finestra->isVisible());
+    };
     return h;
   }
 
@@ -69,10 +76,12 @@ struct Ambiente {
   }
   std::unique_ptr<Form4> Avvia(const std::string& linea, int esito = 0) {
     auto w = std::make_unique<Form4>(linea, cartella);
+    finestra = w.get();
     EXPECT_EQ(w->Form_Load(), esito);
     if (esito == 0) {
       w->show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+      QCoreApplication::processEvents();  // what the window queued for after its showing
     }
     return w;
   }
@@ -354,10 +363,31 @@ TEST(Finestra, LimitiDettiUnaVolta) {
   ASSERT_EQ(a.messaggi.size(), 2u);
   EXPECT_TRUE(a.messaggi[0].contains("10000 ranghi"));
   EXPECT_TRUE(a.messaggi[1].contains("limiti del disegno"));
+  EXPECT_EQ(a.aFinestraAperta, (std::vector<bool>{true, true}));
   EXPECT_EQ(w->Risultato().RangoFinale, 10000);
   EXPECT_TRUE(w->Risultato().FuoriScala);
   for (int i = 0; i < 3; ++i) QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 4000, 4000));
   EXPECT_EQ(a.messaggi.size(), 2u);
+}
+
+TEST(Finestra, LimitiDettiAFinestraAperta) {
+  // 5000 courses at the stored zoom 10 leave the drawing's range: the message comes once
+  // the main window is on screen, never over an empty desktop, and once only.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  a.Scrivi("G.KN3", Compilato(TestataDue(), {RigaDefinizione(), RigaComando("liscio", "5000", "1")}));
+  auto w = a.Avvia("C:\\brisola\\telaio1\\G.KN3");
+  EXPECT_TRUE(w->Risultato().FuoriScala);
+  ASSERT_EQ(a.messaggi.size(), 1u);
+  EXPECT_TRUE(a.messaggi[0].startsWith("A questo ingrandimento parte del telo esce dai limiti del disegno"));
+  EXPECT_TRUE(a.aFinestraAperta[0]);
+  // Hidden and shown again, or redrawn: told no more.
+  w->hide();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  QCoreApplication::processEvents();
+  w->findChild<QPushButton*>("Command3")->click();
+  EXPECT_EQ(a.messaggi.size(), 1u);
 }
 
 TEST(Finestra, SenzaMisureInCentimetri) {
