@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -119,10 +120,16 @@ void CalcoloPeso::closeEvent(QCloseEvent* e) {
 Dialog::Dialog(QWidget* parent, Form4* principale, CalcoloPeso* peso)
     : QWidget(parent, Qt::Window), principale_(principale), peso_(peso) {
   setObjectName("Dialog");
-  setWindowTitle("Impostare il  nuovo peso in GRAMMI Escluso il bordo");
+  const QString istruzione = "Impostare il  nuovo peso in GRAMMI Escluso il bordo";
+  setWindowTitle(istruzione);
+  // The instruction also stands inside the dialog, where a title bar can't cut it short.
+  auto* label1 = new QLabel(istruzione, this);
+  label1->setObjectName("Label1");
+  const int larghezza = std::max(ui::Px(4800), label1->fontMetrics().horizontalAdvance(istruzione) + 4);
+  label1->setGeometry(ui::Px(240), ui::Px(120), larghezza, ui::Px(300));
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
-  text1_->setGeometry(ui::Px(240), ui::Px(240), ui::Px(1500), ui::Px(360));
+  text1_->setGeometry(ui::Px(240), ui::Px(720), ui::Px(1500), ui::Px(360));
   // A weight of more than three characters is emptied as it is typed.
   connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (t.size() > static_cast<qsizetype>(simulator::kCifrePeso)) text1_->clear();
@@ -130,13 +137,13 @@ Dialog::Dialog(QWidget* parent, Form4* principale, CalcoloPeso* peso)
   connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKButton");
-  ok->setGeometry(ui::Px(2100), ui::Px(120), ui::Px(1200), ui::Px(375));
+  ok->setGeometry(ui::Px(2100), ui::Px(600), ui::Px(1200), ui::Px(375));
   auto* annulla = new QPushButton("Annulla", this);
   annulla->setObjectName("CancelButton");
-  annulla->setGeometry(ui::Px(2100), ui::Px(600), ui::Px(1200), ui::Px(375));
+  annulla->setGeometry(ui::Px(2100), ui::Px(1080), ui::Px(1200), ui::Px(375));
   connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(annulla, &QPushButton::clicked, this, [this] { close(); });
-  setFixedSize(ui::Px(3500), ui::Px(1200));
+  setFixedSize(std::max(ui::Px(3500), label1->x() + larghezza + ui::Px(240)), ui::Px(1680));
 }
 
 void Dialog::Mostra() {

@@ -697,6 +697,14 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   p->findChild<QPushButton*>("Command1")->click();
   simulator::Dialog* d = p->DialogFinestra();
   QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 10000);
+  // The instruction reads whole inside the dialog, not only in its title bar.
+  auto* istruzione = d->findChild<QLabel*>("Label1");
+  ASSERT_NE(istruzione, nullptr);
+  EXPECT_EQ(istruzione->text(), "Impostare il  nuovo peso in GRAMMI Escluso il bordo");
+  EXPECT_TRUE(istruzione->isVisible());
+  EXPECT_LE(istruzione->fontMetrics().horizontalAdvance(istruzione->text()), istruzione->contentsRect().width());
+  EXPECT_LE(istruzione->geometry().right(), d->width());
+  ASSERT_TRUE(d->grab().save(testqt::ArtifactsDir() + "/simulatore_campione.png"));
   EXPECT_FALSE(p->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   for (const char* rifiutato : {"-5", "0", ""}) {
