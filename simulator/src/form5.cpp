@@ -27,9 +27,21 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
       n->setGeometry(ui::Px(200), ui::Px(360 * g), ui::Px(300), ui::Px(300));
     }
   }
+  // The top row names the columns, side 1 on the left, and the course shown.
+  const struct {
+    const char* nome;
+    const char* testo;
+    int left, width;
+  } didascalie[] = {{"LabelLato_1", "Sinistra", 600, 900}, {"LabelLato_2", "Destra", 1500, 800},
+                    {"LabelRango", "Rango", 2300, 700}};
+  for (const auto& d : didascalie) {
+    auto* l = new QLabel(d.testo, this);
+    l->setObjectName(d.nome);
+    l->setGeometry(ui::Px(d.left), ui::Px(30), ui::Px(d.width), ui::Px(300));
+  }
   label2_ = new QLabel(this);
   label2_->setObjectName("Label2");
-  label2_->setGeometry(ui::Px(600), ui::Px(30), ui::Px(1600), ui::Px(300));
+  label2_->setGeometry(ui::Px(3000), ui::Px(30), ui::Px(800), ui::Px(300));
   label3_ = new QLabel("<---->", this);
   label3_->setObjectName("Label3");
   label3_->setGeometry(ui::Px(2300), ui::Px(360), ui::Px(800), ui::Px(300));
@@ -41,7 +53,7 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
   c2->setGeometry(ui::Px(1700), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
   connect(c1, &QPushButton::clicked, this, [avanti] { avanti(); });
   connect(c2, &QPushButton::clicked, this, [indietro] { indietro(); });
-  setFixedSize(ui::Px(3300), ui::Px(360 * 9 + 700));
+  setFixedSize(ui::Px(3900), ui::Px(360 * 9 + 700));
 }
 
 void Form5::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {

@@ -1,6 +1,7 @@
 #pragma once
 // The chronology window Form5 ("Cronologia"): one course of the guide log, each guide's
-// swatch on the side it stands, the course number and the marker of the knitting guide.
+// swatch on the side it stands (the columns named "Sinistra" and "Destra"), the course
+// number after its caption "Rango" and the marker of the knitting guide.
 #include <QWidget>
 #include <array>
 #include <functional>

@@ -640,6 +640,21 @@ TEST(Rigati, ControlloECronologia) {
   auto* indietro = f5->findChild<QPushButton*>("Command2");
   auto* linea = w->findChild<QFrame*>("Line1");
   EXPECT_EQ(rango->text(), "1");
+  // The columns are named by side over their swatches, and the course by its caption; each
+  // caption reads whole.
+  auto* didascaliaRango = f5->findChild<QLabel*>("LabelRango");
+  const std::pair<const char*, const char*> didascalie[] = {
+      {"LabelLato_1", "Sinistra"}, {"LabelLato_2", "Destra"}, {"LabelRango", "Rango"}};
+  for (const auto& [nome, testo] : didascalie) {
+    auto* l = f5->findChild<QLabel*>(nome);
+    ASSERT_NE(l, nullptr) << nome;
+    EXPECT_EQ(l->text(), testo);
+    EXPECT_TRUE(l->isVisible()) << nome;
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << nome;
+    EXPECT_LT(l->geometry().bottom(), f5->findChild<QLabel*>("Label1_0")->y()) << nome;
+  }
+  EXPECT_EQ(f5->findChild<QLabel*>("LabelLato_1")->x(), f5->findChild<QLabel*>("Label1_0")->x());
+  EXPECT_EQ(f5->findChild<QLabel*>("LabelLato_2")->x(), f5->findChild<QLabel*>("Label1_8")->x());
   struct Passo {
     QPushButton* tasto;
     const char* rango;
@@ -654,6 +669,11 @@ TEST(Rigati, ControlloECronologia) {
   for (const Passo& p : passi) {
     p.tasto->click();
     EXPECT_EQ(rango->text(), p.rango);
+    // The caption and the number read together, on one row, as the course shown.
+    EXPECT_EQ(didascaliaRango->text() + " " + rango->text(), QString("Rango ") + p.rango);
+    EXPECT_EQ(didascaliaRango->y(), rango->y());
+    EXPECT_LE(didascaliaRango->geometry().right(), rango->x());
+    EXPECT_LE(rango->fontMetrics().horizontalAdvance(rango->text()), rango->contentsRect().width());
     EXPECT_EQ(segno->text(), p.segno);
     EXPECT_EQ(w->RigaCronologia(), p.riga);
     EXPECT_EQ(linea->y(), Punto(*w, 0, 8000 + 10 * p.riga).y()) << p.rango;
