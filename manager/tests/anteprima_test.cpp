@@ -67,6 +67,39 @@ TEST(OrdimoAnteprima, FileCheNonSiPossonoMostrare) {
   EXPECT_FALSE(std::filesystem::exists(amb.Drive().C("M/VELMISA.KEY")));
 }
 
+// Without the machine's function list a compiled panel can't be read: the warning names the
+// missing "VELMISA.KEY" instead of blaming the panel; a panel that fails for its own reasons
+// keeps the usual warning, and once the list is back the panel previews again.
+TEST(OrdimoAnteprima, ElencoFunzioniMancanteNominatoNellAvviso) {
+  Ambiente amb;
+  const std::string buono = Compilato(Sorgente());
+  plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+  const std::string elenco = amb.Drive().Leggi("M/VELMISA.KEY");
+  std::filesystem::remove(amb.Drive().C("M/VELMISA.KEY"));
+
+  EXPECT_FALSE(amb.Anteprima("P", buono, {}, &sup));
+  EXPECT_EQ(amb.A().Avviso(), manager::kAvvisoElencoMancante);
+  EXPECT_EQ(TestoA(sup, 100, 500), "ATTENZIONE: manca il file VELMISA.KEY");
+  EXPECT_EQ(TestoA(sup, 100, 780), "(l'elenco delle funzioni del telaio).");
+  EXPECT_EQ(sup.FindText(manager::kAvvisoPannelloNonValido), nullptr);
+  EXPECT_EQ(sup.Primitives().front().color, engine::kSfondoDisegno);
+
+  // Files that fail before the list matters keep the usual warning.
+  for (const std::string& rotto : {Sorgente(), Compilato(Sorgente().substr(Sorgente().find("\r\n") + 2))}) {
+    EXPECT_FALSE(amb.Anteprima("P", rotto, {}, &sup));
+    EXPECT_EQ(amb.A().Avviso(), manager::kAvvisoPannelloNonValido);
+    EXPECT_EQ(TestoA(sup, 100, 500), manager::kAvvisoPannelloNonValido);
+  }
+
+  amb.Drive().Scrivi("M/VELMISA.KEY", elenco);
+  EXPECT_TRUE(amb.Anteprima("P", buono, {}, &sup));
+  EXPECT_TRUE(amb.A().Avviso().empty());
+  // A list present but lacking the panel's word is the panel's fault.
+  EXPECT_FALSE(amb.Anteprima("P", Compilato(tt::Sorgente({}, {tt::RigaDefinizione(), Riga("maglia", "20", "1")})), {},
+                             &sup));
+  EXPECT_EQ(TestoA(sup, 100, 500), manager::kAvvisoPannelloNonValido);
+}
+
 TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
   Ambiente amb;
   plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
