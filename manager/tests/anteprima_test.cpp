@@ -117,7 +117,7 @@ TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
   EXPECT_EQ(TestoA(sup, 2300, 500), "Densit\xE0: ");
   EXPECT_EQ(TestoA(sup, 600, 200), "MAGLI");
   EXPECT_EQ(TestoA(sup, 1300, 1400), " 2,5");
-  EXPECT_EQ(TestoA(sup, 2600, 1400), " 4");
+  EXPECT_EQ(TestoA(sup, 2650, 1400), " 4");
   EXPECT_EQ(TestoA(sup, 4100, 1400), " 2");
   EXPECT_EQ(TestoA(sup, 650, 2000), "prima nota");
   EXPECT_EQ(TestoA(sup, 650, 2200), "seconda");
@@ -165,7 +165,7 @@ TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {
     plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
     ASSERT_TRUE(amb.Anteprima("P", Compilato(Sorgente(t)), par, &sup)) << c.predisposizione;
     const std::string tag = c.predisposizione + "/" + std::to_string(c.simmetria);
-    EXPECT_EQ(TestoA(sup, 3700, 800), c.larghezzeSeparate ? "60" : "80") << tag;
+    EXPECT_EQ(TestoA(sup, 3750, 800), c.larghezzeSeparate ? "60" : "80") << tag;
     EXPECT_EQ(TestoA(sup, 3600, 1100), c.scolloSeparato ? "6" : "4") << tag;
     EXPECT_EQ(amb.A().TestiValoriFinali()[1], c.larghezzeSeparate ? "60" : "80") << tag;
     EXPECT_EQ(amb.A().TestiValoriFinali()[13], c.scolloSeparato ? "6" : "4") << tag;
@@ -180,7 +180,7 @@ TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {
   plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   ASSERT_TRUE(amb.Anteprima("Q", Compilato(s), par, &sup));
   EXPECT_EQ(amb.A().Pannello().Testata.CostinaSx, "");
-  EXPECT_EQ(TestoA(sup, 3700, 800), "");
+  EXPECT_EQ(TestoA(sup, 3750, 800), "");
 }
 
 // The report written on a page that records each line with its position and font.

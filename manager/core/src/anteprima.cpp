@@ -107,20 +107,21 @@ engine::TestiValoriFinali MostraRiepilogo(const model::Pannello& pannello, const
   for (const Etichetta& e : etichette) sup.Text(e.x, e.y, e.testo);
   engine::EtichetteValoriFinali(sup);
 
+  // Each value's column leaves at least a blank after its label in the pane's face.
   sup.SetTextColor(kColoreValoriRiepilogo);
   sup.Text(600, 200, h.Tipo);
   sup.Text(2150, 200, h.Taglia);
-  sup.Text(3250, 200, h.Parte);
+  sup.Text(3300, 200, h.Parte);
   sup.Text(950, 500, h.Frontura);
   sup.Text(3070, 500, h.Densita);
-  sup.Text(1400, 800, h.CostinaDx);
-  sup.Text(3700, 800, larghezzeSimm ? h.CostinaDx : h.CostinaSx);
-  sup.Text(1300, 1100, h.ScolloDx);
+  sup.Text(1450, 800, h.CostinaDx);
+  sup.Text(3750, 800, larghezzeSimm ? h.CostinaDx : h.CostinaSx);
+  sup.Text(1350, 1100, h.ScolloDx);
   sup.Text(3600, 1100, scolloSimm ? h.ScolloDx : h.ScolloSx);
   sup.Text(1300, 1400, NumeroGenerale(model::LeggiNumero(h.AltezzaBordo)));
-  sup.Text(2600, 1400, NumeroGenerale(model::LeggiNumero(h.AghiCm)));
+  sup.Text(2650, 1400, NumeroGenerale(model::LeggiNumero(h.AghiCm)));
   sup.Text(4100, 1400, NumeroGenerale(model::LeggiNumero(h.RanghiCm)));
-  sup.Text(1500, 1700, h.Predisposizione);
+  sup.Text(1550, 1700, h.Predisposizione);
   sup.Text(650, 2000, h.Note1);
   sup.Text(650, 2200, h.Note2);
   sup.Text(650, 2400, h.Note3);
