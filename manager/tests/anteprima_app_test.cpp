@@ -144,6 +144,30 @@ TEST_F(OrdimoAnteprimaFinestra, SummaryLabelsEndABlankBeforeTheirValues) {
   EXPECT_GE(coppie, 20);
 }
 
+// The pane with nothing previewed (at start, and cleared by a change of list) has the
+// preview's own dark background, never a light hole between two previews.
+TEST_F(OrdimoAnteprimaFinestra, ClearedPaneHasThePreviewsBackground) {
+  ASSERT_EQ(Avvia(), 0);
+  auto* pane = Trova<plat::PictureBox>("Picture1");
+  auto sfondo = [&] {
+    const QImage img = pane->grab().toImage();
+    return plat::FromQColor(img.pixelColor(img.width() - 3, img.height() - 3));
+  };
+  ClicVoce("Archivio", "Estate");
+  EXPECT_EQ(sfondo(), engine::kSfondoDisegno) << "before any preview";
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  ASSERT_TRUE(W().AnteprimaPannello()->Valido());
+  const int32_t anteprima = sfondo();
+  EXPECT_EQ(anteprima, engine::kSfondoDisegno);
+  W().Lavora_Dischetto_Click();  // clears the preview
+  EXPECT_EQ(Pane().Count(plat::PrimKind::Text), 0u);
+  EXPECT_EQ(sfondo(), anteprima) << "cleared";
+  W().Lavora_Magazzino_Click();
+  ClicVoce("Elenco_Pannelli", "GON40");
+  W().Lavora_Dischetto_Click();
+  EXPECT_EQ(sfondo(), anteprima) << "cleared again";
+}
+
 TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {
   Floppy("DAV48.Kn3", drive_.Leggi("TELAIO/Estate/DAV48.Kn3"));
   Floppy("ROTTO.Kn3", "solo testo");
