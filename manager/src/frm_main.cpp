@@ -216,6 +216,8 @@ void frmMain::CreaDestra() {
   picture1_->SetFixedSurfaceSize(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   // A condensed face, so that each summary label ends before its value's column.
   picture1_->surface().SetFontName("DejaVu Sans Condensed");
+  // Empty, the pane keeps the preview's dark background.
+  picture1_->surface().Clear(engine::kSfondoDisegno);
 
   // The archive list and its operations.
   lavoraArchivio_ = Riquadro(client_, "Lavora_Archivio", "Archivi");
@@ -601,7 +603,7 @@ void frmMain::Informazioni_Click() { ui::Informazioni(this, kTitolo); }
 frmMain::Elenco& frmMain::ElencoModo() { return sessione_.Modo() == manager::ModoLavoro::Dischetto ? fdd_ : mag_; }
 
 void frmMain::PulisciAnteprima() {
-  picture1_->surface().Clear();
+  picture1_->surface().Clear(engine::kSfondoDisegno);
   picture1_->update();
   pannello_->clear();
   sessione_.Anteprima(StatoAnteprima::Vuota);

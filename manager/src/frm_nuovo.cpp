@@ -1,6 +1,7 @@
 #include "frm_nuovo.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -85,13 +86,20 @@ frmNuovo::frmNuovo(QWidget* parent, Impostazione imp, EsitoNome& esito)
   ui::Posiziona(ok_, 1080, 1680, 1215, 375);
   ok_->setEnabled(false);
   ok_->setAutoDefault(false);
+  ok_->setDefault(true);  // Enter outside the text box is Ok (Esc is the dialog's cancel)
   annulla_ = new QPushButton("Annulla", this);
   annulla_->setObjectName(pannello ? "AnnullaOperazionePannello" : "AnnullaOperazioneArchivio");
   ui::Posiziona(annulla_, 2520, 1680, 1215, 375);
-  annulla_->setAutoDefault(false);
+  annulla_->setAutoDefault(true);  // Enter on a focused Annulla cancels
   setTabOrder(testo_, ok_);
   setTabOrder(ok_, annulla_);
 
+  // Enter in the text box is Ok; with Ok disabled it does nothing.
+  testo_->onKeyDown = [this](QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    ok_->click();
+    return true;
+  };
   testo_->onKeyPress = [](int& k) {
     if (CarattereNonValido(k)) {
       plat::Beep();

@@ -3,7 +3,7 @@
 // frmNuovoArchivio ("Richiesta nome archivio") for an archive.  The key filter drops the
 // characters a name may not hold, the text box is limited to the settings' length, Ok is
 // offered for a non-blank name (on rename, one that differs from the old name other than
-// in case) and checks the whole name before it hands it back.
+// in case) and checks the whole name before it hands it back.  Enter is Ok, Esc Annulla.
 #include <QDialog>
 #include <functional>
 #include <string>

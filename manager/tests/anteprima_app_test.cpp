@@ -2,6 +2,8 @@
 // summary (or the warning), and the built-in report prints what the preview loaded.
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -9,6 +11,8 @@
 #include "ambiente.h"
 #include "manager/anteprima.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/testo.h"
+#include "platform/text.h"
 #include "report.h"
 #include "telaio/testing/sorgente.h"
 
@@ -98,6 +102,70 @@ TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
   QTest::keyClick(Trova<QListWidget>("Elenco_Pannelli"), Qt::Key_Down);
   EXPECT_EQ(Testo("Pannello"), "GON40");
   EXPECT_NE(Pane().FindText("GONNA"), nullptr);
+}
+
+// On every summary line a blank's width, in the pane's own face, separates each label's last
+// character from the first character of the value that follows it on the line.
+TEST_F(OrdimoAnteprimaFinestra, SummaryLabelsEndABlankBeforeTheirValues) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  ASSERT_TRUE(W().AnteprimaPannello()->Valido());
+  const plat::Surface& s = Pane();
+  const QImage immagine = plat::RenderSurface(s);  // the painted pane's device
+  auto carattere = [&](const plat::Primitive& p) {
+    QFont f(plat::QTesto(s.FontName()));
+    f.setBold(p.bold);
+    f.setPointSizeF(p.fontSize * 96.0 / immagine.logicalDpiY());
+    return QFontMetricsF(f, &immagine);
+  };
+  std::vector<const plat::Primitive*> etichette, valori;
+  for (const plat::Primitive& p : s.Primitives()) {
+    if (p.kind != plat::PrimKind::Text || plat::Trim(s.TextOf(p), " ").empty()) continue;
+    if (p.color == engine::kColoreEtichetteMisure) etichette.push_back(&p);
+    if (p.color == manager::kColoreValoriRiepilogo) valori.push_back(&p);
+  }
+  ASSERT_GE(etichette.size(), 25u);
+  int coppie = 0;
+  for (const plat::Primitive* e : etichette) {
+    const plat::Primitive* v = nullptr;
+    for (const plat::Primitive* c : valori)
+      if (c->y1 == e->y1 && c->x1 > e->x1 && (v == nullptr || c->x1 < v->x1)) v = c;
+    if (v == nullptr) continue;  // a column heading
+    ++coppie;
+    const QString etichetta = plat::QTesto(s.TextOf(*e));
+    const QString valore = plat::QTesto(s.TextOf(*v));
+    const QString testa = valore.left(static_cast<int>(valore.size() - valore.trimmed().size()));
+    const double fine = s.ToPixels(e->x1, e->y1, e->unit).x + carattere(*e).horizontalAdvance(etichetta.trimmed());
+    const double inizio = s.ToPixels(v->x1, v->y1, v->unit).x + carattere(*v).horizontalAdvance(testa);
+    EXPECT_GE(inizio - fine, carattere(*e).horizontalAdvance(' '))
+        << etichetta.toStdString() << " | " << valore.toStdString();
+  }
+  EXPECT_GE(coppie, 20);
+}
+
+// The pane with nothing previewed (at start, and cleared by a change of list) has the
+// preview's own dark background, never a light hole between two previews.
+TEST_F(OrdimoAnteprimaFinestra, ClearedPaneHasThePreviewsBackground) {
+  ASSERT_EQ(Avvia(), 0);
+  auto* pane = Trova<plat::PictureBox>("Picture1");
+  auto sfondo = [&] {
+    const QImage img = pane->grab().toImage();
+    return plat::FromQColor(img.pixelColor(img.width() - 3, img.height() - 3));
+  };
+  ClicVoce("Archivio", "Estate");
+  EXPECT_EQ(sfondo(), engine::kSfondoDisegno) << "before any preview";
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  ASSERT_TRUE(W().AnteprimaPannello()->Valido());
+  const int32_t anteprima = sfondo();
+  EXPECT_EQ(anteprima, engine::kSfondoDisegno);
+  W().Lavora_Dischetto_Click();  // clears the preview
+  EXPECT_EQ(Pane().Count(plat::PrimKind::Text), 0u);
+  EXPECT_EQ(sfondo(), anteprima) << "cleared";
+  W().Lavora_Magazzino_Click();
+  ClicVoce("Elenco_Pannelli", "GON40");
+  W().Lavora_Dischetto_Click();
+  EXPECT_EQ(sfondo(), anteprima) << "cleared again";
 }
 
 TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {

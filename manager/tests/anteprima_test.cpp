@@ -67,6 +67,39 @@ TEST(OrdimoAnteprima, FileCheNonSiPossonoMostrare) {
   EXPECT_FALSE(std::filesystem::exists(amb.Drive().C("M/VELMISA.KEY")));
 }
 
+// Without the machine's function list a compiled panel can't be read: the warning names the
+// missing "VELMISA.KEY" instead of blaming the panel; a panel that fails for its own reasons
+// keeps the usual warning, and once the list is back the panel previews again.
+TEST(OrdimoAnteprima, ElencoFunzioniMancanteNominatoNellAvviso) {
+  Ambiente amb;
+  const std::string buono = Compilato(Sorgente());
+  plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+  const std::string elenco = amb.Drive().Leggi("M/VELMISA.KEY");
+  std::filesystem::remove(amb.Drive().C("M/VELMISA.KEY"));
+
+  EXPECT_FALSE(amb.Anteprima("P", buono, {}, &sup));
+  EXPECT_EQ(amb.A().Avviso(), manager::kAvvisoElencoMancante);
+  EXPECT_EQ(TestoA(sup, 100, 500), "ATTENZIONE: manca il file VELMISA.KEY");
+  EXPECT_EQ(TestoA(sup, 100, 780), "(l'elenco delle funzioni del telaio).");
+  EXPECT_EQ(sup.FindText(manager::kAvvisoPannelloNonValido), nullptr);
+  EXPECT_EQ(sup.Primitives().front().color, engine::kSfondoDisegno);
+
+  // Files that fail before the list matters keep the usual warning.
+  for (const std::string& rotto : {Sorgente(), Compilato(Sorgente().substr(Sorgente().find("\r\n") + 2))}) {
+    EXPECT_FALSE(amb.Anteprima("P", rotto, {}, &sup));
+    EXPECT_EQ(amb.A().Avviso(), manager::kAvvisoPannelloNonValido);
+    EXPECT_EQ(TestoA(sup, 100, 500), manager::kAvvisoPannelloNonValido);
+  }
+
+  amb.Drive().Scrivi("M/VELMISA.KEY", elenco);
+  EXPECT_TRUE(amb.Anteprima("P", buono, {}, &sup));
+  EXPECT_TRUE(amb.A().Avviso().empty());
+  // A list present but lacking the panel's word is the panel's fault.
+  EXPECT_FALSE(amb.Anteprima("P", Compilato(tt::Sorgente({}, {tt::RigaDefinizione(), Riga("maglia", "20", "1")})), {},
+                             &sup));
+  EXPECT_EQ(TestoA(sup, 100, 500), manager::kAvvisoPannelloNonValido);
+}
+
 TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
   Ambiente amb;
   plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
@@ -84,7 +117,7 @@ TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
   EXPECT_EQ(TestoA(sup, 2300, 500), "Densit\xE0: ");
   EXPECT_EQ(TestoA(sup, 600, 200), "MAGLI");
   EXPECT_EQ(TestoA(sup, 1300, 1400), " 2,5");
-  EXPECT_EQ(TestoA(sup, 2600, 1400), " 4");
+  EXPECT_EQ(TestoA(sup, 2650, 1400), " 4");
   EXPECT_EQ(TestoA(sup, 4100, 1400), " 2");
   EXPECT_EQ(TestoA(sup, 650, 2000), "prima nota");
   EXPECT_EQ(TestoA(sup, 650, 2200), "seconda");
@@ -132,7 +165,7 @@ TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {
     plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
     ASSERT_TRUE(amb.Anteprima("P", Compilato(Sorgente(t)), par, &sup)) << c.predisposizione;
     const std::string tag = c.predisposizione + "/" + std::to_string(c.simmetria);
-    EXPECT_EQ(TestoA(sup, 3700, 800), c.larghezzeSeparate ? "60" : "80") << tag;
+    EXPECT_EQ(TestoA(sup, 3750, 800), c.larghezzeSeparate ? "60" : "80") << tag;
     EXPECT_EQ(TestoA(sup, 3600, 1100), c.scolloSeparato ? "6" : "4") << tag;
     EXPECT_EQ(amb.A().TestiValoriFinali()[1], c.larghezzeSeparate ? "60" : "80") << tag;
     EXPECT_EQ(amb.A().TestiValoriFinali()[13], c.scolloSeparato ? "6" : "4") << tag;
@@ -147,7 +180,7 @@ TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {
   plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   ASSERT_TRUE(amb.Anteprima("Q", Compilato(s), par, &sup));
   EXPECT_EQ(amb.A().Pannello().Testata.CostinaSx, "");
-  EXPECT_EQ(TestoA(sup, 3700, 800), "");
+  EXPECT_EQ(TestoA(sup, 3750, 800), "");
 }
 
 // The report written on a page that records each line with its position and font.

@@ -105,6 +105,55 @@ TEST_F(OrdimoNomi, OkAndCancel) {
   EXPECT_EQ(errori_.size(), 1u);
 }
 
+TEST_F(OrdimoNomi, EnterIsOkAndEscIsCancel) {
+  // Enter with Ok disabled (no name yet) does nothing: the dialog stays, unconfirmed.
+  auto d = Dialogo(frmNuovo::Tipo::Pannello, 1);
+  QTest::keyClick(d->Testo(), Qt::Key_Return);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_FALSE(esito_.NomeConfermato);
+  EXPECT_EQ(d->Testo()->text(), "");
+  // A rename to the same name keeps Ok disabled, so Enter leaves it too.
+  auto r = Dialogo(frmNuovo::Tipo::Archivio, 3, "Vecchio");
+  QTest::keyClick(r->Testo(), Qt::Key_Enter);
+  EXPECT_TRUE(r->isVisible());
+  EXPECT_FALSE(esito_.NomeConfermato);
+  r->close();
+
+  // Enter with a valid name confirms it, from the text box and from the keypad.
+  for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter}) {
+    d = Dialogo(frmNuovo::Tipo::Pannello, 1);
+    QTest::keyClicks(d->Testo(), "Dav48");
+    QTest::keyClick(d->Testo(), tasto);
+    EXPECT_TRUE(esito_.NomeConfermato);
+    EXPECT_EQ(esito_.NomeDigitato, "Dav48");
+    EXPECT_FALSE(d->isVisible());
+  }
+  // Enter on the focused Ok button confirms too; on a focused Annulla it cancels.
+  d = Dialogo(frmNuovo::Tipo::Archivio, 1);
+  QTest::keyClicks(d->Testo(), "Arc");
+  d->Ok()->setFocus();
+  QTest::keyClick(d->Ok(), Qt::Key_Return);
+  EXPECT_TRUE(esito_.NomeConfermato);
+  EXPECT_EQ(esito_.NomeDigitato, "Arc");
+  d = Dialogo(frmNuovo::Tipo::Archivio, 1);
+  QTest::keyClicks(d->Testo(), "Altro");
+  d->AnnullaPulsante()->setFocus();
+  QTest::keyClick(d->AnnullaPulsante(), Qt::Key_Return);
+  EXPECT_FALSE(esito_.NomeConfermato);
+  EXPECT_FALSE(d->isVisible());
+
+  // Esc cancels, with a valid name typed, and keeps the last confirmed name.
+  d = Dialogo(frmNuovo::Tipo::Pannello, 2);
+  QTest::keyClicks(d->Testo(), "Copia");
+  ASSERT_TRUE(d->Ok()->isEnabled());
+  QTest::keyClick(d->Testo(), Qt::Key_Escape);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_FALSE(esito_.NomeConfermato);
+  EXPECT_EQ(esito_.NomeDigitato, "Arc");
+  EXPECT_EQ(d->result(), QDialog::Rejected);
+  EXPECT_TRUE(errori_.empty());
+}
+
 TEST_F(OrdimoNomi, RenameOffersOkOnlyForAnotherName) {
   auto d = Dialogo(frmNuovo::Tipo::Pannello, 3, "Dav48");
   EXPECT_EQ(d->findChild<QLabel*>("lblvecchio")->text(), "Modifica nome del pannello:");

@@ -1,6 +1,8 @@
 // The preview of a panel and its summary.
 #include "manager/anteprima.h"
 
+#include <algorithm>
+
 #include "engine/motore.h"
 #include "model/numeri.h"
 #include "model/sorgente.h"
@@ -23,7 +25,9 @@ void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model
   pannello_->SvuotaRighe();
   pannello_->ImpostaParametri(parametri);
   // The machine's function list, read afresh; a missing file is a list of one empty line.
-  std::string testo = model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key")).value_or(std::string());
+  std::optional<std::string> letto = model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key"));
+  elencoMancante_ = !letto.has_value();
+  std::string testo = std::move(letto).value_or(std::string());
   if (cartellaElenco_ != cartellaTelaio || testo != testoElenco_ || elenco_.NumeroFunzioni == 0) {
     elenco_ = model::ElencoFunzioni{};
     model::CaricaFunzioniDaTesto(elenco_, *libreria_, testo, model::ModoCaricamento::Silenzioso);
@@ -35,6 +39,7 @@ void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model
 bool Anteprima::Carica(std::string_view percorso, std::string_view cartellaTelaio,
                        const model::ParametriTelaio& parametri, plat::Surface* superficie) {
   valido_ = false;
+  avviso_ = kAvvisoPannelloNonValido;
   if (superficie != nullptr) superficie->Clear(engine::kSfondoDisegno);
   const std::optional<std::string> testo = model::LeggiFile(percorso);
   if (testo && model::PannelloCompilato(*testo)) {
@@ -42,6 +47,7 @@ bool Anteprima::Carica(std::string_view percorso, std::string_view cartellaTelai
     const std::optional<std::size_t> marcatore = model::TrovaSorgente(*testo);
     if (marcatore && model::LeggiPannello(*pannello_, *testo, *marcatore, "").Ok()) {
       valido_ = true;
+      avviso_ = {};
       simulazione_->R.Magline = 0;
       engine::OpzioniRielaborazione opzioni;
       opzioni.Misure = false;
@@ -51,9 +57,12 @@ bool Anteprima::Carica(std::string_view percorso, std::string_view cartellaTelai
         });
       };
       engine::Rielabora(*pannello_, *simulazione_, superficie, opzioni);
+    } else if (marcatore && elencoMancante_) {
+      // The source could not be read because no word can be bound without the list.
+      avviso_ = kAvvisoElencoMancante;
     }
   }
-  if (!valido_ && superficie != nullptr) MostraPannelloNonValido(*superficie);
+  if (!valido_ && superficie != nullptr) MostraPannelloNonValido(*superficie, avviso_);
   return valido_;
 }
 
@@ -98,20 +107,21 @@ engine::TestiValoriFinali MostraRiepilogo(const model::Pannello& pannello, const
   for (const Etichetta& e : etichette) sup.Text(e.x, e.y, e.testo);
   engine::EtichetteValoriFinali(sup);
 
+  // Each value's column leaves at least a blank after its label in the pane's face.
   sup.SetTextColor(kColoreValoriRiepilogo);
   sup.Text(600, 200, h.Tipo);
   sup.Text(2150, 200, h.Taglia);
-  sup.Text(3250, 200, h.Parte);
+  sup.Text(3300, 200, h.Parte);
   sup.Text(950, 500, h.Frontura);
   sup.Text(3070, 500, h.Densita);
-  sup.Text(1400, 800, h.CostinaDx);
-  sup.Text(3700, 800, larghezzeSimm ? h.CostinaDx : h.CostinaSx);
-  sup.Text(1300, 1100, h.ScolloDx);
+  sup.Text(1450, 800, h.CostinaDx);
+  sup.Text(3750, 800, larghezzeSimm ? h.CostinaDx : h.CostinaSx);
+  sup.Text(1350, 1100, h.ScolloDx);
   sup.Text(3600, 1100, scolloSimm ? h.ScolloDx : h.ScolloSx);
   sup.Text(1300, 1400, NumeroGenerale(model::LeggiNumero(h.AltezzaBordo)));
-  sup.Text(2600, 1400, NumeroGenerale(model::LeggiNumero(h.AghiCm)));
+  sup.Text(2650, 1400, NumeroGenerale(model::LeggiNumero(h.AghiCm)));
   sup.Text(4100, 1400, NumeroGenerale(model::LeggiNumero(h.RanghiCm)));
-  sup.Text(1500, 1700, h.Predisposizione);
+  sup.Text(1550, 1700, h.Predisposizione);
   sup.Text(650, 2000, h.Note1);
   sup.Text(650, 2200, h.Note2);
   sup.Text(650, 2400, h.Note3);
@@ -120,13 +130,19 @@ engine::TestiValoriFinali MostraRiepilogo(const model::Pannello& pannello, const
   return testi;
 }
 
-void MostraPannelloNonValido(plat::Surface& sup) {
+void MostraPannelloNonValido(plat::Surface& sup, std::string_view avviso) {
   sup.Clear(engine::kSfondoDisegno);
   sup.SetScaleUnit(plat::ScaleUnit::Twips);
   sup.SetTextColor(kColoreValoriRiepilogo);
   sup.SetFontSize(10);
   sup.SetBold(true);
-  sup.Text(100, 500, kAvvisoPannelloNonValido);
+  constexpr int kInterlinea = 280;
+  int y = 500;
+  for (std::size_t inizio = 0; inizio <= avviso.size(); y += kInterlinea) {
+    const std::size_t fine = std::min(avviso.find('\n', inizio), avviso.size());
+    sup.Text(100, y, avviso.substr(inizio, fine - inizio));
+    inizio = fine + 1;
+  }
   sup.SetScaleUnit(plat::ScaleUnit::Pixels);
   sup.Refresh();
 }

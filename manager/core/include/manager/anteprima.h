@@ -19,6 +19,10 @@ namespace manager {
 
 // The warning that stands in place of the drawing of a panel that can't be previewed.
 inline constexpr std::string_view kAvvisoPannelloNonValido = "ATTENZIONE: la maglia contiene errori.";
+// The warning of a panel that can't be read because the machine folder has no function
+// list: two lines, each as wide as the warning above.
+inline constexpr std::string_view kAvvisoElencoMancante =
+    "ATTENZIONE: manca il file VELMISA.KEY\n(l'elenco delle funzioni del telaio).";
 // The summary's header values and the warning: light, so they read on the dark pane.
 inline constexpr int32_t kColoreValoriRiepilogo = engine::kColoreValoriMisure;
 
@@ -38,6 +42,8 @@ class Anteprima {
 
   // Whether the last preview holds a valid panel (false before the first one).
   bool Valido() const { return valido_; }
+  // The warning drawn for the last preview that failed (empty after a valid one).
+  std::string_view Avviso() const { return avviso_; }
   const model::Pannello& Pannello() const { return *pannello_; }
   const engine::Simulazione& Simulazione() const { return *simulazione_; }
   // The final-value texts of the last summary drawn (kept across an invalid preview).
@@ -53,7 +59,9 @@ class Anteprima {
   engine::TestiValoriFinali testi_;
   std::string cartellaElenco_;  // the machine folder whose list `elenco_` holds
   std::string testoElenco_;     // and that list's text, to reload it only when it changed
+  bool elencoMancante_ = false;  // the machine folder holds no function list
   bool valido_ = false;
+  std::string_view avviso_;
 };
 
 // The summary over the outline: the panel's header and its final values, in twips, labels
@@ -61,8 +69,8 @@ class Anteprima {
 engine::TestiValoriFinali MostraRiepilogo(const model::Pannello& pannello, const engine::Simulazione& simulazione,
                                           plat::Surface& superficie);
 
-// The warning of a panel that can't be previewed, on a cleared pane.
-void MostraPannelloNonValido(plat::Surface& superficie);
+// The warning of a panel that can't be previewed, on a cleared pane (a line per '\n').
+void MostraPannelloNonValido(plat::Surface& superficie, std::string_view avviso = kAvvisoPannelloNonValido);
 
 // A number as the summary's header shows it: general format, decimal comma, a blank in
 // place of the sign of a number that is not negative (" 2,5", "-1").
