@@ -571,9 +571,11 @@ int frmMain::Form_Load() {
 }
 
 bool frmMain::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && primaAttivazione_) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Back from another program: archives may have been made or removed meanwhile.
+    if (formCaricato_ && clessidre_.empty()) AggiornaArchivi();
     // After the activation has been handled: the check may end the program.
-    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    if (primaAttivazione_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
   }
   return QMainWindow::event(e);
 }
@@ -646,10 +648,29 @@ std::string frmMain::ArchivioSelezionato() const {
   return it ? plat::Cp1252(it->text()) : std::string();
 }
 
-void frmMain::RicostruisciArchivi() {
+void frmMain::RicostruisciArchivi() { MostraArchivi(ElencoArchivi(sessione_.CartellaTelaio())); }
+
+void frmMain::MostraArchivi(const std::vector<std::string>& nomi) {
   archivio_->clear();
-  for (const std::string& a : ElencoArchivi(sessione_.CartellaTelaio())) archivio_->addItem(plat::QTesto(a));
+  for (const std::string& a : nomi) archivio_->addItem(plat::QTesto(a));
   sessione_.ArchiviElencati(archivio_->count());
+}
+
+// The archive list as the machine folder holds it now; the archive chosen stays chosen while
+// it exists, otherwise the first one is taken.
+void frmMain::AggiornaArchivi() {
+  const std::vector<std::string> nomi = ElencoArchivi(sessione_.CartellaTelaio());
+  bool uguali = static_cast<int>(nomi.size()) == archivio_->count();
+  for (int i = 0; uguali && i < archivio_->count(); ++i) uguali = plat::Cp1252(archivio_->item(i)->text()) == nomi[i];
+  if (uguali) return;
+  const std::string scelto = ArchivioSelezionato();
+  MostraArchivi(nomi);
+  if (!scelto.empty() && std::find(nomi.begin(), nomi.end(), scelto) != nomi.end()) {
+    SelezionaArchivio(scelto);
+    MostraPulsanti();
+  } else {
+    ScegliArchivio({});
+  }
 }
 
 void frmMain::SelezionaArchivio(const std::string& nome) {
@@ -695,6 +716,8 @@ void frmMain::Archivio_Click() {
   if (archivio_->count() > 0) {
     mag_.selezionati->setText("0");
     mag_.valoreTitolo->setText(plat::QTesto(sessione_.ArchivioCorrente()));
+  } else {
+    mag_.valoreTitolo->clear();  // the last archive is gone: none is current
   }
   MostraRiquadri();
   MostraPulsanti();
@@ -736,6 +759,11 @@ std::optional<std::string> frmMain::ChiediNomeArchivio(RichiestaNome richiesta, 
 // The archive list read again with `nome` chosen (the first archive when empty).
 void frmMain::ArchiviRiletti(const std::string& nome) {
   RicostruisciArchivi();
+  ScegliArchivio(nome);
+}
+
+// `nome` chosen in the archive list as by a click (the first archive when empty).
+void frmMain::ScegliArchivio(const std::string& nome) {
   if (nome.empty()) {
     if (archivio_->count() > 0) archivio_->setCurrentRow(0);
   } else {

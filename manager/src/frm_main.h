@@ -201,6 +201,8 @@ class frmMain : public QMainWindow, private Interazione {
 
   Elenco& ElencoModo();
   void RicostruisciArchivi();
+  void MostraArchivi(const std::vector<std::string>& nomi);
+  void AggiornaArchivi();
   void SelezionaArchivio(const std::string& nome);
   std::string ArchivioSelezionato() const;
   bool MostraNome(frmNuovo::Impostazione imp);
@@ -208,6 +210,7 @@ class frmMain : public QMainWindow, private Interazione {
   using RichiestaNome = frmNuovo::Operazione;
   std::optional<std::string> ChiediNomeArchivio(RichiestaNome richiesta, const std::string& vecchio);
   void ArchiviRiletti(const std::string& nome);
+  void ScegliArchivio(const std::string& nome);
   bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);
   void ClicElenco(const Elenco& e);
   void RiempiElenco(Elenco& e, const std::vector<std::string>& nomi);

@@ -294,6 +294,43 @@ TEST_F(OrdimoArchivi, RemovingTheLastArchive) {
   ClicVoce("Archivio", "(cestino)");
   Clic("Rimuovi_Archivio");
   EXPECT_EQ(Voci("Archivio"), QStringList{});
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "");
+  EXPECT_FALSE(Pulsante("Nuovo_Pannello")->isEnabled());
+}
+
+TEST_F(OrdimoArchivi, TheArchiveListIsReadAgainWhenTheWindowIsActivated) {
+  ASSERT_EQ(Avvia(), 0);
+  const auto attiva = [this] {
+    QEvent ev(QEvent::WindowActivate);
+    QApplication::sendEvent(&W(), &ev);
+  };
+  auto* archivi = Trova<QListWidget>("Archivio");
+  ClicVoce("Archivio", "Inverno");
+  ASSERT_EQ(Voci("Elenco_Pannelli"), QStringList{"P1"});
+
+  // Made outside the program: it shows, and the chosen archive stays chosen.
+  fs::create_directories(C("TELAIO/Autunno"));
+  attiva();
+  EXPECT_TRUE(Voci("Archivio").contains("Autunno"));
+  ASSERT_NE(archivi->currentItem(), nullptr);
+  EXPECT_EQ(archivi->currentItem()->text(), "Inverno");
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "Inverno");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{"P1"});
+
+  // The chosen archive removed outside: it goes, and the first archive is taken.
+  fs::remove_all(C("TELAIO/Inverno"));
+  attiva();
+  EXPECT_FALSE(Voci("Archivio").contains("Inverno"));
+  ASSERT_NE(archivi->currentItem(), nullptr);
+  EXPECT_EQ(archivi->currentRow(), 0);
+  EXPECT_EQ(Testo("Pannelli_Archivio"), archivi->item(0)->text());
+
+  // Every archive removed outside: none is named any more.
+  for (const QString& a : Voci("Archivio")) fs::remove_all(C("TELAIO/" + a.toStdString()));
+  attiva();
+  EXPECT_EQ(Voci("Archivio"), QStringList{});
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
   EXPECT_FALSE(Pulsante("Nuovo_Pannello")->isEnabled());
 }
 
