@@ -574,12 +574,6 @@ EntryKind KindOfEntry(std::string_view path) {
   return errore != ENOENT && ::lstat(host.c_str(), &st) == 0 ? EntryKind::Other : EntryKind::None;
 }
 
-bool FileReadOnly(std::string_view path) {
-  const std::string host = Host(path);
-  struct stat st;
-  return Stat(host, st) && ReadOnly(host, st);
-}
-
 bool FolderExists(std::string_view path) {
   struct stat st;
   return Stat(Host(path), st) && S_ISDIR(st.st_mode);

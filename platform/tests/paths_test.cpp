@@ -109,9 +109,9 @@ TEST_F(PlatPaths, EachSpellingReachesItsOwnEntry) {
 
   // The read-only mark is read on the entry of the given spelling too.
   fs::permissions(a / "ab.KN3", fs::perms::owner_read);
-  EXPECT_TRUE(plat::FileReadOnly("A:\\ab.KN3"));
-  EXPECT_FALSE(plat::FileReadOnly("A:\\AB.KN3"));
-  EXPECT_FALSE(plat::FileReadOnly("A:\\manca.KN3"));
+  EXPECT_TRUE(plat::IsReadOnlyFile("A:\\ab.KN3"));
+  EXPECT_FALSE(plat::IsReadOnlyFile("A:\\AB.KN3"));
+  EXPECT_FALSE(plat::IsReadOnlyFile("A:\\manca.KN3"));
 }
 
 TEST_F(PlatPaths, RelativePathsStartInTheCurrentFolder) {

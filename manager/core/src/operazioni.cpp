@@ -137,7 +137,7 @@ bool ScriviIntero(const std::string& temporaneo, const std::string& pannello, co
 // when the new one is not whole.  A kept copy that can't come back stays.
 bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, std::string_view nome, const std::string& temporaneo,
                               const std::string& pannello, const std::string& byte) {
-  if (plat::FileReadOnly(pannello)) return false;
+  if (plat::IsReadOnlyFile(pannello)) return false;
   const std::string conservato = FileConservato(cartellaTelaio, nome);
   // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
   if (plat::FileExists(conservato) &&

@@ -71,7 +71,6 @@ bool FileExists(std::string_view path);    // a regular file
 // without access), which a reader must not take for nothing.
 enum class EntryKind { None, RegularFile, Other };
 EntryKind KindOfEntry(std::string_view path);
-bool FileReadOnly(std::string_view path);  // a regular file that is never replaced nor deleted
 bool FolderExists(std::string_view path);
 std::optional<std::uint64_t> FileLength(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
