@@ -136,8 +136,9 @@ frmMain::Elenco frmMain::CreaElenco(QWidget* riquadro, const RiquadroElenco& r) 
   e.valoreTitolo = Etichetta(riquadro, r.nomeValoreTitolo, "", 1020, 420, 5760);
   Grassetto(e.valoreTitolo);
   e.filtro = new ui::CampoTesto(riquadro, ("Lista_Parziale" + s).toStdString().c_str());
-  ui::Posiziona(e.filtro, 120, 780, 2280, 315);
-  e.completa = Pulsante(riquadro, "Lista_Completa" + s, "Lista completa", 2490, 765, 1365, 345);
+  // The filter gives up room to "Lista completa", whose caption needs the button's margins.
+  ui::Posiziona(e.filtro, 120, 780, 2145, 315);
+  e.completa = Pulsante(riquadro, "Lista_Completa" + s, "Lista completa", 2355, 765, 1500, 345);
   e.completa->setEnabled(false);
   e.lista = new QListWidget(riquadro);
   e.lista->setObjectName("Elenco_Pannelli" + s);
@@ -227,16 +228,22 @@ void frmMain::CreaDestra() {
   archivio_ = new QListWidget(lavoraArchivio_);
   archivio_->setObjectName("Archivio");
   archivio_->setSelectionMode(QAbstractItemView::SingleSelection);
-  ui::Posiziona(archivio_, 120, 780, 2880, 4000);
+  // The column of buttons is wide enough for "Copia su dischetto", the longest caption; the
+  // list and the button under it give up that room.
+  constexpr int kLarghezzaElencoArchivi = 2595, kSinistraPulsanti = 2835, kLarghezzaPulsanti = 1860;
+  ui::Posiziona(archivio_, 120, 780, kLarghezzaElencoArchivi, 4000);
   archivio_->installEventFilter(this);
-  aggiungiArchivio_ = Pulsante(lavoraArchivio_, "Aggiungi_Archivio", "Aggiungi ", 3120, 780, 1575);
-  rinominaArchivio_ = Pulsante(lavoraArchivio_, "Rinomina_Archivio", "Rinomina", 3120, 1215, 1575);
-  rimuoviArchivio_ = Pulsante(lavoraArchivio_, "Rimuovi_Archivio", "Rimuovi", 3120, 1650, 1575);
-  copia_ = Pulsante(lavoraArchivio_, "Copia", "Copia su archivio", 3120, 780, 1575);
-  sposta_ = Pulsante(lavoraArchivio_, "Sposta", "Sposta su archivio", 3120, 1215, 1575);
-  copiaSuDisco_ = Pulsante(lavoraArchivio_, "CopiaSuDisco", "Copia su dischetto", 3120, 1650, 1575);
+  const auto pulsanteArchivi = [this](const char* nome, const char* testo, int alto) {
+    return Pulsante(lavoraArchivio_, nome, testo, kSinistraPulsanti, alto, kLarghezzaPulsanti);
+  };
+  aggiungiArchivio_ = pulsanteArchivi("Aggiungi_Archivio", "Aggiungi ", 780);
+  rinominaArchivio_ = pulsanteArchivi("Rinomina_Archivio", "Rinomina", 1215);
+  rimuoviArchivio_ = pulsanteArchivi("Rimuovi_Archivio", "Rimuovi", 1650);
+  copia_ = pulsanteArchivi("Copia", "Copia su archivio", 780);
+  sposta_ = pulsanteArchivi("Sposta", "Sposta su archivio", 1215);
+  copiaSuDisco_ = pulsanteArchivi("CopiaSuDisco", "Copia su dischetto", 1650);
   for (QPushButton* b : {copia_, sposta_, copiaSuDisco_}) b->hide();
-  abbandona_ = Pulsante(lavoraArchivio_, "Abbandona", "Annulla operazione", 120, 4920, 2880);
+  abbandona_ = Pulsante(lavoraArchivio_, "Abbandona", "Annulla operazione", 120, 4920, kLarghezzaElencoArchivi);
 }
 
 // A frame of the control-program page: the program's name (and on the floppy its
@@ -280,7 +287,11 @@ void frmMain::CreaPaginaPlc() {
   formatta_ = Pulsante(disco_, "Formatta", "Avvia formattazione", 120, 4980, 2200);
   cambiaPlc2_ = Pulsante(disco_, "Cambia_PLC2", "Avvia cambio PLC", 120, 4980, 2200);
   annulla_ = Pulsante(disco_, "Annulla", "Annulla", 2490, 4980, 2200);
-  lblOperazioneInCorso_ = Etichetta(disco_, "lblOperazioneInCorso", "", 120, 5460, 4575, 285);
+  // The longest outcomes ("Errore durante la cancellazione del vecchio PLC.") are wider than
+  // the frame: they wrap onto a second line.
+  lblOperazioneInCorso_ = Etichetta(disco_, "lblOperazioneInCorso", "", 120, 5460, 4575, 480);
+  lblOperazioneInCorso_->setWordWrap(true);
+  lblOperazioneInCorso_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Grassetto(lblOperazioneInCorso_);
 }
 
