@@ -163,6 +163,20 @@ class OrdimoDidascalie : public Ambiente {
     W().Lavora_Magazzino_Click();
     W().Lavora_Dischetto_Click();
   }
+  // Opens the name dialog of each button and cancels it, keeping what its captions lack.
+  void Dialoghi(std::initializer_list<const char*> pulsanti) {
+    for (const char* p : pulsanti) {
+      bool visto = false;
+      AlDialogo([this, p, &visto](manager::frmNuovo& d) {
+        visto = true;
+        if (const std::string t = Tagliate(d); !t.empty()) dialoghi_ += p + std::string(": ") + t;
+        d.AnnullaPulsante()->click();
+      });
+      Clic(p);
+      EXPECT_TRUE(visto) << p;
+    }
+  }
+  std::string dialoghi_;  // the dialogs' captions that do not read whole
   // A system file missing at its source while `azione` runs: the write of the system fails.
   void SenzaVelmisa(const std::function<void()>& azione) {
     const fs::path velmisa = C("PLC/Velmisa.exe");
@@ -194,9 +208,16 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
        0},
       {"scelta_archivio", [](T& t) { t.Clic("Seleziona_Archivio"); }, 100},
       {"archivio_lungo", [](T& t) { t.ClicVoce("Archivio", T::kArchivioLungo); }, 100},
+      {"nomi_di_archivio", [](T& t) { t.Dialoghi({"Aggiungi_Archivio", "Rinomina_Archivio"}); }, 100},
       {"pannello_lungo",
        [](T& t) {
          t.Clic("Abbandona");
+         t.ClicVoce("Elenco_Pannelli", "WWWWWWWW");
+       },
+       0},
+      {"nomi_di_pannello",
+       [](T& t) {
+         t.Dialoghi({"Nuovo_Pannello", "Duplica_Pannello", "Rinomina_Pannello"});
          t.ClicVoce("Elenco_Pannelli", "WWWWWWWW");
        },
        0},
@@ -220,6 +241,12 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
        [](T& t) {
          t.Dischetto(true, "PLC3", true);
          t.W().Lavora_Dischetto_Click();
+         t.ClicVoce("Elenco_Pannelli_FDD", "P1");
+       },
+       1},
+      {"nome_sul_dischetto",
+       [](T& t) {
+         t.Dialoghi({"Nuovo_Pannello_FDD"});
          t.ClicVoce("Elenco_Pannelli_FDD", "P1");
        },
        1},
@@ -309,6 +336,8 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
     W().grab().save(QString("%1/%2_%3.png").arg(cartella).arg(++n, 2, 10, QChar('0')).arg(p.nome));
     EXPECT_EQ(pittura.tagliate, std::set<std::string>{});
     pittura.tagliate.clear();
+    EXPECT_EQ(dialoghi_, "");
+    dialoghi_.clear();
   }
   // Every operation state was on show, and every progress line was painted.
   EXPECT_EQ(stati, (std::set<int>{0, 1, 100, 200, 201, 300, 301, 400, 401, 500, 501}));
