@@ -1,8 +1,9 @@
 // Every caption of the manager's window reads whole: each label, button and check box
 // visible in every state of the window (every operation state, both work modes, every
-// help mode, the floppy's states and the control-program page's outcomes) holds its text
-// in its own font, and so does every caption painted while an operation runs.  The
-// window runs in the application's default font, as the suite does when started.
+// help mode, the floppy's states and the control-program page's outcomes) and of its name
+// dialogs holds its text in its own font, and so does every caption painted while an
+// operation runs.  The suite sets no font of its own: the window runs in the application's
+// default one, the same on the offscreen platform as on the demo's X server.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -139,8 +140,8 @@ class OrdimoDidascalie : public Ambiente {
   static constexpr const char* kPlc = "PLC3 - Programma di controllo con pettini";
 
   void Formato(const std::string& corpo) { ScriviScript("brisola/supporto/Formatta", corpo); }
-  // A floppy with the system, the control program `plc` (its copy in C:\PLC when `attuale`,
-  // else an older one) and a panel; none when `plc` is empty and `sistema` false.
+  // A floppy holding a panel, the system when `sistema` and the control program `plc` when
+  // named (the same file as its copy in C:\PLC when `attuale`, else an older one).
   void Dischetto(bool sistema, const char* plc, bool attuale) {
     fs::remove_all(A());
     fs::create_directories(A());
@@ -176,7 +177,6 @@ class OrdimoDidascalie : public Ambiente {
       EXPECT_TRUE(visto) << p;
     }
   }
-  std::string dialoghi_;  // the dialogs' captions that do not read whole
   // A system file missing at its source while `azione` runs: the write of the system fails.
   void SenzaVelmisa(const std::function<void()>& azione) {
     const fs::path velmisa = C("PLC/Velmisa.exe");
@@ -185,6 +185,7 @@ class OrdimoDidascalie : public Ambiente {
     azione();
     ScriviFile("PLC/Velmisa.exe", contenuto);
   }
+  std::string dialoghi_;  // the dialogs' captions that do not read whole
 };
 
 TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
