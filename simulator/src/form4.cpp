@@ -243,6 +243,9 @@ void Form4::maglia() {
   command_[6]->setText(vista_.Anteprima ? "Cancella anteprima " : "Anteprima di stampa");
   if (!vista_.Anteprima)
     for (QLabel* l : label7_) l->hide();
+  // The walk draws for the picture's pixels (the border band's strips); a picture laid out
+  // while the window is hidden tells its surface the new size only once it is shown.
+  picture1_->surface().SetSizePx(picture1_->width(), picture1_->height());
   maglia_->Cammina(&picture1_->surface(), vista_);
   picture1_->update();
   AvvisiMaglia();
@@ -344,18 +347,24 @@ void Form4::Command3_Click() {
   maglia();
 }
 
-void Form4::Alta_Click() {
-  imp_.Risoluzione = risoluzioneSalvata_ = "1";
+void Form4::Alta_Click() { CambiaRisoluzione("1"); }
+
+void Form4::bassa_Click() { CambiaRisoluzione("0"); }
+
+void Form4::CambiaRisoluzione(const char* codice) {
+  // The preview's layout is not a resolution of its own: it is left first, as its
+  // cancelling does, and the new code then lays out the normal window.
+  if (vista_.Anteprima) LasciaAnteprima();
+  imp_.Risoluzione = risoluzioneSalvata_ = codice;
   ImpostaRisoluzione();
   maglia();
   modificate_ = true;
 }
 
-void Form4::bassa_Click() {
-  imp_.Risoluzione = risoluzioneSalvata_ = "0";
-  ImpostaRisoluzione();
-  maglia();
-  modificate_ = true;
+void Form4::LasciaAnteprima() {
+  command_[6]->show();
+  vista_.Anteprima = false;
+  imp_.Risoluzione = risoluzioneSalvata_;
 }
 
 void Form4::Form_Unload() {
@@ -418,8 +427,7 @@ bool Form4::NuovoCampione(std::int16_t grammi) {
 
 void Form4::Command6_Click() {
   if (vista_.Anteprima) {
-    vista_.Anteprima = false;
-    imp_.Risoluzione = risoluzioneSalvata_;
+    LasciaAnteprima();
   } else {
     vista_.Anteprima = true;
     imp_.Risoluzione = "3";

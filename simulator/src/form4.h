@@ -98,6 +98,11 @@ class Form4 : public QMainWindow {
   void Titolo();
   // Places the controls for a window and picture height in twips.
   void Disponi(int altezzaForm, int altezzaPicture, bool text1);
+  // A resolution chosen from the menu ("1" or "0"), stored and laid out.
+  void CambiaRisoluzione(const char* codice);
+  // The preview state ended: Command6 shown, the stored resolution back (the caller lays
+  // out and redraws).
+  void LasciaAnteprima();
   // The walk's limits, told once a run and only with the window shown.
   void AvvisiMaglia();
   void RiepilogoStampa();

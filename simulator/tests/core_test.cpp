@@ -415,10 +415,65 @@ TEST(Maglia, DisegnoDelleBande) {
   const simulator::RisultatoMaglia& r = c.Vai(v);
   EXPECT_EQ(r.RangoFinale, 13);
   const std::vector<plat::Primitive> bc = c.Bande();
-  ASSERT_GT(bc.size(), 2u);
+  ASSERT_GT(bc.size(), 1u);
   EXPECT_EQ(bc[0].y1, 8000 - 120);
-  EXPECT_EQ(bc[1].color, simulator::kGrigioChiaro);
   EXPECT_EQ(bc.back().y1, 8000 - 130);
+  // On the picture's pixels (15 units each) the band from 3500 to 4600 is an even mix of
+  // the guide's red and the grey on both sides of the bed's centre.
+  const std::vector<std::int32_t> riga = RigaDipinta(c.s, 530);
+  for (int x = 3500 / 15 + 1; x < 4600 / 15 - 1; ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(QuotaDelColore(riga[static_cast<std::size_t>(x)], 255), 0.5, 0.07);
+  }
+}
+
+// The border band as the pixels show it: strips of the guide's colour and light grey where
+// a strip is wider than a pixel; where it is narrower, an even mix all across the band, the
+// same left and right of the centre (never one colour on one side and the other beyond).
+TEST(Maglia, FasciaDelBordo) {
+  const std::int32_t rosso = 255;
+  {
+    // 2 pixels a unit: strips of 4 pixels, red first, from 4 units to the step that passes 29.
+    plat::Surface s(80, 10);
+    s.SetUserScale(0, 0, 40, 10);
+    s.Clear(0);
+    simulator::DisegnaFasciaBordo(s, 4, 29, 2, 8, rosso);
+    const std::vector<std::int32_t> riga = RigaDipinta(s, 5);
+    for (int x = 0; x < 80; ++x) {
+      SCOPED_TRACE(x);
+      const std::int32_t atteso = x < 8 || x >= 64 ? 0 : (x - 8) / 4 % 2 == 0 ? rosso : simulator::kGrigioChiaro;
+      EXPECT_EQ(riga[static_cast<std::size_t>(x)], atteso);
+    }
+    EXPECT_EQ(RigaDipinta(s, 1), std::vector<std::int32_t>(80, 0));  // above the band
+    // No room for a step, or no pixels to draw on: nothing.
+    const std::size_t prima = s.Size();
+    simulator::DisegnaFasciaBordo(s, 20, 19, 2, 8, rosso);
+    plat::Surface vuota;
+    vuota.SetUserScale(0, 0, 40, 10);
+    simulator::DisegnaFasciaBordo(vuota, 4, 29, 2, 8, rosso);
+    EXPECT_EQ(s.Size(), prima);
+    EXPECT_EQ(vuota.Size(), 0u);
+  }
+  // 12, 15 and 8000/667 units a pixel (the picture at both resolutions): a strip is a
+  // fraction of a pixel.
+  for (double unita : {12.0, 15.0, 8000.0 / 667}) {
+    SCOPED_TRACE(unita);
+    plat::Surface s(200, 10);
+    s.SetUserScale(0, 0, 200 * unita, 10);
+    s.Clear(0);
+    simulator::DisegnaFasciaBordo(s, 20 * unita, 180 * unita, 2, 8, rosso);
+    const std::vector<std::int32_t> riga = RigaDipinta(s, 5);
+    double sinistra = 0, destra = 0;
+    for (int x = 21; x < 179; ++x) {
+      SCOPED_TRACE(x);
+      const double q = QuotaDelColore(riga[static_cast<std::size_t>(x)], rosso);
+      EXPECT_NEAR(q, 0.5, 0.07);
+      (x < 100 ? sinistra : destra) += q;
+    }
+    EXPECT_NEAR(sinistra / 79, destra / 79, 0.02);
+    EXPECT_EQ(riga[19], 0);
+    EXPECT_EQ(riga[182], 0);
+  }
 }
 
 TEST(Maglia, SegniDiScolloECalato) {

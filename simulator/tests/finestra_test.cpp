@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -931,6 +932,115 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   w->close();
   EXPECT_EQ(a.Leggi("simulatore.sav"),
             SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
+}
+
+
+// The resolution menu during the preview leaves the preview first, as its cancelling does:
+// the normal layout at the new height, the buttons back, and the new code stored.
+TEST(Stampa, RisoluzioneDuranteLAnteprima) {
+  struct Caso {
+    const char* voce;
+    const char* codice;
+    int form, picture;
+  } casi[] = {{"bassa", "0", 9000, 8000}, {"Alta", "1", 10700, 10000}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.voce);
+    Ambiente a;
+    // With a sample panel, so that the preview shows its legend.
+    a.Scrivi("simulatore.sav", SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
+    PannelloMisure(a);
+    auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+    auto* c6 = w->findChild<QPushButton*>("Command6");
+    c6->click();
+    ASSERT_TRUE(w->Anteprima());
+    ASSERT_TRUE(w->findChild<QLabel*>("Label7_0")->isVisible());
+    w->findChild<QAction*>(c.voce)->trigger();
+    EXPECT_FALSE(w->Anteprima());
+    EXPECT_EQ(c6->text(), "Anteprima di stampa");
+    EXPECT_TRUE(c6->isVisible());
+    EXPECT_FALSE(w->findChild<QPushButton*>("Command7")->isVisible());
+    for (const char* nome : {"Command1", "Command2", "Command3", "Command4", "Command5", "Label1", "Label2", "Line1", "Line2"})
+      EXPECT_TRUE(w->findChild<QWidget*>(nome)->isVisible()) << nome;
+    for (const char* nome : {"Text1", "Label3", "Label7_0", "Label7_1"})
+      EXPECT_FALSE(w->findChild<QWidget*>(nome)->isVisible()) << nome;
+    EXPECT_EQ(w->height(), c.form / 15);
+    EXPECT_EQ(w->Picture1()->height(), c.picture / 15);
+    EXPECT_EQ(w->Picture1()->surface().Primitives().front().color, 32896);
+    // The preview opened again goes back to the new code.
+    c6->click();
+    EXPECT_EQ(w->height(), 11520 / 15);
+    c6->click();
+    EXPECT_EQ(w->height(), c.form / 15);
+    w->close();
+    EXPECT_EQ(telaio::testing::Righe(a.Leggi("simulatore.sav"))[23], c.codice);
+  }
+}
+
+// The border band of the centimetre view on the screen and on the printed page: an even
+// mix of the guide's red and the grey across the whole band, never one colour on one side
+// of the bed's centre and the other beyond it.
+TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  PannelloMisure(a);  // a border of 15 courses, from 96 needles left to 120 right
+  const QString pdf = a.d.Path("fascia.pdf");
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+    plat::SceltaStampante s;
+    s.filePdf = pdf;
+    return s;
+  };
+  auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  w->findChild<QPushButton*>("Command2")->click();
+  // The picture at both resolutions: 12 and 15 picture units a pixel.
+  for (const char* voce : {"bassa", "Alta"}) {
+    SCOPED_TRACE(voce);
+    w->findChild<QAction*>(voce)->trigger();
+    const QImage img = plat::RenderSurface(w->Picture1()->surface());
+    const int y = Punto(*w, 0, 8000 - 75).y(), centro = Punto(*w, 4000, 0).x();
+    double sinistra = 0, destra = 0;
+    int nSx = 0, nDx = 0;
+    for (int x = Punto(*w, 3040, 0).x() + 2; x < Punto(*w, 5200, 0).x() - 1; ++x) {
+      SCOPED_TRACE(x);
+      const double q = QuotaDelColore(plat::FromQColor(img.pixelColor(x, y)), 255);
+      EXPECT_NEAR(q, 0.5, 0.07);
+      (x < centro ? sinistra : destra) += q;
+      ++(x < centro ? nSx : nDx);
+    }
+    ASSERT_GT(nSx, 50);
+    ASSERT_GT(nDx, 50);
+    EXPECT_NEAR(sinistra / nSx, destra / nDx, 0.02);
+  }
+  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_schermo.png"));
+
+  // Printed: in the row through the band's middle, the mixed pixels run from one end of the
+  // band to the other with nothing of a plain colour between them.
+  w->findChild<QPushButton*>("Command6")->click();
+  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_anteprima.png"));
+  w->findChild<QPushButton*>("Command7")->click();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString png = testqt::ArtifactsDir() + "/simulatore_fascia_stampa";
+  Poppler("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
+  QImage pagina(png + ".png");
+  ASSERT_FALSE(pagina.isNull());
+  auto misto = [&](int x, int y) {
+    const std::int32_t c = plat::FromQColor(pagina.pixelColor(x, y));
+    const double q = QuotaDelColore(c, 255);
+    return q > 0.25 && q < 0.75 && std::abs(plat::Verde(c) - plat::Blu(c)) < 12;
+  };
+  int riga = -1, primo = 0, ultimo = 0;
+  for (int y = 0; y < pagina.height() && riga < 0; ++y) {
+    int n = 0;
+    for (int x = 0; x < pagina.width(); ++x) n += misto(x, y);
+    if (n > 100) riga = y + 3;  // a few rows inside the band
+  }
+  ASSERT_GE(riga, 0);
+  for (int x = 0; x < pagina.width(); ++x)
+    if (misto(x, riga)) {
+      if (primo == 0) primo = x;
+      ultimo = x;
+    }
+  EXPECT_GT(ultimo - primo, 100);
+  for (int x = primo; x <= ultimo; ++x) EXPECT_TRUE(misto(x, riga)) << x;
 }
 
 }  // namespace

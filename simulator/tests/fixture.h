@@ -3,7 +3,11 @@
 // compiled files with a hand-written code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -101,5 +105,35 @@ struct Camminata {
     return n;
   }
 };
+
+// One pixel row of a surface as the picture box paints it: the background of the last
+// clearing, then each filled box over the columns and rows of its rounded corners, both
+// included, a later one over an earlier one.
+inline std::vector<std::int32_t> RigaDipinta(const plat::Surface& s, int riga) {
+  std::vector<std::int32_t> pixel(static_cast<std::size_t>(std::max(0, s.WidthPx())), 0);
+  for (const plat::Primitive& p : s.Primitives()) {
+    if (p.kind == plat::PrimKind::Clear) std::fill(pixel.begin(), pixel.end(), p.color);
+    if (p.kind != plat::PrimKind::Box || !p.filled) continue;
+    const plat::PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
+    const plat::PointPx b = s.ToPixels(p.x2, p.y2, p.unit);
+    const auto [y1, y2] = std::minmax({std::lround(a.y), std::lround(b.y)});
+    if (riga < y1 || riga > y2) continue;
+    const auto [x1, x2] = std::minmax({std::lround(a.x), std::lround(b.x)});
+    for (long x = std::max(0L, x1); x <= x2 && x < s.WidthPx(); ++x) pixel[static_cast<std::size_t>(x)] = p.color;
+  }
+  return pixel;
+}
+
+// The share of `colore` in a pixel that mixes it with the light grey, by the channel where
+// they differ most.
+inline double QuotaDelColore(std::int32_t pixel, std::int32_t colore) {
+  const std::int32_t g = simulator::kGrigioChiaro;
+  const int canali[][2] = {{plat::Rosso(pixel) - plat::Rosso(g), plat::Rosso(colore) - plat::Rosso(g)},
+                           {plat::Verde(pixel) - plat::Verde(g), plat::Verde(colore) - plat::Verde(g)},
+                           {plat::Blu(pixel) - plat::Blu(g), plat::Blu(colore) - plat::Blu(g)}};
+  const auto* c = std::max_element(std::begin(canali), std::end(canali),
+                                   [](const int* a, const int* b) { return std::abs(a[1]) < std::abs(b[1]); });
+  return static_cast<double>((*c)[0]) / (*c)[1];
+}
 
 }  // namespace simtest

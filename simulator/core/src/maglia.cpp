@@ -6,6 +6,7 @@
 #include <span>
 
 #include "model/numeri.h"
+#include "platform/draw/colors.h"
 #include "trameo/codice_telaio.h"
 
 namespace simulator {
@@ -135,10 +136,7 @@ void Maglia::DisegnaRiga(int rango, int tipo, bool segnoSx, bool segnoDx, bool b
         s_->Box(xS, y, xD, yPrecedente_, colore_, true);
         break;
       case kBordo:
-        for (double x = xS; x <= xD; x += 4) {
-          s_->Box(x, y, x + 2, yPrecedente_, colore_, true);
-          s_->Box(x + 2, y, x + 4, yPrecedente_, kGrigioChiaro, true);
-        }
+        DisegnaFasciaBordo(*s_, xS, xD, y, yPrecedente_, colore_);
         break;
       case kFasciaStop:
         s_->Box(xS, y + 2, xD, y + 20, colore_, true);  // the stop band in the current colour
@@ -357,6 +355,55 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
   rigatoBloccato_ = true;
   if (s_ != nullptr) s_->Refresh();
   return r_;
+}
+
+namespace {
+
+constexpr double kPassoBordo = 4;     // picture units: a strip of colour and one of grey
+constexpr double kStrisciaBordo = 2;  // the coloured strip at the start of each step
+constexpr int kLivelliMiscela = 16;   // shades between the two colours of a mixed column
+
+// The two colours mixed: `quota` (0..1) of the first, the rest of the second; the share is
+// held to a few levels so that columns of almost the same mix make one box.
+std::int32_t Miscela(std::int32_t a, std::int32_t b, double quota) {
+  const double q = static_cast<double>(std::lround(std::clamp(quota, 0.0, 1.0) * kLivelliMiscela)) / kLivelliMiscela;
+  auto canale = [q](int x, int y) { return static_cast<int>(std::lround(x * q + y * (1 - q))); };
+  return plat::Rgb(canale(plat::Rosso(a), plat::Rosso(b)), canale(plat::Verde(a), plat::Verde(b)),
+                   canale(plat::Blu(a), plat::Blu(b)));
+}
+
+}  // namespace
+
+void DisegnaFasciaBordo(plat::Surface& s, double xS, double xD, double y1, double y2, std::int32_t colore) {
+  const int larghezza = s.WidthPx();
+  if (xD < xS || larghezza <= 0) return;
+  // Steps start at xS up to xD included: the last one ends past xD.
+  const double fine = xS + kPassoBordo * (std::floor((xD - xS) / kPassoBordo) + 1);
+  // Units of colour between xS and t.
+  auto colorate = [xS](double t) {
+    const double d = t - xS;
+    const double passi = std::floor(d / kPassoBordo);
+    return passi * kStrisciaBordo + std::min(kStrisciaBordo, d - passi * kPassoBordo);
+  };
+  const plat::ScaleUnit u = s.Unit();
+  auto inUnita = [&](double px) { return s.FromPixels(px, 0, u).x; };
+  // Column c spans the pixels [c, c + 1); the painter fills a box over its rounded corners,
+  // both included, so a box from the left edge of c0 to the left edge of c1 fills c0..c1.
+  const int c0 = std::max(0, static_cast<int>(std::floor(s.ToPixels(xS, 0, u).x)));
+  const int c1 = std::min(larghezza - 1, static_cast<int>(std::ceil(s.ToPixels(fine, 0, u).x)) - 1);
+  int inizio = c0;
+  std::int32_t corrente = 0;
+  for (int c = c0; c <= c1; ++c) {
+    const double a = std::max(xS, inUnita(c));
+    const double b = std::min(fine, inUnita(c + 1));
+    const std::int32_t m = b > a ? Miscela(colore, kGrigioChiaro, (colorate(b) - colorate(a)) / (b - a)) : corrente;
+    if (c > c0 && m != corrente) {
+      s.Box(inUnita(inizio), y1, inUnita(c - 1), y2, corrente, true);
+      inizio = c;
+    }
+    corrente = m;
+  }
+  if (c1 >= c0) s.Box(inUnita(inizio), y1, inUnita(c1), y2, corrente, true);
 }
 
 std::string NotaOltreRanghi() {

@@ -118,6 +118,15 @@ struct Lettura {
 };
 Lettura LetturaPuntatore(double x, double y, const Vista& v, const DatiTestata& t);
 
+// The border band from xS to xD (picture units), between the heights y1 and y2: strips of
+// `colore` and light grey, each half of a 4-unit step that starts at xS.  It is drawn as
+// the surface's pixel columns can show it, the same on the screen and on the printed page
+// (which prints this surface): each column takes the two colours mixed by how much of it
+// each strip covers, so strips wider than a pixel stand out with their own colours and
+// narrower ones give an even mix across the whole band.  A surface without a pixel size
+// gets nothing.
+void DisegnaFasciaBordo(plat::Surface& s, double xS, double xD, double y1, double y2, std::int32_t colore);
+
 // A value in tenths of a centimetre: kind 0 needles by AghiCm, kind 1 courses by RanghiCm.
 double InCentimetri(double valore, int tipo, const DatiTestata& t);
 
