@@ -328,6 +328,23 @@ TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
       {"rename", [] { EXPECT_EQ(RinominaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
       {"move", [] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Due", "C:\\M\\Estate", {"ab"}, true).Fatto()); }, "M/Estate/ab.KN3"},
       {"delete", [] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab"}).Fatto()); }, "M/(cestino)/ab.DEL"},
+      // Into a folder that holds both spellings too: the one spelled as the panel is asked
+      // about and replaced, the other is left alone.
+      {"replace",
+       [this] {
+         drive_.Scrivi("M/Tre/AB.KN3", "vecchio AB");
+         drive_.Scrivi("M/Tre/ab.KN3", "vecchio ab");
+         std::vector<std::string> chiesti;
+         const Sostituire si = [&](const std::string&, const std::string& esistente) {
+           chiesti.push_back(esistente);
+           return true;
+         };
+         EXPECT_EQ(CopiaPannelli("C:\\M\\Due", "C:\\M\\Tre", {"ab"}, false, {}, si).Sostituiti,
+                   std::vector<std::string>{"ab"});
+         EXPECT_EQ(chiesti, std::vector<std::string>{"ab"});
+         EXPECT_EQ(Leggi("M/Tre/AB.KN3"), "vecchio AB");
+       },
+       "M/Tre/ab.KN3"},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
