@@ -251,7 +251,9 @@ TEST_F(OrdimoOperazioniCore, APanelOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     const EsitoMultiplo e = k.dischetto ? CopiaPannelliSuDischetto("C:\\M", "C:\\M\\Estate", "a:\\", nomi, av, domanda)
                                         : CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", nomi, k.sposta, av, domanda);
     plat::SetAtomicWriteHook({});
-    if (k.guasto == Guasto::SolaLettura) fs::permissions(cartella / k.esistente, fs::perms::owner_write, fs::perm_options::add);
+    if (k.guasto == Guasto::SolaLettura) {
+      fs::permissions(cartella / k.esistente, fs::perms::owner_write, fs::perm_options::add);
+    }
 
     // One question, for BETA with the target's spelling, before the first copy.
     const std::string spelling = std::string(k.esistente).substr(0, 4);

@@ -390,7 +390,8 @@ TEST_F(OrdimoOperazioni, APanelOfTheSameNameIsReplacedWhenTheUserSaysYes) {
   Clic("CopiaSuDisco");
   plat::SetAtomicWriteHook({});
   ASSERT_EQ(domande_.size(), 3u);
-  EXPECT_TRUE(domande_[2].startsWith(QString::fromUtf8("Sul dischetto esiste già il pannello alto."))) << domande_[2].toStdString();
+  EXPECT_TRUE(domande_[2].startsWith(QString::fromUtf8("Sul dischetto esiste già il pannello alto.")))
+      << domande_[2].toStdString();
   EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
   ASSERT_EQ(messaggi_.size(), 1u);
   EXPECT_EQ(messaggi_[0].substr(0, messaggi_[0].find('\r')), "Il pannello ALTO non è stato copiato sul dischetto.");
@@ -435,7 +436,8 @@ TEST_F(OrdimoOperazioni, ScreenshotsOfTheQuestionAndOfTheCopysHelp) {
   });
   timer->start();
   Clic("Copia");
-  EXPECT_TRUE(testo.startsWith(QString::fromUtf8("Nell'archivio Inverno esiste già il pannello alfa."))) << testo.toStdString();
+  EXPECT_TRUE(testo.startsWith(QString::fromUtf8("Nell'archivio Inverno esiste già il pannello alfa.")))
+      << testo.toStdString();
   EXPECT_TRUE(predefinitoNo);
   EXPECT_EQ(LeggiFile(C("TELAIO/Inverno/alfa.kn3")), "alfa d'inverno");
   EXPECT_FALSE(fs::exists(C("TELAIO/Inverno/ALFA.KN3")));

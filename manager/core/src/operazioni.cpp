@@ -190,7 +190,6 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
   return e;
 }
 
-
 }  // namespace
 
 EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazione,
@@ -209,7 +208,6 @@ EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::str
   };
   return CopiaOgni(origine, dischetto, nomi, false, a, sostituire, sulDischetto);
 }
-
 
 std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome) {
   return FilePannello(cartellaTelaio, nome);
@@ -231,7 +229,6 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
   return plat::CopyFile(FilePannello(dischetto, nome), temporaneo, false) ? EsitoTemporaneo::Fatto
                                                                           : EsitoTemporaneo::Errore;
 }
-
 
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci) {

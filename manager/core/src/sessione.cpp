@@ -465,10 +465,10 @@ Sostituire Sessione::DomandaSostituzione(const std::string& destinazione, bool s
   const std::string origine =
       modo_ == ModoLavoro::Dischetto ? std::string("del dischetto") : "dell'archivio " + archivioCorrente_;
   return [this, destinazione, origine, sposta](const std::string& nome, const std::string& esistente) {
-    std::string testo = destinazione + " esiste gi\xE0" " il pannello " + esistente + ".\r\nSostituirlo con il pannello " +
-                        nome + " " + origine + "?";
+    std::string testo = destinazione + " esiste gi\xE0" " il pannello " + esistente +
+                        ".\r\nSostituirlo con il pannello " + nome + " " + origine + "?";
     if (esistente != nome) testo += "\r\nSostituito, il pannello si chiamer\xE0" " " + nome + ".";
-    testo += std::string("\r\nRispondendo No il pannello ") + nome + (sposta ? " non viene spostato" : " non viene copiato") +
+    testo += "\r\nRispondendo No il pannello " + nome + (sposta ? " non viene spostato" : " non viene copiato") +
              " e gli altri proseguono.";
     return ui_.Domanda(testo);
   };
@@ -476,7 +476,7 @@ Sostituire Sessione::DomandaSostituzione(const std::string& destinazione, bool s
 
 void Sessione::VersoArchivio(const std::vector<std::string>& nomi, bool sposta) {
   const Sostituire domanda = DomandaSostituzione("Nell'archivio " + archivioScelto_, sposta);
-  const EsitoMultiplo e = Occupato({}, [&](const Avanzamento& av) {
+  const EsitoMultiplo e = CopiaOccupando({}, [&](const Avanzamento& av) {
     return manager::CopiaPannelli(CartellaCorrente(), CartellaArchivio(archivioScelto_), nomi, sposta, av, domanda);
   });
   FineOperazioneArchivi();
@@ -485,7 +485,8 @@ void Sessione::VersoArchivio(const std::vector<std::string>& nomi, bool sposta) 
 }
 
 // The window is busy from the first panel copied, after the questions, to the end.
-EsitoMultiplo Sessione::Occupato(const Avanzamento& a, const std::function<EsitoMultiplo(const Avanzamento&)>& copia) {
+EsitoMultiplo Sessione::CopiaOccupando(const Avanzamento& a,
+                                      const std::function<EsitoMultiplo(const Avanzamento&)>& copia) {
   bool occupato = false;
   Avanzamento av = a;
   av.primaDi = [&](const std::string& nome) {
@@ -503,7 +504,7 @@ void Sessione::SpostaSuArchivio(const std::vector<std::string>& nomi) { VersoArc
 void Sessione::CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a) {
   const Sostituire domanda = DomandaSostituzione("Sul dischetto", false);
   ui_.CancellaErrore();
-  const EsitoMultiplo e = Occupato(a, [&](const Avanzamento& av) {
+  const EsitoMultiplo e = CopiaOccupando(a, [&](const Avanzamento& av) {
     return manager::CopiaPannelliSuDischetto(cartellaTelaio_, CartellaCorrente(), kDischetto, nomi, av, domanda);
   });
   FineOperazioneArchivi();

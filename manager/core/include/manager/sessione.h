@@ -270,7 +270,8 @@ class Sessione {
   // Asks whether the panel of the same name in the target (`destinazione`: "Nell'archivio
   // X", "Sul dischetto") is replaced, No by default.
   Sostituire DomandaSostituzione(const std::string& destinazione, bool sposta);
-  EsitoMultiplo Occupato(const Avanzamento& a, const std::function<EsitoMultiplo(const Avanzamento&)>& copia);
+  // Runs `copia` with the window busy from its first panel (after the questions) to its end.
+  EsitoMultiplo CopiaOccupando(const Avanzamento& a, const std::function<EsitoMultiplo(const Avanzamento&)>& copia);
   void VersoArchivio(const std::vector<std::string>& nomi, bool sposta);
 
   Interazione& ui_;
