@@ -193,6 +193,131 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   EXPECT_EQ(Leggi("M/Estate/VECCHIO.KN3"), "ancora qui");
 }
 
+// A panel whose name the target already holds, in any case: asked once, before any copy;
+// Yes replaces it (one panel, spelled as the source), No skips it and the others go on,
+// and a replace that fails leaves the target's old panel whole.
+TEST_F(OrdimoOperazioniCore, APanelOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo) {
+  enum class Guasto { Nessuno, Scrittura, SolaLettura };
+  struct Caso {
+    const char* nome;
+    bool dischetto;
+    bool sposta;
+    const char* esistente;  // the target's file of BETA
+    bool si;
+    Guasto guasto;
+  };
+  const Caso casi[] = {
+      {"archive, Yes", false, false, "BETA.KN3", true, Guasto::Nessuno},
+      {"archive, No", false, false, "BETA.KN3", false, Guasto::Nessuno},
+      {"archive, other case, Yes", false, false, "beta.kn3", true, Guasto::Nessuno},
+      {"archive, other case, No", false, false, "beta.kn3", false, Guasto::Nessuno},
+      {"archive, the write fails", false, false, "beta.kn3", true, Guasto::Scrittura},
+      {"archive, read-only panel", false, false, "BETA.KN3", true, Guasto::SolaLettura},
+      {"move, Yes", false, true, "beta.kn3", true, Guasto::Nessuno},
+      {"move, No", false, true, "BETA.KN3", false, Guasto::Nessuno},
+      {"move, the write fails", false, true, "BETA.KN3", true, Guasto::Scrittura},
+      {"floppy, Yes", true, false, "BETA.KN3", true, Guasto::Nessuno},
+      {"floppy, No", true, false, "BETA.KN3", false, Guasto::Nessuno},
+      {"floppy, other case, Yes", true, false, "beta.kn3", true, Guasto::Nessuno},
+      {"floppy, the write fails", true, false, "beta.kn3", true, Guasto::Scrittura},
+      {"floppy, read-only panel", true, false, "BETA.KN3", true, Guasto::SolaLettura},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.C("M"));
+    fs::remove_all(drive_.A());
+    fs::create_directories(drive_.A());
+    SetUp();
+    fs::remove(drive_.C("M/Inverno/beta.kn3"));
+    const fs::path cartella = k.dischetto ? drive_.A() : drive_.C("M/Inverno");
+    telaio::testing::ScriviFile(cartella / k.esistente, "beta vecchio");
+    const auto ora = fs::last_write_time(cartella / k.esistente) - std::chrono::hours(24 * 400);
+    fs::last_write_time(cartella / k.esistente, ora);
+    if (k.guasto == Guasto::SolaLettura) fs::permissions(cartella / k.esistente, fs::perms::owner_read);
+    if (k.guasto == Guasto::Scrittura) {
+      plat::SetAtomicWriteHook([](const fs::path& t) {
+        const std::string n = t.filename().string();
+        return n.find("BETA") == std::string::npos && n.find("beta") == std::string::npos;
+      });
+    }
+    std::vector<std::string> ordine;
+    Avanzamento av;
+    av.primaDi = [&](const std::string& n) { ordine.push_back("+" + n); };
+    const Sostituire domanda = [&](const std::string& n, const std::string& esistente) {
+      ordine.push_back("? " + n + " " + esistente);
+      return k.si;
+    };
+    const std::vector<std::string> nomi{"ALFA", "BETA", "GAMMA"};
+    const EsitoMultiplo e = k.dischetto ? CopiaPannelliSuDischetto("C:\\M", "C:\\M\\Estate", "a:\\", nomi, av, domanda)
+                                        : CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", nomi, k.sposta, av, domanda);
+    plat::SetAtomicWriteHook({});
+    if (k.guasto == Guasto::SolaLettura) {
+      fs::permissions(cartella / k.esistente, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    // One question, for BETA with the target's spelling, before the first copy.
+    const std::string spelling = std::string(k.esistente).substr(0, 4);
+    EXPECT_EQ(ordine, (std::vector<std::string>{"? BETA " + spelling, "+ALFA", "+BETA", "+GAMMA"}));
+    // ALFA and GAMMA go on whatever became of BETA.
+    EXPECT_EQ(LeggiFile(cartella / "ALFA.KN3"), "alfa");
+    EXPECT_EQ(LeggiFile(cartella / "GAMMA.KN3"), "gamma");
+    // The target holds one BETA, never two spellings side by side.
+    std::set<std::string> presenti;
+    for (const auto& f : fs::directory_iterator(cartella)) presenti.insert(f.path().filename().string());
+    const bool sostituito = k.si && k.guasto == Guasto::Nessuno;
+    const std::string atteso = sostituito ? "BETA.KN3" : k.esistente;
+    EXPECT_EQ(presenti, (std::set<std::string>{"ALFA.KN3", atteso, "GAMMA.KN3"}));
+    if (sostituito) {
+      EXPECT_EQ(LeggiFile(cartella / atteso), "beta");
+      EXPECT_EQ(e.Sostituiti, std::vector<std::string>{"BETA"});
+    } else {
+      // Kept, or not replaced: whole, with its time.
+      EXPECT_EQ(LeggiFile(cartella / atteso), "beta vecchio");
+      EXPECT_EQ(fs::last_write_time(cartella / atteso), ora);
+      EXPECT_TRUE(e.Sostituiti.empty());
+    }
+    EXPECT_EQ(e.Saltati, k.si ? std::vector<std::string>{} : std::vector<std::string>{"BETA"});
+    const bool fallito = k.si && k.guasto != Guasto::Nessuno;
+    EXPECT_EQ(e.Falliti, fallito ? std::vector<std::string>{"BETA"} : std::vector<std::string>{});
+    EXPECT_TRUE(e.Esistenti.empty());
+    EXPECT_EQ(e.Fatto(), !fallito);
+    // A moved BETA leaves its archive only once it replaced the target's.
+    EXPECT_EQ(Esiste("M/Estate/BETA.KN3"), !(k.sposta && sostituito));
+    EXPECT_EQ(Esiste("M/Estate/ALFA.KN3"), !k.sposta);
+    // Nothing of the floppy's old panel is left in the machine folder.
+    std::set<std::string> macchina;
+    for (const auto& f : fs::directory_iterator(drive_.C("M"))) macchina.insert(f.path().filename().string());
+    EXPECT_EQ(macchina, (std::set<std::string>{"Estate", "Inverno"}));
+  }
+}
+
+// A floppy of 100 bytes: the panel that replaces one of the floppy's is written when it
+// fits in the room the old one frees; otherwise the old one is back whole.
+TEST_F(OrdimoOperazioniCore, AFloppyPanelIsReplacedInTheRoomItFrees) {
+  for (const std::size_t lunghezza : {55u, 70u}) {
+    SCOPED_TRACE(lunghezza);
+    fs::remove_all(drive_.A());
+    fs::create_directories(drive_.A());
+    const std::string vecchio(40, 'v'), nuovo(lunghezza, 'n');
+    telaio::testing::ScriviFile(drive_.A() / "P1.KN3", vecchio);
+    telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(40, 'x'));
+    drive_.Scrivi("M/Estate/P1.KN3", nuovo);
+    const fs::path a = drive_.A();
+    plat::SetAtomicWriteHook([&](const fs::path& t) {
+      if (t.string().rfind(a.string(), 0) != 0) return true;
+      std::uintmax_t occupati = 0;
+      for (const auto& f : fs::directory_iterator(a)) occupati += f.file_size();
+      return occupati <= 100;
+    });
+    const EsitoMultiplo e = CopiaPannelliSuDischetto("C:\\M", "C:\\M\\Estate", "a:\\", {"P1"}, {},
+                                                     [](const std::string&, const std::string&) { return true; });
+    plat::SetAtomicWriteHook({});
+    EXPECT_EQ(e.Fatto(), lunghezza == 55u);
+    EXPECT_EQ(Floppy("P1.KN3"), lunghezza == 55u ? nuovo : vecchio);
+    EXPECT_FALSE(Esiste("M/P1.VEC"));
+  }
+}
+
 // Two panels whose names differ only by case, as a Linux folder may hold them.
 TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
   struct Caso {
@@ -205,6 +330,23 @@ TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
       {"rename", [] { EXPECT_EQ(RinominaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
       {"move", [] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Due", "C:\\M\\Estate", {"ab"}, true).Fatto()); }, "M/Estate/ab.KN3"},
       {"delete", [] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab"}).Fatto()); }, "M/(cestino)/ab.DEL"},
+      // Into a folder that holds both spellings too: the one spelled as the panel is asked
+      // about and replaced, the other is left alone.
+      {"replace",
+       [this] {
+         drive_.Scrivi("M/Tre/AB.KN3", "vecchio AB");
+         drive_.Scrivi("M/Tre/ab.KN3", "vecchio ab");
+         std::vector<std::string> chiesti;
+         const Sostituire si = [&](const std::string&, const std::string& esistente) {
+           chiesti.push_back(esistente);
+           return true;
+         };
+         EXPECT_EQ(CopiaPannelli("C:\\M\\Due", "C:\\M\\Tre", {"ab"}, false, {}, si).Sostituiti,
+                   std::vector<std::string>{"ab"});
+         EXPECT_EQ(chiesti, std::vector<std::string>{"ab"});
+         EXPECT_EQ(Leggi("M/Tre/AB.KN3"), "vecchio AB");
+       },
+       "M/Tre/ab.KN3"},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);

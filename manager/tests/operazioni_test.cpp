@@ -2,7 +2,11 @@
 // the files on disk after each operation, the questions, the programs started on a panel
 // and their command lines, and failures injected at the file steps.
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <deque>
 
 #include "ambiente.h"
 #include "platform/files.h"
@@ -59,6 +63,14 @@ class OrdimoOperazioni : public Ambiente {
     return s;
   }
   std::string Host(const std::string& rel) const { return C(rel).string(); }
+  // "Copia su archivio" of the panels `nomi` of the archive Estate into `archivio`.
+  void CopiaInArchivio(const QStringList& nomi, const char* archivio) {
+    ClicVoce("Archivio", "Estate");
+    Seleziona("Elenco_Pannelli", nomi);
+    Clic("Copia_Pannelli");
+    ClicVoce("Archivio", archivio);
+    Clic("Copia");
+  }
 };
 
 TEST_F(OrdimoOperazioni, NewDuplicateAndRenameInAnArchive) {
@@ -274,15 +286,13 @@ TEST_F(OrdimoOperazioni, CopyAndMoveBetweenArchivesAndTheFloppy) {
   Floppy("F1.KN3", "f1");
   ScriviFile("TELAIO/Inverno/alto.kn3", "alto d'inverno");
   ASSERT_EQ(Avvia(), 0);
-  ClicVoce("Archivio", "Estate");
-  Seleziona("Elenco_Pannelli", {"ALFA", "ALTO"});
-  Clic("Copia_Pannelli");
-  ClicVoce("Archivio", "Inverno");
-  Clic("Copia");
-  // ALTO clashes with "alto" in the target: not replaced, and said.
+  CopiaInArchivio({"ALFA", "ALTO"}, "Inverno");
+  // ALTO clashes with "alto" in the target: asked, and kept by the default No.
+  ASSERT_EQ(domande_.size(), 1u);
+  EXPECT_TRUE(domande_[0].contains("il pannello alto.")) << domande_[0].toStdString();
   EXPECT_EQ(LeggiFile(C("TELAIO/Inverno/ALFA.KN3")), "alfa");
   EXPECT_EQ(LeggiFile(C("TELAIO/Inverno/alto.kn3")), "alto d'inverno");
-  EXPECT_EQ(Chiave(), "Errore_Sovrascrittura_Pannello");
+  EXPECT_NE(Chiave(), "Errore_Sovrascrittura_Pannello");
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Inverno");
   EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "alto", "P1"}));
   EXPECT_EQ(W().ScopoElencoArchivi(), 1);
@@ -344,6 +354,93 @@ TEST_F(OrdimoOperazioni, CopyAndMoveBetweenArchivesAndTheFloppy) {
   EXPECT_TRUE(fs::exists(A() / "F1.KN3"));
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Inverno");
   EXPECT_TRUE(Trova("Preview")->isVisible());
+}
+
+// Replacing on purpose: the answers given in turn to the questions, one per panel whose
+// name the target holds; a replaced panel is listed once, spelled as its source; a
+// replace that fails names its panel and leaves the old one whole.
+TEST_F(OrdimoOperazioni, APanelOfTheSameNameIsReplacedWhenTheUserSaysYes) {
+  ScriviFile("TELAIO/Inverno/alfa.kn3", "alfa d'inverno");
+  ScriviFile("TELAIO/Inverno/ALTO.KN3", "alto d'inverno");
+  Floppy("alto.KN3", "alto del dischetto");
+  std::deque<plat::Risposta> risposte{plat::Risposta::Si, plat::Risposta::No, plat::Risposta::Si};
+  plat::Hooks().domanda = [&](const plat::Domanda& d) {
+    domande_.push_back(d.testo);
+    ultimaDomanda_ = d;
+    const plat::Risposta r = risposte.empty() ? plat::Risposta::No : risposte.front();
+    if (!risposte.empty()) risposte.pop_front();
+    return r;
+  };
+  ASSERT_EQ(Avvia(), 0);
+  CopiaInArchivio({"ALFA", "ALTO"}, "Inverno");
+  ASSERT_EQ(domande_.size(), 2u);
+  EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Esclamazione);
+  EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "P1"}));
+  EXPECT_EQ(LeggiFile(C("TELAIO/Inverno/ALFA.KN3")), "alfa");
+  EXPECT_EQ(LeggiFile(C("TELAIO/Inverno/ALTO.KN3")), "alto d'inverno");
+  EXPECT_TRUE(messaggi_.empty());
+  EXPECT_NE(Chiave().rfind("Errore_", 0), 0u);
+
+  // Onto the floppy: Yes, but the floppy can't take it.
+  ClicVoce("Archivio", "Estate");
+  Clic("Abbandona");
+  Seleziona("Elenco_Pannelli", {"ALFA", "ALTO"});
+  plat::SetAtomicWriteHook([](const fs::path& t) { return t.filename().string().find("ALTO") == std::string::npos; });
+  Clic("Copia_Pannelli");
+  Clic("CopiaSuDisco");
+  plat::SetAtomicWriteHook({});
+  ASSERT_EQ(domande_.size(), 3u);
+  EXPECT_TRUE(domande_[2].startsWith(QString::fromUtf8("Sul dischetto esiste già il pannello alto.")))
+      << domande_[2].toStdString();
+  EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(messaggi_[0].substr(0, messaggi_[0].find('\r')), "Il pannello ALTO non è stato copiato sul dischetto.");
+  EXPECT_EQ(LeggiFile(A() / "alto.KN3"), "alto del dischetto");
+  EXPECT_EQ(LeggiFile(A() / "ALFA.KN3"), "alfa");
+  EXPECT_FALSE(fs::exists(C("TELAIO/ALTO.VEC")));
+}
+
+// The question box as the user sees it, answered with Enter (No, the default), and the
+// help text of the copy's state from the demo's help file.
+TEST_F(OrdimoOperazioni, ScreenshotsOfTheQuestionAndOfTheCopysHelp) {
+  const char* sorgenti = std::getenv("TELAIO_SOURCE_DIR");
+  ASSERT_NE(sorgenti, nullptr);
+  ScriviFile("brisola/supporto/Ordimo.123", LeggiFile(fs::path(sorgenti) / "demo/C/brisola/supporto/Ordimo.123"));
+  ScriviFile("TELAIO/Inverno/alfa.kn3", "alfa d'inverno");
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "ALFA");
+  Clic("Copia_Pannelli");
+  ClicVoce("Archivio", "Inverno");
+  // A click on the large balloon explains the state.
+  auto* aiuto = Trova<QPlainTextEdit>("Esperto");
+  ASSERT_NE(aiuto, nullptr);
+  QTest::mouseClick(aiuto->viewport(), Qt::LeftButton, Qt::NoModifier, aiuto->viewport()->rect().center());
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "201");
+  QTRY_VERIFY_WITH_TIMEOUT(aiuto->toPlainText().contains("viene chiesto se sostituirlo"), 10000);
+  W().grab().save(testqt::ArtifactsDir() + "/ordimo_aiuto_201.png");
+
+  plat::Hooks().domanda = {};  // the real box
+  QString testo;
+  bool predefinitoNo = false;
+  auto* timer = new QTimer(w_.get());
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, timer, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    timer->stop();
+    testo = box->text();
+    predefinitoNo = box->defaultButton() != nullptr && box->defaultButton()->text() == "&No";
+    box->grab().save(testqt::ArtifactsDir() + "/ordimo_domanda_sostituzione.png");
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  timer->start();
+  Clic("Copia");
+  EXPECT_TRUE(testo.startsWith(QString::fromUtf8("Nell'archivio Inverno esiste già il pannello alfa.")))
+      << testo.toStdString();
+  EXPECT_TRUE(predefinitoNo);
+  EXPECT_EQ(LeggiFile(C("TELAIO/Inverno/alfa.kn3")), "alfa d'inverno");
+  EXPECT_FALSE(fs::exists(C("TELAIO/Inverno/ALFA.KN3")));
 }
 
 TEST_F(OrdimoOperazioni, ProgramsStartedOnThePanel) {

@@ -28,6 +28,7 @@ class Registro : public Interazione {
  public:
   bool Domanda(const std::string& t) override {
     voci.push_back("Domanda " + t);
+    if (occupato > 0) ++domandeDaOccupato;
     if (risposte.empty()) return false;
     const bool r = risposte.front();
     risposte.pop_front();
@@ -65,6 +66,7 @@ class Registro : public Interazione {
   std::function<int(const std::string&)> programma;  // what a started program does
   int occupato = 0;
   int eventi = 0;
+  int domandeDaOccupato = 0;  // questions asked while the window was busy
 };
 
 class OrdimoSessione : public ::testing::Test {
@@ -561,6 +563,72 @@ TEST_F(OrdimoSessione, AMoveWhoseSourceCantBeDeletedSaysThePanelWasCopiedButNotR
   EXPECT_EQ(s_.Scopo(), ScopoElencoArchivi::ArchivioDiLavoro);
 }
 
+
+// Copy, copy to the floppy and move onto names the target holds (in any case): one
+// question per such panel, No by default, asked while the window is free; a failure
+// names its panels.
+TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
+  s_.ArchiviElencati(2);
+  s_.ArchivioCliccato("Estate");
+  drive_.Scrivi("TELAIO/Inverno/alfa.kn3", "alfa d'inverno");
+  drive_.Scrivi("TELAIO/Inverno/BETA.KN3", "beta d'inverno");
+  s_.CopiaPannelli();
+  s_.ArchivioCliccato("Inverno");
+  ui_.risposte = {true};  // Yes for ALFA; BETA gets the default No
+  s_.CopiaSuArchivio({"ALFA", "BETA"});
+  EXPECT_EQ(ui_.voci, (std::vector<std::string>{
+                          "Domanda Nell'archivio Inverno esiste gi\xE0 il pannello alfa.\r\n"
+                          "Sostituirlo con il pannello ALFA dell'archivio Estate?\r\n"
+                          "Sostituito, il pannello si chiamer\xE0 ALFA.\r\n"
+                          "Rispondendo No il pannello ALFA non viene copiato e gli altri proseguono.",
+                          "Domanda Nell'archivio Inverno esiste gi\xE0 il pannello BETA.\r\n"
+                          "Sostituirlo con il pannello BETA dell'archivio Estate?\r\n"
+                          "Rispondendo No il pannello BETA non viene copiato e gli altri proseguono."}));
+  EXPECT_EQ(Leggi("TELAIO/Inverno/ALFA.KN3"), "alfa");
+  EXPECT_FALSE(Esiste("TELAIO/Inverno/alfa.kn3"));
+  EXPECT_EQ(Leggi("TELAIO/Inverno/BETA.KN3"), "beta d'inverno");
+
+  // Onto the floppy, which can't take them: the old panels stay and are named.
+  s_.ArchivioCliccato("Estate");
+  SuFloppy("alfa.KN3", "alfa del dischetto");
+  SuFloppy("BETA.KN3", "beta del dischetto");
+  s_.CopiaPannelli();
+  FloppyPieno();
+  ui_.voci.clear();
+  ui_.risposte = {true, true};
+  s_.CopiaSuDischetto({"ALFA", "BETA"}, {});
+  plat::SetAtomicWriteHook({});
+  ASSERT_EQ(ui_.Con("Domanda").size(), 2u);
+  EXPECT_EQ(ui_.Con("Domanda")[0].rfind("Domanda Sul dischetto esiste gi\xE0 il pannello alfa.\r\n", 0), 0u);
+  EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Copia_Dischetto"}));
+  EXPECT_EQ(ui_.Con("Messaggio"), (std::vector<std::string>{
+                                      "Messaggio I pannelli ALFA, BETA non sono stati copiati sul dischetto.\r\n"
+                                      "Ogni pannello coinvolto \xE8 rimasto integro dove era."}));
+  EXPECT_EQ(Floppy("alfa.KN3"), "alfa del dischetto");
+  EXPECT_EQ(Floppy("BETA.KN3"), "beta del dischetto");
+
+  // A move answered No: the panel stays in its archive, no error.
+  s_.SpostaPannelli();
+  s_.ArchivioCliccato("Inverno");
+  ui_.voci.clear();
+  s_.SpostaSuArchivio({"ALFA"});
+  EXPECT_EQ(ui_.voci, (std::vector<std::string>{
+                          "Domanda Nell'archivio Inverno esiste gi\xE0 il pannello ALFA.\r\n"
+                          "Sostituirlo con il pannello ALFA dell'archivio Estate?\r\n"
+                          "Rispondendo No il pannello ALFA non viene spostato e gli altri proseguono."}));
+  EXPECT_EQ(Leggi("TELAIO/Estate/ALFA.KN3"), "alfa");
+  EXPECT_EQ(ui_.domandeDaOccupato, 0);
+  EXPECT_EQ(ui_.occupato, 0);
+
+  // A delete that fails names its panel too.
+  s_.ArchivioCliccato("Estate");
+  ui_.voci.clear();
+  ui_.risposte = {true};
+  EXPECT_TRUE(s_.EliminaPannelli({"NESSUNO"}, nullptr));
+  EXPECT_EQ(ui_.Con("Messaggio"), (std::vector<std::string>{
+                                      "Messaggio Il pannello NESSUNO non \xE8 stato eliminato.\r\n"
+                                      "Ogni pannello coinvolto \xE8 rimasto integro dove era."}));
+}
 
 // The entry a panel list read afresh selects: the panel named, the first one after a key
 // in the filter, none for no choice or a name the list no longer shows.

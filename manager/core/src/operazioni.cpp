@@ -25,11 +25,19 @@ std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view p
   return plat::JoinPath(cartellaTelaio, programma) + " " + argomento;
 }
 
-bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
+std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome) {
+  std::optional<std::string> trovato;
   for (const std::string& f : plat::ListFiles(cartella, "*.KN3")) {
-    if (f.size() >= 4 && plat::SameName(std::string_view(f).substr(0, f.size() - 4), nome)) return true;
+    if (f.size() < 4) continue;
+    const std::string_view n = std::string_view(f).substr(0, f.size() - 4);
+    if (n == nome) return f;
+    if (!trovato && plat::SameName(n, nome)) trovato = f;
   }
-  return false;
+  return trovato;
+}
+
+bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
+  return FilePannelloEsistente(cartella, nome).has_value();
 }
 
 EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view vecchio, std::string_view nuovo) {
@@ -75,24 +83,130 @@ EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vect
   return e;
 }
 
-EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazione,
-                            const std::vector<std::string>& nomi, bool sposta, const Avanzamento& a) {
+namespace {
+
+// Where the floppy's old panel waits while a new one is written in its place.
+std::string FileConservato(std::string_view cartellaTelaio, std::string_view nome) {
+  return plat::JoinPath(cartellaTelaio, std::string(nome) + ".VEC");
+}
+
+// Writes `sorgente` as the floppy's `pannello`, which holds no file now, and checks it
+// whole; a copy that is not whole goes.
+bool ScriviIntero(const std::string& sorgente, const std::string& pannello, const std::string& byte) {
+  if (!plat::CopyFile(sorgente, pannello, false)) return false;
+  if (plat::ReadFile(pannello) == byte) return true;
+  plat::DeleteFile(pannello);
+  return false;
+}
+
+// Replaces the floppy's panel file `vecchio` by `sorgente`, written as `nuovo` (the same
+// panel, perhaps spelled otherwise), with no room needed for both: the old panel moves to
+// the machine folder, the new one is written, and the old one comes back under its own
+// name when the new one is not whole.  A kept copy that can't come back stays.
+bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, std::string_view nome, const std::string& sorgente,
+                              const std::string& vecchio, const std::string& nuovo, const std::string& byte) {
+  if (plat::IsReadOnlyFile(vecchio)) return false;
+  const std::string conservato = FileConservato(cartellaTelaio, nome);
+  // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
+  if (plat::FileExists(conservato) &&
+      (plat::ReadFile(conservato) != plat::ReadFile(vecchio) || !plat::DeleteFile(conservato))) {
+    return false;
+  }
+  if (!plat::RenameFile(vecchio, conservato)) return false;
+  if (ScriviIntero(sorgente, nuovo, byte)) {
+    plat::DeleteFile(conservato);
+    return true;
+  }
+  plat::RenameFile(conservato, vecchio);
+  return false;
+}
+
+// Writes the panel file `sorgente` over the target's file `esistente` of the panel `nome`,
+// to be named `nuovo`: true when it is there whole.
+using Sostituzione = std::function<bool(const std::string& nome, const std::string& sorgente,
+                                        const std::string& esistente, const std::string& nuovo)>;
+
+// In an archive: one atomic write over the old panel, which stays whole until the new one
+// is; then a change of letter case only, a rename of that one file, gives it the source's
+// spelling.
+bool SostituisciInArchivio(const std::string&, const std::string& sorgente, const std::string& esistente,
+                           const std::string& nuovo) {
+  if (!plat::CopyFile(sorgente, esistente, true)) return false;
+  if (plat::FileNamePart(esistente) != plat::FileNamePart(nuovo)) plat::RenameFile(esistente, nuovo);
+  return true;
+}
+
+bool Contiene(const std::vector<std::string>& v, const std::string& n) {
+  return std::find(v.begin(), v.end(), n) != v.end();
+}
+
+EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione, const std::vector<std::string>& nomi,
+                        bool sposta, const Avanzamento& a, const Sostituire& sostituire,
+                        const Sostituzione& sostituisci) {
   EsitoMultiplo e;
+  // Every question comes before the first copy, so the copy then runs without a stop.
+  std::vector<std::string> daSostituire;
+  if (sostituire) {
+    for (const std::string& n : nomi) {
+      const auto f = FilePannelloEsistente(destinazione, n);
+      if (!f) continue;
+      if (sostituire(n, f->substr(0, f->size() - 4))) {
+        daSostituire.push_back(n);
+      } else {
+        e.Saltati.push_back(n);
+      }
+    }
+  }
   for (const std::string& n : nomi) {
     if (a.primaDi) a.primaDi(n);
     bool riuscito = false;
-    if (PannelloEsistente(destinazione, n)) {
-      e.Esistenti.push_back(n);
-    } else if (!plat::CopyFile(FilePannello(origine, n), FilePannello(destinazione, n), false)) {
-      e.Falliti.push_back(n);
-    } else if (sposta && !plat::DeleteFile(FilePannello(origine, n))) {
-      e.NonRimossi.push_back(n);
+    const std::string sorgente = FilePannello(origine, n), nuovo = FilePannello(destinazione, n);
+    bool copiato = false;
+    if (Contiene(e.Saltati, n)) {
+      // kept as the user chose
+    } else if (const auto f = FilePannelloEsistente(destinazione, n)) {
+      if (!Contiene(daSostituire, n)) {
+        e.Esistenti.push_back(n);
+      } else if (sostituisci(n, sorgente, plat::JoinPath(destinazione, *f), nuovo)) {
+        e.Sostituiti.push_back(n);
+        copiato = true;
+      } else {
+        e.Falliti.push_back(n);
+      }
+    } else if (plat::CopyFile(sorgente, nuovo, false)) {
+      copiato = true;
     } else {
-      riuscito = true;
+      e.Falliti.push_back(n);
+    }
+    if (copiato) {
+      if (sposta && !plat::DeleteFile(sorgente)) {
+        e.NonRimossi.push_back(n);
+      } else {
+        riuscito = true;
+      }
     }
     if (a.dopo) a.dopo(n, riuscito);
   }
   return e;
+}
+
+}  // namespace
+
+EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazione,
+                            const std::vector<std::string>& nomi, bool sposta, const Avanzamento& a,
+                            const Sostituire& sostituire) {
+  return CopiaOgni(origine, destinazione, nomi, sposta, a, sostituire, SostituisciInArchivio);
+}
+
+EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::string_view origine,
+                                       std::string_view dischetto, const std::vector<std::string>& nomi,
+                                       const Avanzamento& a, const Sostituire& sostituire) {
+  const auto sulDischetto = [cartellaTelaio](const std::string& nome, const std::string& sorgente,
+                                             const std::string& esistente, const std::string& nuovo) {
+    const auto byte = plat::ReadFile(sorgente);
+    return byte && SostituisciFacendoSpazio(cartellaTelaio, nome, sorgente, esistente, nuovo, *byte);
+  };
+  return CopiaOgni(origine, dischetto, nomi, false, a, sostituire, sulDischetto);
 }
 
 std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome) {
@@ -116,45 +230,6 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
                                                                           : EsitoTemporaneo::Errore;
 }
 
-namespace {
-
-// Where the floppy's old panel waits while the edited one is written in its place.
-std::string FileConservato(std::string_view cartellaTelaio, std::string_view nome) {
-  return plat::JoinPath(cartellaTelaio, std::string(nome) + ".VEC");
-}
-
-// Writes `temporaneo` as the floppy's `pannello`, which holds no file now, and checks it
-// whole; a copy that is not whole goes.
-bool ScriviIntero(const std::string& temporaneo, const std::string& pannello, const std::string& byte) {
-  if (!plat::CopyFile(temporaneo, pannello, false)) return false;
-  if (plat::ReadFile(pannello) == byte) return true;
-  plat::DeleteFile(pannello);
-  return false;
-}
-
-// Replaces the floppy's `pannello` by `temporaneo` with no room needed for both: the old
-// panel moves to the machine folder, the new one is written, and the old one comes back
-// when the new one is not whole.  A kept copy that can't come back stays.
-bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, std::string_view nome, const std::string& temporaneo,
-                              const std::string& pannello, const std::string& byte) {
-  if (plat::IsReadOnlyFile(pannello)) return false;
-  const std::string conservato = FileConservato(cartellaTelaio, nome);
-  // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
-  if (plat::FileExists(conservato) &&
-      (plat::ReadFile(conservato) != plat::ReadFile(pannello) || !plat::DeleteFile(conservato))) {
-    return false;
-  }
-  if (!plat::RenameFile(pannello, conservato)) return false;
-  if (ScriviIntero(temporaneo, pannello, byte)) {
-    plat::DeleteFile(conservato);
-    return true;
-  }
-  plat::RenameFile(conservato, pannello);
-  return false;
-}
-
-}  // namespace
-
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
                                   std::string_view dischetto, bool sostituisci) {
   const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
@@ -164,7 +239,7 @@ EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_v
   if (!byte) return EsitoTemporaneo::Errore;
   // A panel appearing meanwhile is never replaced without `sostituisci`.
   const bool scritto = sostituisci && plat::FileExists(pannello)
-                           ? SostituisciFacendoSpazio(cartellaTelaio, nome, temporaneo, pannello, *byte)
+                           ? SostituisciFacendoSpazio(cartellaTelaio, nome, temporaneo, pannello, pannello, *byte)
                            : ScriviIntero(temporaneo, pannello, *byte);
   if (!scritto) return EsitoTemporaneo::Errore;
   return plat::DeleteFile(temporaneo) ? EsitoTemporaneo::Fatto : EsitoTemporaneo::Errore;

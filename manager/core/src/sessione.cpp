@@ -419,13 +419,22 @@ bool Sessione::DuplicaPannello(const std::string& vecchio, const std::string& nu
   return true;
 }
 
-void Sessione::MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore) {
-  if (!e.Falliti.empty()) {
+void Sessione::MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore, const char* participio,
+                           const std::string& luogo) {
+  // A same-named panel that appeared in the target after the questions was not replaced:
+  // its panel did not go through either.
+  std::vector<std::string> falliti = e.Falliti;
+  falliti.insert(falliti.end(), e.Esistenti.begin(), e.Esistenti.end());
+  if (!falliti.empty()) {
     ui_.Errore(chiaveErrore);
   } else if (!e.NonRimossi.empty()) {
     ui_.Errore("Errore_Pannelli_Non_Rimossi");
-  } else if (!e.Esistenti.empty()) {
-    ui_.Errore("Errore_Sovrascrittura_Pannello");
+  }
+  if (!falliti.empty()) {
+    const bool uno = falliti.size() == 1;
+    ui_.Messaggio(std::string(uno ? "Il pannello " : "I pannelli ") + Elenco(falliti) +
+                  (uno ? " non \xE8" " stato " : " non sono stati ") + participio + (uno ? "o" : "i") + luogo +
+                  ".\r\nOgni pannello coinvolto \xE8" " rimasto integro dove era.");
   }
   if (e.NonRimossi.size() == 1) {
     ui_.Messaggio("Il pannello " + e.NonRimossi[0] + " \xE8" " stato copiato nell'archivio " + archivioScelto_ +
@@ -447,30 +456,59 @@ bool Sessione::EliminaPannelli(const std::vector<std::string>& nomi, bool* cesti
                               : manager::EliminaPannelli(cartellaTelaio_, archivioCorrente_, nomi);
   ui_.Occupato(false);
   if (cestinoCreato) *cestinoCreato = e.CestinoCreato;
-  MostraEsito(e, "Errore_Operazione_Pannello");
+  MostraEsito(e, "Errore_Operazione_Pannello", "eliminat", "");
   ElencoRiletto(modo_);
   return true;
 }
 
+Sostituire Sessione::DomandaSostituzione(const std::string& destinazione, bool sposta) {
+  const std::string origine =
+      modo_ == ModoLavoro::Dischetto ? std::string("del dischetto") : "dell'archivio " + archivioCorrente_;
+  return [this, destinazione, origine, sposta](const std::string& nome, const std::string& esistente) {
+    std::string testo = destinazione + " esiste gi\xE0" " il pannello " + esistente +
+                        ".\r\nSostituirlo con il pannello " + nome + " " + origine + "?";
+    if (esistente != nome) testo += "\r\nSostituito, il pannello si chiamer\xE0" " " + nome + ".";
+    testo += "\r\nRispondendo No il pannello " + nome + (sposta ? " non viene spostato" : " non viene copiato") +
+             " e gli altri proseguono.";
+    return ui_.Domanda(testo);
+  };
+}
+
 void Sessione::VersoArchivio(const std::vector<std::string>& nomi, bool sposta) {
-  ui_.Occupato(true);
-  const EsitoMultiplo e = manager::CopiaPannelli(CartellaCorrente(), CartellaArchivio(archivioScelto_), nomi, sposta);
-  ui_.Occupato(false);
+  const Sostituire domanda = DomandaSostituzione("Nell'archivio " + archivioScelto_, sposta);
+  const EsitoMultiplo e = CopiaOccupando({}, [&](const Avanzamento& av) {
+    return manager::CopiaPannelli(CartellaCorrente(), CartellaArchivio(archivioScelto_), nomi, sposta, av, domanda);
+  });
   FineOperazioneArchivi();
   paginaArchivi_.Istruzione = kIstruzioneLavoro;
-  MostraEsito(e, "Errore_Operazione_Pannello");
+  MostraEsito(e, "Errore_Operazione_Pannello", sposta ? "spostat" : "copiat", " nell'archivio " + archivioScelto_);
+}
+
+// The window is busy from the first panel copied, after the questions, to the end.
+EsitoMultiplo Sessione::CopiaOccupando(const Avanzamento& a,
+                                      const std::function<EsitoMultiplo(const Avanzamento&)>& copia) {
+  bool occupato = false;
+  Avanzamento av = a;
+  av.primaDi = [&](const std::string& nome) {
+    if (!occupato) ui_.Occupato(occupato = true);
+    if (a.primaDi) a.primaDi(nome);
+  };
+  const EsitoMultiplo e = copia(av);
+  if (occupato) ui_.Occupato(false);
+  return e;
 }
 
 void Sessione::CopiaSuArchivio(const std::vector<std::string>& nomi) { VersoArchivio(nomi, false); }
 void Sessione::SpostaSuArchivio(const std::vector<std::string>& nomi) { VersoArchivio(nomi, true); }
 
 void Sessione::CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a) {
-  ui_.Occupato(true);
+  const Sostituire domanda = DomandaSostituzione("Sul dischetto", false);
   ui_.CancellaErrore();
-  const EsitoMultiplo e = manager::CopiaPannelli(CartellaCorrente(), kDischetto, nomi, false, a);
-  ui_.Occupato(false);
+  const EsitoMultiplo e = CopiaOccupando(a, [&](const Avanzamento& av) {
+    return manager::CopiaPannelliSuDischetto(cartellaTelaio_, CartellaCorrente(), kDischetto, nomi, av, domanda);
+  });
   FineOperazioneArchivi();
-  MostraEsito(e, "Errore_Copia_Dischetto");
+  MostraEsito(e, "Errore_Copia_Dischetto", "copiat", " sul dischetto");
 }
 
 void Sessione::AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,

@@ -3,9 +3,11 @@
 // the name check against a folder, duplicate, rename, delete into the bin, copy and move
 // between folders, and the temporary copy through which a floppy panel is edited.  Every
 // step works on one panel at a time, on the file spelled as the panel's name (a file whose
-// name differs only by case only when no such file exists), never replaces a panel of the
-// same name, and deletes a source only after its copy succeeded.
+// name differs only by case only when no such file exists), replaces a panel of the same
+// name only when asked to and then through a write that keeps the old panel whole until
+// the new one is, and deletes a source only after its copy succeeded.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,10 @@ std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view p
 // True when `cartella` holds a panel named `nome`, in any case, whether a list filter
 // shows it or not.
 bool PannelloEsistente(std::string_view cartella, std::string_view nome);
+// The file name ("ab.kn3") of the panel `nome` in `cartella` as spelled on disk: the one
+// spelled exactly as `nome` when there is one, else the first that differs only by case;
+// nullopt when the folder holds no such panel.
+std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome);
 
 enum class EsitoPannello {
   Fatto,
@@ -45,7 +51,9 @@ EsitoPannello RinominaPannello(std::string_view cartella, std::string_view vecch
 
 // The panels of a bulk step that did not go through, by cause.
 struct EsitoMultiplo {
-  std::vector<std::string> Esistenti;   // a same-named panel in the target: left alone
+  std::vector<std::string> Esistenti;   // a same-named panel in the target, not to be replaced: left alone
+  std::vector<std::string> Saltati;     // the user chose to keep the target's panel of that name
+  std::vector<std::string> Sostituiti;  // replaced a panel of the same name in the target
   std::vector<std::string> Falliti;     // a file step failed: left where they were
   std::vector<std::string> NonRimossi;  // moved panels copied whole but not removed from the source
   bool CestinoCreato = false;           // the bin folder was made by this step
@@ -61,17 +69,32 @@ EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view 
 // Deletes panels of a folder for good (the floppy).
 EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vector<std::string>& nomi);
 
-// Copies (or moves) panels from `origine` to `destinazione`.  A panel whose name the
-// target already holds is not copied; a moved panel is deleted only after its copy is
-// whole, and one whose source can't be deleted keeps its copy in the target and is
-// reported in `NonRimossi`.  `primaDi` runs before each panel, `dopo` after it with its
-// success (a panel copied but not removed counts as not moved).
+// Copies (or moves) panels from `origine` to `destinazione`.  Before any panel is copied,
+// `sostituire` is asked once for each panel whose name the target already holds (in any
+// case), with the target's spelling of it: true replaces that panel, false skips it
+// (`Saltati`) and the others go on.  Without `sostituire`, or for a clash that arises
+// after the questions, the target's panel is left alone (`Esistenti`).  A replaced panel
+// stays whole until its new content is (an atomic write over it) and then takes the
+// source's spelling, so the target never holds two spellings of one panel.  A moved panel
+// is deleted only after its copy is whole, and one whose source can't be deleted keeps
+// its copy in the target and is reported in `NonRimossi`.  `primaDi` runs before each
+// panel, `dopo` after it with its success (a panel copied but not removed counts as not
+// moved).
+using Sostituire = std::function<bool(const std::string& nome, const std::string& esistente)>;
 struct Avanzamento {
   std::function<void(const std::string& nome)> primaDi;
   std::function<void(const std::string& nome, bool riuscito)> dopo;
 };
 EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazione,
-                            const std::vector<std::string>& nomi, bool sposta, const Avanzamento& a = {});
+                            const std::vector<std::string>& nomi, bool sposta, const Avanzamento& a = {},
+                            const Sostituire& sostituire = {});
+// Copies panels onto the floppy as CopiaPannelli does; a floppy panel is replaced as an
+// edited one is written back (RiportaTemporaneo), so a panel that fits in the room the
+// old one frees is written, and the old one, kept meanwhile in the machine folder, comes
+// back whole when the new one can't be written whole.
+EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::string_view origine,
+                                       std::string_view dischetto, const std::vector<std::string>& nomi,
+                                       const Avanzamento& a = {}, const Sostituire& sostituire = {});
 
 // The temporary copy in the machine folder through which a floppy panel is edited.
 enum class EsitoTemporaneo {

@@ -8,6 +8,7 @@
 // replaces with a recording stand-in.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -228,6 +229,8 @@ class Sessione {
   // Deletes the selected panels (the question first).  False when the answer was No.
   bool EliminaPannelli(const std::vector<std::string>& nomi, bool* cestinoCreato);
   // Copy or move the selected panels to the archive chosen in the list, or to the floppy.
+  // A panel whose name the target holds (in any case) is replaced only when the user says
+  // Yes to its question, asked for each such panel before the copy; the others go on.
   void CopiaSuArchivio(const std::vector<std::string>& nomi);
   void SpostaSuArchivio(const std::vector<std::string>& nomi);
   void CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a);
@@ -261,7 +264,14 @@ class Sessione {
                         const char* chiaveErrore);
   bool TemporaneoDaTenere(const std::string& nome);
   void RiportaSulDischetto(const std::string& nome, bool sostituisci);
-  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore);
+  // The outcome of a bulk step: the help error, and a message that names the panels that
+  // did not go through ("non è stato " participio+o/i luogo).
+  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore, const char* participio, const std::string& luogo);
+  // Asks whether the panel of the same name in the target (`destinazione`: "Nell'archivio
+  // X", "Sul dischetto") is replaced, No by default.
+  Sostituire DomandaSostituzione(const std::string& destinazione, bool sposta);
+  // Runs `copia` with the window busy from its first panel (after the questions) to its end.
+  EsitoMultiplo CopiaOccupando(const Avanzamento& a, const std::function<EsitoMultiplo(const Avanzamento&)>& copia);
   void VersoArchivio(const std::vector<std::string>& nomi, bool sposta);
 
   Interazione& ui_;
