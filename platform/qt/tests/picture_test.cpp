@@ -290,14 +290,17 @@ TEST(Picture, OutlinedTextsLookAsTheirCopiesOnePixelAround) {
   EXPECT_TRUE(AnyPixel(painted, QRect(0, 0, 319, 60), QColor(Qt::black))) << "an outline over the piece";
   EXPECT_LE(LargestDifference(expected, painted), 2);
 
+  // Painted again with the texts kept shaped, and scaled as a picture box scales its pane.
   plat::ShapedTexts shaped;
-  for (int volta = 0; volta < 2; ++volta) {
-    QImage again(319, 120, QImage::Format_RGB32);
-    again.fill(Qt::white);
-    QPainter painter(&again);
-    plat::PaintSurface(painter, outlined, QTransform(), &shaped);
-    painter.end();
-    EXPECT_LE(LargestDifference(expected, again), 2) << volta;
+  for (const double scale : {1.0, 1.0, 1.5}) {
+    auto paint = [&](const plat::Surface& s, plat::ShapedTexts* kept) {
+      QImage img(480, 180, QImage::Format_RGB32);
+      img.fill(Qt::white);
+      QPainter painter(&img);
+      plat::PaintSurface(painter, s, QTransform::fromScale(scale, scale), kept);
+      return img;
+    };
+    EXPECT_LE(LargestDifference(paint(copies, nullptr), paint(outlined, &shaped)), 2) << scale;
   }
   EXPECT_EQ(shaped.Size(), 5u);
 }
