@@ -134,18 +134,13 @@ TEST(OrdimoAnteprima, RiepilogoTestataEValoriFinali) {
   EXPECT_EQ(T[20], "25,50 + 2,50 = 28,00");
   // The values read on the dark pane and over the piece: light, inside a dark outline.
   int chiari = 0;
-  int contorni = 0;
   for (const plat::Primitive& p : sup.Primitives()) {
     if (p.kind != plat::PrimKind::Text || sup.TextOf(p) != "MAGLI") continue;
-    if (p.color == engine::kContornoMisure) {
-      ++contorni;
-    } else {
-      EXPECT_EQ(p.color, manager::kColoreValoriRiepilogo);
-      ++chiari;
-    }
+    EXPECT_EQ(p.color, manager::kColoreValoriRiepilogo);
+    EXPECT_EQ(p.outline, engine::kContornoMisure);
+    ++chiari;
   }
   EXPECT_EQ(chiari, 1);
-  EXPECT_EQ(contorni, 8);
 }
 
 TEST(OrdimoAnteprima, LatiSinistriPerPredisposizioneESimmetria) {

@@ -43,26 +43,19 @@ std::vector<std::string> Elenco(const plat::Surface& s, plat::PrimKind solo) {
     if (p.kind == solo) v.push_back(Descrivi(s, p));
   return v;
 }
-// The measures' texts themselves, without the dark outline copies drawn under each; every
-// text must have its eight outline copies, one pixel (15 twips) around it.
-bool Passo(double d) { return d == -15 || d == 0 || d == 15; }
+// The measures' texts; every text must carry the dark one-pixel outline.
 std::vector<std::string> TestiMisure(const plat::Surface& s) {
   std::vector<std::string> v;
   for (const plat::Primitive& p : s.Primitives()) {
-    if (p.kind != plat::PrimKind::Text || p.color == engine::kContornoMisure) continue;
+    if (p.kind != plat::PrimKind::Text) continue;
     v.push_back(Descrivi(s, p));
-    int contorni = 0;
-    for (const plat::Primitive& q : s.Primitives())
-      if (q.kind == plat::PrimKind::Text && q.color == engine::kContornoMisure && s.TextOf(q) == s.TextOf(p) &&
-          Passo(q.x1 - p.x1) && Passo(q.y1 - p.y1) && (q.x1 != p.x1 || q.y1 != p.y1))
-        ++contorni;
-    if (contorni < 8) v.back() += " (outline copies: " + std::to_string(contorni) + ")";
+    if (p.outline != engine::kContornoMisure) v.back() += " (outline: " + std::to_string(p.outline) + ")";
   }
   return v;
 }
 const plat::Primitive* TestoMisura(const plat::Surface& s, std::string_view testo) {
   for (const plat::Primitive& p : s.Primitives())
-    if (p.kind == plat::PrimKind::Text && p.color != engine::kContornoMisure && s.TextOf(p) == testo) return &p;
+    if (p.kind == plat::PrimKind::Text && s.TextOf(p) == testo) return &p;
   return nullptr;
 }
 std::vector<std::string> Segni(const plat::Surface& s) {

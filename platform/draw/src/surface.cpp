@@ -112,6 +112,7 @@ void Surface::Text(double x, double y, std::string_view text) {
   p.y1 = y;
   p.textOffset = static_cast<std::uint32_t>(texts_.size());
   p.textLength = static_cast<std::uint32_t>(text.size());
+  p.outline = textOutline_;
   p.bold = bold_;
   p.fontSize = fontSize_;
   texts_.append(text);

@@ -58,10 +58,25 @@ TEST(Surface, PrimitivesCarryTheStateTheyWereDrawnWith) {
   EXPECT_TRUE(aghi->bold);
   EXPECT_FLOAT_EQ(aghi->fontSize, 8);
   EXPECT_EQ(aghi->color, plat::Rgb(120, 120, 120));
+  EXPECT_EQ(aghi->outline, plat::kNoOutline);
   EXPECT_EQ(s.TextOf(p[7]), "");
   EXPECT_EQ(s.TextOf(p[1]), "") << "a line has no text";
   EXPECT_EQ(s.Count(PrimKind::Text), 2u);
   EXPECT_EQ(s.FindText("cm"), nullptr);
+
+  // The outline goes on the texts drawn while it is set, only on texts, and comes off.
+  s.SetTextOutline(plat::kNero);
+  s.Text(10, 20, "Rango");
+  s.Line(0, 0, 5, 5);
+  s.SetTextOutline(plat::Rgb(1, 2, 3));
+  s.Text(10, 40, "cm");
+  s.SetTextOutline(-7);
+  EXPECT_EQ(s.TextOutline(), plat::kNoOutline);
+  s.Text(10, 60, "Tot");
+  EXPECT_EQ(s.FindText("Rango")->outline, plat::kNero);
+  EXPECT_EQ(s.Primitives()[9].outline, plat::kNoOutline) << "a line has no outline";
+  EXPECT_EQ(s.FindText("cm")->outline, plat::Rgb(1, 2, 3));
+  EXPECT_EQ(s.FindText("Tot")->outline, plat::kNoOutline);
 }
 
 TEST(Surface, ClearStartsAFreshRecordAndRefreshCallsTheHook) {

@@ -2,9 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt/testo.h"
 
@@ -35,9 +39,64 @@ QFont FontFor(const Surface& s) {
 
 int Px(double v) { return static_cast<int>(std::lround(v)); }
 
+// The glyph runs of a text shaped as drawText would shape it, placed with the top of the
+// line at the origin.
+QList<QGlyphRun> ShapeText(const QString& text, const QFont& font, const QPaintDevice* device) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(1e6);
+  layout.endLayout();
+  return layout.glyphRuns();
+}
+
+// The glyphs of a run repeated one pixel around their places (eight copies, row by row),
+// so that a single draw lays the whole outline.
+QGlyphRun Outline(const QGlyphRun& run) {
+  const QList<quint32> glyphs = run.glyphIndexes();
+  const QList<QPointF> places = run.positions();
+  QList<quint32> outlineGlyphs;
+  QList<QPointF> outlinePlaces;
+  outlineGlyphs.reserve(glyphs.size() * 8);
+  outlinePlaces.reserve(places.size() * 8);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      outlineGlyphs += glyphs;
+      for (const QPointF& at : places) outlinePlaces.push_back(at + QPointF(dx, dy));
+    }
+  }
+  QGlyphRun outline = run;
+  outline.setGlyphIndexes(outlineGlyphs);
+  outline.setPositions(outlinePlaces);
+  return outline;
+}
+
 }  // namespace
 
-void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToDevice) {
+ShapedTexts::Shaped ShapedTexts::Shape(const QString& text, const QFont& font, const QPaintDevice* device) {
+  constexpr qsizetype kMaxTexts = 2000;
+  QString key = text;
+  key += QChar(0);
+  key += font.key();
+  key += QChar(0);
+  key += QString::number(device != nullptr ? device->logicalDpiY() : 0);
+  const auto known = texts_.constFind(key);
+  if (known != texts_.constEnd()) return *known;
+  if (texts_.size() >= kMaxTexts) texts_.clear();
+  Shaped shaped;
+  shaped.glyphs = ShapeText(text, font, device);
+  for (const QGlyphRun& run : shaped.glyphs) shaped.outline.push_back(Outline(run));
+  texts_.insert(key, shaped);
+  return shaped;
+}
+
+void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToDevice, ShapedTexts* shaped) {
+  ShapedTexts shapedHere;
+  ShapedTexts& shapes = shaped != nullptr ? *shaped : shapedHere;
   painter.save();
   painter.setWorldTransform(paneToDevice, true);
   // Points of a 96-dpi pane: the same size on the screen, on an image and on paper.
@@ -58,7 +117,45 @@ void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToD
     painter.setPen(pen);
   };
 
-  for (const Primitive& p : s.Primitives()) {
+  auto useFont = [&](const Primitive& p) {
+    font.setBold(p.bold);
+    font.setPointSizeF((p.fontSize > 0 ? p.fontSize : 8.25) * pointScale);
+    painter.setFont(font);
+  };
+  // Consecutive outlined texts: each shaped once; all their outlines, then all their glyphs.
+  struct Outlined {
+    const Primitive* p;
+    QPointF top;
+    ShapedTexts::Shaped runs;  // shared with `shapes`
+  };
+  std::vector<Outlined> outlined;
+  auto paintOutlined = [&]() {
+    for (const Outlined& t : outlined) {
+      usePen(t.p->outline, 1);
+      for (const QGlyphRun& run : t.runs.outline) painter.drawGlyphRun(t.top, run);
+    }
+    for (const Outlined& t : outlined) {
+      usePen(t.p->color, 1);
+      for (const QGlyphRun& run : t.runs.glyphs) painter.drawGlyphRun(t.top, run);
+    }
+    outlined.clear();
+  };
+
+  const std::vector<Primitive>& prims = s.Primitives();
+  for (std::size_t i = 0; i < prims.size(); ++i) {
+    const Primitive& p = prims[i];
+    if (p.kind == PrimKind::Text && p.outline != kNoOutline) {
+      const std::string_view bytes = s.TextOf(p);
+      if (!bytes.empty()) {
+        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
+        useFont(p);
+        outlined.push_back({&p, QPointF(Px(a.x), Px(a.y)), shapes.Shape(QTesto(bytes), painter.font(), painter.device())});
+      }
+      const bool last = i + 1 == prims.size() || prims[i + 1].kind != PrimKind::Text ||
+                        prims[i + 1].outline == kNoOutline;
+      if (last) paintOutlined();
+      continue;
+    }
     switch (p.kind) {
       case PrimKind::Clear:
         painter.fillRect(QRect(0, 0, s.WidthPx(), s.HeightPx()), ToQColor(p.color));
@@ -102,9 +199,7 @@ void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToD
         const std::string_view bytes = s.TextOf(p);
         if (bytes.empty()) break;
         const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
-        font.setBold(p.bold);
-        font.setPointSizeF((p.fontSize > 0 ? p.fontSize : 8.25) * pointScale);
-        painter.setFont(font);
+        useFont(p);
         usePen(p.color, 1);
         const QFontMetricsF fm(font, painter.device());
         painter.drawText(QPointF(Px(a.x), Px(a.y) + fm.ascent()),
@@ -154,7 +249,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(surface_.BackColor()));
   const double k = Scala();
-  PaintSurface(painter, surface_, k == 1.0 ? QTransform() : QTransform::fromScale(k, k));
+  PaintSurface(painter, surface_, k == 1.0 ? QTransform() : QTransform::fromScale(k, k), &shaped_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

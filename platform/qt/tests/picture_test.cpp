@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/qt/picture.h"
@@ -215,6 +219,144 @@ TEST(Picture, UserScaleTwipsAndMillimetresLandOnTheirPixels) {
   EXPECT_EQ(img.pixelColor(96, 108), QColor(Qt::white));
   EXPECT_EQ(img.pixelColor(192, 96), QColor(Qt::white)) << "an outline circle is empty inside";
   EXPECT_TRUE(AnyPixel(img, QRect(180, 84, 24, 24), QColor(0, 128, 0)));
+}
+
+// Texts of a measures table over a piece: labels and values side by side (a value starts
+// where its label ends), bold and plain, in twips and in pixels, over a striped piece,
+// the white and the dark pane.  `outlined` records them outlined; otherwise as the dark
+// copies one pixel around every text, all drawn before any text, then the texts.
+void DrawTable(plat::Surface& s, bool outlined) {
+  s.Clear(plat::Rgb(40, 44, 52));
+  for (int y = 0; y < 60; ++y) s.Line(0, y, 318, y, y % 6 < 3 ? plat::Rgb(255, 0, 255) : plat::kBianco);
+  struct Testo {
+    double x, y;
+    plat::ScaleUnit unit;
+    bool bold;
+    float size;
+    std::int32_t color;
+    const char* text;
+  };
+  static constexpr Testo testi[] = {
+      {100, 200, plat::ScaleUnit::Twips, true, 8, Rgb(120, 120, 120), "Larg.iniziale: "},
+      {1080, 200, plat::ScaleUnit::Twips, true, 8, plat::kBianco, "120 Densit\xE0"},
+      {100, 500, plat::ScaleUnit::Twips, false, 8.25f, plat::kBianco, "Wj,;|%"},
+      {140, 40, plat::ScaleUnit::Pixels, true, 10, Rgb(255, 255, 0), "MAGLI"},
+      {20, 90, plat::ScaleUnit::Pixels, false, 8, Rgb(120, 120, 120), "Uscita: 1"},
+  };
+  for (int passo = outlined ? 1 : 0; passo < 2; ++passo) {
+    for (const Testo& t : testi) {
+      s.SetScaleUnit(t.unit);
+      s.SetBold(t.bold);
+      s.SetFontSize(t.size);
+      if (outlined) s.SetTextOutline(plat::kNero);
+      if (passo == 1) {
+        s.SetTextColor(t.color);
+        s.Text(t.x, t.y, t.text);
+        continue;
+      }
+      s.SetTextColor(plat::kNero);
+      const double d = t.unit == plat::ScaleUnit::Twips ? plat::kTwipsPerPixel : 1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (dx != 0 || dy != 0) s.Text(t.x + dx * d, t.y + dy * d, t.text);
+    }
+  }
+  s.SetTextOutline(plat::kNoOutline);
+  s.SetScaleUnit(plat::ScaleUnit::Pixels);
+}
+
+// The largest difference of a colour channel between two images of the same size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int d = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+    }
+  return d;
+}
+
+// An outlined text looks as its eight dark copies one pixel around it, and no outline
+// covers a neighbour's letters; painted again with the texts kept shaped, it looks the same.
+TEST(Picture, OutlinedTextsLookAsTheirCopiesOnePixelAround) {
+  testqt::App();
+  plat::Surface copies(319, 120), outlined(319, 120);
+  DrawTable(copies, false);
+  DrawTable(outlined, true);
+  ASSERT_EQ(copies.Count(plat::PrimKind::Text), 45u);
+  ASSERT_EQ(outlined.Count(plat::PrimKind::Text), 5u);
+  const QImage expected = plat::RenderSurface(copies);
+  const QImage painted = plat::RenderSurface(outlined);
+  EXPECT_TRUE(AnyPixel(painted, QRect(0, 0, 319, 60), QColor(Qt::black))) << "an outline over the piece";
+  EXPECT_LE(LargestDifference(expected, painted), 2);
+
+  // Painted again with the texts kept shaped, and scaled as a picture box scales its pane.
+  plat::ShapedTexts shaped;
+  for (const double scale : {1.0, 1.0, 1.5}) {
+    auto paint = [&](const plat::Surface& s, plat::ShapedTexts* kept) {
+      QImage img(480, 180, QImage::Format_RGB32);
+      img.fill(Qt::white);
+      QPainter painter(&img);
+      plat::PaintSurface(painter, s, QTransform::fromScale(scale, scale), kept);
+      return img;
+    };
+    EXPECT_LE(LargestDifference(paint(copies, nullptr), paint(outlined, &shaped)), 2) << scale;
+  }
+  EXPECT_EQ(shaped.Size(), 5u);
+}
+
+// A paint device that counts the texts drawn on it: each glyph run and each drawText.
+class TextCounter : public QPaintDevice {
+ public:
+  int texts = 0;
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return 319;
+      case PdmHeight: return 383;
+      case PdmWidthMM: return 84;
+      case PdmHeightMM: return 101;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmNumColors: return 1 << 24;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    explicit Engine(int& n) : count(n) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++count; }
+    Type type() const override { return QPaintEngine::User; }
+    int& count;
+  };
+  mutable Engine engine_{texts};
+};
+
+// Each outlined text is shaped once and drawn twice: its whole outline, then its glyphs.
+TEST(Picture, AnOutlinedTextIsDrawnAsItsOutlineAndItsGlyphs) {
+  testqt::App();
+  plat::Surface s(319, 383);
+  s.SetTextOutline(plat::kNero);
+  s.Text(10, 10, "Larg.iniziale");
+  s.Text(10, 30, "120");
+  s.SetBold(true);
+  s.Text(10, 50, "Densit\xE0");
+  s.SetTextOutline(plat::kNoOutline);
+  s.Text(10, 70, "plain");
+  TextCounter device;
+  QPainter painter(&device);
+  plat::PaintSurface(painter, s);
+  painter.end();
+  EXPECT_EQ(device.texts, 3 * 2 + 1);
 }
 
 TEST(Picture, ColourConversions) {

@@ -17,7 +17,8 @@ namespace engine {
 inline constexpr int32_t kContornoMisure = plat::kNero;
 
 // Draws what `disegno` draws, with a one-pixel outline in kContornoMisure around each of its
-// texts.  The editor's measures and the manager's summary go through it.
+// texts (recorded on each text, painted once with it).  The editor's measures and the
+// manager's summary go through it.
 void DisegnaContornato(plat::Surface& superficie, const std::function<void(plat::Surface&)>& disegno);
 
 struct OpzioniRielaborazione {

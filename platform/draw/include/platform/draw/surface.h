@@ -36,9 +36,13 @@ enum class PrimKind : std::uint8_t {
   Text,    // top-left corner at (x1, y1)
 };
 
+// A text without an outline (the outline colour of Text).
+inline constexpr std::int32_t kNoOutline = -1;
+
 struct Primitive {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int32_t color = 0;          // drawing colour; text colour for Text; background for Clear
+  std::int32_t outline = kNoOutline;  // Text: a one-pixel outline around its glyphs in this colour
   std::uint32_t textOffset = 0;    // Text: its bytes in the surface's text buffer
   std::uint32_t textLength = 0;
   float fontSize = 8.25f;          // points (Text)
@@ -79,6 +83,11 @@ class Surface {
   bool Bold() const { return bold_; }
   void SetFontSize(double points) { fontSize_ = static_cast<float>(points); }
   double FontSize() const { return fontSize_; }
+  // The outline that the following texts get: a colour, or kNoOutline.  A painter draws
+  // the outlines of consecutive outlined texts before their glyphs, so no outline covers a
+  // neighbour's letters.
+  void SetTextOutline(std::int32_t color) { textOutline_ = color < 0 ? kNoOutline : color; }
+  std::int32_t TextOutline() const { return textOutline_; }
   void SetDrawWidth(int px);
   int DrawWidth() const { return drawWidth_; }
   // The pane's own font face (the same for every text of the surface).
@@ -129,6 +138,7 @@ class Surface {
   std::int32_t drawColor_ = kNero;
   std::int32_t textColor_ = kNero;
   std::int32_t backColor_ = kBianco;
+  std::int32_t textOutline_ = kNoOutline;
   bool bold_ = false;
   float fontSize_ = 8.25f;
   int drawWidth_ = 1;

@@ -2,9 +2,12 @@
 // Painting a drawing surface's record with QPainter: into a widget (the picture box) or
 // into an image (for PNG files and for printing a window's picture).
 #include <QColor>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QTransform>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/draw/surface.h"
@@ -16,12 +19,30 @@ namespace plat {
 QColor ToQColor(std::int32_t rgb);       // packed RGB, red in the low byte
 std::int32_t FromQColor(const QColor& c);
 
+// Outlined texts as shaped for painting, kept from one paint to the next: a picture box
+// paints the same texts again, and a preview shows the same labels panel after panel.
+// Keyed by the text, its font and the device's resolution; emptied when it grows large.
+class ShapedTexts {
+ public:
+  struct Shaped {
+    QList<QGlyphRun> glyphs;   // placed with the top of the line at the origin
+    QList<QGlyphRun> outline;  // the same glyphs one pixel around their places
+  };
+  Shaped Shape(const QString& text, const QFont& font, const QPaintDevice* device);
+  std::size_t Size() const { return static_cast<std::size_t>(texts_.size()); }
+
+ private:
+  QHash<QString, Shaped> texts_;
+};
+
 // Paints the record onto a painter: pane pixel (x, y) lands where paneToDevice maps it
 // (the identity: the painter's origin is the pane's top-left pixel).  Font sizes are
 // points of a 96-dpi pane, so the drawing keeps its proportions on any device; texts are
-// drawn as text and lines, boxes and circles as shapes, never through an image.
+// drawn as text and lines, boxes and circles as shapes, never through an image.  An
+// outlined text is shaped once (kept in `shaped` when given) and drawn as two glyph runs:
+// its outline (the glyphs one pixel around their places) and its glyphs.
 void PaintSurface(QPainter& painter, const Surface& surface,
-                  const QTransform& paneToDevice = QTransform());
+                  const QTransform& paneToDevice = QTransform(), ShapedTexts* shaped = nullptr);
 
 // The record painted on an image of the surface's size (background first, then the record).
 QImage RenderSurface(const Surface& surface);
@@ -72,6 +93,7 @@ class PictureBox : public QWidget {
   double Scala() const;  // widget pixels per surface pixel
   Surface surface_;
   QSize fissa_;
+  ShapedTexts shaped_;
 };
 
 }  // namespace plat
