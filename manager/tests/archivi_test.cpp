@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "ambiente.h"
+#include "manager/anteprima.h"
+#include "telaio/testing/sorgente.h"
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
@@ -422,6 +424,32 @@ TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   for (const char* b : {"Edita_Pannello", "Duplica_Pannello", "Rinomina_Pannello", "Lavora_Pannello"}) {
     EXPECT_FALSE(Pulsante(b)->isEnabled()) << b;
   }
+}
+
+// Two panels whose files differ only by case are two entries; each previews its own file,
+// the one its entry was listed from, not the first of the folder spelled alike.
+TEST_F(OrdimoArchivi, ThePreviewOpensTheFileItsEntryWasListedFrom) {
+  drive_.InstallaLibreria(TRAMEO_DLL_FILE);
+  const std::string compilato =
+      std::string(24, 'H') + "\x1A\x94\x94\x80\x01" +
+      telaio::testing::Sorgente({}, {telaio::testing::RigaDefinizione(),
+                                     telaio::testing::RigaComando("liscio", "20", "1", '.', '4')});
+  ScriviFile("TELAIO/Estate/doppio.kn3", compilato);
+  ScriviFile("TELAIO/Estate/DOPPIO.KN3", "non compilato");
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ASSERT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "beta", "DOPPIO", "doppio"}));
+  ClicVoce("Elenco_Pannelli", "doppio");
+  ASSERT_NE(W().AnteprimaPannello(), nullptr);
+  EXPECT_TRUE(W().AnteprimaPannello()->Valido());
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\doppio.KN3");
+  ClicVoce("Elenco_Pannelli", "DOPPIO");
+  EXPECT_FALSE(W().AnteprimaPannello()->Valido());
+  // Typing a filter previews the first panel that matches from its own file as well.
+  QTest::keyClicks(Trova<ui::CampoTesto>("Lista_Parziale"), "b");
+  EXPECT_EQ(Testo("Pannello"), "beta");
+  ClicVoce("Elenco_Pannelli", "beta");
+  EXPECT_EQ(Testo("Pannello"), "beta");
 }
 
 TEST_F(OrdimoArchivi, EditStartsTheEditorAndWaits) {
