@@ -555,6 +555,8 @@ int frmMain::Form_Load() {
   formCaricato_ = true;
   if (archivio_->count() > 0) {
     archivio_->setCurrentRow(0);
+    // A big archive is listed once the window is on show, not before.
+    elencoRinviato_ = CartellaGrande(sessione_.CartellaArchivio(ArchivioSelezionato()));
     Archivio_Click();
   }
   sessione_.FineAvvio();
@@ -573,6 +575,12 @@ int frmMain::Form_Load() {
 }
 
 bool frmMain::event(QEvent* e) {
+  if (e->type() == QEvent::Paint && elencoRinviato_) {
+    // The window is being drawn: the panels of the start's archive come next.
+    QTimer::singleShot(0, this, [this] {
+      if (elencoRinviato_) Lista_Parziale_Change();
+    });
+  }
   if (e->type() == QEvent::WindowActivate) {
     // Back from another program: archives may have been made or removed meanwhile.
     if (formCaricato_ && clessidre_.empty()) AggiornaArchivi();
@@ -726,7 +734,9 @@ void frmMain::Archivio_Click() {
   PulisciAnteprima();
   mag_.completa->setEnabled(false);
   nomeDaRiselezionare_.clear();
-  if (mag_.filtro->text().isEmpty()) {
+  if (elencoRinviato_) {
+    // Listed once the window has been drawn.
+  } else if (mag_.filtro->text().isEmpty()) {
     Lista_Parziale_Change();
   } else {
     mag_.filtro->clear();  // the change refills the list
@@ -867,6 +877,7 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
 }
 
 void frmMain::FiltroCambiato(Elenco& e) {
+  if (&e == &mag_) elencoRinviato_ = false;
   const std::string filtro = plat::Cp1252(e.filtro->text());
   e.completa->setEnabled(!filtro.empty());
   // The files as the folder spells them, for the preview; the list shows their names.

@@ -233,6 +233,7 @@ class frmMain : public QMainWindow, private Interazione {
   bool formCaricato_ = false;
   bool faseLampeggio_ = false;
   std::string nomeDaRiselezionare_;
+  bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
   std::string percorsoPannello_;
   std::unique_ptr<manager::Anteprima> anteprima_;
   EsitoNome esitoNome_;

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -162,6 +163,7 @@ struct Finestra {
     archivi = w->findChild<QListWidget*>("Archivio");
     pannelli = w->findChild<QListWidget*>("Elenco_Pannelli");
     filtro = w->findChild<ui::CampoTesto*>("Lista_Parziale");
+    if (!QTest::qWaitFor([this] { return pannelli->count() == this->n; }, 60000)) pannelli = nullptr;
   }
   ~Finestra() {
     if (w) w->hide();
@@ -231,9 +233,10 @@ void BM_TastoFiltro(benchmark::State& state) {
   Rapporto(state, totale, pavimento);
 }
 
-// Start-up, as a whole process: this program started again to run one of the two starts
-// below (named by TELAIO_AVVIO) and timed from its start to its end, which comes as soon
-// as its window has been shown and painted.
+// Start-up, as a whole process: this program started again to run one of the starts below
+// (named by TELAIO_AVVIO) and timed from its start to its end, which comes as soon as its
+// window has been painted ("ordimo", "ciao") or, "elenco", once the manager's panel list
+// holds the archive's panels.
 double Processo(const char* avvio, const std::string& cartella) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -249,23 +252,39 @@ double Processo(const char* avvio, const std::string& cartella) {
 
 void BM_Avvio(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   testqt::App();
   const std::string cartella = Macchine::Tutte().Cartella(n);
-  double totale = 0, ciao = 0;
+  double totale = 0, ciao = 0, elenco = 0;
   for (auto _ : state) {
     const double s = Processo("ordimo", cartella);
     const double c = Processo("ciao", cartella);
-    if (s < 0 || c < 0) {
+    const double e = Processo("elenco", cartella);
+    if (s < 0 || c < 0 || e < 0) {
       state.SkipWithError("a start failed");
       return;
     }
     state.SetIterationTime(s);
     totale += s;
     ciao += c;
+    elenco += e;
   }
-  state.counters["ciao_ms"] = ciao / static_cast<double>(state.iterations()) * 1e3;
+  const auto volte = static_cast<double>(state.iterations());
+  state.counters["ciao_ms"] = ciao / volte * 1e3;
   state.counters["x_ciao"] = totale / ciao;
+  state.counters["elenco_ms"] = elenco / volte * 1e3;
 }
+
+// Ends the process once its window has been painted.
+class FineAllaPittura : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+      QTimer::singleShot(0, [] { std::_Exit(0); });
+    }
+    return false;
+  }
+};
 
 // The started program's part: the manager's start as its main does, or a hello-world.
 void BM_AvvioFiglio(benchmark::State& state) {
@@ -278,18 +297,24 @@ void BM_AvvioFiglio(benchmark::State& state) {
   static char* argv[] = {nome, nullptr};
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> w;
-  if (std::string(avvio) == "ordimo") {
+  const bool elenco = std::string(avvio) == "elenco";
+  if (std::string(avvio) == "ciao") {
+    w = std::make_unique<QLabel>("Ciao, mondo");
+  } else {
     ui::PreparaProgramma(app);
     auto m = std::make_unique<manager::frmMain>(std::getenv("TELAIO_AVVIO_CARTELLA"), "C:\\PROG");
     if (m->Form_Load() != 0) std::_Exit(2);
     w = std::move(m);
-  } else {
-    w = std::make_unique<QLabel>("Ciao, mondo");
   }
+  FineAllaPittura fine;
+  if (!elenco) w->installEventFilter(&fine);
   w->show();
-  if (!QTest::qWaitForWindowExposed(w.get())) std::_Exit(3);
-  QCoreApplication::processEvents();
-  std::_Exit(0);
+  if (elenco) {
+    auto* lista = w->findChild<QListWidget*>("Elenco_Pannelli");
+    std::_Exit(QTest::qWaitFor([lista] { return lista->count() > 0; }, 60000) ? 0 : 4);
+  }
+  QTest::qWait(60000);
+  std::_Exit(3);
 }
 
 BENCHMARK(BM_Pavimento)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);

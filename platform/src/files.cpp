@@ -588,6 +588,12 @@ std::optional<std::uint64_t> FileLength(std::string_view path) {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::optional<std::uint64_t> FolderSize(std::string_view path) {
+  struct stat st;
+  if (!Stat(Host(path), st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
 bool IsReadOnlyFile(std::string_view path) {
   const std::string host = Host(path);
   struct stat st;

@@ -352,6 +352,13 @@ TEST_F(PlatFiles, FactsAndListings) {
   EXPECT_EQ(plat::FileLength("c:\\arch\\B.KN3"), 5u);
   EXPECT_EQ(plat::FileLength("c:\\arch\\sotto"), std::nullopt);
   EXPECT_EQ(plat::FileLength("c:\\arch\\manca"), std::nullopt);
+  EXPECT_EQ(plat::FolderSize("c:\\arch\\b.KN3"), std::nullopt);
+  EXPECT_EQ(plat::FolderSize("c:\\arch\\manca"), std::nullopt);
+  ASSERT_TRUE(plat::FolderSize("c:\\ARCH\\sotto").has_value());
+  // A folder of thousands of entries is larger than an empty one, whatever the file system.
+  const std::uint64_t vuota = *plat::FolderSize("c:\\ARCH\\sotto");
+  for (int i = 0; i < 3000; ++i) Put(c / ("arch/sotto/PANNELLO" + std::to_string(i) + ".KN3"), "");
+  EXPECT_GT(plat::FolderSize("c:\\arch\\SOTTO"), vuota);
   EXPECT_EQ(plat::ModificationTime("c:\\arch\\manca"), std::nullopt);
   EXPECT_EQ(plat::ListFiles("C:\\ARCH\\", "*.KN3"), (V{"A.kn3", "b.KN3", "C.KN3", "d.KN3"}));
   EXPECT_EQ(plat::ListFiles("C:\\ARCH"), (V{"A.kn3", "b.KN3", "C.KN3", "d.KN3", "x.DEL"}));

@@ -47,6 +47,12 @@ std::optional<std::vector<std::string>> ElencoPannelli(std::string_view cartella
   return files;
 }
 
+bool CartellaGrande(std::string_view cartella) {
+  // Some 2,000 entries of short names on the usual file systems.
+  constexpr std::uint64_t kGrande = 64 * 1024;
+  return plat::FolderSize(cartella).value_or(0) > kGrande;
+}
+
 namespace {
 
 bool Esiste(std::string_view cartellaTelaio, std::string_view nome, std::string_view salvo = {}) {
