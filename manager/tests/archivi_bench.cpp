@@ -2,13 +2,13 @@
 // 10,000 and 30,000 panels, each against the floor measured in the same run: reading the
 // archive folder's names and sorting them case-insensitively.  Opening an archive and each
 // filter keystroke should stay within twice the floor ("x_pavimento"); the start-up of the
-// manager on a machine folder whose first archive is that big should stay within 1.3 times
-// the start-up of a Qt hello-world ("x_ciao"), both measured as whole processes.
+// manager on a machine folder whose first archive is that big, up to its window's first
+// paint, should stay within 1.3 times that of a Qt hello-world ("x_ciao"), both measured
+// as whole processes ("elenco_ms": until the panel list is filled as well).
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
