@@ -457,7 +457,7 @@ TEST_F(OrdimoArchivi, ThePreviewOpensTheFileItsEntryWasListedFrom) {
 // chosen at once, its panels are listed once the window has been drawn.
 TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
   fs::remove_all(C("TELAIO/(cestino)"));
-  for (int i = 0; i < 6000; ++i) ScriviFile("TELAIO/Autunno/P" + std::to_string(i) + ".KN3", "");
+  for (int i = 0; i < 2000; ++i) ScriviFile("TELAIO/Autunno/P" + std::to_string(i) + ".KN3", "");
   ASSERT_TRUE(manager::CartellaGrande("C:\\TELAIO\\Autunno"));
   ASSERT_FALSE(manager::CartellaGrande("C:\\TELAIO\\Estate"));
   w_ = std::make_unique<manager::frmMain>("C:\\TELAIO", "C:\\PROG");
@@ -466,8 +466,8 @@ TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
   EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
   W().show();
   auto* elenco = Trova<QListWidget>("Elenco_Pannelli");
-  QTRY_COMPARE_WITH_TIMEOUT(elenco->count(), 6000, 30000);
-  EXPECT_EQ(Testo("Pannelli_Presenti"), "6000");
+  QTRY_COMPARE_WITH_TIMEOUT(elenco->count(), 2000, 30000);
+  EXPECT_EQ(Testo("Pannelli_Presenti"), "2000");
   EXPECT_TRUE(elenco->selectedItems().isEmpty());
   EXPECT_EQ(elenco->item(0)->text(), "P0");
   EXPECT_EQ(elenco->item(1)->text(), "P1");
@@ -476,7 +476,7 @@ TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
   ClicVoce("Archivio", "Estate");
   EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
   ClicVoce("Archivio", "Autunno");
-  EXPECT_EQ(elenco->count(), 6000);
+  EXPECT_EQ(elenco->count(), 2000);
 }
 
 // The panels of a folder by file, as the folder spells them, and by name, in one order:

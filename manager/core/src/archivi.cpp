@@ -48,8 +48,8 @@ std::optional<std::vector<std::string>> ElencoPannelli(std::string_view cartella
 }
 
 bool CartellaGrande(std::string_view cartella) {
-  // Some 2,000 entries of short names on the usual file systems.
-  constexpr std::uint64_t kGrande = 64 * 1024;
+  // Some hundreds of entries of short names on the usual file systems.
+  constexpr std::uint64_t kGrande = 16 * 1024;
   return plat::FolderSize(cartella).value_or(0) > kGrande;
 }
 

@@ -32,7 +32,7 @@ std::string NomePannello(std::string_view file);
 // The same panels by name (NomePannello of each file), in the same order.
 std::optional<std::vector<std::string>> ElencoPannelli(std::string_view cartella, std::string_view filtro = {});
 
-// Whether a folder holds so many entries (some thousands) that reading it is better left
+// Whether a folder holds so many entries (some hundreds) that reading it is better left
 // until the window is on show; told by the folder's size, without reading it.
 bool CartellaGrande(std::string_view cartella);
 
