@@ -143,6 +143,8 @@ frmMain::Elenco frmMain::CreaElenco(QWidget* riquadro, const RiquadroElenco& r) 
   e.lista = new QListWidget(riquadro);
   e.lista->setObjectName("Elenco_Pannelli" + s);
   e.lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // One line of text each: the list lays out thousands of panels without measuring each.
+  e.lista->setUniformItemSizes(true);
   ui::Posiziona(e.lista, 120, 1140, 3735, 4995);
 
   Etichetta(riquadro, r.etichettaPresenti, "Pannelli presenti:", 4020, 1260, 1800);
@@ -564,6 +566,8 @@ int frmMain::Form_Load() {
   formCaricato_ = true;
   if (archivio_->count() > 0) {
     archivio_->setCurrentRow(0);
+    // A big archive is listed once the window is on show, not before.
+    elencoRinviato_ = CartellaGrande(sessione_.CartellaArchivio(ArchivioSelezionato()));
     Archivio_Click();
   }
   sessione_.FineAvvio();
@@ -582,6 +586,12 @@ int frmMain::Form_Load() {
 }
 
 bool frmMain::event(QEvent* e) {
+  if (e->type() == QEvent::Paint && elencoRinviato_) {
+    // The window is being drawn: the panels of the start's archive come next.
+    QTimer::singleShot(0, this, [this] {
+      if (elencoRinviato_) Lista_Parziale_Change();
+    });
+  }
   if (e->type() == QEvent::WindowActivate) {
     // Back from another program: archives may have been made or removed meanwhile.
     if (formCaricato_ && clessidre_.empty()) AggiornaArchivi();
@@ -735,7 +745,9 @@ void frmMain::Archivio_Click() {
   PulisciAnteprima();
   mag_.completa->setEnabled(false);
   nomeDaRiselezionare_.clear();
-  if (mag_.filtro->text().isEmpty()) {
+  if (elencoRinviato_) {
+    // Listed once the window has been drawn.
+  } else if (mag_.filtro->text().isEmpty()) {
     Lista_Parziale_Change();
   } else {
     mag_.filtro->clear();  // the change refills the list
@@ -827,7 +839,7 @@ void frmMain::ClicElenco(const Elenco& e) {
   sessione_.Selezione(n);
   sessione_.MostraAnteprima();
   percorsoPannello_ = sessione_.PercorsoPannello(nome);
-  CaricaAnteprima();
+  CaricaAnteprima(FileAnteprima(e, nome));
   MostraRiquadri();
   MostraPulsanti();
 }
@@ -835,10 +847,29 @@ void frmMain::ClicElenco(const Elenco& e) {
 void frmMain::Elenco_Pannelli_Click() { ClicElenco(mag_); }
 void frmMain::Elenco_Pannelli_FDD_Click() { ClicElenco(fdd_); }
 
-void frmMain::RiempiElenco(Elenco& e, const std::vector<std::string>& nomi) {
+// The preview opens the file its entry was listed from, spelled as the folder spells it,
+// so that no folder is searched for the file of another spelling.
+std::string frmMain::FileAnteprima(const Elenco& e, const std::string& nome) const {
+  const int riga = e.lista->currentRow();
+  if (riga < 0 || riga >= static_cast<int>(e.file.size())) return percorsoPannello_;
+  const std::string& file = e.file[static_cast<std::size_t>(riga)];
+  return NomePannello(file) == nome ? plat::FolderPart(percorsoPannello_) + file : percorsoPannello_;
+}
+
+// The list filled with the panels of `file` (the files read for it), in one step.
+void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
   e.lista->clear();
   PulisciAnteprima();
-  for (const std::string& n : nomi) e.lista->addItem(plat::QTesto(n));
+  std::vector<std::string> nomi;
+  nomi.reserve(file.size());
+  QStringList voci;
+  voci.reserve(static_cast<qsizetype>(file.size()));
+  for (const std::string& f : file) {
+    nomi.push_back(NomePannello(f));
+    voci.append(plat::QTesto(nomi.back()));
+  }
+  e.file = std::move(file);
+  e.lista->addItems(voci);
   e.presenti->setText(QString::number(e.lista->count()));
   const int riga = RigaDaRiselezionare(nomi, nomeDaRiselezionare_);
   nomeDaRiselezionare_.clear();
@@ -857,11 +888,15 @@ void frmMain::RiempiElenco(Elenco& e, const std::vector<std::string>& nomi) {
 }
 
 void frmMain::FiltroCambiato(Elenco& e) {
+  if (&e == &mag_) elencoRinviato_ = false;
   const std::string filtro = plat::Cp1252(e.filtro->text());
   e.completa->setEnabled(!filtro.empty());
-  const auto nomi =
-      sessione_.LeggiElenco(&e == &fdd_ ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino, filtro);
-  RiempiElenco(e, nomi.value_or(std::vector<std::string>{}));
+  // The files as the folder spells them, for the preview; the list shows their names.
+  const bool dischetto = &e == &fdd_;
+  auto file = ElencoFilePannelli(
+      sessione_.CartellaElenco(dischetto ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino), filtro);
+  if (dischetto) sessione_.ElencoDischettoLetto(file.has_value());
+  RiempiElenco(e, std::move(file).value_or(std::vector<std::string>{}));
 }
 
 void frmMain::Lista_Parziale_Change() { FiltroCambiato(mag_); }
@@ -894,6 +929,7 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
 int16_t frmMain::LeggiDischetto() {
   fdd_.valoreTitolo->hide();
   fdd_.lista->clear();
+  fdd_.file.clear();  // its entries come by name: the preview finds their files
   // The list is read afresh with nothing selected: neither the count nor the preview of a
   // panel chosen before (perhaps no longer on the floppy) stays on show.
   fdd_.selezionati->setText("0");

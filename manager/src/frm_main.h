@@ -119,7 +119,7 @@ class frmMain : public QMainWindow, private Interazione {
 
   // The preview of the panel at the current entry of the archive's or the floppy's list
   // (the panel in PercorsoPannello); the built-in report prints what it loaded.
-  void CaricaAnteprima();
+  void CaricaAnteprima(const std::string& percorso);
   const manager::Anteprima* AnteprimaPannello() const { return anteprima_.get(); }
 
   // State for tests.
@@ -155,6 +155,7 @@ class frmMain : public QMainWindow, private Interazione {
     ui::CampoTesto* filtro = nullptr;
     QPushButton* completa = nullptr;
     QListWidget* lista = nullptr;
+    std::vector<std::string> file;  // the file of each entry, as its folder spells it
     QLabel* valoreTitolo = nullptr;  // the archive's name, or the floppy's PLC
     QLabel* presenti = nullptr;
     QLabel* selezionati = nullptr;
@@ -213,7 +214,8 @@ class frmMain : public QMainWindow, private Interazione {
   void ScegliArchivio(const std::string& nome);
   bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);
   void ClicElenco(const Elenco& e);
-  void RiempiElenco(Elenco& e, const std::vector<std::string>& nomi);
+  void RiempiElenco(Elenco& e, std::vector<std::string> file);
+  std::string FileAnteprima(const Elenco& e, const std::string& nome) const;
   void FiltroCambiato(Elenco& e);
   void ListaCompleta(Elenco& e);
   void NuovoPannello(bool dischetto);
@@ -231,6 +233,7 @@ class frmMain : public QMainWindow, private Interazione {
   bool formCaricato_ = false;
   bool faseLampeggio_ = false;
   std::string nomeDaRiselezionare_;
+  bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
   std::string percorsoPannello_;
   std::unique_ptr<manager::Anteprima> anteprima_;
   EsitoNome esitoNome_;

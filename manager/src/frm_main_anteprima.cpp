@@ -10,7 +10,8 @@
 
 namespace manager {
 
-void frmMain::CaricaAnteprima() {
+// `percorso`: the panel of PercorsoPannello as its folder spells it.
+void frmMain::CaricaAnteprima(const std::string& percorso) {
   if (!anteprima_) {
     anteprima_ = std::make_unique<manager::Anteprima>(model::LibreriaProgramma());
   }
@@ -27,7 +28,7 @@ void frmMain::CaricaAnteprima() {
   parametri.IngombroPettiniStandard = static_cast<int16_t>(cfg.IngombroPettini);
   parametri.SimmetriaSimulatore = static_cast<int16_t>(cfg.SimmetriaSimulatore);
   const bool valido =
-      anteprima_->Carica(percorsoPannello_, sessione_.CartellaTelaio(), parametri, &picture1_->surface());
+      anteprima_->Carica(percorso, sessione_.CartellaTelaio(), parametri, &picture1_->surface());
   sessione_.Anteprima(valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
   picture1_->update();
 }

@@ -4,6 +4,9 @@
 #include <QTimer>
 
 #include "ambiente.h"
+#include "manager/anteprima.h"
+#include "manager/archivi.h"
+#include "telaio/testing/sorgente.h"
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
@@ -422,6 +425,75 @@ TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   for (const char* b : {"Edita_Pannello", "Duplica_Pannello", "Rinomina_Pannello", "Lavora_Pannello"}) {
     EXPECT_FALSE(Pulsante(b)->isEnabled()) << b;
   }
+}
+
+// Two panels whose files differ only by case are two entries; each previews its own file,
+// the one its entry was listed from, not the first of the folder spelled alike.
+TEST_F(OrdimoArchivi, ThePreviewOpensTheFileItsEntryWasListedFrom) {
+  drive_.InstallaLibreria(TRAMEO_DLL_FILE);
+  const std::string compilato =
+      std::string(24, 'H') + "\x1A\x94\x94\x80\x01" +
+      telaio::testing::Sorgente({}, {telaio::testing::RigaDefinizione(),
+                                     telaio::testing::RigaComando("liscio", "20", "1", '.', '4')});
+  ScriviFile("TELAIO/Estate/doppio.kn3", compilato);
+  ScriviFile("TELAIO/Estate/DOPPIO.KN3", "non compilato");
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ASSERT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "beta", "DOPPIO", "doppio"}));
+  ClicVoce("Elenco_Pannelli", "doppio");
+  ASSERT_NE(W().AnteprimaPannello(), nullptr);
+  EXPECT_TRUE(W().AnteprimaPannello()->Valido());
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\doppio.KN3");
+  ClicVoce("Elenco_Pannelli", "DOPPIO");
+  EXPECT_FALSE(W().AnteprimaPannello()->Valido());
+  // Typing a filter previews the first panel that matches from its own file as well.
+  QTest::keyClicks(Trova<ui::CampoTesto>("Lista_Parziale"), "b");
+  EXPECT_EQ(Testo("Pannello"), "beta");
+  ClicVoce("Elenco_Pannelli", "beta");
+  EXPECT_EQ(Testo("Pannello"), "beta");
+}
+
+// The start does not read a big first archive before the window is on show: the archive is
+// chosen at once, its panels are listed once the window has been drawn.
+TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
+  fs::remove_all(C("TELAIO/(cestino)"));
+  for (int i = 0; i < 2000; ++i) ScriviFile("TELAIO/Autunno/P" + std::to_string(i) + ".KN3", "");
+  ASSERT_TRUE(manager::CartellaGrande("C:\\TELAIO\\Autunno"));
+  ASSERT_FALSE(manager::CartellaGrande("C:\\TELAIO\\Estate"));
+  w_ = std::make_unique<manager::frmMain>("C:\\TELAIO", "C:\\PROG");
+  ASSERT_EQ(W().Form_Load(), 0);
+  EXPECT_EQ(Testo("Pannelli_Archivio"), "Autunno");
+  EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
+  W().show();
+  auto* elenco = Trova<QListWidget>("Elenco_Pannelli");
+  QTRY_COMPARE_WITH_TIMEOUT(elenco->count(), 2000, 30000);
+  EXPECT_EQ(Testo("Pannelli_Presenti"), "2000");
+  EXPECT_TRUE(elenco->selectedItems().isEmpty());
+  EXPECT_EQ(elenco->item(0)->text(), "P0");
+  EXPECT_EQ(elenco->item(1)->text(), "P1");
+  EXPECT_EQ(elenco->item(2)->text(), "P10");
+  // Another archive chosen and back: listed at once, as any archive.
+  ClicVoce("Archivio", "Estate");
+  EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
+  ClicVoce("Archivio", "Autunno");
+  EXPECT_EQ(elenco->count(), 2000);
+}
+
+// The panels of a folder by file, as the folder spells them, and by name, in one order:
+// case-insensitive, names equal but for case by their bytes; other kinds and folders left out.
+TEST(OrdimoElencoPannelli, FilesAndNamesOfAFolder) {
+  telaio::testing::DriveTemporanei drive("ordimo-elenco");
+  for (const char* f : {"b.KN3", "A.kn3", "c.Kn3", "doppio.kn3", "DOPPIO.KN3", "x.DEL", "Bkn3", ".nascosto.KN3"}) {
+    drive.Scrivi(std::string("M/Arch/") + f, "x");
+  }
+  fs::create_directories(drive.C("M/Arch/Sotto.KN3"));
+  using V = std::vector<std::string>;
+  EXPECT_EQ(manager::ElencoFilePannelli("C:\\M\\ARCH"), (V{"A.kn3", "b.KN3", "c.Kn3", "DOPPIO.KN3", "doppio.kn3"}));
+  EXPECT_EQ(manager::ElencoPannelli("C:\\M\\ARCH"), (V{"A", "b", "c", "DOPPIO", "doppio"}));
+  EXPECT_EQ(manager::ElencoFilePannelli("C:\\M\\ARCH", "D"), (V{"DOPPIO.KN3", "doppio.kn3"}));
+  EXPECT_EQ(manager::ElencoPannelli("C:\\M\\ARCH", "b"), V{"b"});
+  EXPECT_EQ(manager::ElencoPannelli("C:\\M\\ARCH", "z"), V{});
+  EXPECT_EQ(manager::ElencoFilePannelli("C:\\M\\MANCA"), std::nullopt);
 }
 
 TEST_F(OrdimoArchivi, EditStartsTheEditorAndWaits) {

@@ -299,17 +299,20 @@ std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std
     if (!e) break;
     if (IsHidden(e->d_name)) continue;
     if (!WildcardMatch(pattern, e->d_name)) continue;
-    struct stat st;
-    if (::stat(Join(dir, e->d_name).c_str(), &st) != 0) continue;
-    if (dirs ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) out.emplace_back(e->d_name);
+    // The kind the folder entry tells; only a link (followed) or a file system that
+    // doesn't tell needs a look at the entry itself.
+    unsigned char kind = e->d_type;
+    if (kind == DT_LNK || kind == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0) continue;
+      kind = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    if (kind == (dirs ? DT_DIR : DT_REG)) out.emplace_back(e->d_name);
   }
   const bool readToTheEnd = errno == 0;
   ::closedir(d);
   if (!readToTheEnd) return std::nullopt;
-  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
-    const std::string ua = UpperCase(a), ub = UpperCase(b);
-    return ua != ub ? ua < ub : a < b;
-  });
+  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return NameBefore(a, b); });
   return out;
 }
 
@@ -582,6 +585,12 @@ bool FolderExists(std::string_view path) {
 std::optional<std::uint64_t> FileLength(std::string_view path) {
   struct stat st;
   if (!Stat(Host(path), st) || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<std::uint64_t> FolderSize(std::string_view path) {
+  struct stat st;
+  if (!Stat(Host(path), st) || !S_ISDIR(st.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(st.st_size);
 }
 

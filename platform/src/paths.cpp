@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -242,6 +244,24 @@ bool SameName(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i] && UpperChar(a[i]) != UpperChar(b[i])) return false;
   return true;
+}
+
+bool NameBefore(std::string_view a, std::string_view b) {
+  // The upper case of every byte, looked up: a sort of thousands of names compares often.
+  static const auto maiuscole = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(UpperChar(static_cast<char>(c)));
+    return t;
+  }();
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;
+    const unsigned char ua = maiuscole[static_cast<unsigned char>(a[i])];
+    const unsigned char ub = maiuscole[static_cast<unsigned char>(b[i])];
+    if (ua != ub) return ua < ub;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
 }
 
 namespace {

@@ -342,16 +342,27 @@ TEST_F(PlatFiles, FactsAndListings) {
   Put(c / "arch/.nascosto.KN3", "");
   fs::create_directories(c / "arch/sotto");
   fs::create_directories(c / "arch/Altra");
+  // Links are taken for what they name: a file, a folder; one that names nothing is neither.
+  fs::create_symlink(c / "arch/C.KN3", c / "arch/d.KN3");
+  fs::create_directory_symlink(c / "arch/Altra", c / "arch/Legata");
+  fs::create_symlink(c / "arch/manca.KN3", c / "arch/rotto.KN3");
   EXPECT_TRUE(plat::FileExists("C:\\ARCH\\B.kn3"));
   EXPECT_FALSE(plat::FileExists("C:\\arch\\manca"));
   EXPECT_FALSE(plat::FolderExists("C:\\arch\\b.KN3"));
   EXPECT_EQ(plat::FileLength("c:\\arch\\B.KN3"), 5u);
   EXPECT_EQ(plat::FileLength("c:\\arch\\sotto"), std::nullopt);
   EXPECT_EQ(plat::FileLength("c:\\arch\\manca"), std::nullopt);
+  EXPECT_EQ(plat::FolderSize("c:\\arch\\b.KN3"), std::nullopt);
+  EXPECT_EQ(plat::FolderSize("c:\\arch\\manca"), std::nullopt);
+  ASSERT_TRUE(plat::FolderSize("c:\\ARCH\\sotto").has_value());
+  // A folder of thousands of entries is larger than an empty one, whatever the file system.
+  const std::uint64_t vuota = *plat::FolderSize("c:\\ARCH\\sotto");
+  for (int i = 0; i < 3000; ++i) Put(c / ("arch/sotto/PANNELLO" + std::to_string(i) + ".KN3"), "");
+  EXPECT_GT(plat::FolderSize("c:\\arch\\SOTTO"), vuota);
   EXPECT_EQ(plat::ModificationTime("c:\\arch\\manca"), std::nullopt);
-  EXPECT_EQ(plat::ListFiles("C:\\ARCH\\", "*.KN3"), (V{"A.kn3", "b.KN3", "C.KN3"}));
-  EXPECT_EQ(plat::ListFiles("C:\\ARCH"), (V{"A.kn3", "b.KN3", "C.KN3", "x.DEL"}));
-  EXPECT_EQ(plat::ListFolders("C:\\arch"), (V{"Altra", "sotto"}));
+  EXPECT_EQ(plat::ListFiles("C:\\ARCH\\", "*.KN3"), (V{"A.kn3", "b.KN3", "C.KN3", "d.KN3"}));
+  EXPECT_EQ(plat::ListFiles("C:\\ARCH"), (V{"A.kn3", "b.KN3", "C.KN3", "d.KN3", "x.DEL"}));
+  EXPECT_EQ(plat::ListFolders("C:\\arch"), (V{"Altra", "Legata", "sotto"}));
   EXPECT_EQ(plat::ListFiles("C:\\manca"), V{});
 }
 

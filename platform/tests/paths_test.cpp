@@ -1,9 +1,12 @@
 #include "platform/paths.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "drives.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -196,6 +199,20 @@ TEST(PlatPathText, NamesAndWildcards) {
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.pattern) + " ~ " + k.name);
     EXPECT_EQ(plat::WildcardMatch(k.pattern, k.name), k.match);
+  }
+}
+
+// The listings' order compares upper cases without making them: it must agree with
+// comparing UpperCase of both, names equal but for case then by their bytes.
+TEST(PlatPathText, NameOrderIsTheUpperCaseOrder) {
+  const std::vector<std::string> nomi = {
+      "", "a", "A", "ab", "AB", "aB", "Ab", "abc", "b", "_x", "Z", "z_", "a1", "a10", "a2",
+      "\xE0" "x", "\xC0" "x", "\xC0" "X", "\xFF", "\x9F", "\x9A", "\x8A", "\xF7", "\xD7", "\xDF", "~", "[", "{"};
+  for (const std::string& a : nomi) {
+    for (const std::string& b : nomi) {
+      const std::string ua = plat::UpperCase(a), ub = plat::UpperCase(b);
+      EXPECT_EQ(plat::NameBefore(a, b), ua != ub ? ua < ub : a < b) << "'" << a << "' < '" << b << "'";
+    }
   }
 }
 

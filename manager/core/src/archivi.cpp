@@ -34,11 +34,23 @@ std::vector<std::string> ElencoArchivi(std::string_view cartellaTelaio) {
   return v;
 }
 
+std::optional<std::vector<std::string>> ElencoFilePannelli(std::string_view cartella, std::string_view filtro) {
+  return plat::TryListFiles(cartella, std::string(filtro) + "*.Kn3");
+}
+
+std::string NomePannello(std::string_view file) { return std::string(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0)); }
+
 std::optional<std::vector<std::string>> ElencoPannelli(std::string_view cartella, std::string_view filtro) {
-  auto files = plat::TryListFiles(cartella, std::string(filtro) + "*.Kn3");
+  auto files = ElencoFilePannelli(cartella, filtro);
   if (!files) return std::nullopt;
-  for (std::string& f : *files) f.resize(f.size() >= 4 ? f.size() - 4 : 0);
+  for (std::string& f : *files) f = NomePannello(f);
   return files;
+}
+
+bool CartellaGrande(std::string_view cartella) {
+  // Some hundreds of entries of short names on the usual file systems.
+  constexpr std::uint64_t kGrande = 16 * 1024;
+  return plat::FolderSize(cartella).value_or(0) > kGrande;
 }
 
 namespace {

@@ -73,6 +73,10 @@ enum class EntryKind { None, RegularFile, Other };
 EntryKind KindOfEntry(std::string_view path);
 bool FolderExists(std::string_view path);
 std::optional<std::uint64_t> FileLength(std::string_view path);
+// The size the file system gives a folder: it grows with the folder's entries (how much
+// for each depends on the file system), so it tells a folder of thousands of entries
+// from a small one without reading it.  nullopt for what is not a folder.
+std::optional<std::uint64_t> FolderSize(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
 
 // Names (as on disk) of the files / folders in a folder that match the wildcard,

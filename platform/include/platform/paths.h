@@ -41,6 +41,10 @@ std::string FolderPart(std::string_view path);                         // up to 
 
 // Case-insensitive (ASCII and Windows-1252 letters) comparison of two names.
 bool SameName(std::string_view a, std::string_view b);
+// The order of the listings: by the names' upper case (byte values), names that differ
+// only by case by their own bytes.  The same order as comparing UpperCase(a) with
+// UpperCase(b), without making either.
+bool NameBefore(std::string_view a, std::string_view b);
 
 // Wildcard match of a file name, "*" and "?", case-insensitive ("*.KN3").
 bool WildcardMatch(std::string_view pattern, std::string_view name);

@@ -23,9 +23,18 @@ bool NomeAccettabile(std::string_view nome, int lunghezzaMassima);
 // The archives of a machine folder, in case-insensitive alphabetical order, the bin first.
 std::vector<std::string> ElencoArchivi(std::string_view cartellaTelaio);
 
-// The panels of a folder whose names begin with `filtro` (any case): file names less
-// their extension, in case-insensitive order.  nullopt when the folder cannot be read.
+// The panel files of a folder (".KN3" in any case) whose names begin with `filtro` (any
+// case), named as the folder spells them, in case-insensitive order.  nullopt when the
+// folder cannot be read.
+std::optional<std::vector<std::string>> ElencoFilePannelli(std::string_view cartella, std::string_view filtro = {});
+// A panel's name: its file's name less the extension.
+std::string NomePannello(std::string_view file);
+// The same panels by name (NomePannello of each file), in the same order.
 std::optional<std::vector<std::string>> ElencoPannelli(std::string_view cartella, std::string_view filtro = {});
+
+// Whether a folder holds so many entries (some hundreds) that reading it is better left
+// until the window is on show; told by the folder's size, without reading it.
+bool CartellaGrande(std::string_view cartella);
 
 enum class EsitoArchivio {
   Fatto,

@@ -1,0 +1,333 @@
+// Big archives: listing, sorting, filtering and filling the manager's panel list for 1,000,
+// 10,000 and 30,000 panels, each against the floor measured in the same run: reading the
+// archive folder's names and sorting them case-insensitively.  Opening an archive and each
+// filter keystroke should stay within twice the floor ("x_pavimento"); the start-up of the
+// manager on a machine folder whose first archive is that big, up to its window's first
+// paint, should stay within 1.3 times that of a Qt hello-world ("x_ciao"), both measured
+// as whole processes ("elenco_ms": until the panel list is filled as well).
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frm_main.h"
+#include "manager/archivi.h"
+#include "platform/qt/dialogs.h"
+#include "platform/paths.h"
+#include "telaio/testing/drive.h"
+#include "telaio/testing/qt_app.h"
+#include "ui/avvio.h"
+#include "ui/campo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Orologio = std::chrono::steady_clock;
+
+double Secondi(Orologio::time_point da) { return std::chrono::duration<double>(Orologio::now() - da).count(); }
+
+// A panel name of the big archives: a letter, then digits and letters in either case, so
+// that neither the folder's order nor the case of the names is sorted already.
+std::string NomePannello(int i) {
+  unsigned x = static_cast<unsigned>(i) * 2654435761u + 12345u;
+  std::string n(1, static_cast<char>((x >> 7) % 26 + ((x & 1) ? 'a' : 'A')));
+  n += std::to_string(100000 + i).substr(1);
+  n += static_cast<char>((x >> 13) % 26 + ((x & 2) ? 'a' : 'A'));
+  return n;
+}
+
+const char* const kEstensioni[] = {".KN3", ".kn3", ".Kn3"};
+
+// The machine folders "C:\M<n>": settings, one archive "Pannelli" of n panels (the first
+// archive, so the start lists it) with a few files of other kinds, and a small archive
+// "Zeta".  Made once for the whole run.
+class Macchine {
+ public:
+  static Macchine& Tutte() {
+    static Macchine m;
+    return m;
+  }
+  std::string Cartella(int n) {
+    const std::string rel = "M" + std::to_string(n);
+    if (fatte_.insert(n).second) {
+      drive_.Scrivi(rel + "/Ordimo.ini",
+                    "[Parametri]\r\nFrontura=320\r\nLisciPrimaDopo=1\r\nIngombroPettini=30\r\n"
+                    "SimmetriaSimulatore=3\r\nLunghezzaNomeArchivio=10\r\nLunghezzaNomePannello=8\r\n"
+                    "[Plc]\r\nCartellaPlc=C:\\PLC\r\nTelaio1=PLC1.exe\r\nDescrizione1=Standard\r\n"
+                    "[EseguibiliEsterni]\r\nEditore=Trameo.exe\r\n");
+      drive_.Scrivi(rel + "/Ordimo.sav", "[Parametri]\r\nModalitaEsperto=1\r\nModalitaAvvio=0\r\n");
+      for (int i = 0; i < n; ++i) {
+        drive_.Scrivi(rel + "/Pannelli/" + NomePannello(i) + kEstensioni[i % 3], "pannello");
+      }
+      for (int i = 0; i < n / 100; ++i) drive_.Scrivi(rel + "/Pannelli/VECCHIO" + std::to_string(i) + ".DEL", "x");
+      fs::create_directories(drive_.C(rel + "/Pannelli/Sotto.KN3"));
+      drive_.Scrivi(rel + "/Zeta/UNO.KN3", "uno");
+    }
+    return "C:\\" + rel;
+  }
+  fs::path Host(int n) { return drive_.C("M" + std::to_string(n) + "/Pannelli"); }
+
+ private:
+  Macchine() { drive_.Scrivi("brisola/supporto/Ordimo.123", "[TEMPORIZZAZIONI]\r\nTempo_Esperto=50\r\n"); }
+  telaio::testing::DriveTemporanei drive_{"ordimo-archivi-bench"};
+  std::set<int> fatte_;
+};
+
+// The floor: every name of the folder read and sorted case-insensitively.
+std::vector<std::string> NomiOrdinati(const fs::path& cartella) {
+  std::vector<std::string> nomi;
+  DIR* d = ::opendir(cartella.c_str());
+  while (const dirent* e = d ? ::readdir(d) : nullptr) nomi.emplace_back(e->d_name);
+  if (d) ::closedir(d);
+  std::sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) { return plat::NameBefore(a, b); });
+  return nomi;
+}
+
+// The floor's time in seconds: the best of a few runs, the folder's entries already cached
+// as for the steps measured against it.
+double Pavimento(const fs::path& cartella) {
+  double migliore = 1e9;
+  for (int i = 0; i < 7; ++i) {
+    const auto t = Orologio::now();
+    benchmark::DoNotOptimize(NomiOrdinati(cartella));
+    migliore = std::min(migliore, Secondi(t));
+  }
+  return migliore;
+}
+
+void Rapporto(benchmark::State& state, double totale, double pavimento) {
+  state.counters["pavimento_ms"] = pavimento * 1e3;
+  if (state.iterations() > 0) {
+    state.counters["x_pavimento"] = totale / static_cast<double>(state.iterations()) / pavimento;
+  }
+}
+
+void BM_Pavimento(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Macchine::Tutte().Cartella(n);
+  const fs::path host = Macchine::Tutte().Host(n);
+  for (auto _ : state) benchmark::DoNotOptimize(NomiOrdinati(host));
+}
+
+// The core's listing of the panels (the ".KN3" files, any case, sorted), whole and with a
+// filter of one letter.
+void BM_ElencoPannelli(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string cartella = Macchine::Tutte().Cartella(n) + "\\Pannelli";
+  const double pavimento = Pavimento(Macchine::Tutte().Host(n));
+  double totale = 0;
+  for (auto _ : state) {
+    const auto t = Orologio::now();
+    const auto nomi = manager::ElencoPannelli(cartella, state.range(1) ? "m" : "");
+    benchmark::DoNotOptimize(nomi);
+    totale += Secondi(t);
+    if (!nomi || nomi->empty()) state.SkipWithError("no panel listed");
+  }
+  Rapporto(state, totale, pavimento);
+}
+
+// The manager's window started on the machine folder of n panels, its lists on show.
+struct Finestra {
+  plat::ScopedDialogHooks hooks{[] {
+    plat::DialogHooks h;
+    h.beep = [] {};
+    h.critico = [](const QString&, const QString& t) { fprintf(stderr, "%s\n", t.toUtf8().constData()); };
+    return h;
+  }()};
+  std::unique_ptr<manager::frmMain> w;
+  QListWidget* archivi = nullptr;
+  QListWidget* pannelli = nullptr;
+  ui::CampoTesto* filtro = nullptr;
+  int n;
+
+  explicit Finestra(int n) : n(n) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testqt::App();
+    w = std::make_unique<manager::frmMain>(Macchine::Tutte().Cartella(n), "C:\\PROG");
+    if (w->Form_Load() != 0) return;
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) return;
+    archivi = w->findChild<QListWidget*>("Archivio");
+    pannelli = w->findChild<QListWidget*>("Elenco_Pannelli");
+    filtro = w->findChild<ui::CampoTesto*>("Lista_Parziale");
+    if (!QTest::qWaitFor([this] { return pannelli->count() == this->n; }, 60000)) pannelli = nullptr;
+  }
+  ~Finestra() {
+    if (w) w->hide();
+  }
+  bool Pronta() const { return pannelli && pannelli->count() == n && archivi->count() == 2; }
+  // Whatever the step left for later (the list's layout) done, and the list painted.
+  void Mostra() {
+    QCoreApplication::processEvents();
+    pannelli->viewport()->repaint();
+  }
+  void Archivio(int riga) {
+    archivi->setCurrentRow(riga);
+    w->Archivio_Click();
+    Mostra();
+  }
+  void Tasto(Qt::Key k) {
+    QTest::keyClick(filtro, k);
+    Mostra();
+  }
+};
+
+// Choosing the big archive in the archive list (coming from the small one).
+void BM_ApriArchivio(benchmark::State& state) {
+  Finestra f(static_cast<int>(state.range(0)));
+  if (!f.Pronta()) {
+    state.SkipWithError("the window did not list the archive");
+    return;
+  }
+  const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
+  double totale = 0;
+  for (auto _ : state) {
+    f.Archivio(1);
+    const auto t = Orologio::now();
+    f.Archivio(0);
+    const double s = Secondi(t);
+    state.SetIterationTime(s);
+    totale += s;
+  }
+  if (f.pannelli->count() != f.n) state.SkipWithError("the archive was not listed whole");
+  Rapporto(state, totale, pavimento);
+}
+
+// One keystroke in the filter box, in three kinds: a letter (the list narrows to the names
+// that begin with it, the first chosen and previewed), Backspace that empties the box
+// (every panel, none chosen) and Esc (every panel, the first chosen and previewed).
+void BM_TastoFiltro(benchmark::State& state) {
+  Finestra f(static_cast<int>(state.range(0)));
+  if (!f.Pronta()) {
+    state.SkipWithError("the window did not list the archive");
+    return;
+  }
+  const int tipo = static_cast<int>(state.range(1));
+  const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
+  double totale = 0;
+  for (auto _ : state) {
+    if (tipo != 0) f.Tasto(Qt::Key_M);
+    const auto t = Orologio::now();
+    f.Tasto(tipo == 0 ? Qt::Key_M : tipo == 1 ? Qt::Key_Backspace : Qt::Key_Escape);
+    const double s = Secondi(t);
+    state.SetIterationTime(s);
+    totale += s;
+    if (tipo == 0) f.Tasto(Qt::Key_Backspace);
+  }
+  if (!f.filtro->text().isEmpty() || f.pannelli->count() != f.n) {
+    state.SkipWithError("the filter did not refill the list");
+  }
+  Rapporto(state, totale, pavimento);
+}
+
+// Start-up, as a whole process: this program started again to run one of the starts below
+// (named by TELAIO_AVVIO) and timed from its start to its end, which comes as soon as its
+// window has been painted ("ordimo", "ciao") or, "elenco", once the manager's panel list
+// holds the archive's panels.
+double Processo(const char* avvio, const std::string& cartella) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("TELAIO_AVVIO", avvio);
+  env.insert("TELAIO_AVVIO_CARTELLA", QString::fromStdString(cartella));
+  p.setProcessEnvironment(env);
+  const auto t = Orologio::now();
+  p.start(QCoreApplication::applicationFilePath(), {"--benchmark_filter=^BM_AvvioFiglio/"});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+  return Secondi(t);
+}
+
+void BM_Avvio(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  testqt::App();
+  const std::string cartella = Macchine::Tutte().Cartella(n);
+  double totale = 0, ciao = 0, elenco = 0;
+  for (auto _ : state) {
+    const double s = Processo("ordimo", cartella);
+    const double c = Processo("ciao", cartella);
+    const double e = Processo("elenco", cartella);
+    if (s < 0 || c < 0 || e < 0) {
+      state.SkipWithError("a start failed");
+      return;
+    }
+    state.SetIterationTime(s);
+    totale += s;
+    ciao += c;
+    elenco += e;
+  }
+  const auto volte = static_cast<double>(state.iterations());
+  state.counters["ciao_ms"] = ciao / volte * 1e3;
+  state.counters["x_ciao"] = totale / ciao;
+  state.counters["elenco_ms"] = elenco / volte * 1e3;
+}
+
+// Ends the process once its window has been painted.
+class FineAllaPittura : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+      QTimer::singleShot(0, [] { std::_Exit(0); });
+    }
+    return false;
+  }
+};
+
+// The started program's part: the manager's start as its main does, or a hello-world.
+void BM_AvvioFiglio(benchmark::State& state) {
+  const char* avvio = std::getenv("TELAIO_AVVIO");
+  for (auto _ : state) {
+  }
+  if (!avvio) return;  // run by hand: nothing to start
+  static int argc = 1;
+  static char nome[] = "ordimo";
+  static char* argv[] = {nome, nullptr};
+  QApplication app(argc, argv);
+  std::unique_ptr<QWidget> w;
+  const bool elenco = std::string(avvio) == "elenco";
+  if (std::string(avvio) == "ciao") {
+    w = std::make_unique<QLabel>("Ciao, mondo");
+  } else {
+    ui::PreparaProgramma(app);
+    auto m = std::make_unique<manager::frmMain>(std::getenv("TELAIO_AVVIO_CARTELLA"), "C:\\PROG");
+    if (m->Form_Load() != 0) std::_Exit(2);
+    w = std::move(m);
+  }
+  FineAllaPittura fine;
+  if (!elenco) w->installEventFilter(&fine);
+  w->show();
+  if (elenco) {
+    auto* lista = w->findChild<QListWidget*>("Elenco_Pannelli");
+    std::_Exit(QTest::qWaitFor([lista] { return lista->count() > 0; }, 60000) ? 0 : 4);
+  }
+  QTest::qWait(60000);
+  std::_Exit(3);
+}
+
+BENCHMARK(BM_Pavimento)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElencoPannelli)
+    ->ArgsProduct({{1000, 10000, 30000}, {0, 1}})
+    ->ArgNames({"pannelli", "filtro"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApriArchivio)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TastoFiltro)
+    ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2}})
+    ->ArgNames({"pannelli", "tasto"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Avvio)->Arg(1000)->Arg(30000)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvvioFiglio)->Iterations(1);
+
+}  // namespace
