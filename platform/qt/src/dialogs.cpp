@@ -105,7 +105,7 @@ QString NomeFilePdf(const QString& titolo) {
   }
   // A name that starts with a dot would be a hidden file, and ".." no file at all.
   while (name.startsWith(QChar('.')) || name.startsWith(QChar(' '))) name.remove(0, 1);
-  if (name.size() > kMaxNomePdf) name.truncate(kMaxNomePdf);
+  if (name.size() > kMaxNomePdf) name.truncate(name[kMaxNomePdf].isLowSurrogate() ? kMaxNomePdf - 1 : kMaxNomePdf);
   if (name.isEmpty()) name = QStringLiteral("stampa");
   return name + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
 }

@@ -331,6 +331,7 @@ TEST(Printer, APdfIsNamedAfterWhatItHoldsAndStaysInItsFolder) {
       {".nascosto", "nascosto"},
       {QString::fromUtf8("Densità è"), QString::fromUtf8("Densità è")},
       {QString(300, 'x'), QString(100, 'x')},
+      {QString(99, 'x') + QString::fromUtf8("\U0001F9F6"), QString(99, 'x')},  // never half a character
   };
   const QRegularExpression data("^ \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf$");
   for (const auto& c : casi) {
