@@ -86,7 +86,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   Colora(label2_, kSfondoEtichetta, true);
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
-  ui::Posiziona(label1_, 3960, 3480, 7095, 495);
+  // Three lines high: a path of the host's folders breaks onto the lines below.
+  ui::Posiziona(label1_, 3960, 3480, 7095, 735);
   label1_->setFont(Carattere(9.75, true));
   Colora(label1_, kSfondoEtichetta, true);
   command9_ = new QPushButton(QStringLiteral("Stampa  I/O mappa"), this);
@@ -113,7 +114,7 @@ bool Form1::Form_Load(const std::string& lineaComando) {
   }
   EvidenziaScheda(dati_.UltimaScheda);
   DisegnaScheda(0);
-  label1_->setText(plat::QTesto(boardmap::TestoPercorso(dati_)));
+  plat::TestoInEtichetta(label1_, plat::QTesto(boardmap::TestoPercorso(dati_)));
   label2_->setText(plat::QTesto(boardmap::TestoVersione(dati_)));
   label3_->setText(QStringLiteral("Scheda 0"));
   if (!dati_.FuoriCampo.empty()) Errore(boardmap::MessaggioFuoriCampo(dati_.FuoriCampo));
@@ -143,8 +144,9 @@ void Form1::Label4_Click(int indice) {
 }
 
 void Form1::Command9_Click() {
+  // The PDF is named after the control program that the map shows.
   plat::OpzioniStampante opzioni;
-  opzioni.titolo = QStringLiteral("Mappa IO");
+  opzioni.titolo = plat::NomeDocumento(dati_.PercorsoAsm);
   const auto scelta = plat::DialogoStampante(opzioni, this);
   if (!scelta) return;  // cancelled: nothing printed, nothing said
   const int schede = dati_.UltimaScheda + 1;
@@ -162,11 +164,8 @@ void Form1::Command9_Click() {
     stampante.PrintSurface(foglio, 0, 0, foglio.WidthPx() / plat::kPixelsPerMm,
                            foglio.HeightPx() / plat::kPixelsPerMm);
   }
-  if (!stampante.EndDoc() || stampante.Failed()) {
-    const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
-    plat::MessaggioCritico(this, plat::QTesto(kTitoloProgramma),
-                           QStringLiteral("Errore di stampa: la mappa non \u00E8 stata stampata (%1).").arg(dove));
-  }
+  plat::FineStampa(stampante, this, plat::QTesto(kTitoloProgramma),
+                   QStringLiteral("Errore di stampa: la mappa non \u00E8 stata stampata"));
 }
 
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {

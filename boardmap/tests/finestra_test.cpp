@@ -1,9 +1,16 @@
 // The window of mappa driven as its user drives it: each board chosen by its label, the
-// start-up faults, the printed map of 1, 2, 6 and 8 boards read back from the PDF, printer
+// start-up faults, a host path shown whole, the printed map of 1, 2, 6 and 8 boards read
+// back from the PDF, the PDF named after its control program and its path told, printer
 // cancel and failure, a map the disk could not hold, and the program started by
 // run-and-wait as the manager starts it.
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +23,7 @@
 #include "form1.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
+#include "platform/qt/testo.h"
 #include "platform/qt/window.h"
 #include "platform/text.h"
 #include "telaio/testing/drive.h"
@@ -34,12 +42,14 @@ class Finestra : public ::testing::Test {
   Finestra()
       : hooks_(plat::DialogHooks{
             .critico = [this](const QString& t, const QString& m) { messaggi_.push_back({t, m}); },
-            .informazione = {}, .messaggio = {}, .domanda = {}, .beep = {}, .colore = {},
-            .stampante = [this](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+            .informazione = [this](const QString& t, const QString& m) { informazioni_.push_back({t, m}); },
+            .messaggio = {}, .domanda = {}, .beep = {}, .colore = {},
+            .stampante = [this](const plat::OpzioniStampante& o) -> std::optional<plat::SceltaStampante> {
               ++dialoghi_;
               if (annulla_) return std::nullopt;
               plat::SceltaStampante s;
-              s.filePdf = pdf_;
+              s.filePdf = pdf_;  // empty: the file the printer names after the title
+              titoli_.push_back(o.titolo);
               return s;
             }}) {}
 
@@ -60,7 +70,8 @@ class Finestra : public ::testing::Test {
 
   testqt::TempDrives drive_;
   plat::ScopedDialogHooks hooks_;
-  std::vector<Messaggio> messaggi_;
+  std::vector<Messaggio> messaggi_, informazioni_;
+  std::vector<QString> titoli_;  // offered to the printer dialog
   int dialoghi_ = 0;
   bool annulla_ = false;
   QString pdf_ = drive_.Path("mappa.pdf");
@@ -167,9 +178,15 @@ TEST_F(Finestra, PrintedMapHoldsEveryBoard) {
     Form1 w;
     ASSERT_TRUE(w.Form_Load(Metti(c.fixture, c.fixture)));
     messaggi_.clear();
+    informazioni_.clear();
     QTest::mouseClick(w.findChild<QPushButton*>("Command9"), Qt::LeftButton);
     EXPECT_TRUE(messaggi_.empty()) << c.fixture;
     ASSERT_TRUE(QFile::exists(pdf_)) << c.fixture;
+    EXPECT_EQ(titoli_.back(), QString(c.fixture).section('.', 0, 0)) << "the PDF is named after the program";
+    // The user is told where the map went.
+    ASSERT_EQ(informazioni_.size(), 1u) << c.fixture;
+    EXPECT_EQ(informazioni_[0].titolo, "mappa");
+    EXPECT_TRUE(informazioni_[0].testo.endsWith("\n" + pdf_)) << informazioni_[0].testo.toStdString();
     const QString info = Poppler("pdfinfo", {pdf_});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pagine)))) << info.toStdString();
     EXPECT_TRUE(info.contains(c.carta)) << c.fixture << info.toStdString();
@@ -210,6 +227,58 @@ TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
   EXPECT_EQ(messaggi_[0].titolo, "mappa");
   EXPECT_TRUE(messaggi_[0].testo.startsWith(QString::fromUtf8("Errore di stampa: la mappa non è stata stampata")))
       << messaggi_[0].testo.toStdString();
+  EXPECT_TRUE(informazioni_.empty());
+}
+
+// Printed through the printer dialog onto a PDF: the file is named after the control
+// program that the map shows and the date, and the user is told its whole path.
+TEST_F(Finestra, TheMapIsNamedAfterItsControlProgramAndItsPathIsTold) {
+  const QString cartella = drive_.Path("stampe");
+  setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "PLC12.ASM")));
+  plat::Hooks().stampante = {};  // the real dialog
+  QString offerto;
+  QTimer::singleShot(0, [&offerto] {
+    auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogo, nullptr);
+    offerto = dialogo->findChild<QLabel*>("FilePdf")->text();
+    dialogo->grab().save(Artefatto("mappa_dialogo_stampa.png"));
+    dialogo->accept();
+  });
+  w.Command9_Click();
+  unsetenv("TELAIO_PDF_DIR");
+  const QStringList files = QDir(cartella).entryList(QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_TRUE(QRegularExpression("^PLC12 \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf$").match(files[0]).hasMatch())
+      << files[0].toStdString();
+  const QString percorso = QDir(cartella).absoluteFilePath(files[0]);
+  EXPECT_EQ(offerto, percorso);
+  EXPECT_TRUE(messaggi_.empty());
+  ASSERT_EQ(informazioni_.size(), 1u);
+  EXPECT_EQ(informazioni_[0].titolo, "mappa");
+  EXPECT_EQ(informazioni_[0].testo, QString::fromUtf8("La stampa è stata salvata nel file PDF:\n") + percorso);
+  for (const QString& vecchio : QDir(Artefatto("")).entryList({"PLC12 *.pdf"})) QFile::remove(Artefatto(vecchio));
+  QFile::copy(percorso, Artefatto(files[0]));
+}
+
+// A source in an ordinary folder of the host, given as a host path: the path and the
+// file's size and date show whole in Label1, every line within its width.
+TEST_F(Finestra, Label1ShowsAHostPathWhole) {
+  const std::string file = drive_.Path("home/tecnico/telaio/macchine/ABC/plc/PROG12.ASM").toStdString();
+  telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(file));
+  w.show();
+  auto* label1 = w.findChild<QLabel*>("Label1");
+  const QString testo = plat::QTesto(boardmap::TestoPercorso(w.Dati()));
+  EXPECT_TRUE(testo.contains("\\home\\tecnico\\telaio\\macchine\\ABC\\plc\\PROG12.ASM Dim. ")) << testo.toStdString();
+  EXPECT_GT(QFontMetrics(label1->font()).horizontalAdvance(testo), label1->width()) << "a path longer than one line";
+  EXPECT_TRUE(plat::MostraIntero(label1, testo)) << label1->text().toStdString();
+  EXPECT_TRUE(label1->toolTip().isEmpty());
+  // The other labels are not covered by it.
+  EXPECT_FALSE(label1->geometry().intersects(w.findChild<QLabel*>("Label2")->geometry()));
+  EXPECT_TRUE(w.grab().save(Artefatto("mappa_percorso_host.png")));
 }
 
 // A map that the disk could not hold whole (cut short as a full disk cuts it) is shown
@@ -227,6 +296,7 @@ TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
   EXPECT_EQ(messaggi_[0].titolo, "mappa");
   EXPECT_EQ(messaggi_[0].testo,
             QString::fromUtf8("Errore di stampa: la mappa non è stata stampata (%1).").arg(pdf_));
+  EXPECT_TRUE(informazioni_.empty());
 }
 
 // The program itself, started as the manager's double click starts it: run-and-wait with

@@ -19,29 +19,33 @@ std::function<bool(const plat::CommandLine&)>& Form1::Visore() {
 Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle("Installatore per ORDIMO  -  telaio  -  vers.1.4");
-  setFixedSize(ui::Px(8175), ui::Px(1875));
+  // The status lines hold a path of the host's folders: the first one has three lines, the
+  // second two, and below them the folder that drive C: is; the buttons come under those.
+  setFixedSize(ui::Px(8175), ui::Px(2655));
 
   label1_ = new QLabel(this);
   label1_->setObjectName("Label1");
-  ui::Posiziona(label1_, 360, 120, 7575, 375);
+  ui::Posiziona(label1_, 360, 120, 7575, 735);
   label2_ = new QLabel(this);
   label2_->setObjectName("Label2");
-  label2_->setWordWrap(true);
-  label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ui::Posiziona(label2_, 360, 480, 7575, 495);
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ui::Posiziona(label2_, 360, 855, 7575, 495);
+  label3_ = new QLabel(this);
+  label3_->setObjectName("Label3");
+  ui::Posiziona(label3_, 360, 1350, 7575, 495);
+  for (QLabel* l : {label1_, label2_, label3_}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plat::TestoInEtichetta(label3_, plat::QTesto(installer::TestoUnitaC()));
   command1_ = new QPushButton("Avvia installazione", this);
   command1_->setObjectName("Command1");
-  ui::Posiziona(command1_, 120, 1200, 3615, 615);
+  ui::Posiziona(command1_, 120, 1920, 3615, 615);
   command2_ = new QPushButton("Uscita", this);
   command2_->setObjectName("Command2");
-  ui::Posiziona(command2_, 3960, 1200, 3975, 615);
+  ui::Posiziona(command2_, 3960, 1920, 3975, 615);
   connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
 
   installer::Interazione interazione;
-  interazione.label1 = [this](const std::string& t) { label1_->setText(plat::QTesto(t)); };
-  interazione.label2 = [this](const std::string& t) { label2_->setText(plat::QTesto(t)); };
+  interazione.label1 = [this](const std::string& t) { plat::TestoInEtichetta(label1_, plat::QTesto(t)); };
+  interazione.label2 = [this](const std::string& t) { plat::TestoInEtichetta(label2_, plat::QTesto(t)); };
   interazione.domanda = [this](const installer::Avviso& a) {
     const plat::Icona icona =
         a.icona == installer::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;

@@ -1,5 +1,6 @@
 #pragma once
-// The installer's window `Form1`: two status lines, "Avvia installazione" and "Uscita".
+// The installer's window `Form1`: two status lines, the host folder that drive C: is,
+// "Avvia installazione" and "Uscita".
 // The installation itself is installer::Installatore; the window shows its texts and
 // asks its questions.
 #include <QWidget>
@@ -38,6 +39,7 @@ class Form1 : public QWidget {
   std::unique_ptr<installer::Installatore> installatore_;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;
 };

@@ -1,5 +1,7 @@
 // The window driven as its user drives it: the run, the status lines, the questions, the
-// log shown as the program ends, and the window after the refusal to update.
+// log shown as the program ends, the window after the refusal to update, and host paths and
+// the folder of drive C: shown whole.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "pacchetto.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/testo.h"
 #include "telaio/testing/qt_app.h"
 
 namespace installazionetest {
@@ -27,6 +30,7 @@ class Finestra : public ::testing::Test, public Ambiente {
       if (w_) {
         const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         w_->grab().save(testqt::ArtifactsDir() + "/installazione_" + test + "_" + QString::number(domande_.size()) + ".png");
+        if (allaDomanda_) allaDomanda_();
       }
       return risposta_;
     };
@@ -50,6 +54,7 @@ class Finestra : public ::testing::Test, public Ambiente {
     return t;
   }
 
+  std::function<void()> allaDomanda_;  // what the test looks at while a question is asked
   plat::Risposta risposta_ = plat::Risposta::No;
   QStringList domande_, messaggi_;
   std::vector<plat::CommandLine> visore_;
@@ -58,11 +63,11 @@ class Finestra : public ::testing::Test, public Ambiente {
 };
 
 TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
-  EXPECT_EQ(w_->size(), QSize(545, 125));
+  EXPECT_EQ(w_->size(), QSize(545, 177));
   QPushButton* avvia = Trova<QPushButton>("Command1");
   QPushButton* uscita = Trova<QPushButton>("Command2");
   EXPECT_EQ(avvia->text(), "Avvia installazione");
-  EXPECT_EQ(avvia->geometry(), QRect(8, 80, 241, 41));
+  EXPECT_EQ(avvia->geometry(), QRect(8, 128, 241, 41));
   EXPECT_EQ(uscita->text(), "Uscita");
   EXPECT_TRUE(w_->windowTitle().startsWith("Installatore per ORDIMO"));
   EXPECT_TRUE(w_->windowTitle().endsWith("vers.1.4"));
@@ -108,6 +113,47 @@ TEST_F(Finestra, InstallazioneNonCompleta) {
   w_->grab().save(testqt::ArtifactsDir() + "/installazione_non_completa.png");
   w_->close();
   EXPECT_EQ(visore_.size(), 1u);  // the log was written: it is shown
+}
+
+// Installed from an ordinary folder of the host: the lines of the file being compared show
+// whole while the question is asked, each line within its label's width, and the window
+// says which host folder drive C: is, from the start to the end of the run.
+TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
+  const fs::path cartella = Drive().Radice() / "home/tecnico/telaio/macchine/ABC/installazione";
+  fs::create_directories(cartella);
+  fs::copy(Pacchetto(), cartella, fs::copy_options::recursive);
+  ImpostaDataFile(cartella / "msmask32.ocx", 2025, 3, 4);
+  telaio::testing::ScriviFile(Sistema("msmask32.ocx"), "sistema");
+  ImpostaDataFile(Sistema("msmask32.ocx"), 2020, 5, 6);
+  const std::string origine = plat::ToVirtual(cartella);
+  w_ = std::make_unique<Form1>(origine, installer::Adesso{2026, 12, 16, 15, 26, 49});
+  w_->show();
+
+  QLabel* label3 = Trova<QLabel>("Label3");
+  const QString unita = QString::fromUtf8("Unità C: = ") + QString::fromStdString(Drive().C().string());
+  EXPECT_TRUE(plat::MostraIntero(label3, unita)) << label3->text().toStdString();
+  const QString daCopiare = QString::fromStdString("File da copiare = " + origine + "\\msmask32.ocx  Data = 04/03/2025 10.00.00");
+  const QString esistente = "File esistente  = c:\\windows\\system32\\msmask32.ocx  Data =  06/05/2020 10.00.00";
+  int viste = 0;
+  allaDomanda_ = [&] {
+    ++viste;
+    QLabel* label1 = Trova<QLabel>("Label1");
+    EXPECT_GT(QFontMetrics(label1->font()).horizontalAdvance(daCopiare), label1->width()) << "longer than one line";
+    EXPECT_TRUE(plat::MostraIntero(label1, daCopiare)) << label1->text().toStdString();
+    EXPECT_TRUE(plat::MostraIntero(Trova<QLabel>("Label2"), esistente)) << Trova<QLabel>("Label2")->text().toStdString();
+    w_->grab().save(testqt::ArtifactsDir() + "/installazione_percorsi_host.png");
+  };
+  risposta_ = plat::Risposta::Si;
+  QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(viste, 1);
+  EXPECT_EQ(Trova<QLabel>("Label1")->text(), " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_TRUE(plat::MostraIntero(label3, unita));
+  // The labels stand one under the other, above the buttons.
+  const QRect pulsanti = Trova<QPushButton>("Command1")->geometry();
+  EXPECT_LE(Trova<QLabel>("Label1")->geometry().bottom(), Trova<QLabel>("Label2")->geometry().top());
+  EXPECT_LE(Trova<QLabel>("Label2")->geometry().bottom(), label3->geometry().top());
+  EXPECT_LE(label3->geometry().bottom(), pulsanti.top());
+  w_->grab().save(testqt::ArtifactsDir() + "/installazione_unita_c.png");
 }
 
 // Where no viewer can be started, closing says where the log lies.

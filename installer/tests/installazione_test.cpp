@@ -90,6 +90,7 @@ TEST_F(Installazione, NuovaSuDriveVuoto) {
   const std::string data = "04/03/2025 10.00.00";
   const std::string atteso =
       Voci({{0, std::string("Nuova installazione  ") + kLog},
+            {0, "Unit\xE0 C: = " + Drive().C().string()},
             {1, "Copia della cartella " + o + "\\brisola   in c:\\"},
             {2, "Controllo se  sono presenti i file di sistema necessari."},
             {2, "il file di destinazione \xE8 assente"},

@@ -36,8 +36,6 @@ class FoglioStampante final : public manager::Foglio {
   plat::Printer& p_;
 };
 
-const QString kTitoloReport = QStringLiteral("Riepilogo pannello");
-
 }  // namespace
 
 EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& anteprima,
@@ -54,8 +52,9 @@ EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& an
   dati.Data = manager::DataEstesa();
   dati.Produttore = plat::Cp1252(ui::TestoInformazioni(programma).split(QStringLiteral("\r\n")).value(1));
 
+  // The PDF is named after the panel.
   plat::OpzioniStampante opzioni;
-  opzioni.titolo = kTitoloReport;
+  opzioni.titolo = plat::QTesto(nomePannello);
   const auto scelta = plat::DialogoStampante(opzioni, genitore);
   if (!scelta) return EsitoStampa::Annullato;
 
@@ -63,11 +62,10 @@ EsitoStampa StampaReportPannello(QWidget* genitore, const manager::Anteprima& an
   stampante.SetCopies(scelta->copie);
   FoglioStampante foglio(stampante);
   const bool composto = manager::ComponiReport(foglio, anteprima, dati);
-  if (!composto || !stampante.EndDoc() || stampante.Failed()) {
-    const QString dove = stampante.OutputFile().isEmpty() ? scelta->stampante : stampante.OutputFile();
-    plat::MessaggioCritico(genitore, programma,
-                           QStringLiteral("Errore di stampa: il riepilogo del pannello %1 non \u00E8 stato stampato (%2).")
-                               .arg(plat::QTesto(nomePannello), dove));
+  if (!plat::FineStampa(stampante, genitore, programma,
+                        QStringLiteral("Errore di stampa: il riepilogo del pannello %1 non \u00E8 stato stampato")
+                            .arg(plat::QTesto(nomePannello)),
+                        composto)) {
     return EsitoStampa::Errore;
   }
   return EsitoStampa::Stampato;

@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ambiente.h"
 #include "manager/anteprima.h"
+#include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
 #include "platform/text.h"
@@ -189,7 +191,9 @@ TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {
 TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   const QString pdf = testqt::ArtifactsDir() + "/ordimo_report_DAV48.pdf";
   QFile::remove(pdf);
-  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) {
+  QString titolo;
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante& o) {
+    titolo = o.titolo;
     plat::SceltaStampante s;
     s.filePdf = pdf;
     return std::optional<plat::SceltaStampante>(s);
@@ -197,9 +201,13 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   ClicVoce("Elenco_Pannelli", "DAV48");
+  messaggi_.clear();
   ASSERT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "DAV48"),
             manager::EsitoStampa::Stampato);
   EXPECT_TRUE(critici_.empty());
+  // Named after the panel, and the user is told where the PDF went.
+  EXPECT_EQ(titolo, "DAV48");
+  EXPECT_EQ(messaggi_, std::vector<std::string>{"La stampa \u00E8 stata salvata nel file PDF:\n" + pdf.toStdString()});
   const QString testo = Strumento("pdftotext", {"-layout", pdf, "-"});
   for (const char* atteso :
        {"Dati riepilogativi del pannello:", "DAV48", "DATI INIZIALI", "Tipo:", "MAGLI", "Densit\u00E0:",
@@ -210,6 +218,33 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   }
   EXPECT_FALSE(testo.contains("Trameo - "));
   Strumento("pdftoppm", {"-png", "-r", "60", pdf, testqt::ArtifactsDir() + "/ordimo_report_DAV48"});
+
+  // Printed to a PDF that the dialog names: the panel's name, then the date and time, in
+  // the PDF folder; the message gives that whole path.
+  QTemporaryDir stampe;
+  setenv("TELAIO_PDF_DIR", stampe.path().toLocal8Bit().constData(), 1);
+  plat::Hooks().stampante = [](const plat::OpzioniStampante&) {
+    return std::optional<plat::SceltaStampante>(plat::SceltaStampante{});
+  };
+  messaggi_.clear();
+  ASSERT_EQ(manager::StampaReportPannello(&W(), *W().AnteprimaPannello(), "DAV48"),
+            manager::EsitoStampa::Stampato);
+  unsetenv("TELAIO_PDF_DIR");
+  const QStringList nomi = QDir(stampe.path()).entryList(QDir::Files);
+  ASSERT_EQ(nomi.size(), 1);
+  EXPECT_TRUE(QRegularExpression("^DAV48 \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf$").match(nomi[0]).hasMatch())
+      << nomi[0].toStdString();
+  const QString chiamato = QDir(stampe.path()).absoluteFilePath(nomi[0]);
+  EXPECT_EQ(messaggi_, std::vector<std::string>{"La stampa \u00E8 stata salvata nel file PDF:\n" + chiamato.toStdString()});
+  for (const QString& vecchio : QDir(testqt::ArtifactsDir()).entryList({"DAV48 *.pdf"})) {
+    QFile::remove(testqt::ArtifactsDir() + "/" + vecchio);
+  }
+  QFile::copy(chiamato, testqt::ArtifactsDir() + "/" + nomi[0]);
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) {
+    plat::SceltaStampante s;
+    s.filePdf = pdf;
+    return std::optional<plat::SceltaStampante>(s);
+  };
 
   // A listing longer than a page: page 1 closes with the "Trameo" footer, the last page
   // with the "Ordimo" one and its number.

@@ -459,8 +459,9 @@ void Form4::Command7_Click() {
   command_[6]->hide();
   command_[7]->hide();
   repaint();
+  // The PDF is named after the panel simulated.
   plat::OpzioniStampante opzioni;
-  opzioni.titolo = QStringLiteral("Simulatore");
+  opzioni.titolo = plat::NomeDocumento(percorso_);
   if (const std::optional<plat::SceltaStampante> scelta = plat::DialogoStampante(opzioni, this))
     Stampa(*scelta, opzioni.titolo);
   // Printed or cancelled, the window goes back to its normal layout.
@@ -478,10 +479,7 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   simulator::ComponiStampa(pagina, picture1_->surface(), percorso_, pannello_.data,
                            simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_),
                            imp_);
-  if (!p.EndDoc() || p.Failed()) {
-    const QString dove = p.OutputFile().isEmpty() ? scelta.stampante : p.OutputFile();
-    plat::MessaggioCritico(this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato (%1).").arg(dove));
-  }
+  plat::FineStampa(p, this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato"));
 }
 
 void Form4::showEvent(QShowEvent* e) {

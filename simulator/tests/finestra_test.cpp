@@ -847,7 +847,11 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   const QString pdf = a.d.Path("stampa.pdf");
   int dialoghi = 0;
   bool annulla = false;
-  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+  QString titolo;
+  std::vector<QString> informazioni;
+  plat::Hooks().informazione = [&](const QString&, const QString& t) { informazioni.push_back(t); };
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante& o) -> std::optional<plat::SceltaStampante> {
+    titolo = o.titolo;
     ++dialoghi;
     if (annulla) return std::nullopt;
     plat::SceltaStampante s;
@@ -893,7 +897,9 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   annulla = true;
   c7->click();
   EXPECT_EQ(dialoghi, 1);
+  EXPECT_EQ(titolo, "P") << "the PDF is named after the panel simulated";
   EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(informazioni.empty());
   EXPECT_FALSE(w->Anteprima());
   EXPECT_TRUE(c6->isVisible());
   EXPECT_FALSE(c7->isVisible());
@@ -905,6 +911,9 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   EXPECT_EQ(dialoghi, 2);
   ASSERT_TRUE(QFileInfo::exists(pdf));
   EXPECT_TRUE(a.critici.empty());
+  // The user is told where the page went.
+  ASSERT_EQ(informazioni.size(), 1u);
+  EXPECT_EQ(informazioni[0], QString::fromUtf8("La stampa è stata salvata nel file PDF:\n") + pdf);
   EXPECT_FALSE(w->Anteprima());
   EXPECT_EQ(w->height(), 10700 / 15);
   const QString testo = Poppler("pdftotext", {"-layout", pdf, "-"});
@@ -925,6 +934,7 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   c7->click();
   ASSERT_EQ(a.critici.size(), 1u);
   EXPECT_TRUE(a.critici[0].contains("Errore di stampa")) << a.critici[0].toStdString();
+  EXPECT_EQ(informazioni.size(), 1u) << "a failed print is not told as saved";
   EXPECT_FALSE(QFileInfo::exists(manca));
   EXPECT_FALSE(w->Anteprima());
   EXPECT_TRUE(c6->isVisible());

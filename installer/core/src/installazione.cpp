@@ -139,6 +139,11 @@ std::string PercorsoLogPer(const Adesso& t) {
   return "c:\\brisola\\INST" + momento + ".txt";
 }
 
+std::string TestoUnitaC() {
+  const auto radice = plat::DriveRoot('C');
+  return "Unit\xE0 C: = " + (radice ? plat::Utf8ToCp1252(radice->string()) : std::string());
+}
+
 int ConfrontaDate(const std::optional<plat::FileTime>& origine,
                   const std::optional<plat::FileTime>& destinazione) {
   if (!origine) return 40;
@@ -219,6 +224,7 @@ void Installatore::Avvia() {
   avviata_ = true;
   passo_ = 0;
   AggiungiLog("Nuova installazione  " + percorsoLog_);
+  AggiungiLog(TestoUnitaC());
   passo_ = 1;
   AggiungiLog("Copia della cartella " + cartellaOrigine_ + "\\brisola   in " + std::string(kDestinazione));
   CopiaCartella();

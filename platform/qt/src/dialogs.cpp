@@ -16,9 +16,16 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/paths.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/testo.h"
 
 namespace plat {
+
+namespace {
+// The longest name a PDF takes from its title, well inside a file name's 255 bytes.
+constexpr qsizetype kMaxNomePdf = 100;
+}  // namespace
 
 DialogHooks& Hooks() {
   static DialogHooks hooks;
@@ -90,17 +97,24 @@ std::optional<SceltaStampante> DialogoStampante(const OpzioniStampante& opzioni,
   return dialog.Scelta();
 }
 
-QString PercorsoPdf(const QString& titolo) {
-  QString folder = qEnvironmentVariable("TELAIO_PDF_DIR");
-  if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
+QString NomeFilePdf(const QString& titolo) {
   QString name;
   for (QChar ch : titolo.trimmed()) {
     const bool bad = ch.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(ch);
     name += bad ? QChar('_') : ch;
   }
+  // A name that starts with a dot would be a hidden file, and ".." no file at all.
+  while (name.startsWith(QChar('.')) || name.startsWith(QChar(' '))) name.remove(0, 1);
+  if (name.size() > kMaxNomePdf) name.truncate(name[kMaxNomePdf].isLowSurrogate() ? kMaxNomePdf - 1 : kMaxNomePdf);
   if (name.isEmpty()) name = QStringLiteral("stampa");
-  name += QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
-  const QDir dir(folder);
+  return name + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
+}
+
+QString PercorsoPdf(const QString& titolo) {
+  QString folder = qEnvironmentVariable("TELAIO_PDF_DIR");
+  if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
+  const QString name = NomeFilePdf(titolo);
+  const QDir dir(QDir(folder).absolutePath());
   QString path = dir.filePath(name + QStringLiteral(".pdf"));
   // A link counts as taken even when it points nowhere: the PDF would go where it points.
   const auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo(p).isSymLink(); };
@@ -108,6 +122,12 @@ QString PercorsoPdf(const QString& titolo) {
     path = dir.filePath(name + QStringLiteral(" (%1).pdf").arg(n));
   }
   return path;
+}
+
+QString NomeDocumento(std::string_view percorso) {
+  const std::string file = FileNamePart(percorso);
+  const std::size_t punto = file.rfind('.');
+  return QTesto(punto == std::string::npos || punto == 0 ? std::string_view(file) : std::string_view(file).substr(0, punto));
 }
 
 FinestraStampante::FinestraStampante(const OpzioniStampante& opzioni, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "platform/qt/printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -93,6 +94,9 @@ void Printer::SetItalic(bool on) { font_.setItalic(on); }
 void Printer::SetDrawWidth(int units) { drawWidth_ = std::max(1, units); }
 
 QString Printer::OutputFile() const { return pdf_ ? pdf_->fileName() : QString(); }
+QString Printer::Destinazione() const {
+  return pdf_ ? QDir::toNativeSeparators(QFileInfo(pdf_->fileName()).absoluteFilePath()) : printer_->printerName();
+}
 
 int Printer::Dpi() const { return printer_ ? printer_->resolution() : pdfWriter_->resolution(); }
 double Printer::Dev(double mm) const { return mm * Dpi() / kMmPerInch; }
@@ -203,6 +207,19 @@ bool Printer::ChiudiPdf() {
   ok = ok && scritti > 0 && scritto.exists() && scritto.size() == scritti;
   if (!ok) QFile::remove(pdf_->fileName());
   return ok;
+}
+
+bool FineStampa(Printer& stampante, QWidget* parent, const QString& programma, const QString& errore,
+                bool composto) {
+  if (composto && stampante.EndDoc() && !stampante.Failed()) {
+    if (!stampante.OutputFile().isEmpty()) {
+      MessaggioInformazione(parent, programma,
+                            QStringLiteral("La stampa \u00E8 stata salvata nel file PDF:\n%1").arg(stampante.Destinazione()));
+    }
+    return true;
+  }
+  MessaggioCritico(parent, programma, QStringLiteral("%1 (%2).").arg(errore, stampante.Destinazione()));
+  return false;
 }
 
 }  // namespace plat

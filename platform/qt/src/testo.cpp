@@ -1,6 +1,9 @@
 #include "platform/qt/testo.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 
 #include "platform/text.h"
 
@@ -14,6 +17,86 @@ QString QTesto(std::string_view cp1252) {
 }
 
 std::string Cp1252(const QString& testo) { return Utf8ToCp1252(testo.toStdString()); }
+
+namespace {
+
+// How many characters from the start of `testo` fit `larghezza` (at least one).
+qsizetype QuantiEntrano(const QString& testo, const QFontMetrics& fm, int larghezza) {
+  qsizetype dentro = 1, fuori = testo.size();  // left(dentro) fits, left(fuori) does not
+  while (fuori - dentro > 1) {
+    const qsizetype m = (dentro + fuori) / 2;
+    (fm.horizontalAdvance(testo.left(m)) <= larghezza ? dentro : fuori) = m;
+  }
+  if (dentro < testo.size() && testo[dentro].isLowSurrogate()) --dentro;  // never half a character
+  return std::max<qsizetype>(dentro, 1);
+}
+
+}  // namespace
+
+QStringList RigheAdattate(const QString& testo, const QFontMetrics& fm, int larghezza, int righe) {
+  QStringList out;
+  for (const QString& paragrafo : testo.split(QLatin1Char('\n'))) {
+    QString resto = paragrafo;
+    const qsizetype prima = out.size();
+    while (larghezza > 0 && fm.horizontalAdvance(resto) > larghezza) {
+      const qsizetype n = QuantiEntrano(resto, fm, larghezza);
+      qsizetype fine = n, riprende = n;
+      // A blank at or before the first character that does not fit, with text before it.
+      const qsizetype blank = resto.lastIndexOf(QLatin1Char(' '), n);
+      const qsizetype sep = std::max(resto.lastIndexOf(QLatin1Char('\\'), n - 1), resto.lastIndexOf(QLatin1Char('/'), n - 1));
+      if (blank > 0 && !resto.left(blank).trimmed().isEmpty()) {
+        fine = blank;
+        riprende = blank;
+        while (riprende < resto.size() && resto[riprende] == QLatin1Char(' ')) ++riprende;
+      } else if (sep >= 0 && sep + 1 < resto.size()) {
+        fine = riprende = sep + 1;
+      }
+      QString riga = resto.left(fine);
+      while (riga.endsWith(QLatin1Char(' ')) && riga.size() > 1) riga.chop(1);
+      out << riga;
+      resto = resto.mid(riprende);
+    }
+    if (!resto.isEmpty() || out.size() == prima) out << resto;
+  }
+  righe = std::max(1, righe);
+  if (out.size() > righe) {
+    const QString ultima = out.mid(righe - 1).join(QLatin1Char(' '));
+    out = out.mid(0, righe - 1);
+    out << fm.elidedText(ultima, Qt::ElideMiddle, std::max(1, larghezza));
+  }
+  return out;
+}
+
+int LarghezzaTestoEtichetta(const QLabel* etichetta) {
+  int larghezza = etichetta->contentsRect().width() - 2 * etichetta->margin();
+  int rientro = etichetta->indent();
+  if (rientro < 0 && etichetta->frameWidth() > 0) {
+    rientro = etichetta->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - etichetta->margin();
+  }
+  return larghezza - std::max(0, rientro);
+}
+
+bool MostraIntero(const QLabel* etichetta, const QString& testo) {
+  const QFontMetrics fm(etichetta->font());
+  const QStringList righe = etichetta->text().split(QLatin1Char('\n'));
+  if (righe.size() * fm.lineSpacing() > etichetta->contentsRect().height() - 2 * etichetta->margin()) return false;
+  const int larghezza = LarghezzaTestoEtichetta(etichetta);
+  for (const QString& r : righe) {
+    if (fm.horizontalAdvance(r) > larghezza) return false;
+  }
+  const auto senzaBlank = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+  return senzaBlank(etichetta->text()) == senzaBlank(testo);
+}
+
+void TestoInEtichetta(QLabel* etichetta, const QString& testo) {
+  const QFontMetrics fm(etichetta->font());
+  const int altezza = etichetta->contentsRect().height() - 2 * etichetta->margin();
+  const int righe = std::max(1, altezza / std::max(1, fm.lineSpacing()));
+  etichetta->setTextFormat(Qt::PlainText);
+  etichetta->setWordWrap(false);
+  etichetta->setText(RigheAdattate(testo, fm, LarghezzaTestoEtichetta(etichetta), righe).join(QLatin1Char('\n')));
+  etichetta->setToolTip(MostraIntero(etichetta, testo) ? QString() : testo);
+}
 
 Clessidra::Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Clessidra::~Clessidra() { QApplication::restoreOverrideCursor(); }

@@ -8,11 +8,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/printer.h"
 #include "telaio/testing/qt_app.h"
@@ -309,6 +312,87 @@ TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
   EXPECT_TRUE(plat::PercorsoPdf("").contains("/stampa "));
   unsetenv("TELAIO_PDF_DIR");
   EXPECT_TRUE(plat::PercorsoPdf("x").startsWith(QDir::tempPath()));
+}
+
+// A PDF is named after what it holds, then the date and time, and stays in the PDF folder
+// whatever the name holds: path separators, "..", a leading dot, a name too long.
+TEST(Printer, APdfIsNamedAfterWhatItHoldsAndStaysInItsFolder) {
+  testqt::TempDrives t;
+  const QString cartella = t.Path("pdf");
+  setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
+  const struct {
+    QString titolo, nome;
+  } casi[] = {
+      {"DAV48", "DAV48"},
+      {"MAGLIA/1", "MAGLIA_1"},
+      {"../../etc/passwd", "_.._etc_passwd"},
+      {"..", "stampa"},
+      {"..\\..\\C:x", "_.._C_x"},
+      {".nascosto", "nascosto"},
+      {QString::fromUtf8("Densità è"), QString::fromUtf8("Densità è")},
+      {QString(300, 'x'), QString(100, 'x')},
+      {QString(99, 'x') + QString::fromUtf8("\U0001F9F6"), QString(99, 'x')},  // never half a character
+  };
+  const QRegularExpression data("^ \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf$");
+  for (const auto& c : casi) {
+    const QString p = plat::PercorsoPdf(c.titolo);
+    const QFileInfo f(p);
+    EXPECT_EQ(f.absolutePath(), cartella) << p.toStdString();
+    EXPECT_TRUE(f.fileName().startsWith(c.nome)) << f.fileName().toStdString();
+    EXPECT_TRUE(data.match(f.fileName().mid(c.nome.size())).hasMatch()) << f.fileName().toStdString();
+  }
+  // A folder given relative to the current one: the path is whole all the same.
+  setenv("TELAIO_PDF_DIR", "stampe-relative", 1);
+  EXPECT_TRUE(QFileInfo(plat::PercorsoPdf("x")).isAbsolute());
+  QDir().rmdir("stampe-relative");
+  unsetenv("TELAIO_PDF_DIR");
+
+  // What a program prints is named by the file it shows: its name without folder and extension.
+  EXPECT_EQ(plat::NomeDocumento("C:\\brisola\\plc\\PROG12.ASM"), "PROG12");
+  EXPECT_EQ(plat::NomeDocumento("Z:\\home\\tecnico/MAGLIA.1.KN3"), "MAGLIA.1");
+  EXPECT_EQ(plat::NomeDocumento("C:\\telaio\\Estate\\SENZA"), "SENZA");
+  EXPECT_EQ(plat::NomeDocumento("C:\\telaio\\Pi\xF9.KN3"), QString::fromUtf8("Più"));
+}
+
+// The end of a print: a PDF is told with its whole path, a failure with what was not
+// printed and where it should have gone; nothing else is said.
+TEST(Printer, FineStampaTellsWhereThePdfWentOrWhatFailed) {
+  testqt::TempDrives t;
+  std::vector<std::pair<QString, QString>> informazioni, critici;
+  plat::DialogHooks h;
+  h.informazione = [&](const QString& titolo, const QString& testo) { informazioni.emplace_back(titolo, testo); };
+  h.critico = [&](const QString& titolo, const QString& testo) { critici.emplace_back(titolo, testo); };
+  plat::ScopedDialogHooks hooks(h);
+  const struct {
+    const char* nome;
+    QString file;
+    bool composto, stampato;
+  } casi[] = {
+      {"printed", t.Path("DAV48 2026-12-16 10.00.00.pdf"), true, true},
+      {"not composed", t.Path("rotto.pdf"), false, false},
+      {"not written", t.Path("manca/cartella/x.pdf"), true, false},
+  };
+  for (const auto& c : casi) {
+    informazioni.clear();
+    critici.clear();
+    plat::SceltaStampante scelta;
+    scelta.filePdf = c.file;
+    plat::Printer pr(scelta, "DAV48");
+    PagineDiTesto(pr, 1);
+    EXPECT_EQ(plat::FineStampa(pr, nullptr, "Ordimo", "Errore di stampa: DAV48 non stampato", c.composto), c.stampato)
+        << c.nome;
+    if (c.stampato) {
+      ASSERT_EQ(informazioni.size(), 1u) << c.nome;
+      EXPECT_EQ(informazioni[0].first, "Ordimo");
+      EXPECT_EQ(informazioni[0].second, QString::fromUtf8("La stampa è stata salvata nel file PDF:\n") + c.file);
+      EXPECT_TRUE(critici.empty());
+      EXPECT_TRUE(QFileInfo::exists(c.file));
+    } else {
+      EXPECT_TRUE(informazioni.empty()) << c.nome;
+      ASSERT_EQ(critici.size(), 1u) << c.nome;
+      EXPECT_EQ(critici[0].second, "Errore di stampa: DAV48 non stampato (" + c.file + ").") << c.nome;
+    }
+  }
 }
 
 // A PDF that a full disk cuts short is reported and removed; the space it took is free

@@ -1,6 +1,8 @@
 #include "platform/qt/testo.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "telaio/testing/qt_app.h"
@@ -31,6 +33,58 @@ TEST(Testo, ClessidraStacksAndRestores) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
   }
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A long text in a label of fixed size: broken at blanks, else after a path separator,
+// else anywhere; every line within the label's width; what three lines can't hold is cut
+// out of the middle, the end (a file's name) kept, and the whole text in the tooltip.
+TEST(Testo, TestoInEtichettaFitsTheLabelAndKeepsTheEnd) {
+  testqt::App();
+  QLabel l;
+  l.setFrameStyle(QFrame::Box | QFrame::Plain);  // a framed label keeps an indent from its border
+  l.setFixedSize(220, 3 * QFontMetrics(l.font()).lineSpacing() + 4);
+  const QString cartelle = "Z:\\home\\tecnico\\telaio\\macchine\\ABC\\plc\\PROG12.ASM";
+  const struct {
+    QString testo;
+    int righe;     // lines shown
+    QString fine;  // what a line ends with (all but the last)
+  } casi[] = {
+      {"breve", 1, ""},
+      {"uno due tre quattro cinque sei sette otto nove dieci undici dodici", 2, ""},
+      {cartelle, 2, "\\"},
+      {QString(60, 'x'), 2, ""},
+      {"prima\nseconda", 2, ""},
+  };
+  for (const auto& c : casi) {
+    plat::TestoInEtichetta(&l, c.testo);
+    const QStringList righe = l.text().split('\n');
+    EXPECT_GE(righe.size(), c.righe) << c.testo.toStdString();
+    EXPECT_LE(righe.size(), 3);
+    EXPECT_TRUE(plat::MostraIntero(&l, c.testo)) << l.text().toStdString();
+    EXPECT_TRUE(l.toolTip().isEmpty());
+    for (int i = 0; i + 1 < righe.size(); ++i) {
+      EXPECT_TRUE(righe[i].endsWith(c.fine) && !righe[i].endsWith(' ') && !righe[i].isEmpty()) << righe[i].toStdString();
+    }
+  }
+  EXPECT_EQ(l.text(), "prima\nseconda");
+  plat::TestoInEtichetta(&l, "breve");
+  EXPECT_EQ(l.text(), "breve");
+
+  // Too long for three lines: the middle goes, the file's name stays.
+  const QString lungo = cartelle.repeated(4) + "\\FINE.ASM";
+  plat::TestoInEtichetta(&l, lungo);
+  const QStringList righe = l.text().split('\n');
+  ASSERT_EQ(righe.size(), 3);
+  EXPECT_TRUE(righe[2].contains(QChar(0x2026)) && righe[2].endsWith("FINE.ASM")) << righe[2].toStdString();
+  for (const QString& r : righe) EXPECT_LE(QFontMetrics(l.font()).horizontalAdvance(r), plat::LarghezzaTestoEtichetta(&l));
+  EXPECT_FALSE(plat::MostraIntero(&l, lungo));
+  EXPECT_EQ(l.toolTip(), lungo);
+
+  // The check itself: a line wider than the label, or more lines than it holds, is not whole.
+  l.setText(cartelle + cartelle);
+  EXPECT_FALSE(plat::MostraIntero(&l, cartelle + cartelle));
+  l.setText("1\n2\n3\n4");
+  EXPECT_FALSE(plat::MostraIntero(&l, "1\n2\n3\n4"));
 }
 
 }  // namespace

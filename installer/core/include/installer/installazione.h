@@ -70,6 +70,11 @@ std::string TestoOra(const plat::FileTime& t);
 // The log's path for a moment: "c:\brisola\INST16-12-2026-15-26-49.txt".
 std::string PercorsoLogPer(const Adesso& t);
 
+// Which host folder drive C: is, so that the technician knows where the suite goes:
+// "Unità C: = " and the folder (TELAIO_DRIVE_C, or its default).  Shown by the window and
+// written into the log.
+std::string TestoUnitaC();
+
 // Comparison of a system component with the one in the system folder, by calendar date.
 //   40 source missing, 50 target missing, 10 the existing file is newer, 20 older, 0 same day.
 int ConfrontaDate(const std::optional<plat::FileTime>& origine,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,7 @@ struct SceltaStampante {
 };
 
 struct OpzioniStampante {
-  QString titolo;  // the document's title: names the PDF file
+  QString titolo;  // what is printed (a panel's, a control program's name): names the PDF file
   int copie = 1;   // copies offered at first
 };
 
@@ -91,10 +92,18 @@ std::optional<std::int32_t> DialogoColore(std::int32_t corrente, QWidget* parent
 std::optional<SceltaStampante> DialogoStampante(const OpzioniStampante& opzioni,
                                                 QWidget* parent = nullptr);
 
-// The PDF file for a document: in the folder TELAIO_PDF_DIR when set (created when
-// missing), else the temporary folder; named by the title and the time, never an
-// existing file.
+// The PDF file for a document: an absolute path in the folder TELAIO_PDF_DIR when set
+// (created when missing), else the temporary folder; never an existing file.
 QString PercorsoPdf(const QString& titolo);
+// Its name: the title, then the date and time ("DAV48 2026-12-16 22.50.07").  Characters
+// that a file name can't hold or that mean a path ("/", "\", ":", ...) become "_"; leading
+// dots and blanks go (".." names no file, ".x" a hidden one); at most 100 characters of the
+// title; "stampa" for a title left empty.
+QString NomeFilePdf(const QString& titolo);
+
+// The name of what a file holds, the title of its print: the file's name without folder and
+// extension ("C:\brisola\plc\PROG12.ASM" gives "PROG12").  Windows-1252 path.
+QString NomeDocumento(std::string_view percorso);
 
 // The printer dialog's window (shown modally by DialogoStampante).
 class FinestraStampante : public QDialog {

@@ -24,6 +24,7 @@ class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
 class QPrinter;
+class QWidget;
 
 namespace plat {
 
@@ -76,6 +77,7 @@ class Printer {
 
   int Page() const { return page_; }           // 1 for the first page
   QString OutputFile() const;                  // the PDF file; empty for a printer
+  QString Destinazione() const;                // the PDF file, or the printer's name
   bool Failed() const { return failed_; }
   double PageWidthMm() const;                  // the printable page
   double PageHeightMm() const;
@@ -98,5 +100,14 @@ class Printer {
   int page_ = 1;
   bool begun_ = false, ended_ = false, failed_ = false;
 };
+
+// The end of a print, the same in every program: the document is ended and sent.  A PDF
+// is then announced by an information message that names its full path (a printer says
+// nothing: the job is in its queue).  When the pages could not be composed (`composto`
+// false) or the document could not be written or sent, `errore` is shown as a critical
+// message, followed by the file or printer in brackets.  `programma` is the messages'
+// title.  True when printed.
+bool FineStampa(Printer& stampante, QWidget* parent, const QString& programma, const QString& errore,
+                bool composto = true);
 
 }  // namespace plat
