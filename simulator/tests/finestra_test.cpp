@@ -999,6 +999,8 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
     s.filePdf = pdf;
     return s;
   };
+  QStringList informazioni;
+  plat::Hooks().informazione = [&](const QString&, const QString& t) { informazioni.push_back(t); };
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   w->findChild<QPushButton*>("Command2")->click();
   // The picture at both resolutions: 12 and 15 picture units a pixel.
@@ -1028,6 +1030,8 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
   ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_anteprima.png"));
   w->findChild<QPushButton*>("Command7")->click();
   ASSERT_TRUE(QFileInfo::exists(pdf));
+  ASSERT_EQ(informazioni.size(), 1);
+  EXPECT_TRUE(informazioni[0].contains(QDir::toNativeSeparators(pdf))) << informazioni[0].toStdString();
   const QString png = testqt::ArtifactsDir() + "/simulatore_fascia_stampa";
   Poppler("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
   QImage pagina(png + ".png");

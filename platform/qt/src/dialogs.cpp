@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "platform/paths.h"
@@ -111,7 +112,10 @@ QString NomeFilePdf(const QString& titolo) {
 }
 
 QString PercorsoPdf(const QString& titolo) {
+  // TELAIO_PDF_DIR when set, else the user's documents folder, where a PDF outlives a
+  // restart; the temporary folder only when neither can be made.
   QString folder = qEnvironmentVariable("TELAIO_PDF_DIR");
+  if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
   const QString name = NomeFilePdf(titolo);
   const QDir dir(QDir(folder).absolutePath());
