@@ -95,21 +95,6 @@ TEST(Dialogs, PrinterDialogCancelPrintsNothing) {
   EXPECT_TRUE(QFileInfo::exists(t.Path("pdf/r.pdf")));
 }
 
-// Without TELAIO_PDF_DIR a PDF goes to the user's documents folder, made when missing, not
-// to a temporary folder that a restart empties.
-TEST(Dialogs, APdfGoesToTheDocumentsFolderByDefault) {
-  testqt::TempDrives t;
-  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-  unsetenv("TELAIO_PDF_DIR");
-  setenv("HOME", t.Path("casa").toLocal8Bit().constData(), 1);
-  setenv("XDG_CONFIG_HOME", t.Path("casa/.config").toLocal8Bit().constData(), 1);
-  const QString pdf = plat::PercorsoPdf("DAV48");
-  setenv("HOME", home.constData(), 1);
-  if (config.isNull()) unsetenv("XDG_CONFIG_HOME"); else setenv("XDG_CONFIG_HOME", config.constData(), 1);
-  EXPECT_TRUE(pdf.startsWith(t.Path("casa/Documents/DAV48 "))) << pdf.toStdString();
-  EXPECT_TRUE(QFileInfo(t.Path("casa/Documents")).isDir());
-}
-
 // Shows the real dialog: the next event-loop turn finds the modal window and hands it to
 // act, so the test never blocks.
 void WithModal(std::function<void(QWidget*)> act) {

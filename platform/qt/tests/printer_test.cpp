@@ -310,8 +310,17 @@ TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
   EXPECT_NE(plat::PercorsoPdf("link").toStdString(), l.toStdString());
   EXPECT_FALSE(QFileInfo::exists(t.Path("out/manca")));
   EXPECT_TRUE(plat::PercorsoPdf("").contains("/stampa "));
+  // Without TELAIO_PDF_DIR: the user's documents folder, made when missing, not a
+  // temporary folder that a restart empties.
+  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
   unsetenv("TELAIO_PDF_DIR");
-  EXPECT_TRUE(plat::PercorsoPdf("x").startsWith(QDir::tempPath()));
+  setenv("HOME", t.Path("casa").toLocal8Bit().constData(), 1);
+  setenv("XDG_CONFIG_HOME", t.Path("casa/.config").toLocal8Bit().constData(), 1);
+  const QString documenti = plat::PercorsoPdf("x");
+  setenv("HOME", home.constData(), 1);
+  if (config.isNull()) unsetenv("XDG_CONFIG_HOME"); else setenv("XDG_CONFIG_HOME", config.constData(), 1);
+  EXPECT_TRUE(documenti.startsWith(t.Path("casa/Documents/x "))) << documenti.toStdString();
+  EXPECT_TRUE(QFileInfo(t.Path("casa/Documents")).isDir());
 }
 
 // A PDF is named after what it holds, then the date and time, and stays in the PDF folder
