@@ -203,7 +203,9 @@ void frmMain::CreaDestra() {
   image1_ = new QLabel(preview_);
   image1_->setObjectName("Image1");
   ui::Posiziona(image1_, 120, 180, 480, 480);
-  image1_->setPixmap(ui::Logo(image1_->width()));
+  // The logo is drawn when the frame first shows (its bold face costs a font load that the
+  // start's first paint, on the archive list, does not need).
+  preview_->installEventFilter(this);
   // The maker's name: the about box's second line.
   const QStringList informazioni = ui::TestoInformazioni(kTitolo).split("\r\n");
   label2_ = Etichetta(preview_, "Label2", informazioni.value(1), 720, 300, 3900);
@@ -911,7 +913,9 @@ void frmMain::Lista_Completa_Click() { ListaCompleta(mag_); }
 void frmMain::Lista_Completa_FDD_Click() { ListaCompleta(fdd_); }
 
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
-  if (obj == archivio_ && ev->type() == QEvent::KeyRelease) {
+  if (obj == preview_ && ev->type() == QEvent::Show && image1_->pixmap().isNull()) {
+    image1_->setPixmap(ui::Logo(image1_->width()));
+  } else if (obj == archivio_ && ev->type() == QEvent::KeyRelease) {
     Archivio_Click();
   } else if ((obj == mag_.lista || obj == fdd_.lista) && ev->type() == QEvent::KeyRelease) {
     const int k = static_cast<QKeyEvent*>(ev)->key();

@@ -4,7 +4,11 @@
 // filter keystroke should stay within twice the floor ("x_pavimento"); the start-up of the
 // manager on a machine folder whose first archive is that big, up to its window's first
 // paint, should stay within 1.3 times that of a Qt hello-world ("x_ciao"), both measured
-// as whole processes ("elenco_ms": until the panel list is filled as well).
+// as whole processes ("elenco_ms": until the panel list is filled as well).  The
+// hello-world is a window of the manager's size, in the same platform and style, with a
+// label and a button, shown and painted once.  Each step is timed until the list has been
+// painted once; "pittura_ms" is the part of it that went on the window's update and paint
+// after the handler returned.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -30,6 +35,7 @@
 #include "telaio/testing/qt_app.h"
 #include "ui/avvio.h"
 #include "ui/campo.h"
+#include "ui/geometria.h"
 
 namespace {
 
@@ -107,10 +113,13 @@ double Pavimento(const fs::path& cartella) {
   return migliore;
 }
 
-void Rapporto(benchmark::State& state, double totale, double pavimento) {
+void Rapporto(benchmark::State& state, double totale, double pavimento, double pittura = -1) {
   state.counters["pavimento_ms"] = pavimento * 1e3;
   if (state.iterations() > 0) {
-    state.counters["x_pavimento"] = totale / static_cast<double>(state.iterations()) / pavimento;
+    const auto volte = static_cast<double>(state.iterations());
+    state.counters["x_pavimento"] = totale / volte / pavimento;
+    // What of each step went on the window's update and paint once the handler was done.
+    if (pittura >= 0) state.counters["pittura_ms"] = pittura / volte * 1e3;
   }
 }
 
@@ -138,6 +147,15 @@ void BM_ElencoPannelli(benchmark::State& state) {
   Rapporto(state, totale, pavimento);
 }
 
+// Counts the paints of the widget it watches.
+struct ContaPitture : QObject {
+  int volte = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++volte;
+    return false;
+  }
+};
+
 // The manager's window started on the machine folder of n panels, its lists on show.
 struct Finestra {
   plat::ScopedDialogHooks hooks{[] {
@@ -150,6 +168,8 @@ struct Finestra {
   QListWidget* archivi = nullptr;
   QListWidget* pannelli = nullptr;
   ui::CampoTesto* filtro = nullptr;
+  ContaPitture pitture;
+  double ultimaPittura = 0;  // the time of the last step's Mostra, in seconds
   int n;
 
   explicit Finestra(int n) : n(n) {
@@ -163,15 +183,20 @@ struct Finestra {
     pannelli = w->findChild<QListWidget*>("Elenco_Pannelli");
     filtro = w->findChild<ui::CampoTesto*>("Lista_Parziale");
     if (!QTest::qWaitFor([this] { return pannelli->count() == this->n; }, 60000)) pannelli = nullptr;
+    if (pannelli) pannelli->viewport()->installEventFilter(&pitture);
   }
   ~Finestra() {
     if (w) w->hide();
   }
   bool Pronta() const { return pannelli && pannelli->count() == n && archivi->count() == 2; }
-  // Whatever the step left for later (the list's layout) done, and the list painted.
+  // Whatever the step left for later (the list's layout) done, and the list painted once:
+  // by the window's own update when it comes, else by hand.
   void Mostra() {
-    QCoreApplication::processEvents();
-    pannelli->viewport()->repaint();
+    const auto t = Orologio::now();
+    pitture.volte = 0;
+    for (int giro = 0; giro < 8 && pitture.volte == 0; ++giro) QCoreApplication::processEvents();
+    if (pitture.volte == 0) pannelli->viewport()->repaint();
+    ultimaPittura = Secondi(t);
   }
   void Archivio(int riga) {
     archivi->setCurrentRow(riga);
@@ -192,7 +217,7 @@ void BM_ApriArchivio(benchmark::State& state) {
     return;
   }
   const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
-  double totale = 0;
+  double totale = 0, pittura = 0;
   for (auto _ : state) {
     f.Archivio(1);
     const auto t = Orologio::now();
@@ -200,9 +225,10 @@ void BM_ApriArchivio(benchmark::State& state) {
     const double s = Secondi(t);
     state.SetIterationTime(s);
     totale += s;
+    pittura += f.ultimaPittura;
   }
   if (f.pannelli->count() != f.n) state.SkipWithError("the archive was not listed whole");
-  Rapporto(state, totale, pavimento);
+  Rapporto(state, totale, pavimento, pittura);
 }
 
 // One keystroke in the filter box, in three kinds: a letter (the list narrows to the names
@@ -216,7 +242,7 @@ void BM_TastoFiltro(benchmark::State& state) {
   }
   const int tipo = static_cast<int>(state.range(1));
   const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
-  double totale = 0;
+  double totale = 0, pittura = 0;
   for (auto _ : state) {
     if (tipo != 0) f.Tasto(Qt::Key_M);
     const auto t = Orologio::now();
@@ -224,12 +250,13 @@ void BM_TastoFiltro(benchmark::State& state) {
     const double s = Secondi(t);
     state.SetIterationTime(s);
     totale += s;
+    pittura += f.ultimaPittura;
     if (tipo == 0) f.Tasto(Qt::Key_Backspace);
   }
   if (!f.filtro->text().isEmpty() || f.pannelli->count() != f.n) {
     state.SkipWithError("the filter did not refill the list");
   }
-  Rapporto(state, totale, pavimento);
+  Rapporto(state, totale, pavimento, pittura);
 }
 
 // Start-up, as a whole process: this program started again to run one of the starts below
@@ -298,7 +325,13 @@ void BM_AvvioFiglio(benchmark::State& state) {
   std::unique_ptr<QWidget> w;
   const bool elenco = std::string(avvio) == "elenco";
   if (std::string(avvio) == "ciao") {
-    w = std::make_unique<QLabel>("Ciao, mondo");
+    // A window of the manager's size with a label and a button, in the same style.
+    w = std::make_unique<QWidget>();
+    auto* l = new QLabel("Ciao, mondo", w.get());
+    l->move(10, 10);
+    auto* b = new QPushButton("Chiudi", w.get());
+    b->move(10, 40);
+    w->resize(ui::Px(11880), ui::Px(7980));
   } else {
     ui::PreparaProgramma(app);
     auto m = std::make_unique<manager::frmMain>(std::getenv("TELAIO_AVVIO_CARTELLA"), "C:\\PROG");
