@@ -628,11 +628,20 @@ void frmMain::Informazioni_Click() { ui::Informazioni(this, kTitolo); }
 frmMain::Elenco& frmMain::ElencoModo() { return sessione_.Modo() == manager::ModoLavoro::Dischetto ? fdd_ : mag_; }
 
 void frmMain::PulisciAnteprima() {
-  picture1_->surface().Clear(engine::kSfondoDisegno);
-  picture1_->update();
+  PulisciDisegno();
+  AnteprimaVuota();
+}
+
+void frmMain::AnteprimaVuota() {
   pannello_->clear();
   sessione_.Anteprima(StatoAnteprima::Vuota);
   stampa_->setEnabled(false);
+}
+
+void frmMain::PulisciDisegno() {
+  disegno_.presente = false;
+  picture1_->surface().Clear(engine::kSfondoDisegno);
+  picture1_->update();
 }
 
 void frmMain::Lavora_Magazzino_Click() {
@@ -861,7 +870,8 @@ std::string frmMain::FileAnteprima(const Elenco& e, const std::string& nome) con
 // The list filled with the panels of `file` (the files read for it), in one step.
 void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
   e.lista->clear();
-  PulisciAnteprima();
+  // The preview is emptied; its drawing goes unless the refill previews the same panel.
+  AnteprimaVuota();
   std::vector<std::string> nomi;
   nomi.reserve(file.size());
   QStringList voci;
@@ -883,6 +893,7 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
   } else {
     // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
     // button acts on a panel that is no longer shown.
+    PulisciDisegno();
     sessione_.ElencoRiletto(dischetto ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino);
     e.selezionati->setText("0");
   }
