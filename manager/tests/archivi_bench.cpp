@@ -28,11 +28,14 @@
 #include <vector>
 
 #include "frm_main.h"
+#include "manager/anteprima.h"
 #include "manager/archivi.h"
 #include "platform/qt/dialogs.h"
 #include "platform/paths.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/macchina.h"
 #include "telaio/testing/qt_app.h"
+#include "telaio/testing/sorgente.h"
 #include "ui/avvio.h"
 #include "ui/campo.h"
 #include "ui/geometria.h"
@@ -56,6 +59,20 @@ std::string NomePannello(int i) {
 
 const char* const kEstensioni[] = {".KN3", ".kn3", ".Kn3"};
 
+// A small compiled panel, as an archive holds them: each preview reads, simulates and draws it.
+std::string PannelloCompilato() {
+  namespace tt = telaio::testing;
+  tt::TestataSorgente t;
+  t.aghiCm = "4";
+  t.ranghiCm = "2";
+  const auto riga = [](std::string_view parola, std::string_view intervallo, std::string_view ripetizione) {
+    return tt::RigaComando(parola, intervallo, ripetizione, '.', '4');
+  };
+  const std::string sorgente = tt::Sorgente(t, {tt::RigaDefinizione(), riga("liscio", "20", "1"),
+                                                riga("calato        2", "2", "5"), riga("liscio", "30", "1")});
+  return std::string(24, 'H') + "\x1A\x94\x94\x80\x01" + sorgente;
+}
+
 // The machine folders "C:\M<n>": settings, one archive "Pannelli" of n panels (the first
 // archive, so the start lists it) with a few files of other kinds, and a small archive
 // "Zeta".  Made once for the whole run.
@@ -74,8 +91,10 @@ class Macchine {
                     "[Plc]\r\nCartellaPlc=C:\\PLC\r\nTelaio1=PLC1.exe\r\nDescrizione1=Standard\r\n"
                     "[EseguibiliEsterni]\r\nEditore=Trameo.exe\r\n");
       drive_.Scrivi(rel + "/Ordimo.sav", "[Parametri]\r\nModalitaEsperto=1\r\nModalitaAvvio=0\r\n");
+      drive_.Scrivi(rel + "/VELMISA.KEY", telaio::testing::ElencoMacchina());
+      const std::string pannello = PannelloCompilato();
       for (int i = 0; i < n; ++i) {
-        drive_.Scrivi(rel + "/Pannelli/" + NomePannello(i) + kEstensioni[i % 3], "pannello");
+        drive_.Scrivi(rel + "/Pannelli/" + NomePannello(i) + kEstensioni[i % 3], pannello);
       }
       for (int i = 0; i < n / 100; ++i) drive_.Scrivi(rel + "/Pannelli/VECCHIO" + std::to_string(i) + ".DEL", "x");
       fs::create_directories(drive_.C(rel + "/Pannelli/Sotto.KN3"));
@@ -86,7 +105,10 @@ class Macchine {
   fs::path Host(int n) { return drive_.C("M" + std::to_string(n) + "/Pannelli"); }
 
  private:
-  Macchine() { drive_.Scrivi("brisola/supporto/Ordimo.123", "[TEMPORIZZAZIONI]\r\nTempo_Esperto=50\r\n"); }
+  Macchine() {
+    drive_.Scrivi("brisola/supporto/Ordimo.123", "[TEMPORIZZAZIONI]\r\nTempo_Esperto=50\r\n");
+    drive_.InstallaLibreria(TRAMEO_DLL_FILE);
+  }
   telaio::testing::DriveTemporanei drive_{"ordimo-archivi-bench"};
   std::set<int> fatte_;
 };
@@ -231,9 +253,11 @@ void BM_ApriArchivio(benchmark::State& state) {
   Rapporto(state, totale, pavimento, pittura);
 }
 
-// One keystroke in the filter box, in three kinds: a letter (the list narrows to the names
+// One keystroke in the filter box, in four kinds: a letter (the list narrows to the names
 // that begin with it, the first chosen and previewed), Backspace that empties the box
-// (every panel, none chosen) and Esc (every panel, the first chosen and previewed).
+// (every panel, none chosen), Esc (every panel, the first chosen and previewed) and a
+// second character after which the same panel comes first (the list narrows, its preview
+// stays).
 void BM_TastoFiltro(benchmark::State& state) {
   Finestra f(static_cast<int>(state.range(0)));
   if (!f.Pronta()) {
@@ -243,15 +267,29 @@ void BM_TastoFiltro(benchmark::State& state) {
   const int tipo = static_cast<int>(state.range(1));
   const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
   double totale = 0, pittura = 0;
+  // The panels preview as drawings, and "m0" keeps the first panel of "m".
+  f.Tasto(Qt::Key_M);
+  const QString primo = f.pannelli->currentItem() ? f.pannelli->currentItem()->text() : QString();
+  const bool disegno = f.w->AnteprimaPannello() && f.w->AnteprimaPannello()->Valido();
+  f.Tasto(Qt::Key_0);
+  const bool stesso = f.pannelli->currentItem() && f.pannelli->currentItem()->text() == primo;
+  f.Tasto(Qt::Key_Backspace);
+  f.Tasto(Qt::Key_Backspace);
+  if (!disegno || !stesso) {
+    state.SkipWithError("the first panel of the filter does not preview as a drawing");
+    return;
+  }
+  const Qt::Key tasti[] = {Qt::Key_M, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_0};
   for (auto _ : state) {
     if (tipo != 0) f.Tasto(Qt::Key_M);
     const auto t = Orologio::now();
-    f.Tasto(tipo == 0 ? Qt::Key_M : tipo == 1 ? Qt::Key_Backspace : Qt::Key_Escape);
+    f.Tasto(tasti[tipo]);
     const double s = Secondi(t);
     state.SetIterationTime(s);
     totale += s;
     pittura += f.ultimaPittura;
-    if (tipo == 0) f.Tasto(Qt::Key_Backspace);
+    if (tipo == 3) f.Tasto(Qt::Key_Backspace);
+    if (tipo == 0 || tipo == 3) f.Tasto(Qt::Key_Backspace);
   }
   if (!f.filtro->text().isEmpty() || f.pannelli->count() != f.n) {
     state.SkipWithError("the filter did not refill the list");
@@ -356,7 +394,7 @@ BENCHMARK(BM_ElencoPannelli)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApriArchivio)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TastoFiltro)
-    ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2, 3}})
     ->ArgNames({"pannelli", "tasto"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
