@@ -6,7 +6,8 @@
 // paint, should stay within 1.3 times that of a Qt hello-world ("x_ciao"), both measured
 // as whole processes ("elenco_ms": until the panel list is filled as well).  The
 // hello-world is a window of the manager's size, in the same platform and style, with a
-// label and a button, shown and painted once.  Each step is timed until the list has been
+// label and a button, shown and painted once ("x_etichetta": against a label alone, the
+// size of its text).  Each step is timed until the list has been
 // painted once; "pittura_ms" is the part of it that went on the window's update and paint
 // after the handler returned.
 #include <benchmark/benchmark.h>
@@ -299,7 +300,7 @@ void BM_TastoFiltro(benchmark::State& state) {
 
 // Start-up, as a whole process: this program started again to run one of the starts below
 // (named by TELAIO_AVVIO) and timed from its start to its end, which comes as soon as its
-// window has been painted ("ordimo", "ciao") or, "elenco", once the manager's panel list
+// window has been painted ("ordimo", "ciao", "etichetta") or, "elenco", once the manager's panel list
 // holds the archive's panels.
 double Processo(const char* avvio, const std::string& cartella) {
   QProcess p;
@@ -319,23 +320,27 @@ void BM_Avvio(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   testqt::App();
   const std::string cartella = Macchine::Tutte().Cartella(n);
-  double totale = 0, ciao = 0, elenco = 0;
+  double totale = 0, ciao = 0, etichetta = 0, elenco = 0;
   for (auto _ : state) {
     const double s = Processo("ordimo", cartella);
     const double c = Processo("ciao", cartella);
+    const double l = Processo("etichetta", cartella);
     const double e = Processo("elenco", cartella);
-    if (s < 0 || c < 0 || e < 0) {
+    if (s < 0 || c < 0 || l < 0 || e < 0) {
       state.SkipWithError("a start failed");
       return;
     }
     state.SetIterationTime(s);
     totale += s;
     ciao += c;
+    etichetta += l;
     elenco += e;
   }
   const auto volte = static_cast<double>(state.iterations());
   state.counters["ciao_ms"] = ciao / volte * 1e3;
   state.counters["x_ciao"] = totale / ciao;
+  // Against the smallest hello-world, a label alone in a window of its own size.
+  state.counters["x_etichetta"] = totale / etichetta;
   state.counters["elenco_ms"] = elenco / volte * 1e3;
 }
 
@@ -362,7 +367,9 @@ void BM_AvvioFiglio(benchmark::State& state) {
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> w;
   const bool elenco = std::string(avvio) == "elenco";
-  if (std::string(avvio) == "ciao") {
+  if (std::string(avvio) == "etichetta") {
+    w = std::make_unique<QLabel>("Ciao, mondo");
+  } else if (std::string(avvio) == "ciao") {
     // A window of the manager's size with a label and a button, in the same style.
     w = std::make_unique<QWidget>();
     auto* l = new QLabel("Ciao, mondo", w.get());
@@ -398,7 +405,7 @@ BENCHMARK(BM_TastoFiltro)
     ->ArgNames({"pannelli", "tasto"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Avvio)->Arg(1000)->Arg(30000)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Avvio)->Arg(1000)->Arg(30000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AvvioFiglio)->Iterations(1);
 
 }  // namespace
