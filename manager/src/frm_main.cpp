@@ -203,7 +203,9 @@ void frmMain::CreaDestra() {
   image1_ = new QLabel(preview_);
   image1_->setObjectName("Image1");
   ui::Posiziona(image1_, 120, 180, 480, 480);
-  image1_->setPixmap(ui::Logo(image1_->width()));
+  // The logo is drawn when the frame first shows (its bold face costs a font load that the
+  // start's first paint, on the archive list, does not need).
+  preview_->installEventFilter(this);
   // The maker's name: the about box's second line.
   const QStringList informazioni = ui::TestoInformazioni(kTitolo).split("\r\n");
   label2_ = Etichetta(preview_, "Label2", informazioni.value(1), 720, 300, 3900);
@@ -626,11 +628,20 @@ void frmMain::Informazioni_Click() { ui::Informazioni(this, kTitolo); }
 frmMain::Elenco& frmMain::ElencoModo() { return sessione_.Modo() == manager::ModoLavoro::Dischetto ? fdd_ : mag_; }
 
 void frmMain::PulisciAnteprima() {
-  picture1_->surface().Clear(engine::kSfondoDisegno);
-  picture1_->update();
+  PulisciDisegno();
+  AnteprimaVuota();
+}
+
+void frmMain::AnteprimaVuota() {
   pannello_->clear();
   sessione_.Anteprima(StatoAnteprima::Vuota);
   stampa_->setEnabled(false);
+}
+
+void frmMain::PulisciDisegno() {
+  disegno_.presente = false;
+  picture1_->surface().Clear(engine::kSfondoDisegno);
+  picture1_->update();
 }
 
 void frmMain::Lavora_Magazzino_Click() {
@@ -859,7 +870,8 @@ std::string frmMain::FileAnteprima(const Elenco& e, const std::string& nome) con
 // The list filled with the panels of `file` (the files read for it), in one step.
 void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
   e.lista->clear();
-  PulisciAnteprima();
+  // The preview is emptied; its drawing goes unless the refill previews the same panel.
+  AnteprimaVuota();
   std::vector<std::string> nomi;
   nomi.reserve(file.size());
   QStringList voci;
@@ -881,6 +893,7 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
   } else {
     // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
     // button acts on a panel that is no longer shown.
+    PulisciDisegno();
     sessione_.ElencoRiletto(dischetto ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino);
     e.selezionati->setText("0");
   }
@@ -911,7 +924,9 @@ void frmMain::Lista_Completa_Click() { ListaCompleta(mag_); }
 void frmMain::Lista_Completa_FDD_Click() { ListaCompleta(fdd_); }
 
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
-  if (obj == archivio_ && ev->type() == QEvent::KeyRelease) {
+  if (obj == preview_ && ev->type() == QEvent::Show && image1_->pixmap().isNull()) {
+    image1_->setPixmap(ui::Logo(image1_->width()));
+  } else if (obj == archivio_ && ev->type() == QEvent::KeyRelease) {
     Archivio_Click();
   } else if ((obj == mag_.lista || obj == fdd_.lista) && ev->type() == QEvent::KeyRelease) {
     const int k = static_cast<QKeyEvent*>(ev)->key();

@@ -198,6 +198,10 @@ class frmMain : public QMainWindow, private Interazione {
   // buttons of both lists and the control-program page's.
   void MostraRiquadri();
   void MostraPulsanti();
+  // The two halves of PulisciAnteprima: the name, state and print button of an empty
+  // preview, and the pane's drawing cleared.
+  void AnteprimaVuota();
+  void PulisciDisegno();
   void MostraPaginaPlc();
 
   Elenco& ElencoModo();
@@ -236,6 +240,15 @@ class frmMain : public QMainWindow, private Interazione {
   bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
   std::string percorsoPannello_;
   std::unique_ptr<manager::Anteprima> anteprima_;
+  // What the preview pane shows: the panel file and the bytes of it and of the function list
+  // it was drawn from.  A list click on that file, both unchanged, keeps the drawing.
+  struct DisegnoAnteprima {
+    bool presente = false;
+    std::string percorso;
+    std::optional<std::string> pannello, funzioni;
+    bool valido = false;
+  };
+  DisegnoAnteprima disegno_;
   EsitoNome esitoNome_;
   std::vector<int> plcIndici_;  // the TabellaPlc entry of each item of Plc
   std::vector<std::unique_ptr<plat::Clessidra>> clessidre_;  // Occupato's, nested

@@ -16,7 +16,9 @@
 #include "platform/qt/testo.h"
 #include "platform/text.h"
 #include "report.h"
+#include "telaio/testing/macchina.h"
 #include "telaio/testing/sorgente.h"
+#include "ui/campo.h"
 
 namespace ordimotest {
 namespace {
@@ -168,6 +170,59 @@ TEST_F(OrdimoAnteprimaFinestra, ClearedPaneHasThePreviewsBackground) {
   ClicVoce("Elenco_Pannelli", "GON40");
   W().Lavora_Dischetto_Click();
   EXPECT_EQ(sfondo(), anteprima) << "cleared again";
+}
+
+// A filter keystroke after which the same panel comes first keeps the drawing it shows (a
+// mark on the pane stays); a change of the panel's file or of the function list draws it
+// afresh, and a filter that selects nothing clears the pane.
+TEST_F(OrdimoAnteprimaFinestra, TheSamePanelKeepsItsDrawingUntilItsFilesChange) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  auto* filtro = Trova<ui::CampoTesto>("Lista_Parziale");
+  plat::Surface& pane = Trova<plat::PictureBox>("Picture1")->surface();
+  QTest::keyClicks(filtro, "d");
+  ASSERT_EQ(Testo("Pannello"), "DAV48");
+  EXPECT_NE(pane.FindText("MAGLI"), nullptr);
+  pane.Text(0, 0, "segno");
+
+  filtro->end(false);
+  QTest::keyClicks(filtro, "a");
+  ASSERT_EQ(filtro->text(), "da");
+  EXPECT_EQ(Testo("Pannello"), "DAV48");
+  EXPECT_NE(pane.FindText("segno"), nullptr);
+  EXPECT_NE(pane.FindText("MAGLI"), nullptr);
+  EXPECT_TRUE(W().AnteprimaPannello()->Valido());
+  EXPECT_TRUE(Pulsante("Stampa")->isEnabled());
+  EXPECT_TRUE(Pulsante("Lavora_Pannello")->isEnabled());
+
+  ScriviFile("TELAIO/Estate/DAV48.Kn3", drive_.Leggi("TELAIO/Estate/GON40.Kn3"));
+  filtro->end(false);
+  QTest::keyClick(filtro, Qt::Key_Backspace);
+  EXPECT_EQ(Testo("Pannello"), "DAV48");
+  EXPECT_EQ(pane.FindText("segno"), nullptr);
+  EXPECT_NE(pane.FindText("GONNA"), nullptr);
+  EXPECT_EQ(pane.FindText("MAGLI"), nullptr);
+
+  pane.Text(0, 0, "segno");
+  ScriviFile("TELAIO/VELMISA.KEY", tt::ElencoMacchina() + "\r\n");
+  filtro->end(false);
+  QTest::keyClicks(filtro, "a");
+  EXPECT_EQ(pane.FindText("segno"), nullptr);
+  EXPECT_NE(pane.FindText("GONNA"), nullptr);
+
+  pane.Text(0, 0, "segno");
+  filtro->end(false);
+  QTest::keyClick(filtro, Qt::Key_Backspace);
+  QTest::keyClick(filtro, Qt::Key_Backspace);
+  EXPECT_EQ(Testo("Pannello"), "");
+  EXPECT_EQ(pane.FindText("segno"), nullptr);
+  EXPECT_EQ(pane.FindText("GONNA"), nullptr);
+  EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
+
+  // A letter previews the first panel that matches, drawn on the cleared pane.
+  QTest::keyClicks(filtro, "g");
+  EXPECT_EQ(Testo("Pannello"), "GON40");
+  EXPECT_NE(pane.FindText("GONNA"), nullptr);
 }
 
 TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {

@@ -1,5 +1,6 @@
 // Start-up, settings, exit, help modes and hover keys of the manager's window.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -246,6 +247,20 @@ TEST_F(OrdimoAvvio, AboutBoxAndMenus) {
   EXPECT_EQ(W().findChild<QAction*>("Lavora_Magazzino")->text(), "Lavora su Magazzino Pannelli");
   W().findChild<QAction*>("Lavora_Dischetto")->trigger();
   EXPECT_EQ(W().ModoLavoro(), 1);
+}
+
+// The start shows the archive list; the maker's logo is drawn when the preview first shows,
+// and is there before the preview is painted.
+TEST_F(OrdimoAvvio, TheMakersLogoIsOnThePreviewOnceItShows) {
+  ASSERT_EQ(Avvia(), 0);
+  ASSERT_FALSE(Trova("Preview")->isVisible());
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "ALFA");
+  ASSERT_TRUE(Trova("Preview")->isVisible());
+  auto* logo = Trova<QLabel>("Image1");
+  EXPECT_EQ(logo->pixmap().toImage(), ui::Logo(logo->width()).toImage());
+  W().Lavora_Magazzino_Click();
+  EXPECT_EQ(logo->pixmap().toImage(), ui::Logo(logo->width()).toImage());
 }
 
 TEST_F(OrdimoAvvio, ShiftOnAModeButtonReloadsTheHelpTexts) {
