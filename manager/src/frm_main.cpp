@@ -1,11 +1,14 @@
 #include "frm_main.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +85,30 @@ void Mostra(QPushButton* b, const Comando& c) {
 
 }  // namespace
 
+// The names of a panel list, as Windows-1252 bytes: the list converts only the entries it
+// shows, and a refill is one reset, however many panels the folder holds.
+class ModelloNomi : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& genitore = {}) const override {
+    return genitore.isValid() ? 0 : static_cast<int>(nomi_.size());
+  }
+  QVariant data(const QModelIndex& i, int ruolo) const override {
+    if (ruolo != Qt::DisplayRole || !i.isValid() || i.row() >= rowCount()) return {};
+    return plat::QTesto(nomi_[static_cast<std::size_t>(i.row())]);
+  }
+  void Riempi(std::vector<std::string> nomi) {
+    beginResetModel();
+    nomi_ = std::move(nomi);
+    endResetModel();
+  }
+  const std::string& Nome(int riga) const { return nomi_[static_cast<std::size_t>(riga)]; }
+  const std::vector<std::string>& Nomi() const { return nomi_; }
+
+ private:
+  std::vector<std::string> nomi_;
+};
+
 static_assert(kProgrammaNonAvviato == plat::kNonAvviato, "the session reads the run-and-wait's own code");
 
 frmMain::frmMain(std::string lineaComando, std::string cartellaProgramma)
@@ -140,8 +167,10 @@ frmMain::Elenco frmMain::CreaElenco(QWidget* riquadro, const RiquadroElenco& r) 
   ui::Posiziona(e.filtro, 120, 780, 2145, 315);
   e.completa = Pulsante(riquadro, "Lista_Completa" + s, "Lista completa", 2355, 765, 1500, 345);
   e.completa->setEnabled(false);
-  e.lista = new QListWidget(riquadro);
+  e.lista = new QListView(riquadro);
   e.lista->setObjectName("Elenco_Pannelli" + s);
+  e.nomi = new ModelloNomi(e.lista);
+  e.lista->setModel(e.nomi);
   e.lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // One line of text each: the list lays out thousands of panels without measuring each.
   e.lista->setUniformItemSizes(true);
@@ -337,8 +366,8 @@ void frmMain::CollegaOperazioni() {
   for (const auto& [pulsante, azione] : pulsanti) {
     connect(pulsante, &QPushButton::clicked, this, [this, f = azione] { (this->*f)(); });
   }
-  connect(mag_.lista, &QListWidget::itemClicked, this, [this] { Elenco_Pannelli_Click(); });
-  connect(fdd_.lista, &QListWidget::itemClicked, this, [this] { Elenco_Pannelli_FDD_Click(); });
+  connect(mag_.lista, &QListView::clicked, this, [this] { Elenco_Pannelli_Click(); });
+  connect(fdd_.lista, &QListView::clicked, this, [this] { Elenco_Pannelli_FDD_Click(); });
   connect(archivio_, &QListWidget::itemClicked, this, [this] { Archivio_Click(); });
   connect(plc_, &QListWidget::itemClicked, this, [this] { Plc_Click(); });
   connect(plc_, &QListWidget::currentRowChanged, this, [this] { Plc_Click(); });
@@ -650,8 +679,8 @@ void frmMain::Lavora_Magazzino_Click() {
   sessione_.LavoraMagazzino();
   MostraRiquadri();
   PulisciAnteprima();
-  if (mag_.lista->count() > 0 && mag_.lista->currentRow() >= 0) {
-    mag_.lista->currentItem()->setSelected(true);
+  if (Riga(mag_) >= 0) {
+    mag_.lista->selectionModel()->select(mag_.lista->currentIndex(), QItemSelectionModel::Select);
     Elenco_Pannelli_Click();
   }
 }
@@ -744,7 +773,7 @@ void frmMain::Archivio_Click() {
     MostraRiquadri();
     return;
   }
-  mag_.lista->clear();
+  mag_.nomi->Riempi({});
   if (archivio_->count() > 0) {
     mag_.selezionati->setText("0");
     mag_.valoreTitolo->setText(plat::QTesto(sessione_.ArchivioCorrente()));
@@ -827,24 +856,32 @@ void frmMain::Rimuovi_Archivio_Click() {
 // ---------------------------------------------------------------------------------------
 // Panel lists
 
-std::vector<std::string> frmMain::Selezionati(const QListWidget* lista) {
+// The selected entries in the list's order.
+std::vector<std::string> frmMain::Selezionati(const Elenco& e) {
+  std::vector<int> righe;
+  for (const QModelIndex& i : e.lista->selectionModel()->selectedIndexes()) righe.push_back(i.row());
+  std::sort(righe.begin(), righe.end());
   std::vector<std::string> nomi;
-  for (int i = 0; i < lista->count(); ++i) {
-    if (lista->item(i)->isSelected()) nomi.push_back(plat::Cp1252(lista->item(i)->text()));
-  }
+  nomi.reserve(righe.size());
+  for (int r : righe) nomi.push_back(e.nomi->Nome(r));
   return nomi;
 }
 
-std::string frmMain::Corrente(const QListWidget* lista) {
-  const QListWidgetItem* it = lista->currentItem();
-  return it ? plat::Cp1252(it->text()) : std::string();
+int frmMain::Riga(const Elenco& e) {
+  const QModelIndex i = e.lista->currentIndex();
+  return i.isValid() && i.row() < e.nomi->rowCount() ? i.row() : -1;
+}
+
+std::string frmMain::Corrente(const Elenco& e) {
+  const int riga = Riga(e);
+  return riga >= 0 ? e.nomi->Nome(riga) : std::string();
 }
 
 // A click in the work mode's list: the count, the buttons and the preview of the entry at
 // the current index.
 void frmMain::ClicElenco(const Elenco& e) {
-  const int n = static_cast<int>(e.lista->selectedItems().size());
-  const std::string nome = Corrente(e.lista);
+  const int n = static_cast<int>(e.lista->selectionModel()->selectedIndexes().size());
+  const std::string nome = Corrente(e);
   pannello_->setText(plat::QTesto(nome));
   e.selezionati->setText(QString::number(n));
   sessione_.Selezione(n);
@@ -861,7 +898,7 @@ void frmMain::Elenco_Pannelli_FDD_Click() { ClicElenco(fdd_); }
 // The preview opens the file its entry was listed from, spelled as the folder spells it,
 // so that no folder is searched for the file of another spelling.
 std::string frmMain::FileAnteprima(const Elenco& e, const std::string& nome) const {
-  const int riga = e.lista->currentRow();
+  const int riga = Riga(e);
   if (riga < 0 || riga >= static_cast<int>(e.file.size())) return percorsoPannello_;
   const std::string& file = e.file[static_cast<std::size_t>(riga)];
   return NomePannello(file) == nome ? plat::FolderPart(percorsoPannello_) + file : percorsoPannello_;
@@ -869,26 +906,19 @@ std::string frmMain::FileAnteprima(const Elenco& e, const std::string& nome) con
 
 // The list filled with the panels of `file` (the files read for it), in one step.
 void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
-  e.lista->clear();
   // The preview is emptied; its drawing goes unless the refill previews the same panel.
   AnteprimaVuota();
   std::vector<std::string> nomi;
   nomi.reserve(file.size());
-  QStringList voci;
-  voci.reserve(static_cast<qsizetype>(file.size()));
-  for (const std::string& f : file) {
-    nomi.push_back(NomePannello(f));
-    voci.append(plat::QTesto(nomi.back()));
-  }
+  for (const std::string& f : file) nomi.push_back(NomePannello(f));
   e.file = std::move(file);
-  e.lista->addItems(voci);
-  e.presenti->setText(QString::number(e.lista->count()));
-  const int riga = RigaDaRiselezionare(nomi, nomeDaRiselezionare_);
+  e.nomi->Riempi(std::move(nomi));
+  e.presenti->setText(QString::number(e.nomi->rowCount()));
+  const int riga = RigaDaRiselezionare(e.nomi->Nomi(), nomeDaRiselezionare_);
   nomeDaRiselezionare_.clear();
   const bool dischetto = &e == &fdd_;
   if (riga >= 0) {
-    e.lista->setCurrentRow(riga);
-    e.lista->item(riga)->setSelected(true);
+    e.lista->selectionModel()->setCurrentIndex(e.nomi->index(riga), QItemSelectionModel::ClearAndSelect);
     dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
   } else {
     // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
@@ -916,7 +946,7 @@ void frmMain::Lista_Parziale_Change() { FiltroCambiato(mag_); }
 void frmMain::Lista_Parziale_FDD_Change() { FiltroCambiato(fdd_); }
 
 void frmMain::ListaCompleta(Elenco& e) {
-  nomeDaRiselezionare_ = Corrente(e.lista);
+  nomeDaRiselezionare_ = Corrente(e);
   e.filtro->clear();
 }
 
@@ -943,7 +973,7 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
 
 int16_t frmMain::LeggiDischetto() {
   fdd_.valoreTitolo->hide();
-  fdd_.lista->clear();
+  fdd_.nomi->Riempi({});
   fdd_.file.clear();  // its entries come by name: the preview finds their files
   // The list is read afresh with nothing selected: neither the count nor the preview of a
   // panel chosen before (perhaps no longer on the floppy) stays on show.
@@ -952,8 +982,8 @@ int16_t frmMain::LeggiDischetto() {
   repaint();
   const StatoDischetto s = sessione_.LeggiDischetto(plat::Cp1252(fdd_.filtro->text()));
   MostraPulsanti();
-  for (const std::string& n : s.Pannelli) fdd_.lista->addItem(plat::QTesto(n));
-  fdd_.presenti->setText(QString::number(fdd_.lista->count()));
+  fdd_.nomi->Riempi(s.Pannelli);
+  fdd_.presenti->setText(QString::number(fdd_.nomi->rowCount()));
   return s.Risultato;
 }
 

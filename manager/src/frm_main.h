@@ -21,11 +21,13 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QListView;
 class QListWidget;
 class QPushButton;
 
 namespace manager {
 class Anteprima;
+class ModelloNomi;
 }
 namespace plat {
 class PictureBox;
@@ -154,7 +156,8 @@ class frmMain : public QMainWindow, private Interazione {
   struct Elenco {
     ui::CampoTesto* filtro = nullptr;
     QPushButton* completa = nullptr;
-    QListWidget* lista = nullptr;
+    QListView* lista = nullptr;
+    ModelloNomi* nomi = nullptr;    // the names the list shows
     std::vector<std::string> file;  // the file of each entry, as its folder spells it
     QLabel* valoreTitolo = nullptr;  // the archive's name, or the floppy's PLC
     QLabel* presenti = nullptr;
@@ -227,8 +230,9 @@ class frmMain : public QMainWindow, private Interazione {
   void EliminaPannelli();
   void DopoOperazioneArchivi();
   std::optional<VocePlc> PlcSelezionato() const;
-  static std::vector<std::string> Selezionati(const QListWidget* lista);
-  static std::string Corrente(const QListWidget* lista);
+  static std::vector<std::string> Selezionati(const Elenco& e);
+  static std::string Corrente(const Elenco& e);
+  static int Riga(const Elenco& e);  // the current entry's, or -1
 
   std::string lineaComando_;
   std::string cartellaProgramma_;

@@ -44,7 +44,7 @@ void frmMain::Nuovo_Pannello_FDD_Click() { NuovoPannello(true); }
 void frmMain::Edita_Pannello_Click() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
-  const std::string nome = Corrente(mag_.lista);
+  const std::string nome = Corrente(mag_);
   // A program that ran has ended: what it saved is shown.
   if (!nome.empty() && sessione_.ModificaPannello(nome)) Elenco_Pannelli_Click();
 }
@@ -52,7 +52,7 @@ void frmMain::Edita_Pannello_Click() {
 void frmMain::Edita_Pannello_FDD_Click() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
-  sessione_.ModificaPannelloDischetto(Corrente(fdd_.lista));
+  sessione_.ModificaPannelloDischetto(Corrente(fdd_));
   Elenco_Pannelli_FDD_Click();
 }
 
@@ -63,7 +63,7 @@ void frmMain::DuplicaORinomina(bool rinomina) {
   sessione_.MostraAnteprima();
   MostraRiquadri();
   Elenco& e = ElencoModo();
-  const std::string vecchio = Corrente(e.lista);
+  const std::string vecchio = Corrente(e);
   if (vecchio.empty()) return;
   if (!ChiediNomePannello(rinomina ? RichiestaNome::Rinomina : RichiestaNome::Duplica, vecchio)) return;
   const std::string nome = esitoNome_.NomeDigitato;
@@ -82,7 +82,7 @@ void frmMain::EliminaPannelli() {
   MostraRiquadri();
   Elenco& e = ElencoModo();
   bool cestinoCreato = false;
-  if (!sessione_.EliminaPannelli(Selezionati(e.lista), &cestinoCreato)) return;
+  if (!sessione_.EliminaPannelli(Selezionati(e), &cestinoCreato)) return;
   if (cestinoCreato) archivio_->insertItem(0, plat::QTesto(std::string(kCestino)));
   nomeDaRiselezionare_.clear();
   FiltroCambiato(e);
@@ -102,12 +102,12 @@ void frmMain::DopoOperazioneArchivi() {
 }
 
 void frmMain::Copia_Click() {
-  sessione_.CopiaSuArchivio(Selezionati(ElencoModo().lista));
+  sessione_.CopiaSuArchivio(Selezionati(ElencoModo()));
   DopoOperazioneArchivi();
 }
 
 void frmMain::Sposta_Click() {
-  sessione_.SpostaSuArchivio(Selezionati(mag_.lista));
+  sessione_.SpostaSuArchivio(Selezionati(mag_));
   DopoOperazioneArchivi();
   PulisciAnteprima();
 }
@@ -124,7 +124,7 @@ void frmMain::CopiaSuDisco_Click() {
     lblOperazionePannello_->setStyleSheet(nero ? "color: #000000;" : "color: #808080;");
     repaint();
   };
-  sessione_.CopiaSuDischetto(Selezionati(mag_.lista), av);
+  sessione_.CopiaSuDischetto(Selezionati(mag_), av);
   lblOperazionePannello_->setStyleSheet("color: #000000;");
   lblOperazionePannello_->hide();
   MostraRiquadri();

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "telaio/testing/dialoghi.h"
 #include "telaio/testing/macchina.h"
@@ -98,9 +99,25 @@ QString Ambiente::Testo(const char* nome) {
 
 QStringList Ambiente::Voci(const char* lista) {
   QStringList v;
-  auto* l = Trova<QListWidget>(lista);
-  for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
+  const QAbstractItemModel* m = Lista(lista)->model();
+  for (int i = 0; i < m->rowCount(); ++i) v << m->index(i, 0).data().toString();
   return v;
+}
+
+QStringList Ambiente::Selezionate(const char* lista) {
+  QModelIndexList scelte = Lista(lista)->selectionModel()->selectedIndexes();
+  std::sort(scelte.begin(), scelte.end());
+  QStringList v;
+  for (const QModelIndex& i : scelte) v << i.data().toString();
+  return v;
+}
+
+QString Ambiente::Corrente(const char* lista) { return Lista(lista)->currentIndex().data().toString(); }
+
+QModelIndex Ambiente::Voce(const char* lista, const QString& testo) {
+  const QAbstractItemModel* m = Lista(lista)->model();
+  const QModelIndexList trovati = m->match(m->index(0, 0), Qt::DisplayRole, testo, -1, Qt::MatchExactly);
+  return trovati.size() == 1 ? trovati[0] : QModelIndex();
 }
 
 void Ambiente::Clic(const char* pulsante) {
@@ -111,11 +128,9 @@ void Ambiente::Clic(const char* pulsante) {
 }
 
 void Ambiente::ClicVoce(const char* lista, const QString& testo) {
-  auto* l = Trova<QListWidget>(lista);
-  const auto trovati = l->findItems(testo, Qt::MatchExactly);
-  ASSERT_EQ(trovati.size(), 1) << testo.toStdString();
-  const QRect r = l->visualItemRect(trovati[0]);
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  const QModelIndex voce = Voce(lista, testo);
+  ASSERT_TRUE(voce.isValid()) << testo.toStdString();
+  QTest::mouseClick(Lista(lista)->viewport(), Qt::LeftButton, Qt::NoModifier, Lista(lista)->visualRect(voce).center());
 }
 
 void Ambiente::Passa(QWidget* w) {

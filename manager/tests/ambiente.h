@@ -5,6 +5,7 @@
 // beeps go through the replaceable hooks and are recorded.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,13 @@ class Ambiente : public ::testing::Test {
   }
   QPushButton* Pulsante(const char* nome) { return Trova<QPushButton>(nome); }
   QString Testo(const char* nome);
+  // A list's entries as its model shows them: all, the selected ones in the list's order, the
+  // current one ("" when none), the one showing `testo` (invalid unless exactly one does).
+  QAbstractItemView* Lista(const char* nome) { return Trova<QAbstractItemView>(nome); }
   QStringList Voci(const char* lista);
+  QStringList Selezionate(const char* lista);
+  QString Corrente(const char* lista);
+  QModelIndex Voce(const char* lista, const QString& testo);
   void Clic(const char* pulsante);
   // Clicks the item `testo` of a list (as the user does: current, selected, clicked).
   void ClicVoce(const char* lista, const QString& testo);

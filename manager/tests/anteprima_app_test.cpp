@@ -103,7 +103,7 @@ TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
 
   // Walking the list with the arrow keys previews each panel in turn.
   ClicVoce("Elenco_Pannelli", "DAV48");
-  QTest::keyClick(Trova<QListWidget>("Elenco_Pannelli"), Qt::Key_Down);
+  QTest::keyClick(Lista("Elenco_Pannelli"), Qt::Key_Down);
   EXPECT_EQ(Testo("Pannello"), "GON40");
   EXPECT_NE(Pane().FindText("GONNA"), nullptr);
 }

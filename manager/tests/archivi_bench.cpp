@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -189,7 +190,7 @@ struct Finestra {
   }()};
   std::unique_ptr<manager::frmMain> w;
   QListWidget* archivi = nullptr;
-  QListWidget* pannelli = nullptr;
+  QListView* pannelli = nullptr;
   ui::CampoTesto* filtro = nullptr;
   ContaPitture pitture;
   double ultimaPittura = 0;  // the time of the last step's Mostra, in seconds
@@ -203,15 +204,17 @@ struct Finestra {
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) return;
     archivi = w->findChild<QListWidget*>("Archivio");
-    pannelli = w->findChild<QListWidget*>("Elenco_Pannelli");
+    pannelli = w->findChild<QListView*>("Elenco_Pannelli");
     filtro = w->findChild<ui::CampoTesto*>("Lista_Parziale");
-    if (!QTest::qWaitFor([this] { return pannelli->count() == this->n; }, 60000)) pannelli = nullptr;
+    if (!QTest::qWaitFor([this] { return Voci() == this->n; }, 60000)) pannelli = nullptr;
     if (pannelli) pannelli->viewport()->installEventFilter(&pitture);
   }
   ~Finestra() {
     if (w) w->hide();
   }
-  bool Pronta() const { return pannelli && pannelli->count() == n && archivi->count() == 2; }
+  int Voci() const { return pannelli->model()->rowCount(); }
+  QString Corrente() const { return pannelli->currentIndex().data().toString(); }
+  bool Pronta() const { return pannelli && Voci() == n && archivi->count() == 2; }
   // Whatever the step left for later (the list's layout) done, and the list painted once:
   // by the window's own update when it comes, else by hand.
   void Mostra() {
@@ -250,7 +253,7 @@ void BM_ApriArchivio(benchmark::State& state) {
     totale += s;
     pittura += f.ultimaPittura;
   }
-  if (f.pannelli->count() != f.n) state.SkipWithError("the archive was not listed whole");
+  if (f.Voci() != f.n) state.SkipWithError("the archive was not listed whole");
   Rapporto(state, totale, pavimento, pittura);
 }
 
@@ -270,10 +273,10 @@ void BM_TastoFiltro(benchmark::State& state) {
   double totale = 0, pittura = 0;
   // The panels preview as drawings, and "m0" keeps the first panel of "m".
   f.Tasto(Qt::Key_M);
-  const QString primo = f.pannelli->currentItem() ? f.pannelli->currentItem()->text() : QString();
+  const QString primo = f.Corrente();
   const bool disegno = f.w->AnteprimaPannello() && f.w->AnteprimaPannello()->Valido();
   f.Tasto(Qt::Key_0);
-  const bool stesso = f.pannelli->currentItem() && f.pannelli->currentItem()->text() == primo;
+  const bool stesso = !primo.isEmpty() && f.Corrente() == primo;
   f.Tasto(Qt::Key_Backspace);
   f.Tasto(Qt::Key_Backspace);
   if (!disegno || !stesso) {
@@ -292,7 +295,7 @@ void BM_TastoFiltro(benchmark::State& state) {
     if (tipo == 3) f.Tasto(Qt::Key_Backspace);
     if (tipo == 0 || tipo == 3) f.Tasto(Qt::Key_Backspace);
   }
-  if (!f.filtro->text().isEmpty() || f.pannelli->count() != f.n) {
+  if (!f.filtro->text().isEmpty() || f.Voci() != f.n) {
     state.SkipWithError("the filter did not refill the list");
   }
   Rapporto(state, totale, pavimento, pittura);
@@ -387,8 +390,8 @@ void BM_AvvioFiglio(benchmark::State& state) {
   if (!elenco) w->installEventFilter(&fine);
   w->show();
   if (elenco) {
-    auto* lista = w->findChild<QListWidget*>("Elenco_Pannelli");
-    std::_Exit(QTest::qWaitFor([lista] { return lista->count() > 0; }, 60000) ? 0 : 4);
+    auto* lista = w->findChild<QListView*>("Elenco_Pannelli");
+    std::_Exit(QTest::qWaitFor([lista] { return lista->model()->rowCount() > 0; }, 60000) ? 0 : 4);
   }
   QTest::qWait(60000);
   std::_Exit(3);

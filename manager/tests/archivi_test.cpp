@@ -382,11 +382,11 @@ TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   auto* filtro = Trova<ui::CampoTesto>("Lista_Parziale");
-  auto* elenco = Trova<QListWidget>("Elenco_Pannelli");
+  auto* elenco = Lista("Elenco_Pannelli");
   // Typing: the panels that begin so (any case), the first selected.
   QTest::keyClicks(filtro, "a");
   EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO"}));
-  EXPECT_EQ(elenco->selectedItems().size(), 1);
+  EXPECT_EQ(Selezionate("Elenco_Pannelli").size(), 1);
   EXPECT_EQ(Testo("Pannello"), "ALFA");
   EXPECT_EQ(Testo("Pannelli_Presenti"), "2");
   EXPECT_TRUE(Pulsante("Lista_Completa")->isEnabled());
@@ -399,7 +399,7 @@ TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   // Backspace to empty: every panel, none selected.
   QTest::keyClick(filtro, Qt::Key_Backspace);
   EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
-  EXPECT_TRUE(elenco->selectedItems().isEmpty());
+  EXPECT_TRUE(Selezionate("Elenco_Pannelli").isEmpty());
   EXPECT_FALSE(Pulsante("Edita_Pannello")->isEnabled());
   // Esc empties the box and selects the first.
   QTest::keyClicks(filtro, "b");
@@ -413,12 +413,12 @@ TEST_F(OrdimoArchivi, FilterRefillsTheList) {
   Clic("Lista_Completa");
   EXPECT_EQ(filtro->text(), "");
   EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
-  EXPECT_EQ(elenco->currentItem()->text(), "ALTO");
+  EXPECT_EQ(Corrente("Elenco_Pannelli"), "ALTO");
   EXPECT_EQ(Testo("Pannello"), "ALTO");
 
   // Two selected: only move, delete and copy.
   QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                    elenco->visualItemRect(elenco->item(2)).center());
+                    elenco->visualRect(elenco->model()->index(2, 0)).center());
   EXPECT_EQ(Testo("Pannelli_Selezionati"), "2");
   EXPECT_EQ(Testo("Pannello"), "beta");
   for (const char* b : {"Sposta_Pannelli", "Elimina_Pannelli", "Copia_Pannelli"}) EXPECT_TRUE(Pulsante(b)->isEnabled()) << b;
@@ -465,18 +465,18 @@ TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Autunno");
   EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
   W().show();
-  auto* elenco = Trova<QListWidget>("Elenco_Pannelli");
-  QTRY_COMPARE_WITH_TIMEOUT(elenco->count(), 2000, 30000);
+  const QAbstractItemModel* elenco = Lista("Elenco_Pannelli")->model();
+  QTRY_COMPARE_WITH_TIMEOUT(elenco->rowCount(), 2000, 30000);
   EXPECT_EQ(Testo("Pannelli_Presenti"), "2000");
-  EXPECT_TRUE(elenco->selectedItems().isEmpty());
-  EXPECT_EQ(elenco->item(0)->text(), "P0");
-  EXPECT_EQ(elenco->item(1)->text(), "P1");
-  EXPECT_EQ(elenco->item(2)->text(), "P10");
+  EXPECT_TRUE(Selezionate("Elenco_Pannelli").isEmpty());
+  EXPECT_EQ(elenco->index(0, 0).data().toString(), "P0");
+  EXPECT_EQ(elenco->index(1, 0).data().toString(), "P1");
+  EXPECT_EQ(elenco->index(2, 0).data().toString(), "P10");
   // Another archive chosen and back: listed at once, as any archive.
   ClicVoce("Archivio", "Estate");
   EXPECT_EQ(Voci("Elenco_Pannelli").size(), 3);
   ClicVoce("Archivio", "Autunno");
-  EXPECT_EQ(elenco->count(), 2000);
+  EXPECT_EQ(elenco->rowCount(), 2000);
 }
 
 // The panels of a folder by file, as the folder spells them, and by name, in one order:

@@ -362,7 +362,7 @@ TEST_F(OrdimoDischetto, ReReadingTheFloppyDropsTheSelectedPanel) {
     W().Annulla_Click();  // back to the preview
     EXPECT_EQ(fs::exists(A() / "P1.KN3"), c.pannelloRimasto);
     EXPECT_EQ(Voci("Elenco_Pannelli_FDD").size(), c.pannelloRimasto ? 2 : 0);
-    EXPECT_TRUE(Trova<QListWidget>("Elenco_Pannelli_FDD")->selectedItems().isEmpty());
+    EXPECT_TRUE(Selezionate("Elenco_Pannelli_FDD").isEmpty());
     EXPECT_EQ(Testo("Pannelli_Selezionati_FDD").toStdString(), "0");
     EXPECT_EQ(Testo("Pannello").toStdString(), "");
     EXPECT_FALSE(Pulsante("Edita_Pannello_FDD")->isEnabled());

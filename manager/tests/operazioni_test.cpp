@@ -48,19 +48,14 @@ class OrdimoOperazioni : public Ambiente {
   }
   std::string Chiave() { return W().Esperto().ChiaveEsperto(); }
   void Seleziona(const char* lista, const QStringList& nomi) {
-    auto* l = Trova<QListWidget>(lista);
+    auto* l = Lista(lista);
     l->clearSelection();
     for (const QString& n : nomi) {
-      QListWidgetItem* it = l->findItems(n, Qt::MatchExactly).value(0);
-      ASSERT_NE(it, nullptr) << n.toStdString();
-      const QRect r = l->visualItemRect(it);
+      const QModelIndex voce = Voce(lista, n);
+      ASSERT_TRUE(voce.isValid()) << n.toStdString();
+      const QRect r = l->visualRect(voce);
       QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
     }
-  }
-  QStringList Selezione(const char* lista) {
-    QStringList s;
-    for (auto* it : Trova<QListWidget>(lista)->selectedItems()) s << it->text();
-    return s;
   }
   std::string Host(const std::string& rel) const { return C(rel).string(); }
   // "Copia su archivio" of the panels `nomi` of the archive Estate into `archivio`.
@@ -82,7 +77,7 @@ TEST_F(OrdimoOperazioni, NewDuplicateAndRenameInAnArchive) {
   EXPECT_EQ(Argomento(), "C:\\TELAIO\\Estate\\NUOVO/320/1/30/3");
   EXPECT_EQ(LeggiFile(C("TELAIO/Estate/NUOVO.KN3")), "nuovo");
   // The new panel is selected and shown.
-  EXPECT_EQ(Selezione("Elenco_Pannelli"), QStringList{"NUOVO"});
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"NUOVO"});
   EXPECT_EQ(Testo("Pannello"), "NUOVO");
 
   // Names that exist in another case, also when the filter hides them, are refused
@@ -117,13 +112,13 @@ TEST_F(OrdimoOperazioni, NewDuplicateAndRenameInAnArchive) {
   Nome("COPIA");
   Clic("Duplica_Pannello");
   EXPECT_EQ(LeggiFile(C("TELAIO/Estate/COPIA.KN3")), "alfa");
-  EXPECT_EQ(Selezione("Elenco_Pannelli"), QStringList{"COPIA"});
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"COPIA"});
   EXPECT_NE(Chiave(), "Errore_Sovrascrittura_Pannello");
   Nome("ACOPIA");
   Clic("Rinomina_Pannello");
   EXPECT_FALSE(fs::exists(C("TELAIO/Estate/COPIA.KN3")));
   EXPECT_EQ(LeggiFile(C("TELAIO/Estate/ACOPIA.KN3")), "alfa");
-  EXPECT_EQ(Selezione("Elenco_Pannelli"), QStringList{"ACOPIA"});
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"ACOPIA"});
   EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ACOPIA.KN3");
 
   // A duplicate whose copy fails leaves no file and says so.
@@ -198,7 +193,7 @@ TEST_F(OrdimoOperazioni, NewDuplicateRenameAndDeleteOnTheFloppy) {
   EXPECT_EQ(Argomento(), "C:\\TELAIO\\F2/320/1/30/3");
   EXPECT_EQ(LeggiFile(A() / "F2.KN3"), "nuovo");
   EXPECT_FALSE(fs::exists(C("TELAIO/F2.KN3")));
-  EXPECT_EQ(Selezione("Elenco_Pannelli_FDD"), QStringList{"F2"});
+  EXPECT_EQ(Selezionate("Elenco_Pannelli_FDD"), QStringList{"F2"});
 
   // An editor that saved nothing puts nothing on the floppy.
   Editore("true");
@@ -215,11 +210,11 @@ TEST_F(OrdimoOperazioni, NewDuplicateRenameAndDeleteOnTheFloppy) {
   Nome("P5");
   Clic("Duplica_Pannello_FDD");
   EXPECT_EQ(LeggiFile(A() / "P5.KN3"), "p1");
-  EXPECT_EQ(Selezione("Elenco_Pannelli_FDD"), QStringList{"P5"});
+  EXPECT_EQ(Selezionate("Elenco_Pannelli_FDD"), QStringList{"P5"});
   Nome("P6");
   Clic("Rinomina_Pannello_FDD");
   EXPECT_FALSE(fs::exists(A() / "P5.KN3"));
-  EXPECT_EQ(Selezione("Elenco_Pannelli_FDD"), QStringList{"P6"});
+  EXPECT_EQ(Selezionate("Elenco_Pannelli_FDD"), QStringList{"P6"});
 
   Seleziona("Elenco_Pannelli_FDD", {"P1", "P6"});
   risposta_ = plat::Risposta::No;
