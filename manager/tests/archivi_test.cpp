@@ -453,6 +453,24 @@ TEST_F(OrdimoArchivi, ThePreviewOpensTheFileItsEntryWasListedFrom) {
   EXPECT_EQ(Testo("Pannello"), "beta");
 }
 
+// A name with a Windows letter shows as that letter; the panel chosen is its folder's file, and
+// "Lista completa" finds it again by its bytes.
+TEST_F(OrdimoArchivi, ANameWithAWindowsLetterShowsAndActsAsItsFolderSpellsIt) {
+  ScriviFile("TELAIO/Estate/CAF\x8A.KN3", "caffe");
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  const QString caffe = QString::fromUtf8("CAF\u0160");
+  ASSERT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "beta", caffe}));
+  QTest::keyClicks(Trova<ui::CampoTesto>("Lista_Parziale"), "c");
+  ClicVoce("Elenco_Pannelli", caffe);
+  EXPECT_EQ(Testo("Pannello"), caffe);
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\CAF\x8A.KN3");
+  Clic("Lista_Completa");
+  EXPECT_EQ(Corrente("Elenco_Pannelli"), caffe);
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{caffe});
+  EXPECT_EQ(Testo("Pannello"), caffe);
+}
+
 // The start does not read a big first archive before the window is on show: the archive is
 // chosen at once, its panels are listed once the window has been drawn.
 TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
