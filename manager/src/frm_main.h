@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frm_nuovo.h"
+#include "manager/anteprima.h"
 #include "manager/configurazione.h"
 #include "manager/dischetto.h"
 #include "manager/sessione.h"
@@ -26,7 +27,6 @@ class QListWidget;
 class QPushButton;
 
 namespace manager {
-class Anteprima;
 class ModelloNomi;
 }
 namespace plat {
@@ -249,7 +249,7 @@ class frmMain : public QMainWindow, private Interazione {
   struct DisegnoAnteprima {
     bool presente = false;
     std::string percorso;
-    std::optional<std::string> pannello, funzioni;
+    LettureAnteprima letture;
     bool valido = false;
   };
   DisegnoAnteprima disegno_;

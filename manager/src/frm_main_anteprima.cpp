@@ -4,8 +4,6 @@
 #include "frm_main.h"
 #include "manager/anteprima.h"
 #include "model/libreria_binding.h"
-#include "model/sorgente.h"
-#include "platform/paths.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
 #include "report.h"
@@ -31,17 +29,15 @@ void frmMain::CaricaAnteprima(const std::string& percorso) {
   parametri.SimmetriaSimulatore = static_cast<int16_t>(cfg.SimmetriaSimulatore);
   // The preview depends on the panel's bytes and the function list's (the settings stay
   // as read at start): both unchanged since the pane was drawn for this file, it is kept.
-  std::optional<std::string> pannello = model::LeggiFile(percorso);
-  std::optional<std::string> funzioni = model::LeggiFile(plat::JoinPath(sessione_.CartellaTelaio(), "Velmisa.key"));
-  if (disegno_.presente && disegno_.percorso == percorso && disegno_.pannello == pannello &&
-      disegno_.funzioni == funzioni) {
+  // Read once, for the comparison and the drawing: a file changed meanwhile differs at the
+  // next look.
+  LettureAnteprima letture = LeggiAnteprima(percorso, sessione_.CartellaTelaio());
+  if (disegno_.presente && disegno_.percorso == percorso && disegno_.letture == letture) {
     sessione_.Anteprima(disegno_.valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
     return;
   }
-  const bool valido =
-      anteprima_->Carica(percorso, sessione_.CartellaTelaio(), parametri, &picture1_->surface());
-  // Read before the drawing: a file changed meanwhile differs at the next look.
-  disegno_ = {true, percorso, std::move(pannello), std::move(funzioni), valido};
+  const bool valido = anteprima_->Carica(letture, sessione_.CartellaTelaio(), parametri, &picture1_->surface());
+  disegno_ = {true, percorso, std::move(letture), valido};
   sessione_.Anteprima(valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
   picture1_->update();
 }

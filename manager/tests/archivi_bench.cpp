@@ -393,7 +393,9 @@ void BM_AvvioFiglio(benchmark::State& state) {
     auto* lista = w->findChild<QListView*>("Elenco_Pannelli");
     std::_Exit(QTest::qWaitFor([lista] { return lista->model()->rowCount() > 0; }, 60000) ? 0 : 4);
   }
-  QTest::qWait(60000);
+  // The first paint ends the process; one that never comes ends it after a minute.
+  QTimer::singleShot(60000, [] { std::_Exit(3); });
+  app.exec();
   std::_Exit(3);
 }
 

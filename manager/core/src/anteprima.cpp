@@ -16,7 +16,12 @@ Anteprima::Anteprima(model::Libreria& libreria)
                                                   model::ModoPannello::Anteprima)),
       simulazione_(engine::CreaSimulazione()) {}
 
-void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri) {
+LettureAnteprima LeggiAnteprima(std::string_view percorso, std::string_view cartellaTelaio) {
+  return {model::LeggiFile(percorso), model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key"))};
+}
+
+void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
+                                    const std::optional<std::string>& funzioni) {
   // A fresh header: no value of the panel previewed before (its left fields included)
   // shows under this one.
   pannello_->Testata = model::TestataPannello{};
@@ -24,26 +29,31 @@ void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model
   pannello_->Testata.ScolloSx.clear();
   pannello_->SvuotaRighe();
   pannello_->ImpostaParametri(parametri);
-  // The machine's function list, read afresh; a missing file is a list of one empty line.
-  std::optional<std::string> letto = model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key"));
-  elencoMancante_ = !letto.has_value();
-  std::string testo = std::move(letto).value_or(std::string());
+  // The machine's function list as read with the panel; a missing file is a list of one
+  // empty line.
+  elencoMancante_ = !funzioni.has_value();
+  const std::string_view testo = funzioni ? std::string_view(*funzioni) : std::string_view();
   if (cartellaElenco_ != cartellaTelaio || testo != testoElenco_ || elenco_.NumeroFunzioni == 0) {
     elenco_ = model::ElencoFunzioni{};
     model::CaricaFunzioniDaTesto(elenco_, *libreria_, testo, model::ModoCaricamento::Silenzioso);
     cartellaElenco_ = std::string(cartellaTelaio);
-    testoElenco_ = std::move(testo);
+    testoElenco_ = std::string(testo);
   }
 }
 
 bool Anteprima::Carica(std::string_view percorso, std::string_view cartellaTelaio,
                        const model::ParametriTelaio& parametri, plat::Surface* superficie) {
+  return Carica(LeggiAnteprima(percorso, cartellaTelaio), cartellaTelaio, parametri, superficie);
+}
+
+bool Anteprima::Carica(const LettureAnteprima& letture, std::string_view cartellaTelaio,
+                       const model::ParametriTelaio& parametri, plat::Surface* superficie) {
   valido_ = false;
   avviso_ = kAvvisoPannelloNonValido;
   if (superficie != nullptr) superficie->Clear(engine::kSfondoDisegno);
-  const std::optional<std::string> testo = model::LeggiFile(percorso);
+  const std::optional<std::string>& testo = letture.pannello;
   if (testo && model::PannelloCompilato(*testo)) {
-    InizializzaPannello(cartellaTelaio, parametri);
+    InizializzaPannello(cartellaTelaio, parametri, letture.funzioni);
     const std::optional<std::size_t> marcatore = model::TrovaSorgente(*testo);
     if (marcatore && model::LeggiPannello(*pannello_, *testo, *marcatore, "").Ok()) {
       valido_ = true;

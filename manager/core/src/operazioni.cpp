@@ -25,15 +25,23 @@ std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view p
   return plat::JoinPath(cartellaTelaio, programma) + " " + argomento;
 }
 
-std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome) {
+namespace {
+
+// FilePannelloEsistente among the panel files `file` of a folder.
+std::optional<std::string> FileDelPannello(const std::vector<std::string>& file, std::string_view nome) {
   std::optional<std::string> trovato;
-  for (const std::string& f : plat::ListFiles(cartella, "*.KN3")) {
-    if (f.size() < 4) continue;
-    const std::string_view n = std::string_view(f).substr(0, f.size() - 4);
+  for (const std::string& f : file) {
+    const std::string n = NomePannello(f);
     if (n == nome) return f;
     if (!trovato && plat::SameName(n, nome)) trovato = f;
   }
   return trovato;
+}
+
+}  // namespace
+
+std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome) {
+  return FileDelPannello(plat::ListFiles(cartella, "*.KN3"), nome);
 }
 
 bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
@@ -147,10 +155,11 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
   // Every question comes before the first copy, so the copy then runs without a stop.
   std::vector<std::string> daSostituire;
   if (sostituire) {
+    const std::vector<std::string> presenti = plat::ListFiles(destinazione, "*.KN3");
     for (const std::string& n : nomi) {
-      const auto f = FilePannelloEsistente(destinazione, n);
+      const auto f = FileDelPannello(presenti, n);
       if (!f) continue;
-      if (sostituire(n, f->substr(0, f->size() - 4))) {
+      if (sostituire(n, NomePannello(*f))) {
         daSostituire.push_back(n);
       } else {
         e.Saltati.push_back(n);

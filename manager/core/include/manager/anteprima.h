@@ -5,6 +5,7 @@
 // next preview; the printed report reads it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ inline constexpr std::string_view kAvvisoElencoMancante =
 // The summary's header values and the warning: light, so they read on the dark pane.
 inline constexpr int32_t kColoreValoriRiepilogo = engine::kColoreValoriMisure;
 
+// What a preview is drawn from: the panel file's bytes and the machine folder's function
+// list's, each nullopt when it can't be read.  Equal readings draw the same preview.
+struct LettureAnteprima {
+  std::optional<std::string> pannello;
+  std::optional<std::string> funzioni;
+  bool operator==(const LettureAnteprima&) const = default;
+};
+LettureAnteprima LeggiAnteprima(std::string_view percorso, std::string_view cartellaTelaio);
+
 class Anteprima {
  public:
   explicit Anteprima(model::Libreria& libreria);
@@ -39,6 +49,9 @@ class Anteprima {
   // readable source part, or with a row whose word the function list can't bind.
   bool Carica(std::string_view percorso, std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
               plat::Surface* superficie);
+  // The same from what LeggiAnteprima read.
+  bool Carica(const LettureAnteprima& letture, std::string_view cartellaTelaio,
+              const model::ParametriTelaio& parametri, plat::Surface* superficie);
 
   // Whether the last preview holds a valid panel (false before the first one).
   bool Valido() const { return valido_; }
@@ -50,7 +63,8 @@ class Anteprima {
   const engine::TestiValoriFinali& TestiValoriFinali() const { return testi_; }
 
  private:
-  void InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri);
+  void InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
+                           const std::optional<std::string>& funzioni);
 
   model::Libreria* libreria_;
   model::ElencoFunzioni elenco_;
