@@ -465,9 +465,7 @@ void Form4::Command7_Click() {
   if (const std::optional<plat::SceltaStampante> scelta = plat::DialogoStampante(opzioni, this))
     Stampa(*scelta, opzioni.titolo);
   // Printed or cancelled, the window goes back to its normal layout.
-  command_[6]->show();
-  vista_.Anteprima = false;
-  imp_.Risoluzione = risoluzioneSalvata_;
+  LasciaAnteprima();
   ImpostaRisoluzione();
   maglia();
 }
