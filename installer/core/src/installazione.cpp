@@ -30,13 +30,13 @@ int CreaCartelle(const std::string& cartella, std::string& fallita) {
   return CodiceDaErrno(numero);
 }
 
-// What the package's folder holds, as paths relative to it ("a\\b.txt"), folders before what
+// What the package's folder holds, as paths relative to it ("a\b.txt"), folders before what
 // they hold.
 struct Contenuto {
   std::vector<std::string> cartelle, files;
   // Folders that are one of those holding them (reached through a link): not entered.
   std::vector<std::string> escluse;
-  // Entries whose name holds a "\\", which no path of drive C: can name: their host paths.
+  // Entries whose name holds a "\", which no path of drive C: can name: their host paths.
   std::vector<std::string> nomiNonValidi;
   // The folder that could not be read, when one could not.
   std::string illeggibile;
