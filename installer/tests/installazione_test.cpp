@@ -734,33 +734,34 @@ TEST_F(Installazione, LogNonScritto) {
 TEST_F(Installazione, NomiCheNonSiPossonoInstallare) {
   struct Caso {
     const char* nome;
-    std::string file;   // under the package's "brisola"
+    std::string voce;   // in the package's machine folder
+    bool cartella;      // a folder holding a file, else a file
     std::string testo;  // the box
     std::string riga;   // the log's line
     bool restoCopiato;
   };
-  const std::string lungo = "telaio1/" + std::string(255, 'n');
   const std::string host = (Pacchetto() / "brisola/telaio1").string();
   const std::string contiene = "il nome contiene \"\\\":";
   const std::string copiare = "Non \xE8 stato possibile copiare il file";
   const std::string file = "c:\\brisola\\telaio1\\" + std::string(255, 'n');
   const std::string motivo = "codice  52 ,nome troppo lungo o non valido";
   const std::vector<Caso> casi = {
-      {"nome di 255 byte", lungo, copiare + "\r\n" + file + "\r\n" + motivo, copiare + " " + file + " ," + motivo, false},
-      {"file", "telaio1/a\\b.txt", "Non copiati, " + contiene + "\r\n" + host + "/a\\b.txt",
+      {"nome di 255 byte", std::string(255, 'n'), false, copiare + "\r\n" + file + "\r\n" + motivo, copiare + " " + file + " ," + motivo, false},
+      {"file", "a\\b.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/a\\b.txt",
        "Non copiato, " + contiene + " " + host + "/a\\b.txt", true},
-      {"cartella", "telaio1/x\\y/dentro.txt", "Non copiati, " + contiene + "\r\n" + host + "/x\\y",
+      {"cartella", "x\\y", true, "Non copiati, " + contiene + "\r\n" + host + "/x\\y",
        "Non copiato, " + contiene + " " + host + "/x\\y", true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     fs::remove_all(Drive().C());
     fs::create_directories(Drive().C());
-    telaio::testing::ScriviFile(Pacchetto() / "brisola" / c.file, "x");
+    const fs::path voce = Pacchetto() / "brisola/telaio1" / c.voce;
+    telaio::testing::ScriviFile(c.cartella ? voce / "dentro.txt" : voce, "x");
     Utente u;
     Installatore inst = Nuovo(u);
     inst.Avvia();
-    fs::remove_all(Pacchetto() / "brisola" / fs::path(c.file).begin()->string() / *std::next(fs::path(c.file).begin()));
+    fs::remove_all(voce);
 
     ASSERT_EQ(u.messaggi.size(), 1u);
     EXPECT_EQ(u.messaggi[0].testo, c.testo);
