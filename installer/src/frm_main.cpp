@@ -1,20 +1,16 @@
 #include "frm_main.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
 #include "ui/geometria.h"
 
 namespace installer {
-std::function<bool(const plat::CommandLine&)>& Form1::Visore() {
-  static std::function<bool(const plat::CommandLine&)> visore = [](const plat::CommandLine& c) {
-    return plat::StartDetached(c);
-  };
-  return visore;
-}
 
 Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
@@ -58,6 +54,11 @@ Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* par
       plat::Messaggio(this, plat::QTesto(a.titolo), plat::QTesto(a.testo));
     }
   };
+  interazione.pausa = [] {
+    QEventLoop attesa;
+    QTimer::singleShot(50, &attesa, &QEventLoop::quit);
+    attesa.exec();
+  };
   installatore_ = std::make_unique<installer::Installatore>(std::move(cartellaOrigine), adesso,
                                                                 std::move(interazione));
 }
@@ -72,14 +73,17 @@ void Form1::Command1_Click() {
 
 void Form1::Command2_Click() { close(); }
 
+// After a finished run the log's viewer starts; the window stays until the viewer is seen
+// to show the log (or the user is told where it lies).
 void Form1::closeEvent(QCloseEvent* e) {
-  if (installatore_->InstallazioneFinita()) {
-    // Without a viewer the user is told where the log lies.
-    if (!Visore() || !Visore()(installatore_->ComandoVisore())) {
-      plat::Messaggio(this, plat::QTesto(std::string(installer::kTitoloProgramma)),
-                      plat::QTesto(installatore_->AvvisoLogNonMostrato()));
-    }
+  if (attesaVisore_) {
+    e->ignore();
+    return;
   }
+  attesaVisore_ = true;
+  command2_->setEnabled(false);
+  installatore_->MostraLog();
+  attesaVisore_ = false;
   e->accept();
 }
 

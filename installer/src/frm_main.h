@@ -4,7 +4,6 @@
 // The installation itself is installer::Installatore; the window shows its texts and
 // asks its questions.
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +27,6 @@ class Form1 : public QWidget {
 
   const installer::Installatore& Installazione() const { return *installatore_; }
 
-  // Shows the log at the end of the program without waiting (the desktop's text viewer);
-  // tests replace it.  true when the viewer started.
-  static std::function<bool(const plat::CommandLine&)>& Visore();
-
  protected:
   void closeEvent(QCloseEvent* e) override;
 
@@ -42,6 +37,7 @@ class Form1 : public QWidget {
   QLabel* label3_ = nullptr;
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;
+  bool attesaVisore_ = false;  // the log's viewer is being watched as the window closes
 };
 
 }  // namespace installer

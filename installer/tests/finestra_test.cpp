@@ -1,10 +1,13 @@
 // The window driven as its user drives it: the run, the status lines, the questions, the
 // log shown as the program ends, the window after the refusal to update, and host paths and
 // the folder of drive C: shown whole.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "frm_main.h"
@@ -36,17 +39,10 @@ class Finestra : public ::testing::Test, public Ambiente {
     };
     h.messaggio = h.critico = h.informazione = [this](const QString&, const QString& t) { messaggi_.push_back(t); };
     hooks_ = std::make_unique<plat::ScopedDialogHooks>(h);
-    Form1::Visore() = [this](const plat::CommandLine& c) {
-      visore_.push_back(c);
-      return true;
-    };
     w_ = std::make_unique<Form1>(Origine(), installer::Adesso{2026, 12, 16, 15, 26, 49});
     w_->show();
   }
-  void TearDown() override {
-    w_.reset();
-    Form1::Visore() = [](const plat::CommandLine& c) { return plat::StartDetached(c); };
-  }
+  void TearDown() override { w_.reset(); }
   template <class T>
   T* Trova(const char* nome) {
     T* t = w_->findChild<T*>(nome);
@@ -57,7 +53,6 @@ class Finestra : public ::testing::Test, public Ambiente {
   std::function<void()> allaDomanda_;  // what the test looks at while a question is asked
   plat::Risposta risposta_ = plat::Risposta::No;
   QStringList domande_, messaggi_;
-  std::vector<plat::CommandLine> visore_;
   std::unique_ptr<plat::ScopedDialogHooks> hooks_;
   std::unique_ptr<Form1> w_;
 };
@@ -81,14 +76,14 @@ TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
   EXPECT_TRUE(fs::exists(Voce()));
   w_->grab().save(testqt::ArtifactsDir() + "/installazione_completata.png");
 
-  EXPECT_TRUE(visore_.empty());
+  EXPECT_FALSE(fs::exists(Visto()));
   QTest::mouseClick(uscita, Qt::LeftButton);
   EXPECT_FALSE(w_->isVisible());
-  ASSERT_EQ(visore_.size(), 1u);
-  EXPECT_EQ(visore_[0].program, "xdg-open");
+  // The viewer was given the log, and showed it: nothing more is said.
   const fs::path log = *plat::ToHost("c:\\brisola\\INST16-12-2026-15-26-49.txt");
-  EXPECT_EQ(visore_[0].args, std::vector<std::string>{log.string()});
+  EXPECT_EQ(telaio::testing::LeggiFile(Visto()), log.string() + "\n");
   EXPECT_TRUE(fs::exists(log));
+  EXPECT_TRUE(messaggi_.isEmpty());
 }
 
 TEST_F(Finestra, NoAllaSovrascritturaChiudeSenzaLog) {
@@ -97,7 +92,7 @@ TEST_F(Finestra, NoAllaSovrascritturaChiudeSenzaLog) {
   ASSERT_EQ(domande_.size(), 1);
   EXPECT_TRUE(domande_[0].startsWith("Cartella gia esistente"));
   EXPECT_FALSE(w_->isVisible());
-  EXPECT_TRUE(visore_.empty());
+  EXPECT_FALSE(fs::exists(Visto()));
   EXPECT_EQ(Drive().Leggi("brisola/supporto/Ordimo.123"), "vecchio");
 }
 
@@ -112,7 +107,7 @@ TEST_F(Finestra, InstallazioneNonCompleta) {
   EXPECT_FALSE(fs::exists(Voce()));  // no shortcut after an error
   w_->grab().save(testqt::ArtifactsDir() + "/installazione_non_completa.png");
   w_->close();
-  EXPECT_EQ(visore_.size(), 1u);  // the log was written: it is shown
+  EXPECT_TRUE(fs::exists(Visto()));  // the log was written: it is shown
 }
 
 // Installed from an ordinary folder of the host: the lines of the file being compared show
@@ -156,21 +151,46 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
   w_->grab().save(testqt::ArtifactsDir() + "/installazione_unita_c.png");
 }
 
-// Where no viewer can be started, closing says where the log lies.
-TEST_F(Finestra, SenzaVisoreDiceDoveEIlLog) {
-  Form1::Visore() = [this](const plat::CommandLine& c) {
-    visore_.push_back(c);
-    return false;
-  };
+// A viewer that can't open anything ("no method available", where no desktop is): closing
+// says where the log lies.
+TEST_F(Finestra, IlVisoreNonApreIlLog) {
+  Visore(3);
   QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
   ASSERT_TRUE(messaggi_.isEmpty());
   w_->close();
-  ASSERT_EQ(visore_.size(), 1u);
+  EXPECT_FALSE(w_->isVisible());
   const fs::path log = *plat::ToHost("c:\\brisola\\INST16-12-2026-15-26-49.txt");
   ASSERT_TRUE(fs::exists(log));
+  EXPECT_EQ(telaio::testing::LeggiFile(Visto()), log.string() + "\n");
   ASSERT_EQ(messaggi_.size(), 1);
   EXPECT_EQ(messaggi_[0], QString::fromUtf8("Il file di log dell'installazione è c:\\brisola\\INST16-12-2026-15-26-49.txt (") +
                               QString::fromStdString(log.string()) + ")");
+}
+
+// An update stopped by a file it may not replace: the real box names the file.
+TEST_F(Finestra, AggiornamentoFermatoNominaIlFile) {
+  Drive().Scrivi("brisola/plc/PLC1.ASM", "; il mio\r\n");
+  fs::permissions(Drive().C("brisola/plc/PLC1.ASM"), fs::perms::owner_read);
+  plat::Hooks().critico = nullptr;  // the real box
+  QString titolo, testo;
+  QTimer cerca;
+  QObject::connect(&cerca, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    cerca.stop();
+    titolo = box->windowTitle();
+    testo = box->text();
+    box->grab().save(testqt::ArtifactsDir() + "/installazione_file_non_sostituibile.png");
+    box->accept();
+  });
+  cerca.start(20);
+  risposta_ = plat::Risposta::Si;
+  QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(titolo, "ERRORE");
+  EXPECT_EQ(testo, QString::fromUtf8(" Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare "
+                                     "di nuovo\r\nNon è stato possibile copiare il file\r\nc:\\brisola\\plc\\PLC1.ASM"));
+  EXPECT_EQ(Trova<QLabel>("Label1")->text(), " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(Drive().Leggi("brisola/plc/PLC1.ASM"), "; il mio\r\n");
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "pacchetto.h"
 #include "platform/files.h"
@@ -44,7 +46,7 @@ struct Utente {
               risposte.pop_front();
               return r;
             },
-            [this](const Avviso& a) { messaggi.push_back(a); }};
+            [this](const Avviso& a) { messaggi.push_back(a); }, {}};
   }
 };
 
@@ -296,17 +298,27 @@ TEST_F(Aggiornamento, NoLasciaTuttoComEra) {
       Voci({{1, "\xE8 sto scelto di non aggiornare la cartella "}, {1, " INSTALLAZIONE NON EFFETTUATA !!!!"}})));
 }
 
+// The update stops at a file it may not replace: the box and the log name it, and the log
+// says the update did not complete.
 TEST_F(Aggiornamento, UnFileInSolaLetturaFermaLaCopia) {
-  fs::permissions(Drive().C("brisola/supporto/Ordimo.123"), fs::perms::owner_read | fs::perms::group_read);
+  Drive().Scrivi("brisola/plc/PLC1.ASM", "; il mio\r\n");
+  fs::permissions(Drive().C("brisola/plc/PLC1.ASM"), fs::perms::owner_read | fs::perms::group_read);
   Utente u;
   u.risposte = {true};
   Installatore inst = Nuovo(u);
   inst.Avvia();
+  const std::string riga = "Non \xE8 stato possibile copiare il file c:\\brisola\\plc\\PLC1.ASM";
   ASSERT_EQ(u.messaggi.size(), 1u);
   EXPECT_EQ(u.messaggi[0].titolo, "ERRORE");
   EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
+  EXPECT_EQ(u.messaggi[0].testo,
+            " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\r\n"
+            "Non \xE8 stato possibile copiare il file\r\nc:\\brisola\\plc\\PLC1.ASM");
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
-  EXPECT_NE(inst.TestoLog().find(Voci({{1, "Non \xE8 stato possibile copiare il file"}})), std::string::npos);
+  EXPECT_EQ(Drive().Leggi("brisola/plc/PLC1.ASM"), "; il mio\r\n");
+  EXPECT_NE(Log().find(Voci({{1, riga}, {1, "La cartella esistente non \xE8 stata aggiornata completamente"}})),
+            std::string::npos);
+  EXPECT_EQ(Log().find("stata aggiornata \r\n"), std::string::npos);
   EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
   EXPECT_EQ(u.label2, "qualcosa potrebbe non funzionare correttamente.");
   EXPECT_NE(inst.TestoLog().find(" INSTALLAZIONE NON COMPLETA, qualcosa potrebbe non funzionare correttamente."),
@@ -346,6 +358,8 @@ TEST_F(Installazione, ComponentiDiSistema) {
       ImpostaDataFile(Sistema("comdlg32.ocx"), d[0], d[1], d[2], d[3]);
     }
     if (c.origineAssente) fs::rename(Pacchetto() / "comdlg32.ocx", Pacchetto() / "via.ocx");
+    // What a run killed while copying the component left.
+    telaio::testing::ScriviFile(Sistema(".comdlg32.ocx.Qw12Er"), "mezzo");
     Utente u;
     u.risposte.assign(c.risposte.begin(), c.risposte.end());
     Installatore inst = Nuovo(u);
@@ -360,11 +374,14 @@ TEST_F(Installazione, ComponentiDiSistema) {
       EXPECT_EQ(u.domande[0].icona, Icona::Domanda);
     }
     EXPECT_EQ(telaio::testing::LeggiFile(Sistema("comdlg32.ocx")), c.copiato ? "sostituto\r\n" : (c.destinazione ? "sistema" : ""));
+    if (c.copiato) {
+      EXPECT_FALSE(fs::exists(Sistema(".comdlg32.ocx.Qw12Er")));
+    }
     EXPECT_EQ(inst.ErroriInstallazione(), c.errori);
     ASSERT_EQ(u.messaggi.size(), c.sorgenteNonTrovato ? 1u : 0u);
     if (c.sorgenteNonTrovato) {
       EXPECT_EQ(u.messaggi[0].titolo, "ERRORE GRAVE");
-      EXPECT_EQ(u.messaggi[0].testo, "File sorgente non trovato");
+      EXPECT_EQ(u.messaggi[0].testo, "File sorgente non trovato\r\n" + Origine() + "\\comdlg32.ocx");
       EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
     }
     // A missing file on either side is logged as the target's absence (the code tells no more).
@@ -385,13 +402,15 @@ TEST_F(Installazione, CopiaDiSistemaNegata) {
   u.risposte = {true};
   Installatore inst = Nuovo(u);
   inst.CopiaFileConData("comdlg32.ocx", "c:\\windows\\system32");
+  const std::string riga = "Non \xE8 stato possibile copiare il file c:\\windows\\system32\\comdlg32.ocx";
   ASSERT_EQ(u.messaggi.size(), 1u);
   EXPECT_EQ(u.messaggi[0].testo,
-            " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo");
+            " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\r\n"
+            "Non \xE8 stato possibile copiare il file\r\nc:\\windows\\system32\\comdlg32.ocx");
   EXPECT_EQ(inst.EsitoFile(), "");  // a failed copy never reads "COPIA IN CORSO"
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
   EXPECT_EQ(telaio::testing::LeggiFile(Sistema("comdlg32.ocx")), "sistema");
-  EXPECT_NE(inst.TestoLog().find("Non \xE8 stato possibile copiare il file\r\nPasso  0\r\n\r\n"), std::string::npos);
+  EXPECT_NE(inst.TestoLog().find(riga + "\r\nPasso  0\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(Installazione, ReazioniAgliErrori) {
@@ -451,13 +470,23 @@ class Guasti : public Installazione {
   }
 };
 
+// A folder refused, for whatever reason: the box and the log name it.
 TEST_F(Guasti, CartellaNonCreabile) {
   struct Caso {
     const char* cartella;
     int numero;
+    std::string testo;  // the box
+    std::string riga;   // the log's line
   };
-  const std::string negato = " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo";
-  for (const Caso& c : std::vector<Caso>{{"brisola", EACCES}, {"brisola", EROFS}, {"brisola/telaio1", EACCES}}) {
+  const std::string negato = " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\r\n";
+  const std::string creare = "Non \xE8 stato possibile creare la cartella";
+  const std::string lungo = "codice  52 ,nome troppo lungo o non valido";
+  for (const Caso& c : std::vector<Caso>{
+           {"brisola", EACCES, negato + creare + "\r\nc:\\brisola", creare + " c:\\brisola"},
+           {"brisola", EROFS, negato + creare + "\r\nc:\\brisola", creare + " c:\\brisola"},
+           {"brisola/telaio1", EACCES, negato + creare + "\r\nc:\\brisola\\telaio1", creare + " c:\\brisola\\telaio1"},
+           {"brisola/telaio1", ENAMETOOLONG, creare + "\r\nc:\\brisola\\telaio1\r\n" + lungo,
+            creare + " c:\\brisola\\telaio1 ," + lungo}}) {
     SCOPED_TRACE(std::string(c.cartella) + " " + std::to_string(c.numero));
     fs::remove_all(Drive().C());
     fs::create_directories(Drive().C());
@@ -471,11 +500,11 @@ TEST_F(Guasti, CartellaNonCreabile) {
     plat::SetMakeFolderHook({});
 
     ASSERT_FALSE(u.messaggi.empty());
-    EXPECT_EQ(u.messaggi[0].testo, negato);
+    EXPECT_EQ(u.messaggi[0].testo, c.testo);
     EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
     EXPECT_GE(inst.ErroriInstallazione(), 1);
     EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
-    EXPECT_NE(inst.TestoLog().find(Voci({{1, "Non \xE8 stato possibile copiare il file"}})), std::string::npos);
+    EXPECT_NE(inst.TestoLog().find(Voci({{1, c.riga}})), std::string::npos);
     EXPECT_EQ(inst.TestoLog().find("Collegamento"), std::string::npos);
     EXPECT_FALSE(fs::exists(Voce()));  // no entry that starts a manager not there
     EXPECT_FALSE(fs::exists(Drive().C(c.cartella)));
@@ -497,7 +526,7 @@ TEST_F(Guasti, DiscoPienoNominaIlFile) {
   inst.Avvia();
   const std::string testo = "Disco pieno ,non \xE8 stato possibile scrivere c:\\brisola\\telaio1\\Ordimo.ini";
   ASSERT_EQ(u.messaggi.size(), 1u);
-  EXPECT_EQ(u.messaggi[0].testo, testo);
+  EXPECT_EQ(u.messaggi[0].testo, "Disco pieno ,non \xE8 stato possibile scrivere\r\nc:\\brisola\\telaio1\\Ordimo.ini");
   EXPECT_EQ(u.messaggi[0].titolo, "ERRORE");
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
   EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
@@ -603,12 +632,13 @@ TEST_F(DrivePrivato, SolaLettura) {
     return Riassunto(inst, u, {"brisola"});
   });
   if (!esito) GTEST_SKIP() << "no private mount here";
-  EXPECT_EQ(*esito, std::string("errori 4\n INSTALLAZIONE NON COMPLETA\n"
-                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
-                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
-                                "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\n"
-                                "messaggio Non \xE8 stato possibile scrivere il file di log ") +
-                        kLog + " ,codice  76\nbrisola manca\nnessuna voce\n");
+  // Each box names the folder it could not make.
+  const std::string negato =
+      "messaggio  Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo\r\n"
+      "Non \xE8 stato possibile creare la cartella\r\nc:\\";
+  EXPECT_EQ(*esito, "errori 4\n INSTALLAZIONE NON COMPLETA\n" + negato + "brisola\n" + negato + "windows\n" + negato +
+                        "windows\nmessaggio Non \xE8 stato possibile scrivere il file di log " + kLog +
+                        " ,codice  76\nbrisola manca\nnessuna voce\n");
 }
 
 TEST_F(DrivePrivato, DiscoPieno) {
@@ -624,7 +654,7 @@ TEST_F(DrivePrivato, DiscoPieno) {
   if (!esito) GTEST_SKIP() << "no private mount here";
   EXPECT_EQ(*esito,
             "errori 1\n INSTALLAZIONE NON COMPLETA\n"
-            "messaggio Disco pieno ,non \xE8 stato possibile scrivere c:\\brisola\\telaio1\\GRANDE.BIN\n"
+            "messaggio Disco pieno ,non \xE8 stato possibile scrivere\r\nc:\\brisola\\telaio1\\GRANDE.BIN\n"
             "brisola/telaio1/GRANDE.BIN manca\nbrisola/telaio1/Ordimo.ini manca\nnessuna voce\nnel log");
 }
 
@@ -694,6 +724,169 @@ TEST_F(Installazione, LogNonScritto) {
     EXPECT_FALSE(inst.InstallazioneFinita());
     EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
     EXPECT_FALSE(fs::is_regular_file(log) && c.ostacolo != Ostacolo::SolaLettura);
+  }
+}
+
+// Package entries that can't go onto drive C: as they are named: each is named in a box and
+// in the log, and the run ends incomplete.  A name too long for the copy's temporary file
+// stops the copy there; a name holding "\", which no path of drive C: can name, is left
+// out and the rest is copied.
+TEST_F(Installazione, NomiCheNonSiPossonoInstallare) {
+  struct Caso {
+    const char* nome;
+    std::string voce;   // in the package's machine folder
+    bool cartella;      // a folder holding a file, else a file
+    std::string testo;  // the box
+    std::string riga;   // the log's line
+    bool restoCopiato;
+  };
+  const std::string host = (Pacchetto() / "brisola/telaio1").string();
+  const std::string contiene = "il nome contiene \"\\\":";
+  const std::string copiare = "Non \xE8 stato possibile copiare il file";
+  const std::string file = "c:\\brisola\\telaio1\\" + std::string(255, 'n');
+  const std::string motivo = "codice  52 ,nome troppo lungo o non valido";
+  const std::vector<Caso> casi = {
+      {"nome di 255 byte", std::string(255, 'n'), false, copiare + "\r\n" + file + "\r\n" + motivo, copiare + " " + file + " ," + motivo, false},
+      {"file", "a\\b.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/a\\b.txt",
+       "Non copiato, " + contiene + " " + host + "/a\\b.txt", true},
+      {"cartella", "x\\y", true, "Non copiati, " + contiene + "\r\n" + host + "/x\\y",
+       "Non copiato, " + contiene + " " + host + "/x\\y", true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(Drive().C());
+    fs::create_directories(Drive().C());
+    const fs::path voce = Pacchetto() / "brisola/telaio1" / c.voce;
+    telaio::testing::ScriviFile(c.cartella ? voce / "dentro.txt" : voce, "x");
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    fs::remove_all(voce);
+
+    ASSERT_EQ(u.messaggi.size(), 1u);
+    EXPECT_EQ(u.messaggi[0].testo, c.testo);
+    EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
+    EXPECT_EQ(inst.ErroriInstallazione(), 1);
+    EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+    EXPECT_NE(Log().find(Voci({{1, c.riga}})), std::string::npos);
+    EXPECT_EQ(fs::exists(Drive().C("brisola/telaio1/VELMISA.KEY")), c.restoCopiato);
+    EXPECT_FALSE(fs::exists(Voce()));
+    for (const auto& e : fs::recursive_directory_iterator(Drive().C("brisola/telaio1"))) {
+      EXPECT_EQ(e.path().filename().string().find('\\'), std::string::npos) << e.path();
+      EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    }
+  }
+}
+
+// A run killed in the middle of a copy leaves the copy's temporary file; the next run
+// removes what its own copies left, and nothing else.
+TEST_F(Guasti, UnaCorsaInterrottaNonLasciaTemporanei) {
+  telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/zz.bin", std::string(1 << 20, 'z'));
+  const pid_t figlio = fork();
+  if (figlio == 0) {
+    plat::SetAtomicWriteHook([](const fs::path& temp) {
+      if (temp.filename().string().rfind(".zz.bin.", 0) == 0) raise(SIGKILL);
+      return true;
+    });
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.Avvia();
+    _exit(0);
+  }
+  int stato = 0;
+  ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+  ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+  const auto nascosti = [&] {
+    std::vector<std::string> v;
+    for (const auto& e : fs::recursive_directory_iterator(Drive().C()))
+      if (e.path().filename().string().front() == '.') v.push_back(fs::relative(e.path(), Drive().C()).string());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::vector<std::string> lasciati = nascosti();
+  ASSERT_EQ(lasciati.size(), 1u);
+  EXPECT_EQ(lasciati[0].rfind("brisola/telaio1/.zz.bin.", 0), 0u);
+  EXPECT_EQ(fs::file_size(Drive().C(lasciati[0])), 1u << 20);
+
+  struct Voce {
+    const char* nome;
+    bool resta;
+  };
+  const std::vector<Voce> voci = {
+      {"brisola/telaio1/.zz.bin.Ab12Cd", false},        // another run's, of the same file
+      {"brisola/.INST01-02-2026-10-00-00.txt.Qw12Er", false},  // an earlier run's log
+      {"windows/system32/.msmask32.ocx.Zx98Yu", false},
+      {"brisola/telaio1/.zz.bin.tmp", true},            // not our naming
+      {"brisola/telaio1/.zz.bin.Ab-12C", true},
+      {"brisola/telaio1/.zz.bin.Ab12Cde", true},
+      {"brisola/telaio1/zz.bin.Ab12Cd", true},          // not hidden
+      {"brisola/telaio1/.altro.bin.Ab12Cd", true},      // a file the installation does not write
+      {"brisola/.INSTALLA.txt.Qw12Er", true},
+  };
+  for (const Voce& v : voci) telaio::testing::ScriviFile(Drive().C(v.nome), "resto");
+  fs::create_directories(Drive().C("brisola/telaio1/.VELMISA.KEY.Ab12Cd"));  // a folder: not a file of ours
+
+  Utente u;
+  u.risposte = {true};
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_EQ(inst.ErroriInstallazione(), 0);
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/zz.bin"), std::string(1 << 20, 'z'));
+  std::vector<std::string> attesi = {"brisola/telaio1/.VELMISA.KEY.Ab12Cd"};
+  for (const Voce& v : voci) {
+    EXPECT_EQ(fs::exists(Drive().C(v.nome)), v.resta) << v.nome;
+    if (v.resta && fs::path(v.nome).filename().string().front() == '.') attesi.push_back(v.nome);
+  }
+  std::sort(attesi.begin(), attesi.end());
+  EXPECT_EQ(nascosti(), attesi);
+}
+
+// The log's viewer at the end of the program: where it does not show the log, the user is
+// told where the log lies.
+TEST_F(Installazione, VisoreDelLog) {
+  struct Caso {
+    const char* nome;
+    std::optional<int> codice;  // nullopt: no viewer on PATH
+    bool restaAperto;
+    bool avviso;
+  };
+  const std::vector<Caso> casi = {
+      {"lo mostra", 0, false, false},
+      {"nessun metodo", 3, false, true},
+      {"assente", std::nullopt, false, true},
+      {"resta aperto", 3, true, false},
+  };
+  const std::string host = plat::ToHost(kLog)->string();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(Drive().C());
+    fs::create_directories(Drive().C());
+    fs::remove(Visto());
+    Visore(c.codice);
+    if (c.restaAperto) telaio::testing::ScriviFile(Resta(), "");
+    Utente u;
+    Installatore inst = Nuovo(u);
+    inst.MostraLog();  // before a finished run: nothing
+    inst.Avvia();
+    ASSERT_TRUE(inst.InstallazioneFinita());
+    inst.AttesaVisore(c.restaAperto ? std::chrono::milliseconds(300) : Installatore::kAttesaVisore);
+    inst.MostraLog();
+    inst.MostraLog();  // once only
+    fs::remove(Resta());
+
+    ASSERT_EQ(u.messaggi.size(), c.avviso ? 1u : 0u);
+    if (c.avviso) {
+      EXPECT_EQ(u.messaggi[0].titolo, "installazione");
+      EXPECT_EQ(u.messaggi[0].testo,
+                std::string("Il file di log dell'installazione \xE8 ") + kLog + " (" + host + ")");
+    }
+    if (c.codice) {
+      // A viewer left running may write a moment later.
+      for (int i = 0; i < 200 && telaio::testing::LeggiFile(Visto()).empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      EXPECT_EQ(telaio::testing::LeggiFile(Visto()), host + "\n");
+    }
   }
 }
 

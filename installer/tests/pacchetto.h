@@ -44,6 +44,7 @@ class Ambiente {
   Ambiente() {
     Salva("HOME");
     Salva("XDG_CONFIG_HOME");
+    Salva("PATH");
     setenv("HOME", Casa().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     fs::create_directories(Casa() / "Scrivania");
@@ -64,6 +65,7 @@ class Ambiente {
     scrivi("brisola/plc/PLC1.ASM", "; programma\r\n");
     scrivi("comdlg32.ocx", "sostituto\r\n");
     scrivi("msmask32.ocx", "sostituto\r\n");
+    Visore(0);
   }
   ~Ambiente() {
     for (const auto& [nome, valore] : salvate_) {
@@ -84,6 +86,26 @@ class Ambiente {
   fs::path Sistema(const std::string& file) const { return drive_.C() / "windows/system32" / file; }
   fs::path Voce() const { return Scrivania() / "KZ Programmi.desktop"; }
 
+  // The desktop's viewer, first on PATH: a stand-in that writes its arguments into
+  // Visto() and ends with `codice`; while Resta() exists it keeps running (a viewer that
+  // keeps the log on show).  Without a code there is no viewer on PATH at all.
+  void Visore(std::optional<int> codice) {
+    const fs::path cartella = drive_.Radice() / (codice ? "visore" : "senza visore");
+    fs::create_directories(cartella);
+    if (codice) {
+      telaio::testing::ScriviFile(cartella / "xdg-open",
+                                  "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"${0%/*}/visto.txt\"\n"
+                                  "while [ -e \"${0%/*}/resta\" ]; do sleep 0.05; done\nexit " +
+                                      std::to_string(*codice) + "\n");
+      fs::permissions(cartella / "xdg-open", fs::perms::owner_all);
+    }
+    const char* path = std::getenv("PATH");
+    if (percorsoProgrammi_.empty()) percorsoProgrammi_ = path ? path : "/usr/bin:/bin";
+    setenv("PATH", (codice ? cartella.string() + ":" + percorsoProgrammi_ : cartella.string()).c_str(), 1);
+  }
+  fs::path Visto() const { return drive_.Radice() / "visore/visto.txt"; }
+  fs::path Resta() const { return drive_.Radice() / "visore/resta"; }
+
  private:
   void Salva(const std::string& nome) {
     const char* v = std::getenv(nome.c_str());
@@ -91,6 +113,7 @@ class Ambiente {
   }
   telaio::testing::DriveTemporanei drive_{"installazione"};
   std::vector<std::pair<std::string, std::optional<std::string>>> salvate_;
+  std::string percorsoProgrammi_;  // PATH as the test found it
 };
 
 using telaio::testing::Esegui;

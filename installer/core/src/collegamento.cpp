@@ -101,6 +101,7 @@ bool Installatore::CreaCollegamento() {
   if (lavoro.empty()) lavoro = driveC;
   const std::string voce = PercorsoVoce();
   plat::MakeFolders(desktop);
+  plat::RemoveLeftoverTemporaries(voce);  // an earlier run's, killed while writing the entry
   const bool scritto = !desktop.empty() && !programma.empty() &&
                        plat::WriteFileAtomic(voce, VoceDesktop(programma, telaio, driveC, driveA, lavoro));
   if (!scritto) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -29,37 +30,80 @@ int CreaCartelle(const std::string& cartella, std::string& fallita) {
   return CodiceDaErrno(numero);
 }
 
-// The files and folders below `cartella`, as paths relative to it ("a\b.txt"), folders
-// before what they hold.  A folder that is one of those holding it (reached through a
-// link) is not entered: it goes to `escluse`.  false when a folder could not be read.
-bool Elenca(const std::string& cartella, const std::string& relativo, std::vector<std::string>& cartelle,
-            std::vector<std::string>& files, std::vector<std::string>& escluse,
+// What the package's folder holds, as paths relative to it ("a\b.txt"), folders before what
+// they hold.
+struct Contenuto {
+  std::vector<std::string> cartelle, files;
+  // Folders that are one of those holding them (reached through a link): not entered.
+  std::vector<std::string> escluse;
+  // Entries whose name holds a "\", which no path of drive C: can name: their host paths.
+  std::vector<std::string> nomiNonValidi;
+  // The folder that could not be read, when one could not.
+  std::string illeggibile;
+};
+
+bool Elenca(const std::string& cartella, const std::string& relativo, Contenuto& c,
             std::vector<std::string>& risalita) {
   const std::string qui = relativo.empty() ? cartella : plat::JoinPath(cartella, relativo);
   for (const std::string& sopra : risalita) {
     if (plat::SameFile(sopra, qui)) {
-      escluse.push_back(relativo);
+      c.escluse.push_back(relativo);
       return true;
     }
   }
   const auto nomiFile = plat::TryListFiles(qui);
   const auto nomiCartelle = plat::TryListFolders(qui);
-  if (!nomiFile || !nomiCartelle) return false;
-  if (!relativo.empty()) cartelle.push_back(relativo);
-  for (const std::string& f : *nomiFile) files.push_back(relativo.empty() ? f : plat::JoinPath(relativo, f));
+  if (!nomiFile || !nomiCartelle) {
+    c.illeggibile = qui;
+    return false;
+  }
+  if (!relativo.empty()) c.cartelle.push_back(relativo);
+  const auto valido = [&](const std::string& nome) {
+    if (nome.find('\\') == std::string::npos) return true;
+    const auto host = plat::ToHost(qui);
+    c.nomiNonValidi.push_back(plat::Utf8ToCp1252((host ? host->string() : qui) + "/" + nome));
+    return false;
+  };
+  for (const std::string& f : *nomiFile) {
+    if (valido(f)) c.files.push_back(relativo.empty() ? f : plat::JoinPath(relativo, f));
+  }
   risalita.push_back(qui);
-  for (const std::string& c : *nomiCartelle) {
-    const std::string r = relativo.empty() ? c : plat::JoinPath(relativo, c);
-    if (!Elenca(cartella, r, cartelle, files, escluse, risalita)) return false;
+  for (const std::string& n : *nomiCartelle) {
+    if (!valido(n)) continue;
+    if (!Elenca(cartella, relativo.empty() ? n : plat::JoinPath(relativo, n), c, risalita)) return false;
   }
   risalita.pop_back();
   return true;
 }
 
-bool Elenca(const std::string& cartella, std::vector<std::string>& cartelle, std::vector<std::string>& files,
-            std::vector<std::string>& escluse) {
+bool Elenca(const std::string& cartella, Contenuto& c) {
   std::vector<std::string> risalita;
-  return Elenca(cartella, "", cartelle, files, escluse, risalita);
+  return Elenca(cartella, "", c, risalita);
+}
+
+// Whether `nome` is the name of an installation's log ("INST16-12-2026-15-26-49.txt").
+bool NomeLog(std::string_view nome) {
+  constexpr std::string_view forma = "INST00-00-0000-00-00-00.txt";
+  if (nome.size() != forma.size()) return false;
+  for (std::size_t i = 0; i < nome.size(); ++i) {
+    const bool cifra = nome[i] >= '0' && nome[i] <= '9';
+    if (forma[i] == '0' ? !cifra : nome[i] != forma[i]) return false;
+  }
+  return true;
+}
+
+const char* const kAccessoNegatoTesto =
+    " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo";
+
+// What a step that failed could not do, with its reason for the codes that have one.
+std::string Motivo(int codice) {
+  switch (codice) {
+    case kNomeFileErrato: return " ,nome troppo lungo o non valido";
+    case kFileNonTrovato: return " ,file non trovato";
+    case kPercorsoNonTrovato: return " ,percorso non trovato";
+    case kErroreDispositivo: return " ,errore del dispositivo";
+    default: return "";
+  }
 }
 
 std::string DataOra(const std::optional<plat::FileTime>& t) {
@@ -168,7 +212,7 @@ void Installatore::AggiungiLog(const std::string& testo) {
   testoLog_ += "Passo  " + std::to_string(passo_) + "\r\n" + testo + "\r\n";
 }
 
-void Installatore::GestisciErrore(int codice, const std::string& percorso) {
+void Installatore::GestisciErrore(int codice) {
   switch (codice) {
     case kFileNonTrovato:
       AggiungiLog("il file di destinazione \xE8 assente");
@@ -186,37 +230,65 @@ void Installatore::GestisciErrore(int codice, const std::string& percorso) {
     case kNomeFileErrato:
       break;
     case kAccessoNegato:
-      Mostra({"ERRORE",
-              " Accesso negato ,il file puo essere in uso ,chiudere tutti i programmi e provare di nuovo",
-              Icona::Errore});
+      Mostra({"ERRORE", kAccessoNegatoTesto, Icona::Errore});
       AggiungiLog("Non \xE8 stato possibile copiare il file");
       esitoFile_.clear();
       ++errori_;
       break;
-    case kDiscoPieno: {
-      const std::string testo = percorso.empty() ? std::string("Disco pieno ,codice  61")
-                                                 : "Disco pieno ,non \xE8 stato possibile scrivere " + percorso;
-      Mostra({"ERRORE", testo, Icona::Errore});
-      AggiungiLog(testo);
+    case kDiscoPieno:
+      Mostra({"ERRORE", "Disco pieno ,codice  61", Icona::Errore});
+      AggiungiLog("Disco pieno ,codice  61");
       esitoFile_.clear();
       ++errori_;
       break;
-    }
     default:
       Mostra({std::string(kTitoloProgramma), "Errore Sconosciuto ,codice  " + std::to_string(codice),
               Icona::Nessuna});
-      if (!percorso.empty()) AggiungiLog("Errore Sconosciuto ,codice  " + std::to_string(codice) + "  " + percorso);
       ++errori_;
       break;
   }
 }
 
-// A folder or file step that failed: its error's own reaction, and always one error
-// counted (an existing file in the first copy only asks whether to overwrite).
-void Installatore::PassoFallito(int codice, const std::string& percorso) {
-  const int prima = errori_;
-  GestisciErrore(codice, percorso);
-  if (errori_ == prima && codice != kFileGiaEsistente) ++errori_;
+// A folder or file step that failed: the box and the log name its path and say what could
+// not be done, and one error is counted (an existing file in the first copy only asks
+// whether to overwrite).  The box shows the path on a line of its own, so that it is not
+// broken inside; the log has one line.
+void Installatore::PassoFallito(int codice, const std::string& percorso, Azione azione) {
+  if (codice == kFileGiaEsistente) {
+    GestisciErrore(codice);
+    return;
+  }
+  const std::string cosa = azione == Azione::CopiaFile      ? "copiare il file"
+                           : azione == Azione::CreaCartella ? "creare la cartella"
+                                                            : "leggere la cartella";
+  std::string prima, testa, motivo;
+  if (codice == kAccessoNegato) {
+    prima = std::string(kAccessoNegatoTesto) + "\r\n";
+    testa = "Non \xE8 stato possibile " + cosa;
+  } else if (codice == kDiscoPieno) {
+    testa = "Disco pieno ,non \xE8 stato possibile " + (azione == Azione::CopiaFile ? "scrivere" : cosa);
+  } else {
+    testa = "Non \xE8 stato possibile " + cosa;
+    motivo = "codice  " + std::to_string(codice) + Motivo(codice);
+  }
+  Mostra({"ERRORE", prima + testa + "\r\n" + percorso + (motivo.empty() ? "" : "\r\n" + motivo), Icona::Errore});
+  AggiungiLog(testa + " " + percorso + (motivo.empty() ? "" : " ," + motivo));
+  esitoFile_.clear();
+  ++errori_;
+}
+
+// Entries of the package left out of the copy: each named in the log, all in one box, and
+// the run is not whole.
+void Installatore::NonCopiati(const std::vector<std::string>& percorsi, const std::string& riga,
+                              const std::string& titolo) {
+  if (percorsi.empty()) return;
+  std::string elenco;
+  for (const std::string& p : percorsi) {
+    AggiungiLog(riga + p);
+    elenco += "\r\n" + p;
+  }
+  Mostra({"ERRORE", titolo + elenco, Icona::Errore});
+  ++errori_;
 }
 
 void Installatore::Avvia() {
@@ -229,8 +301,9 @@ void Installatore::Avvia() {
   AggiungiLog("Copia della cartella " + cartellaOrigine_ + "\\brisola   in " + std::string(kDestinazione));
   CopiaCartella();
   if (risposta_ == kSi) {
-    CopiaAlbero(true);
-    AggiungiLog("La cartella esistente  \xE8 stata aggiornata ");
+    // An update that stopped half-way says so.
+    AggiungiLog(CopiaAlbero(true) ? "La cartella esistente  \xE8 stata aggiornata "
+                                  : "La cartella esistente non \xE8 stata aggiornata completamente");
     cartellaNuova_ = false;
   } else if (risposta_ == kNo) {
     AggiungiLog("\xE8 sto scelto di non aggiornare la cartella ");
@@ -276,12 +349,12 @@ void Installatore::CopiaCartella() {
     GestisciErrore(kPercorsoNonTrovato);
     return;
   }
-  std::vector<std::string> cartelle, files, escluse;
-  if (!Elenca(origine, cartelle, files, escluse)) {
-    PassoFallito(kErroreAccesso, origine);
+  Contenuto c;
+  if (!Elenca(origine, c)) {
+    PassoFallito(kErroreAccesso, c.illeggibile, Azione::LeggiCartella);
     return;
   }
-  for (const std::string& f : files) {
+  for (const std::string& f : c.files) {
     if (plat::FileExists(plat::JoinPath(destinazione, f))) {
       GestisciErrore(kFileGiaEsistente);
       return;
@@ -296,48 +369,47 @@ void Installatore::CopiaCartella() {
 bool Installatore::CopiaAlbero(bool sovrascrivi) {
   const std::string origine = plat::JoinPath(cartellaOrigine_, kCartellaPacchetto);
   const std::string destinazione = std::string(kDestinazione) + std::string(kCartellaPacchetto);
-  std::vector<std::string> cartelle, files, escluse;
-  if (!Elenca(origine, cartelle, files, escluse)) {
-    PassoFallito(kErroreAccesso, origine);
+  Contenuto c;
+  if (!Elenca(origine, c)) {
+    PassoFallito(kErroreAccesso, c.illeggibile, Azione::LeggiCartella);
     return false;
   }
   std::string fallita;
-  if (const int c = CreaCartelle(destinazione, fallita); c != 0) {
-    PassoFallito(c, fallita);
+  if (const int codice = CreaCartelle(destinazione, fallita); codice != 0) {
+    PassoFallito(codice, fallita, Azione::CreaCartella);
     return false;
   }
-  for (const std::string& c : cartelle) {
-    if (const int codice = CreaCartelle(plat::JoinPath(destinazione, c), fallita); codice != 0) {
-      PassoFallito(codice, fallita);
+  for (const std::string& cartella : c.cartelle) {
+    if (const int codice = CreaCartelle(plat::JoinPath(destinazione, cartella), fallita); codice != 0) {
+      PassoFallito(codice, fallita, Azione::CreaCartella);
       return false;
     }
   }
-  for (const std::string& f : files) {
+  for (const std::string& f : c.files) {
     const std::string da = plat::JoinPath(origine, f);
     const std::string a = plat::JoinPath(destinazione, f);
     if (sovrascrivi && plat::FileExists(a)) {
       if (DaConservare(plat::FileNamePart(f)) || InArchivio(f)) continue;
       if (plat::SameFile(da, a)) continue;  // the package is the installed tree
     }
+    // What an earlier run that was killed half-way through this file left beside it.
+    plat::RemoveLeftoverTemporaries(a);
     errno = 0;
     if (!plat::CopyFile(da, a, sovrascrivi)) {
       const int numero = errno;
-      PassoFallito(CodiceCopia(da, a, sovrascrivi, numero), a);
+      PassoFallito(CodiceCopia(da, a, sovrascrivi, numero), a, Azione::CopiaFile);
       return false;
     }
   }
-  // Folders that lead back to one holding them are left out, and the run is not whole.
-  if (!escluse.empty()) {
-    std::string elenco;
-    for (const std::string& e : escluse) {
-      AggiungiLog("Cartella non copiata, rimanda a una cartella che la contiene: " + plat::JoinPath(origine, e));
-      elenco += "\r\n" + plat::JoinPath(origine, e);
-    }
-    Mostra({"ERRORE", "Cartelle non copiate, rimandano a una cartella che le contiene:" + elenco, Icona::Errore});
-    ++errori_;
-    return false;
-  }
-  return true;
+  // Folders that lead back to one holding them, and names that no path of drive C: can
+  // hold, are left out; the run is not whole.
+  std::vector<std::string> escluse;
+  for (const std::string& e : c.escluse) escluse.push_back(plat::JoinPath(origine, e));
+  NonCopiati(escluse, "Cartella non copiata, rimanda a una cartella che la contiene: ",
+             "Cartelle non copiate, rimandano a una cartella che le contiene:");
+  NonCopiati(c.nomiNonValidi, "Non copiato, il nome contiene \"\\\": ",
+             "Non copiati, il nome contiene \"\\\":");
+  return c.escluse.empty() && c.nomiNonValidi.empty();
 }
 
 void Installatore::CopiaFileConData(const std::string& file, const std::string& cartella) {
@@ -378,7 +450,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
       }
       break;
     case 40:
-      Mostra({"ERRORE GRAVE", "File sorgente non trovato", Icona::Errore});
+      Mostra({"ERRORE GRAVE", "File sorgente non trovato\r\n" + origine, Icona::Errore});
       esitoFile_ = "File sorgente non trovato";
       ++errori_;
       break;
@@ -389,18 +461,19 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
   if (copia) {
     // The outcome is told only once the copy is in place; a failed one leaves it empty.
     esitoFile_.clear();
-    std::string fallita = destinazione;
+    std::string fallita;
     int errore = CreaCartelle(cartella, fallita);
-    if (errore == 0) {
+    if (errore != 0) {
+      PassoFallito(errore, fallita, Azione::CreaCartella);
+    } else {
+      plat::RemoveLeftoverTemporaries(destinazione);
       errno = 0;
       if (!plat::CopyFile(origine, destinazione, true)) {
         errore = CodiceCopia(origine, destinazione, true, errno);
+        PassoFallito(errore, destinazione, Azione::CopiaFile);
       }
     }
-    if (errore != 0) {
-      PassoFallito(errore, fallita);
-      esitoFile_.clear();
-    } else {
+    if (errore == 0) {
       esitoFile_ = codice == 50 ? "il file era assente,\xE8 stato copiato" : "COPIA IN CORSO";
     }
   }
@@ -408,6 +481,8 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
 }
 
 void Installatore::ScriviLog() {
+  // Logs of earlier runs that were cut short while being written.
+  plat::RemoveLeftoverTemporaries(plat::FolderPart(percorsoLog_), NomeLog);
   errno = 0;
   if (plat::WriteFileAtomic(percorsoLog_, testoLog_ + "\r\n")) {
     finita_ = true;
@@ -446,6 +521,25 @@ bool Installatore::InArchivio(const std::string& relativo) const {
 std::string Installatore::AvvisoLogNonMostrato() const {
   const auto host = plat::ToHost(percorsoLog_);
   return "Il file di log dell'installazione \xE8 " + percorsoLog_ + (host ? " (" + host->string() + ")" : std::string());
+}
+
+void Installatore::MostraLog() {
+  if (!finita_ || logMostrato_) return;
+  logMostrato_ = true;
+  const long pid = plat::StartProcess(ComandoVisore());
+  int esito = pid > 0 ? plat::kStillActive : -1;
+  const auto limite = std::chrono::steady_clock::now() + attesaVisore_;
+  while (pid > 0 && (esito = plat::ProcessExitCode(pid)) == plat::kStillActive &&
+         std::chrono::steady_clock::now() < limite) {
+    if (ui_.pausa) {
+      ui_.pausa();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  if (esito != 0 && esito != plat::kStillActive) {
+    Mostra({std::string(kTitoloProgramma), AvvisoLogNonMostrato(), Icona::Nessuna});
+  }
 }
 
 std::string Installatore::CartellaTelaio() const {

@@ -110,6 +110,16 @@ bool MakeExecutable(std::string_view path);
 // as the messages of a scripted run); false when anything failed.
 bool AppendFile(std::string_view path, std::string_view bytes);
 
+// Removes what atomic writes (WriteFileAtomic, CopyFile, ...) into `folder` left when they
+// were cut short, the program killed before the rename: the hidden regular files named
+// "." + the target's name + "." + six letters or digits, for the target names `whose`
+// accepts (as the folder spells them).  Nothing else is touched.  The count removed, or -1
+// when the folder can't be read or such a file could not be removed.
+int RemoveLeftoverTemporaries(std::string_view folder,
+                              const std::function<bool(std::string_view name)>& whose);
+// The same for the writes of the one file `path`.
+int RemoveLeftoverTemporaries(std::string_view path);
+
 // For tests: called with the host path of the finished temporary file of every atomic
 // write (WriteFileAtomic, WriteFileAtomicVia, CopyFile, CopyFileExact) just before it is
 // renamed over the target; returning false makes the write fail there.  An empty function

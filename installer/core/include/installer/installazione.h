@@ -6,6 +6,7 @@
 //
 // Texts are Windows-1252 bytes here, as in the other cores (the window converts them for
 // display); the log is written as they are, with CR LF line ends.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ struct Interazione {
   std::function<void(const std::string&)> label2;
   std::function<bool(const Avviso&)> domanda;  // Yes/No, No the default: true for Yes
   std::function<void(const Avviso&)> messaggio;  // OK only
+  // A moment during which the window's events keep running, while the installation waits
+  // for the log's viewer (empty: the wait only sleeps).
+  std::function<void()> pausa;
 };
 
 // The installation's clock: the current date and time, read once at start-up.
@@ -105,9 +109,8 @@ class Installatore {
 
   // One system component: compared with the system folder's copy and copied on request.
   void CopiaFileConData(const std::string& file, const std::string& cartella);
-  // The reaction to an error by its code; `percorso` names the file or folder that failed,
-  // when there is one.
-  void GestisciErrore(int codice, const std::string& percorso = {});
+  // The reaction to an error by its code, when no file or folder tells more.
+  void GestisciErrore(int codice);
   // The desktop entry; true when it was written.
   bool CreaCollegamento();
   // Whether the desktop folder holds the entry.
@@ -118,6 +121,13 @@ class Installatore {
   plat::CommandLine ComandoVisore() const;
   // Where the log lies, told when no viewer could show it.
   std::string AvvisoLogNonMostrato() const;
+  // The end of the program after a finished run (once): the viewer is started on the log
+  // and watched until it ends or `AttesaVisore` passes.  When it could not start or ended
+  // with a code other than 0 (3, "no method available", where no desktop is), the user is
+  // told where the log lies; one still running then is showing the log.
+  void MostraLog();
+  static constexpr std::chrono::milliseconds kAttesaVisore{5000};
+  void AttesaVisore(std::chrono::milliseconds attesa) { attesaVisore_ = attesa; }
 
   int ErroriInstallazione() const { return errori_; }
   int RispostaCartella() const { return risposta_; }
@@ -131,9 +141,13 @@ class Installatore {
   std::string CartellaTelaio() const;
 
  private:
+  // What a step that failed was doing with its path.
+  enum class Azione { CopiaFile, CreaCartella, LeggiCartella };
+
   void CopiaCartella();
   bool CopiaAlbero(bool sovrascrivi);
-  void PassoFallito(int codice, const std::string& percorso);
+  void PassoFallito(int codice, const std::string& percorso, Azione azione);
+  void NonCopiati(const std::vector<std::string>& percorsi, const std::string& riga, const std::string& titolo);
   bool InArchivio(const std::string& relativo) const;
   void ScriviLog();
   void Label1(const std::string& t) { if (ui_.label1) ui_.label1(t); }
@@ -153,6 +167,8 @@ class Installatore {
   bool finita_ = false;
   bool avviata_ = false;
   bool interrotta_ = false;
+  bool logMostrato_ = false;
+  std::chrono::milliseconds attesaVisore_ = kAttesaVisore;
 };
 
 // Files of the package that are kept when they already exist on drive C:: the machine's
