@@ -194,7 +194,7 @@ int Form4::Form_Load() {
   percorso_ = plat::FromCommandLine(p);
 
   const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore(cartella_);
-  imp_ = l.valori;
+  imp_ = iniziali_ = l.valori;
   ingrandimentoIniziale_ = l.ingrandimentoIniziale;
   risoluzioneSalvata_ = l.risoluzioneSalvata;
   if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kMessaggioImpostazioni));
@@ -221,6 +221,12 @@ int Form4::Form_Load() {
   testata_ = simulator::LeggiTestata(pannello_.testo);
   maglia_ = std::make_unique<simulator::Maglia>(imp_, testata_, simulator::CodicePannello(pannello_.testo));
   maglia();
+  // A half-width below zero is no piece: the panel is refused, as one without code.
+  if (maglia_->Risultato().Danneggiato) {
+    plat::MessaggioCritico(this, plat::QTesto(percorso_),
+                           plat::QTesto(simulator::MessaggioDanneggiato(percorso_, maglia_->Risultato())));
+    return 1;
+  }
   form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
   form2_->ImpostaNote(testata_.Note);
   Titolo();
@@ -249,7 +255,12 @@ void Form4::maglia() {
   maglia_->Cammina(&picture1_->surface(), vista_);
   picture1_->update();
   AvvisiMaglia();
-  if (form5_->isVisible()) form5_->activateWindow();
+  if (form5_->isVisible()) {
+    // The chronology shows its course again with the drawing: the guides' colours and a
+    // log written anew are seen at once, not at the pointer's next move.
+    DatiRighe(rigaCronologia_);
+    form5_->activateWindow();
+  }
 }
 
 // The limits the walk met, told once a run.  Before the window is up they wait for it: a
@@ -368,7 +379,11 @@ void Form4::LasciaAnteprima() {
 }
 
 void Form4::Form_Unload() {
-  if (modificate_ && !simulator::ScriviImpostazioniSimulatore(cartella_, imp_, risoluzioneSalvata_)) {
+  // Only what this run changed goes over the file as it is now: another simulator open
+  // meanwhile keeps the settings it wrote.
+  simulator::ImpostazioniSimulatore attuali = imp_;
+  attuali.Risoluzione = risoluzioneSalvata_;
+  if (modificate_ && !simulator::ScriviImpostazioniSimulatore(cartella_, iniziali_, attuali)) {
     plat::MessaggioCritico(this, kTitoloMessaggi,
                            plat::QTesto("Impossibile scrivere " + std::string(simulator::kFileImpostazioni) + " in " + cartella_));
   }

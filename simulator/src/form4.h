@@ -112,6 +112,7 @@ class Form4 : public QMainWindow {
 
   std::string linea_, cartella_, percorso_;
   simulator::ImpostazioniSimulatore imp_;
+  simulator::ImpostazioniSimulatore iniziali_;  // as read at start (the stored resolution in it)
   std::int16_t ingrandimentoIniziale_ = 10;
   std::string risoluzioneSalvata_ = "1";
   bool modificate_ = false;

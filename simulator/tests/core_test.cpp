@@ -133,8 +133,8 @@ TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
   std::filesystem::create_directories(d.C("brisola/telaio1"));
   ImpostazioniSimulatore imp;
   imp.Ingrandimento = 22;
-  imp.Risoluzione = "3";  // the preview code is never written
-  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", imp, "0"));
+  imp.Risoluzione = "0";
+  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", ImpostazioniSimulatore(), imp));
   const std::string scritto = d.Leggi("brisola/telaio1/simulatore.sav");
   const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore("C:\\BRISOLA\\telaio1");
   ASSERT_TRUE(l.ok);
