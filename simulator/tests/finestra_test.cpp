@@ -166,6 +166,11 @@ TEST(Finestra, PannelliCheNonSiSimulano) {
        "C:\\brisola\\telaio1\\S.KN3",
        "C:\\brisola\\telaio1\\S.KN3| Ci sono errori gravi nel pannello:\n Correggere gli errori e salvare  "},
       {"senza profilo", "testo qualunque\r\n", "C:\\brisola\\telaio1\\S.KN3", "PROFILO ESTERNO"},
+      // A count after CALATO D-1 takes the right half-width from 59 to -69 on course 2.
+      {"larghezza sotto zero", ConCodice(Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x9C}, TestataDue()),
+       "C:\\brisola\\telaio1\\S.KN3",
+       "C:\\brisola\\telaio1\\S.KN3|Il pannello C:\\brisola\\telaio1\\S.KN3 \u00E8 danneggiato: al rango 2 la misura "
+       "del telo scende sotto zero. Correggere il pannello e compilarlo di nuovo."},
       {"mancante", "", "C:\\brisola\\telaio1\\MANCA.KN3", "Impossibile leggere il pannello"},
       {"senza percorso", "", "\"\"", "Nessun pannello indicato"},
   };
@@ -454,6 +459,53 @@ std::string SavCon(std::initializer_list<std::pair<int, std::string>> valori) {
   return telaio::testing::Testo(righe);
 }
 
+TEST(Finestra, DueSimulatoriApertiInsieme) {
+  // Two simulators on the same machine folder: each writes back only what it changed, over
+  // the file as the other left it.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  a.PannelloBase();
+  std::optional<std::int32_t> colore = 65280;
+  plat::Hooks().colore = [&](std::int32_t) { return colore; };
+  auto uno = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto due = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto lato = [](Form4& w, const char* nome) {
+    w.findChild<QAction*>("colori")->trigger();
+    QTest::mouseClick(w.Form1Finestra()->findChild<QLabel*>(nome), Qt::LeftButton);
+  };
+  // The first: the odd parity and a new sample.  The second: guide 2's colour, the zoom and
+  // the low resolution.
+  lato(*uno, "Label11_8");
+  ASSERT_TRUE(uno->NuovoCampione(54));
+  const std::string boccole = simulator::TestoNumero(uno->Risultato().TotaleBoccole);
+  lato(*due, "Label1_2");
+  QTest::mouseClick(due->Picture1(), Qt::LeftButton, {}, Punto(*due, 4000, 4000));
+  due->findChild<QAction*>("bassa")->trigger();
+  uno->close();
+  const std::string dopoUno =
+      SavCon({{18, " 1"}, {21, "C:\\brisola\\telaio1\\P.KN3"}, {22, boccole}, {23, " 54"}});
+  EXPECT_EQ(a.Leggi("simulatore.sav"), dopoUno);
+  due->close();
+  const std::string dopoDue = SavCon({{3, " 65280"}, {18, " 1"}, {19, " 12"}, {21, "C:\\brisola\\telaio1\\P.KN3"},
+                                      {22, boccole}, {23, " 54"}, {24, "0"}});
+  EXPECT_EQ(a.Leggi("simulatore.sav"), dopoDue);
+  // A third, opened meanwhile, that goes back to the even parity and then to the odd one
+  // again has changed nothing of it; its colour for guide 2 goes over the second's.
+  auto tre = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto quattro = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  lato(*quattro, "Label11_8");
+  quattro->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{3, " 65280"}, {19, " 12"}, {21, "C:\\brisola\\telaio1\\P.KN3"},
+                                               {22, boccole}, {23, " 54"}, {24, "0"}}));
+  lato(*tre, "Label11_8");
+  lato(*tre, "Label11_8");
+  colore = 255;
+  lato(*tre, "Label1_2");
+  tre->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{3, " 255"}, {19, " 12"}, {21, "C:\\brisola\\telaio1\\P.KN3"},
+                                               {22, boccole}, {23, " 54"}, {24, "0"}}));
+}
+
 TEST(Finestra, ZoomDelFileOltreIlRaggiungibile) {
   // Zoom 30000 in the file: held to 51, the piece drawn inside the picture, and the reset
   // goes back there; the file is rewritten only after a change, as with a zoom of 0.
@@ -685,6 +737,16 @@ TEST(Rigati, ControlloECronologia) {
   EXPECT_TRUE(f5->findChild<QLabel*>("Label1_8")->styleSheet().contains("background-color"));
   EXPECT_FALSE(f5->findChild<QLabel*>("Label1_0")->styleSheet().contains("background-color"));
   ASSERT_TRUE(f5->grab().save(testqt::ArtifactsDir() + "/simulatore_cronologia.png"));
+  // A new colour for guide 2 shows in the chronology with the drawing, the pointer still.
+  plat::Hooks().colore = [](std::int32_t) { return std::optional<std::int32_t>(65280); };
+  w->findChild<QAction*>("colori")->trigger();
+  QTest::mouseClick(w->Form1Finestra()->findChild<QLabel*>("Label1_2"), Qt::LeftButton);
+  EXPECT_TRUE(f5->findChild<QLabel*>("Label1_9")->styleSheet().contains("#00ff00"));
+  EXPECT_EQ(rango->text(), "4");
+  // New start sides write the log again, and the chronology shows the new line: guide 2
+  // now starts on side 2, its change on course 4 is right.
+  QTest::mouseClick(w->Form1Finestra()->findChild<QLabel*>("Label11_1"), Qt::LeftButton);
+  EXPECT_EQ(segno->text(), "<---->");
   // The pointer over the piece shows the course under it; far above the log, nothing.
   w->Picture1_MouseMove(Evento(4000, 8000 - 40));
   EXPECT_EQ(rango->text(), "5");
@@ -811,8 +873,16 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   w->findChild<QPushButton*>("Command5")->click();
   simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
   QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
-  EXPECT_TRUE(p->findChild<QLabel*>("Label23")->isVisible());
-  EXPECT_EQ(p->findChild<QLabel*>("Label23")->text(), nota);
+  auto* nota23 = p->findChild<QLabel*>("Label23");
+  EXPECT_TRUE(nota23->isVisible());
+  EXPECT_EQ(nota23->text(), nota);
+  // The note reads whole: its lines fit inside the label, the label inside the window and
+  // above the button.
+  const QRect serve = nota23->fontMetrics().boundingRect(nota23->contentsRect(), Qt::TextWordWrap, nota);
+  EXPECT_TRUE(nota23->contentsRect().contains(serve)) << serve.width() << "x" << serve.height();
+  EXPECT_TRUE(p->rect().contains(nota23->geometry()));
+  EXPECT_LT(nota23->geometry().bottom(), p->findChild<QPushButton*>("Command1")->y());
+  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso_nota.png"));
   // Nor can such a walk become the sample: its stitches are not all counted.
   const std::size_t prima = a.messaggi.size();
   p->findChild<QPushButton*>("Command1")->click();
