@@ -109,13 +109,15 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     l->setStyleSheet("background: black;");
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  label1_ = new QLabel(picture1_);
+  label1_ = new EtichettaContornata(picture1_);
   label1_->setObjectName("Label1");
-  label2_ = new QLabel(picture1_);
+  label2_ = new EtichettaContornata(picture1_);
   label2_->setObjectName("Label2");
   for (QLabel* l : {label1_, label2_}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->setStyleSheet("color: white; background: transparent; font-weight: bold;");
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     l->resize(ui::Px(1600), ui::Px(300));
   }
 
@@ -327,8 +329,8 @@ void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
 void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   picture1_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
   const simulator::Lettura l = simulator::LetturaPuntatore(e.x, e.y, vista_, testata_);
-  label1_->setText(plat::QTesto(l.aghi));
-  label2_->setText(plat::QTesto(l.ranghi));
+  label1_->Mostra(plat::QTesto(l.aghi));
+  label2_->Mostra(plat::QTesto(l.ranghi));
   const QPointF p = InPixel(e.x, e.y);
   line2_->move(static_cast<int>(p.x()), 0);
   line1_->move(0, static_cast<int>(p.y()));

@@ -25,6 +25,7 @@ struct SceltaStampante;
 
 namespace simulator {
 
+class EtichettaContornata;
 class Form1;
 class Form2;
 class Form5;
@@ -125,8 +126,8 @@ class Form4 : public QMainWindow {
   plat::PictureBox* picture1_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
   std::array<QPushButton*, 8> command_{};  // by button number, cell 0 unused
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  EtichettaContornata* label1_ = nullptr;  // the pointer readout
+  EtichettaContornata* label2_ = nullptr;
   QLabel* label3_ = nullptr;
   QFrame* line1_ = nullptr;
   QFrame* line2_ = nullptr;

@@ -459,6 +459,47 @@ std::string SavCon(std::initializer_list<std::pair<int, std::string>> valori) {
   return telaio::testing::Testo(righe);
 }
 
+TEST(Finestra, LetturaLeggibileSuOgniSfondo) {
+  // The readout over a white and a black background and over the yarn: its glyphs light,
+  // their outline dark, so that either shows whatever lies behind.
+  struct Caso {
+    const char* nome;
+    const char *sfondo, *filato;  // the background and guide 1's colour
+    double x, y;                   // the pointer: the readout stands right of it
+  };
+  const Caso casi[] = {
+      {"sfondo bianco", " 16777215", " 255", 6000, 1000},
+      {"sfondo nero", " 0", " 255", 6000, 1000},
+      {"filato bianco", " 32896", " 16777215", 3500, 7800},
+      {"filato nero", " 32896", " 0", 3500, 7800},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Ambiente a;
+    a.Scrivi("simulatore.sav", SavCon({{1, c.sfondo}, {2, c.filato}}));
+    a.PannelloBase();
+    auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+    w->Picture1_MouseMove(Evento(c.x, c.y));
+    auto* l1 = w->findChild<QLabel*>("Label1");
+    EXPECT_EQ(l1->text(), plat::QTesto(simulator::LetturaPuntatore(c.x, c.y, w->Vista(), w->Testata()).aghi));
+    const QImage img = w->Picture1()->grab().toImage();
+    ASSERT_TRUE(img.save(testqt::ArtifactsDir() + "/simulatore_lettura_" + QString(c.nome).replace(' ', '_') + ".png"));
+    int chiari = 0, scuri = 0;
+    const QRect r = l1->geometry() & img.rect();
+    ASSERT_FALSE(r.isEmpty());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const int luce = qGray(img.pixel(x, y));
+        chiari += luce > 200;
+        scuri += luce < 55;
+      }
+    EXPECT_GT(chiari, 30) << scuri;
+    EXPECT_GT(scuri, 30) << chiari;
+    // The label holds its whole text.
+    EXPECT_LE(l1->fontMetrics().horizontalAdvance(l1->text()) + 2, l1->width());
+  }
+}
+
 TEST(Finestra, DueSimulatoriApertiInsieme) {
   // Two simulators on the same machine folder: each writes back only what it changed, over
   // the file as the other left it.
