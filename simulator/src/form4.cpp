@@ -1,7 +1,9 @@
 #include "form4.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -45,6 +47,16 @@ class PaginaStampante final : public simulator::Pagina {
   void ImpostaX(double mm) override { p_.SetCurrentX(mm); }
   void ImpostaY(double mm) override { p_.SetCurrentY(mm); }
   void Scrivi(std::string_view testo) override { p_.Print(testo); }
+  double LarghezzaTesto(std::string_view testo) const override {
+    // Measured at 1200 dots an inch, as fine as the page is drawn.
+    static const QImage kMisura = [] {
+      QImage i(1, 1, QImage::Format_Mono);
+      i.setDotsPerMeterX(47244);
+      i.setDotsPerMeterY(47244);
+      return i;
+    }();
+    return QFontMetricsF(p_.Font(), &kMisura).horizontalAdvance(plat::QTesto(testo)) * 25.4 / 1200;
+  }
   void Linea(double x1, double y1, double x2, double y2) override { p_.Line(x1, y1, x2, y2); }
   void Disegno(const plat::Surface& disegno, double x, double y, double larghezza, double altezza) override {
     p_.PrintSurface(disegno, x, y, larghezza, altezza);
@@ -244,7 +256,7 @@ void Form4::maglia() {
   label2_->setVisible(!vista_.Anteprima);
   line1_->setVisible(!vista_.Anteprima);
   line2_->setVisible(!vista_.Anteprima);
-  label3_->setText(plat::QTesto(plat::UpperCase(percorso_)));
+  if (vista_.Anteprima) PercorsoAnteprima();
   label3_->setVisible(vista_.Anteprima);
   for (int i = 1; i <= 5; ++i) command_[static_cast<std::size_t>(i)]->setVisible(!vista_.Anteprima);
   command_[7]->setVisible(vista_.Anteprima);
@@ -263,6 +275,19 @@ void Form4::maglia() {
     DatiRighe(rigaCronologia_);
     form5_->activateWindow();
   }
+}
+
+// The panel path over the preview, as the printed page holds it: the file name whole, on
+// as many lines as it needs.
+void Form4::PercorsoAnteprima() {
+  const QFontMetrics fm(label3_->font());
+  const std::vector<std::string> righe =
+      simulator::PercorsoSuRighe(plat::UpperCase(percorso_), label3_->contentsRect().width(),
+                                 [&fm](std::string_view t) { return fm.horizontalAdvance(plat::QTesto(t)); });
+  QStringList testo;
+  for (const std::string& r : righe) testo << plat::QTesto(r);
+  label3_->setText(testo.join('\n'));
+  label3_->resize(label3_->width(), std::max(20, static_cast<int>(righe.size()) * fm.lineSpacing() + 4));
 }
 
 // The limits the walk met, told once a run.  Before the window is up they wait for it: a

@@ -107,6 +107,7 @@ class Form4 : public QMainWindow {
   // The walk's limits, told once a run and only with the window shown.
   void AvvisiMaglia();
   void RiepilogoStampa();
+  void PercorsoAnteprima();
   // Prints the page of the preview on the chosen printer.
   void Stampa(const plat::SceltaStampante& scelta, const QString& titolo);
   QPointF InPixel(double x, double y) const;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -1055,6 +1056,55 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
             SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
 }
 
+TEST(Stampa, PercorsoLungoConIlNomeIntero) {
+  // A panel of 122 characters of path: on the printed page and over the preview the file
+  // name stands whole, inside the page and the label; the folders give way in the middle.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  const QString cartella = "CAMPIONARIO DELLA STAGIONE INVERNALE";
+  const QString nome = "PANNELLO CON UN NOME DAVVERO MOLTO LUNGO PER PROVARE LA STAMPA.KN3";
+  a.Scrivi(cartella + "/" + nome, Compilato(TestataDue(), {RigaDefinizione(), RigaComando("liscio", "10", "1")}));
+  const QString pdf = a.d.Path("lungo.pdf");
+  plat::Hooks().informazione = [](const QString&, const QString&) {};
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+    plat::SceltaStampante s;
+    s.filePdf = pdf;
+    return s;
+  };
+  auto w = a.Avvia("C:\\brisola\\telaio1\\" + cartella.toStdString() + "\\" + nome.toStdString());
+  w->findChild<QPushButton*>("Command6")->click();
+  auto* label3 = w->findChild<QLabel*>("Label3");
+  ASSERT_TRUE(label3->isVisible());
+  const QStringList righe = label3->text().split('\n');
+  EXPECT_TRUE(righe.last().endsWith(nome)) << label3->text().toStdString();
+  EXPECT_TRUE(label3->text().startsWith("C:\\BRISOLA\\"));
+  for (const QString& r : righe) EXPECT_LE(label3->fontMetrics().horizontalAdvance(r), label3->contentsRect().width());
+  EXPECT_GE(label3->height(), static_cast<int>(righe.size()) * label3->fontMetrics().lineSpacing());
+  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima_percorso_lungo.png"));
+  w->findChild<QPushButton*>("Command7")->click();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  // Every word of the page's text lies inside the page; the lines above the date end with
+  // the name.
+  const QString bbox = Poppler("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression pagina(R"re(<page width="([\d.]+)")re");
+  const QRegularExpressionMatch mp = pagina.match(bbox);
+  ASSERT_TRUE(mp.hasMatch()) << bbox.toStdString();
+  const double larghezza = mp.captured(1).toDouble();
+  const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+  QStringList parole;
+  bool data = false;
+  for (auto it = parola.globalMatch(bbox); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    EXPECT_LE(m.captured(3).toDouble(), larghezza) << m.captured(4).toStdString();
+    data = data || m.captured(4) == "Data";
+    if (!data) parole << m.captured(4);
+  }
+  EXPECT_TRUE(parole.join(' ').endsWith(nome)) << parole.join(' ').toStdString();
+  EXPECT_TRUE(Poppler("pdftotext", {"-layout", pdf, "-"}).contains(nome));
+  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa_percorso_lungo";
+  Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
+  EXPECT_TRUE(QFileInfo::exists(png + ".png"));
+}
 
 // The resolution menu during the preview leaves the preview first, as its cancelling does:
 // the normal layout at the new height, the buttons back, and the new code stored.
