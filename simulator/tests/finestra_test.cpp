@@ -1056,7 +1056,7 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
             SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
 }
 
-TEST(Stampa, PercorsoLungoConIlNomeIntero) {
+TEST(Stampa, PercorsoLungoInAnteprimaEInPdf) {
   // A panel of 122 characters of path: on the printed page and over the preview the file
   // name stands whole, inside the page and the label; the folders give way in the middle.
   Ambiente a;
