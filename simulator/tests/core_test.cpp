@@ -455,14 +455,19 @@ TEST(Maglia, LarghezzaSottoZeroDanneggiato) {
       EXPECT_EQ(r.RangoDanneggiato, c.rango);
       EXPECT_EQ(r.RangoFinale, c.rango);  // nothing walked past it
       EXPECT_EQ(simulator::MessaggioDanneggiato("C:\\P.KN3", r),
-                "Il pannello C:\\P.KN3 \xE8 danneggiato: al rango " + std::to_string(c.rango) +
-                    " la misura del telo scende sotto zero. Correggere il pannello e compilarlo di nuovo.");
+                "Il pannello C:\\P.KN3 non si pu\xF2 simulare: al rango " + std::to_string(c.rango) +
+                    " la misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il "
+                    "pannello e compilarlo di nuovo.");
     } else {
       EXPECT_EQ(r.RangoFinale, c.rango);
       EXPECT_EQ(r.LarghezzaDx, 0);
       EXPECT_EQ(r.LarghezzaSx, 0);
     }
   }
+  // The compiler lets a source through whose decreases pass the rib's width: refused alike.
+  Camminata compilato(Compilato(TestataDue("10", "10"), {RigaDefinizione(), RigaComando("liscio", "2", "1"),
+                                                         RigaComando("calato        1", "1", "-20")}));
+  EXPECT_TRUE(compilato.Vai().Danneggiato);
 }
 
 TEST(Maglia, PassiScrittiAMano) {

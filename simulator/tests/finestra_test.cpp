@@ -170,8 +170,9 @@ TEST(Finestra, PannelliCheNonSiSimulano) {
       // A count after CALATO D-1 takes the right half-width from 59 to -69 on course 2.
       {"larghezza sotto zero", ConCodice(Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x9C}, TestataDue()),
        "C:\\brisola\\telaio1\\S.KN3",
-       "C:\\brisola\\telaio1\\S.KN3|Il pannello C:\\brisola\\telaio1\\S.KN3 \u00E8 danneggiato: al rango 2 la misura "
-       "del telo scende sotto zero. Correggere il pannello e compilarlo di nuovo."},
+       "C:\\brisola\\telaio1\\S.KN3|Il pannello C:\\brisola\\telaio1\\S.KN3 non si pu\u00F2 simulare: al rango 2 la "
+       "misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il pannello e compilarlo di "
+       "nuovo."},
       {"mancante", "", "C:\\brisola\\telaio1\\MANCA.KN3", "Impossibile leggere il pannello"},
       {"senza percorso", "", "\"\"", "Nessun pannello indicato"},
   };

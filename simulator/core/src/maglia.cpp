@@ -417,9 +417,10 @@ void DisegnaFasciaBordo(plat::Surface& s, double xS, double xD, double y1, doubl
 }
 
 std::string MessaggioDanneggiato(std::string_view percorso, const RisultatoMaglia& r) {
-  return "Il pannello " + std::string(percorso) + " \xE8 danneggiato: al rango " +
+  return "Il pannello " + std::string(percorso) + " non si pu\xF2 simulare: al rango " +
          std::to_string(r.RangoDanneggiato) +
-         " la misura del telo scende sotto zero. Correggere il pannello e compilarlo di nuovo.";
+         " la misura del telo scende sotto zero (pannello errato o danneggiato). "
+         "Correggere il pannello e compilarlo di nuovo.";
 }
 
 std::string NotaOltreRanghi() {

@@ -114,7 +114,8 @@ class Maglia {
   std::array<double, 8> conteggi_{};
 };
 
-// Why a walk that met a half-width below zero (RisultatoMaglia::Danneggiato) is refused.
+// Why a walk that met a half-width below zero (RisultatoMaglia::Danneggiato) is refused: a
+// damaged code, or a source whose decreases pass the width (the compiler lets it through).
 std::string MessaggioDanneggiato(std::string_view percorso, const RisultatoMaglia& r);
 
 // The note beside the figures of a walk that stopped at the log's last course
