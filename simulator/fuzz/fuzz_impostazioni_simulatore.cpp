@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     return 0;
   }
 
-  // Written back (through the file, as the program closes) and read again.
+  // Written back (through the file, as the program closes: nothing changed, so the file's
+  // own values) and read again.
   const std::string scritto = simulator::TestoImpostazioni(v, daTesto.risoluzioneSalvata);
-  Verifica(simulator::ScriviImpostazioniSimulatore(kCartella, v, daTesto.risoluzioneSalvata),
-           "the settings are written");
+  Verifica(simulator::ScriviImpostazioniSimulatore(kCartella, v, v), "the settings are written");
   Verifica(DriveFuzz().Leggi("brisola/telaio1/simulatore.sav") == scritto, "the file holds the text written");
   const simulator::LetturaImpostazioni ancora = simulator::LeggiImpostazioniTesto(&scritto);
   Verifica(ancora.ok, "the settings written read again whole");

@@ -41,6 +41,7 @@ class PaginaMuta : public simulator::Pagina {
   void ImpostaX(double) override {}
   void ImpostaY(double mm) override { y_ = mm; }
   void Scrivi(std::string_view) override { y_ += 4; }
+  double LarghezzaTesto(std::string_view t) const override { return 2.0 * static_cast<double>(t.size()); }
   void Linea(double, double, double, double) override {}
   void Disegno(const plat::Surface&, double, double, double, double) override {}
 

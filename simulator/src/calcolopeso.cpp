@@ -12,6 +12,7 @@
 #include "form4.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
+#include "simulator/maglia.h"
 #include "simulator/peso.h"
 #include "ui/geometria.h"
 
@@ -59,9 +60,17 @@ CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), p
        {std::pair{&campione_, "Label6"}, {&nome_, "Label5"}, {&moltiplicatore_, "Label9"}, {&nota_, "Label23"}}) {
     auto* l = new QLabel(this);
     l->setObjectName(nome);
-    l->setGeometry(ui::Px(200), ui::Px(top), ui::Px(5000), ui::Px(300));
+    int altezza = ui::Px(300);
+    if (etichetta == &nota_) {
+      // The note of a walk stopped at the log's end is longer than a line: it wraps, and
+      // takes the lines it needs.
+      l->setWordWrap(true);
+      l->setText(plat::QTesto(simulator::NotaOltreRanghi()));
+      altezza = std::max(altezza, l->heightForWidth(ui::Px(5000)));
+    }
+    l->setGeometry(ui::Px(200), ui::Px(top), ui::Px(5000), altezza);
     *etichetta = l;
-    top += 360;
+    top += 360 + ui::Twip(altezza - ui::Px(300));
   }
   auto* c1 = new QPushButton("Impostazione nuovo pannello campione", this);
   c1->setObjectName("Command1");

@@ -1,7 +1,9 @@
 #include "form4.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -45,6 +47,16 @@ class PaginaStampante final : public simulator::Pagina {
   void ImpostaX(double mm) override { p_.SetCurrentX(mm); }
   void ImpostaY(double mm) override { p_.SetCurrentY(mm); }
   void Scrivi(std::string_view testo) override { p_.Print(testo); }
+  double LarghezzaTesto(std::string_view testo) const override {
+    // Measured at 1200 dots an inch, as fine as the page is drawn.
+    static const QImage kMisura = [] {
+      QImage i(1, 1, QImage::Format_Mono);
+      i.setDotsPerMeterX(47244);
+      i.setDotsPerMeterY(47244);
+      return i;
+    }();
+    return QFontMetricsF(p_.Font(), &kMisura).horizontalAdvance(plat::QTesto(testo)) * 25.4 / 1200;
+  }
   void Linea(double x1, double y1, double x2, double y2) override { p_.Line(x1, y1, x2, y2); }
   void Disegno(const plat::Surface& disegno, double x, double y, double larghezza, double altezza) override {
     p_.PrintSurface(disegno, x, y, larghezza, altezza);
@@ -109,13 +121,15 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     l->setStyleSheet("background: black;");
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  label1_ = new QLabel(picture1_);
+  label1_ = new EtichettaContornata(picture1_);
   label1_->setObjectName("Label1");
-  label2_ = new QLabel(picture1_);
+  label2_ = new EtichettaContornata(picture1_);
   label2_->setObjectName("Label2");
   for (QLabel* l : {label1_, label2_}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->setStyleSheet("color: white; background: transparent; font-weight: bold;");
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     l->resize(ui::Px(1600), ui::Px(300));
   }
 
@@ -194,7 +208,7 @@ int Form4::Form_Load() {
   percorso_ = plat::FromCommandLine(p);
 
   const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore(cartella_);
-  imp_ = l.valori;
+  imp_ = iniziali_ = l.valori;
   ingrandimentoIniziale_ = l.ingrandimentoIniziale;
   risoluzioneSalvata_ = l.risoluzioneSalvata;
   if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kMessaggioImpostazioni));
@@ -221,6 +235,12 @@ int Form4::Form_Load() {
   testata_ = simulator::LeggiTestata(pannello_.testo);
   maglia_ = std::make_unique<simulator::Maglia>(imp_, testata_, simulator::CodicePannello(pannello_.testo));
   maglia();
+  // A half-width below zero is no piece: the panel is refused, as one without code.
+  if (maglia_->Risultato().Danneggiato) {
+    plat::MessaggioCritico(this, plat::QTesto(percorso_),
+                           plat::QTesto(simulator::MessaggioDanneggiato(percorso_, maglia_->Risultato())));
+    return 1;
+  }
   form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
   form2_->ImpostaNote(testata_.Note);
   Titolo();
@@ -236,7 +256,7 @@ void Form4::maglia() {
   label2_->setVisible(!vista_.Anteprima);
   line1_->setVisible(!vista_.Anteprima);
   line2_->setVisible(!vista_.Anteprima);
-  label3_->setText(plat::QTesto(plat::UpperCase(percorso_)));
+  if (vista_.Anteprima) PercorsoAnteprima();
   label3_->setVisible(vista_.Anteprima);
   for (int i = 1; i <= 5; ++i) command_[static_cast<std::size_t>(i)]->setVisible(!vista_.Anteprima);
   command_[7]->setVisible(vista_.Anteprima);
@@ -249,7 +269,25 @@ void Form4::maglia() {
   maglia_->Cammina(&picture1_->surface(), vista_);
   picture1_->update();
   AvvisiMaglia();
-  if (form5_->isVisible()) form5_->activateWindow();
+  if (form5_->isVisible()) {
+    // The chronology shows its course again with the drawing: the guides' colours and a
+    // log written anew are seen at once, not at the pointer's next move.
+    DatiRighe(rigaCronologia_);
+    form5_->activateWindow();
+  }
+}
+
+// The panel path over the preview, as the printed page holds it: the file name whole, on
+// as many lines as it needs.
+void Form4::PercorsoAnteprima() {
+  const QFontMetrics fm(label3_->font());
+  const std::vector<std::string> righe =
+      simulator::PercorsoSuRighe(plat::UpperCase(percorso_), label3_->contentsRect().width(),
+                                 [&fm](std::string_view t) { return fm.horizontalAdvance(plat::QTesto(t)); });
+  QStringList testo;
+  for (const std::string& r : righe) testo << plat::QTesto(r);
+  label3_->setText(testo.join('\n'));
+  label3_->resize(label3_->width(), std::max(20, static_cast<int>(righe.size()) * fm.lineSpacing() + 4));
 }
 
 // The limits the walk met, told once a run.  Before the window is up they wait for it: a
@@ -316,8 +354,8 @@ void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
 void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   picture1_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
   const simulator::Lettura l = simulator::LetturaPuntatore(e.x, e.y, vista_, testata_);
-  label1_->setText(plat::QTesto(l.aghi));
-  label2_->setText(plat::QTesto(l.ranghi));
+  label1_->Mostra(plat::QTesto(l.aghi));
+  label2_->Mostra(plat::QTesto(l.ranghi));
   const QPointF p = InPixel(e.x, e.y);
   line2_->move(static_cast<int>(p.x()), 0);
   line1_->move(0, static_cast<int>(p.y()));
@@ -368,7 +406,11 @@ void Form4::LasciaAnteprima() {
 }
 
 void Form4::Form_Unload() {
-  if (modificate_ && !simulator::ScriviImpostazioniSimulatore(cartella_, imp_, risoluzioneSalvata_)) {
+  // Only what this run changed goes over the file as it is now: another simulator open
+  // meanwhile keeps the settings it wrote.
+  simulator::ImpostazioniSimulatore attuali = imp_;
+  attuali.Risoluzione = risoluzioneSalvata_;
+  if (modificate_ && !simulator::ScriviImpostazioniSimulatore(cartella_, iniziali_, attuali)) {
     plat::MessaggioCritico(this, kTitoloMessaggi,
                            plat::QTesto("Impossibile scrivere " + std::string(simulator::kFileImpostazioni) + " in " + cartella_));
   }

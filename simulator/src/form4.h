@@ -25,6 +25,7 @@ struct SceltaStampante;
 
 namespace simulator {
 
+class EtichettaContornata;
 class Form1;
 class Form2;
 class Form5;
@@ -106,12 +107,14 @@ class Form4 : public QMainWindow {
   // The walk's limits, told once a run and only with the window shown.
   void AvvisiMaglia();
   void RiepilogoStampa();
+  void PercorsoAnteprima();
   // Prints the page of the preview on the chosen printer.
   void Stampa(const plat::SceltaStampante& scelta, const QString& titolo);
   QPointF InPixel(double x, double y) const;
 
   std::string linea_, cartella_, percorso_;
   simulator::ImpostazioniSimulatore imp_;
+  simulator::ImpostazioniSimulatore iniziali_;  // as read at start (the stored resolution in it)
   std::int16_t ingrandimentoIniziale_ = 10;
   std::string risoluzioneSalvata_ = "1";
   bool modificate_ = false;
@@ -124,8 +127,8 @@ class Form4 : public QMainWindow {
   plat::PictureBox* picture1_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
   std::array<QPushButton*, 8> command_{};  // by button number, cell 0 unused
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  EtichettaContornata* label1_ = nullptr;  // the pointer readout
+  EtichettaContornata* label2_ = nullptr;
   QLabel* label3_ = nullptr;
   QFrame* line1_ = nullptr;
   QFrame* line2_ = nullptr;

@@ -1,6 +1,7 @@
 // The simulator's core: settings file, compiled panel reading, code walk, log and readout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -133,14 +134,53 @@ TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
   std::filesystem::create_directories(d.C("brisola/telaio1"));
   ImpostazioniSimulatore imp;
   imp.Ingrandimento = 22;
-  imp.Risoluzione = "3";  // the preview code is never written
-  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", imp, "0"));
+  imp.Risoluzione = "0";
+  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore("C:\\brisola\\telaio1", ImpostazioniSimulatore(), imp));
   const std::string scritto = d.Leggi("brisola/telaio1/simulatore.sav");
   const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore("C:\\BRISOLA\\telaio1");
   ASSERT_TRUE(l.ok);
   EXPECT_EQ(l.valori.Ingrandimento, 22);
   EXPECT_EQ(l.risoluzioneSalvata, "0");
   EXPECT_EQ(simulator::TestoImpostazioni(l.valori, l.risoluzioneSalvata), scritto);
+}
+
+TEST(Impostazioni, SoloICambiDiQuestaSessioneSulFileDiOra) {
+  // This run started from the defaults; another simulator has written its own values since.
+  const ImpostazioniSimulatore iniziali;
+  ImpostazioniSimulatore altro;
+  altro.Lati[8] = 1;  // the other run's parity
+  altro.ColoriGuidafili[2] = 65280;
+  altro.Ingrandimento = 30;
+  altro.PercorsoCampione = "C:\\A.KN3";
+  altro.BoccoleCampione = 5000;
+  altro.GrammiCampione = 250;
+  altro.Risoluzione = "0";
+  // This run changed the background, a side and the sample; its zoom went up and came back.
+  ImpostazioniSimulatore attuali;
+  attuali.ColoreSfondo = 16777215;
+  attuali.Lati[1] = 2;
+  attuali.PercorsoCampione = "C:\\B.KN3";
+  attuali.BoccoleCampione = 7000;
+  attuali.GrammiCampione = 250;  // the same grams as the other's sample: still this sample's
+  const ImpostazioniSimulatore u = simulator::UnisciImpostazioni(iniziali, attuali, altro);
+  ImpostazioniSimulatore atteso = altro;
+  atteso.ColoreSfondo = 16777215;
+  atteso.Lati[1] = 2;
+  atteso.PercorsoCampione = "C:\\B.KN3";
+  atteso.BoccoleCampione = 7000;
+  EXPECT_EQ(simulator::TestoImpostazioni(u, u.Risoluzione), simulator::TestoImpostazioni(atteso, atteso.Risoluzione));
+
+  // Through the file: the file as it is at the write, or this run's values whole when it
+  // can't be read then.
+  telaio::testing::DriveTemporanei d("simsav2");
+  std::filesystem::create_directories(d.C("brisola/telaio1"));
+  const std::string cartella = "C:\\brisola\\telaio1";
+  d.Scrivi("brisola/telaio1/simulatore.sav", simulator::TestoImpostazioni(altro, "0"));
+  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore(cartella, iniziali, attuali));
+  EXPECT_EQ(d.Leggi("brisola/telaio1/simulatore.sav"), simulator::TestoImpostazioni(atteso, "0"));
+  d.Scrivi("brisola/telaio1/simulatore.sav", "rovinato\r\n");
+  ASSERT_TRUE(simulator::ScriviImpostazioniSimulatore(cartella, iniziali, attuali));
+  EXPECT_EQ(d.Leggi("brisola/telaio1/simulatore.sav"), simulator::TestoImpostazioni(attuali, "1"));
 }
 
 // ---- panel reading --------------------------------------------------------------------
@@ -303,6 +343,11 @@ TEST(Maglia, ComeLaVerificaDelCompilatore) {
       // Half a needle a course in the walk, a needle every second row in the check run.
       {"aumentazioni", {RigaComando("liscio", "1", "1"), RigaComando("aumentazione  1", "4", "1"),
                         RigaComando("aumentazione  2", "2", "1")}},
+      // Narrowed on both sides, then widened again but less: the widest stays the rib's.
+      {"stretto e poi allargato", {RigaComando("liscio", "2", "1"), RigaComando("calato        1", "2", "-5"),
+                                   RigaComando("calato        2", "2", "-5"),
+                                   RigaComando("aumentazione  1", "2", "2"),
+                                   RigaComando("aumentazione  2", "2", "2")}},
       {"scollo e rientri", {RigaComando("liscio", "4", "1"), RigaDefinizione("SCOLLO"),
                             RigaComando("liscio", "4", "1"), RigaComando("scollo        1", "1", "-2"),
                             RigaComando("rientro       1", "1", "3")}},
@@ -323,7 +368,106 @@ TEST(Maglia, ComeLaVerificaDelCompilatore) {
     EXPECT_EQ(r.ScolloCorrenteDx, v.scolloDx);
     EXPECT_EQ(r.RangoFinale, v.righe + 2);
     EXPECT_EQ(w.t.Righe, v.righe);
+    // The dimension window's maximum is the listing's.
+    const auto riepilogo = simulator::Riepilogo("C:\\x\\P.KN3", testo, w.t, r, false);
+    const std::string massimo = " Misura  massima:   Destra  " + simulator::TestoNumero(v.massimoBordoDx) +
+                                "   Sinistra " + simulator::TestoNumero(v.massimoBordoSx);
+    EXPECT_NE(std::find(riepilogo.begin(), riepilogo.end(), std::pair<std::string, std::string>("Label18", massimo)),
+              riepilogo.end())
+        << massimo;
+    EXPECT_NE(comp.Listato().find("massimo bordo " + std::to_string(v.massimoBordoDx) + "D " +
+                                  std::to_string(v.massimoBordoSx) + "S"),
+              std::string::npos);
   }
+}
+
+TEST(Maglia, MisuraMassimaMaiAbbassata) {
+  // The rib is 62 on both sides: narrowed, widened, narrowed again; the widest stays 62
+  // until an increase passes it, and the listing says the same.
+  struct Caso {
+    const char* nome;
+    std::initializer_list<int> codice;
+    double massimo, finale;
+  };
+  const Caso casi[] = {
+      // NONPRODUCO 6 (both -4), NONPRODUCO 8 (both +1)
+      {"stretto e allargato", {0x94, 0xBD, 0x94, 0xBF, 0x94, 0x9C}, 62, 59},
+      // AUMENTAZIONE D and S, four half needles each, after NONPRODUCO 7 (both -3)
+      {"aumentazioni dopo un calato", {0xBE, 0x98, 0x02, 0x99, 0x02, 0x9C}, 62, 61},
+      // Widened past the rib: the widest follows the increases, then stays.
+      {"oltre la costina", {0xBF, 0xBF, 0x94, 0xBD, 0x9C}, 64, 60},
+      // The predisposition byte after an increase keeps it.
+      {"predisposizione dopo", {0xBF, 0x9D, 0x94, 0x9C}, 63, 63},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Camminata w(ConCodice(Testata(62, 62, 20, 20), c.codice));
+    const simulator::RisultatoMaglia& r = w.Vai();
+    EXPECT_EQ(r.LarghezzaMassimaDx, c.massimo);
+    EXPECT_EQ(r.LarghezzaMassimaSx, c.massimo);
+    EXPECT_EQ(r.LarghezzaDx, c.finale);
+    EXPECT_EQ(r.LarghezzaSx, c.finale);
+  }
+  // The panel of a technician, compiled: 62/62, narrowed by 5 and widened by 2 on each side.
+  TestataSorgente t = TestataDue("62", "62", "20", "20");
+  trameo::Compilatore comp;
+  const std::string testo =
+      Compilato(t, {RigaDefinizione(), RigaComando("liscio", "4", "1"), RigaComando("calato        1", "2", "-5"),
+                    RigaComando("calato        2", "2", "-5"), RigaComando("aumentazione  1", "2", "2"),
+                    RigaComando("aumentazione  2", "2", "2"), RigaComando("liscio", "4", "1")},
+                comp);
+  ASSERT_NE(comp.Listato().find("massimo bordo 62D 62S"), std::string::npos) << comp.Listato();
+  Camminata w(testo);
+  const simulator::RisultatoMaglia& r = w.Vai();
+  EXPECT_LT(r.LarghezzaDx, 62);
+  const auto riepilogo = simulator::Riepilogo("C:\\x\\P.KN3", testo, w.t, r, false);
+  EXPECT_NE(std::find(riepilogo.begin(), riepilogo.end(),
+                      std::pair<std::string, std::string>("Label18", " Misura  massima:   Destra   62   Sinistra  62")),
+            riepilogo.end());
+  EXPECT_NE(simulator::RiepilogoStampa(testo, "", w.t, r, ImpostazioniSimulatore())
+                .testo.find(" MISURE MASSIME  Des.=  62  Sin.=  62 "),
+            std::string::npos);
+}
+
+TEST(Maglia, LarghezzaSottoZeroDanneggiato) {
+  // Rib 60 right and 50 left.  A half-width below zero stops the walk at its course and
+  // marks the panel damaged; down to zero is still a piece.
+  struct Caso {
+    const char* nome;
+    std::string testata;
+    std::initializer_list<int> codice;
+    bool danneggiato;
+    int rango;
+  };
+  const Caso casi[] = {
+      {"calato destro oltre lo zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x94, 0x9C}, true, 2},
+      {"calato sinistro a due", Testata(60, 50, 20, 10), {0x94, 0x94, 0x93, 0x19, 0x94, 0x9C}, true, 3},
+      {"nonproduco 6 con conteggio", Testata(60, 50, 20, 10), {0x94, 0xBD, 0x0C, 0x94, 0x9C}, true, 2},
+      {"fino a zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x3A, 0x91, 0x30, 0x94, 0x9C}, false, 3},
+      {"costina negativa nella testata", Testata(-5, 50, 20, 10), {0x94, 0x9C}, true, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Camminata w(ConCodice(c.testata, c.codice));
+    const simulator::RisultatoMaglia& r = w.Vai();
+    EXPECT_EQ(r.Danneggiato, c.danneggiato);
+    if (c.danneggiato) {
+      EXPECT_EQ(r.RangoDanneggiato, c.rango);
+      EXPECT_EQ(r.RangoFinale, c.rango);  // nothing walked past it
+      EXPECT_EQ(simulator::MessaggioDanneggiato("C:\\P.KN3", r),
+                "Il pannello C:\\P.KN3 non si pu\xF2 simulare: al rango " + std::to_string(c.rango) +
+                    " la misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il "
+                    "pannello e compilarlo di nuovo.");
+    } else {
+      EXPECT_EQ(r.RangoFinale, c.rango);
+      EXPECT_EQ(r.LarghezzaDx, 0);
+      EXPECT_EQ(r.LarghezzaSx, 0);
+    }
+  }
+  // The compiler lets a source through whose decreases pass the rib's width: refused alike.
+  Camminata compilato(Compilato(TestataDue("10", "10"), {RigaDefinizione(), RigaComando("liscio", "2", "1"),
+                                                         RigaComando("calato        1", "1", "-20")}));
+  EXPECT_TRUE(compilato.Vai().Danneggiato);
 }
 
 TEST(Maglia, PassiScrittiAMano) {

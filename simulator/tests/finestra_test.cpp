@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -166,6 +167,12 @@ TEST(Finestra, PannelliCheNonSiSimulano) {
        "C:\\brisola\\telaio1\\S.KN3",
        "C:\\brisola\\telaio1\\S.KN3| Ci sono errori gravi nel pannello:\n Correggere gli errori e salvare  "},
       {"senza profilo", "testo qualunque\r\n", "C:\\brisola\\telaio1\\S.KN3", "PROFILO ESTERNO"},
+      // A count after CALATO D-1 takes the right half-width from 59 to -69 on course 2.
+      {"larghezza sotto zero", ConCodice(Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x9C}, TestataDue()),
+       "C:\\brisola\\telaio1\\S.KN3",
+       "C:\\brisola\\telaio1\\S.KN3|Il pannello C:\\brisola\\telaio1\\S.KN3 non si pu\u00F2 simulare: al rango 2 la "
+       "misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il pannello e compilarlo di "
+       "nuovo."},
       {"mancante", "", "C:\\brisola\\telaio1\\MANCA.KN3", "Impossibile leggere il pannello"},
       {"senza percorso", "", "\"\"", "Nessun pannello indicato"},
   };
@@ -454,6 +461,94 @@ std::string SavCon(std::initializer_list<std::pair<int, std::string>> valori) {
   return telaio::testing::Testo(righe);
 }
 
+TEST(Finestra, LetturaLeggibileSuOgniSfondo) {
+  // The readout over a white and a black background and over the yarn: its glyphs light,
+  // their outline dark, so that either shows whatever lies behind.
+  struct Caso {
+    const char* nome;
+    const char *sfondo, *filato;  // the background and guide 1's colour
+    double x, y;                   // the pointer: the readout stands right of it
+  };
+  const Caso casi[] = {
+      {"sfondo bianco", " 16777215", " 255", 6000, 1000},
+      {"sfondo nero", " 0", " 255", 6000, 1000},
+      {"filato bianco", " 32896", " 16777215", 3500, 7800},
+      {"filato nero", " 32896", " 0", 3500, 7800},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Ambiente a;
+    a.Scrivi("simulatore.sav", SavCon({{1, c.sfondo}, {2, c.filato}}));
+    a.PannelloBase();
+    auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+    w->Picture1_MouseMove(Evento(c.x, c.y));
+    auto* l1 = w->findChild<QLabel*>("Label1");
+    EXPECT_EQ(l1->text(), plat::QTesto(simulator::LetturaPuntatore(c.x, c.y, w->Vista(), w->Testata()).aghi));
+    const QImage img = w->Picture1()->grab().toImage();
+    ASSERT_TRUE(img.save(testqt::ArtifactsDir() + "/simulatore_lettura_" + QString(c.nome).replace(' ', '_') + ".png"));
+    int chiari = 0, scuri = 0;
+    const QRect r = l1->geometry() & img.rect();
+    ASSERT_FALSE(r.isEmpty());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const int luce = qGray(img.pixel(x, y));
+        chiari += luce > 200;
+        scuri += luce < 55;
+      }
+    EXPECT_GT(chiari, 30) << scuri;
+    EXPECT_GT(scuri, 30) << chiari;
+    // The label holds its whole text.
+    EXPECT_LE(l1->fontMetrics().horizontalAdvance(l1->text()) + 2, l1->width());
+  }
+}
+
+TEST(Finestra, DueSimulatoriApertiInsieme) {
+  // Two simulators on the same machine folder: each writes back only what it changed, over
+  // the file as the other left it.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  a.PannelloBase();
+  std::optional<std::int32_t> colore = 65280;
+  plat::Hooks().colore = [&](std::int32_t) { return colore; };
+  auto uno = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto due = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto lato = [](Form4& w, const char* nome) {
+    w.findChild<QAction*>("colori")->trigger();
+    QTest::mouseClick(w.Form1Finestra()->findChild<QLabel*>(nome), Qt::LeftButton);
+  };
+  // The first: the odd parity and a new sample.  The second: guide 2's colour, the zoom and
+  // the low resolution.
+  lato(*uno, "Label11_8");
+  ASSERT_TRUE(uno->NuovoCampione(54));
+  const std::string boccole = simulator::TestoNumero(uno->Risultato().TotaleBoccole);
+  lato(*due, "Label1_2");
+  QTest::mouseClick(due->Picture1(), Qt::LeftButton, {}, Punto(*due, 4000, 4000));
+  due->findChild<QAction*>("bassa")->trigger();
+  uno->close();
+  const std::string dopoUno =
+      SavCon({{18, " 1"}, {21, "C:\\brisola\\telaio1\\P.KN3"}, {22, boccole}, {23, " 54"}});
+  EXPECT_EQ(a.Leggi("simulatore.sav"), dopoUno);
+  due->close();
+  const std::string dopoDue = SavCon({{3, " 65280"}, {18, " 1"}, {19, " 12"}, {21, "C:\\brisola\\telaio1\\P.KN3"},
+                                      {22, boccole}, {23, " 54"}, {24, "0"}});
+  EXPECT_EQ(a.Leggi("simulatore.sav"), dopoDue);
+  // A third, opened meanwhile, that goes back to the even parity and then to the odd one
+  // again has changed nothing of it; its colour for guide 2 goes over the second's.
+  auto tre = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  auto quattro = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
+  lato(*quattro, "Label11_8");
+  quattro->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{3, " 65280"}, {19, " 12"}, {21, "C:\\brisola\\telaio1\\P.KN3"},
+                                               {22, boccole}, {23, " 54"}, {24, "0"}}));
+  lato(*tre, "Label11_8");
+  lato(*tre, "Label11_8");
+  colore = 255;
+  lato(*tre, "Label1_2");
+  tre->close();
+  EXPECT_EQ(a.Leggi("simulatore.sav"), SavCon({{3, " 255"}, {19, " 12"}, {21, "C:\\brisola\\telaio1\\P.KN3"},
+                                               {22, boccole}, {23, " 54"}, {24, "0"}}));
+}
+
 TEST(Finestra, ZoomDelFileOltreIlRaggiungibile) {
   // Zoom 30000 in the file: held to 51, the piece drawn inside the picture, and the reset
   // goes back there; the file is rewritten only after a change, as with a zoom of 0.
@@ -685,6 +780,16 @@ TEST(Rigati, ControlloECronologia) {
   EXPECT_TRUE(f5->findChild<QLabel*>("Label1_8")->styleSheet().contains("background-color"));
   EXPECT_FALSE(f5->findChild<QLabel*>("Label1_0")->styleSheet().contains("background-color"));
   ASSERT_TRUE(f5->grab().save(testqt::ArtifactsDir() + "/simulatore_cronologia.png"));
+  // A new colour for guide 2 shows in the chronology with the drawing, the pointer still.
+  plat::Hooks().colore = [](std::int32_t) { return std::optional<std::int32_t>(65280); };
+  w->findChild<QAction*>("colori")->trigger();
+  QTest::mouseClick(w->Form1Finestra()->findChild<QLabel*>("Label1_2"), Qt::LeftButton);
+  EXPECT_TRUE(f5->findChild<QLabel*>("Label1_9")->styleSheet().contains("#00ff00"));
+  EXPECT_EQ(rango->text(), "4");
+  // New start sides write the log again, and the chronology shows the new line: guide 2
+  // now starts on side 2, its change on course 4 is right.
+  QTest::mouseClick(w->Form1Finestra()->findChild<QLabel*>("Label11_1"), Qt::LeftButton);
+  EXPECT_EQ(segno->text(), "<---->");
   // The pointer over the piece shows the course under it; far above the log, nothing.
   w->Picture1_MouseMove(Evento(4000, 8000 - 40));
   EXPECT_EQ(rango->text(), "5");
@@ -811,8 +916,16 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   w->findChild<QPushButton*>("Command5")->click();
   simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
   QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
-  EXPECT_TRUE(p->findChild<QLabel*>("Label23")->isVisible());
-  EXPECT_EQ(p->findChild<QLabel*>("Label23")->text(), nota);
+  auto* nota23 = p->findChild<QLabel*>("Label23");
+  EXPECT_TRUE(nota23->isVisible());
+  EXPECT_EQ(nota23->text(), nota);
+  // The note reads whole: its lines fit inside the label, the label inside the window and
+  // above the button.
+  const QRect serve = nota23->fontMetrics().boundingRect(nota23->contentsRect(), Qt::TextWordWrap, nota);
+  EXPECT_TRUE(nota23->contentsRect().contains(serve)) << serve.width() << "x" << serve.height();
+  EXPECT_TRUE(p->rect().contains(nota23->geometry()));
+  EXPECT_LT(nota23->geometry().bottom(), p->findChild<QPushButton*>("Command1")->y());
+  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso_nota.png"));
   // Nor can such a walk become the sample: its stitches are not all counted.
   const std::size_t prima = a.messaggi.size();
   p->findChild<QPushButton*>("Command1")->click();
@@ -944,6 +1057,55 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
             SavCon({{21, "C:\\brisola\\telaio1\\CAMPIONE.KN3"}, {22, " 10000"}, {23, " 100"}}));
 }
 
+TEST(Stampa, PercorsoLungoInAnteprimaEInPdf) {
+  // A panel of 122 characters of path: on the printed page and over the preview the file
+  // name stands whole, inside the page and the label; the folders give way in the middle.
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  const QString cartella = "CAMPIONARIO DELLA STAGIONE INVERNALE";
+  const QString nome = "PANNELLO CON UN NOME DAVVERO MOLTO LUNGO PER PROVARE LA STAMPA.KN3";
+  a.Scrivi(cartella + "/" + nome, Compilato(TestataDue(), {RigaDefinizione(), RigaComando("liscio", "10", "1")}));
+  const QString pdf = a.d.Path("lungo.pdf");
+  plat::Hooks().informazione = [](const QString&, const QString&) {};
+  plat::Hooks().stampante = [&](const plat::OpzioniStampante&) -> std::optional<plat::SceltaStampante> {
+    plat::SceltaStampante s;
+    s.filePdf = pdf;
+    return s;
+  };
+  auto w = a.Avvia("C:\\brisola\\telaio1\\" + cartella.toStdString() + "\\" + nome.toStdString());
+  w->findChild<QPushButton*>("Command6")->click();
+  auto* label3 = w->findChild<QLabel*>("Label3");
+  ASSERT_TRUE(label3->isVisible());
+  const QStringList righe = label3->text().split('\n');
+  EXPECT_TRUE(righe.last().endsWith(nome)) << label3->text().toStdString();
+  EXPECT_TRUE(label3->text().startsWith("C:\\BRISOLA\\"));
+  for (const QString& r : righe) EXPECT_LE(label3->fontMetrics().horizontalAdvance(r), label3->contentsRect().width());
+  EXPECT_GE(label3->height(), static_cast<int>(righe.size()) * label3->fontMetrics().lineSpacing());
+  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima_percorso_lungo.png"));
+  w->findChild<QPushButton*>("Command7")->click();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  // Every word of the page's text lies inside the page; the lines above the date end with
+  // the name.
+  const QString bbox = Poppler("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression pagina(R"re(<page width="([\d.]+)")re");
+  const QRegularExpressionMatch mp = pagina.match(bbox);
+  ASSERT_TRUE(mp.hasMatch()) << bbox.toStdString();
+  const double larghezza = mp.captured(1).toDouble();
+  const QRegularExpression parola(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+  QStringList parole;
+  bool data = false;
+  for (auto it = parola.globalMatch(bbox); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    EXPECT_LE(m.captured(3).toDouble(), larghezza) << m.captured(4).toStdString();
+    data = data || m.captured(4) == "Data";
+    if (!data) parole << m.captured(4);
+  }
+  EXPECT_TRUE(parole.join(' ').endsWith(nome)) << parole.join(' ').toStdString();
+  EXPECT_TRUE(Poppler("pdftotext", {"-layout", pdf, "-"}).contains(nome));
+  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa_percorso_lungo";
+  Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
+  EXPECT_TRUE(QFileInfo::exists(png + ".png"));
+}
 
 // The resolution menu during the preview leaves the preview first, as its cancelling does:
 // the normal layout at the new height, the buttons back, and the new code stored.

@@ -96,6 +96,70 @@ TEST(Guide, ControlloRigati) {
   }
 }
 
+// A walk cut at course 10000 closes the guide log there as the end byte does: the lines of
+// the guide in use since the last change are written, the change is checked.
+TEST(Guide, RegistroChiusoAlRangoDiecimila) {
+  // Predisposition (course 2), LISCIO (3), 77 counts of 128 courses (9859), RIGATO 2 on
+  // course 9860, LISCIO and counts past 10000.  With the even parity an even course is on
+  // side 2: guide 1 leaves course 9860 on side 2, guide 2 starts on side 1, so that change
+  // is wrong; with the odd parity it is right.
+  std::vector<int> codice = {0x9D, 0x94};
+  codice.insert(codice.end(), 77, 0x7F);
+  for (int b : {0x96, 0x94, 0x7F, 0x7F, 0x7F}) codice.push_back(b);
+  std::string testo = Testata(60, 50, 20, 10) + '\x1A';
+  for (int b : codice) testo += static_cast<char>(b);
+  testo += "\r\n" + telaio::testing::Sorgente(TestataDue(), {RigaDefinizione()});
+  struct Caso {
+    std::uint8_t parita;
+    std::vector<int> sfasate;
+    const char *riga1, *riga2, *riga9860, *riga10000;
+  };
+  const Caso casi[] = {
+      {0, {9860}, " 1* 1 1 1 1 1 1 1 1 1", " 1* 2 1 1 1 1 1 1 1 2", " 2E 2 2 1 1 1 1 1 1 9860",
+       " 2* 2 2 1 1 1 1 1 1 10000"},
+      {1, {}, " 1* 2 1 1 1 1 1 1 1 1", " 1* 1 1 1 1 1 1 1 1 2", " 2* 1 1 1 1 1 1 1 1 9860",
+       " 2* 1 1 1 1 1 1 1 1 10000"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(static_cast<int>(c.parita));
+    ImpostazioniSimulatore imp;
+    imp.Lati[8] = c.parita;
+    Camminata w(testo, imp);
+    ASSERT_TRUE(w.Vai().OltreRanghi);
+    EXPECT_EQ(simulator::RigheSfasate(*w.m), c.sfasate);
+    EXPECT_EQ(w.m->RigaRegistro(1), c.riga1);
+    EXPECT_EQ(w.m->RigaRegistro(2), c.riga2);
+    EXPECT_EQ(w.m->RigaRegistro(9860), c.riga9860);
+    EXPECT_EQ(w.m->RigaRegistro(10000), c.riga10000);
+    int vuote = 0;
+    for (int i = 0; i <= simulator::kMassimoRanghi; ++i) vuote += w.m->RigaRegistro(i).empty();
+    EXPECT_EQ(vuote, 0);
+  }
+
+  // The same compiled panel with 900 plain rows more before the change (the change still
+  // below 10000, the end past it) tells the same change 900 courses later, and its
+  // chronology starts as the shorter one's.
+  auto pannello = [](const char* prima) {
+    return Compilato(TestataDue(), {RigaDefinizione(), RigaComando("liscio", prima, "1"),
+                                    RigaComando("rigato        2", "1", "1"), RigaComando("liscio", "200", "1")});
+  };
+  std::size_t cambiSfasati = 0;
+  for (std::uint8_t parita : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(parita));
+    ImpostazioniSimulatore imp;
+    imp.Lati[8] = parita;
+    Camminata corto(pannello("8990"), imp), lungo(pannello("9890"), imp);
+    ASSERT_FALSE(corto.Vai().OltreRanghi);
+    ASSERT_TRUE(lungo.Vai().OltreRanghi);
+    std::vector<int> attese = simulator::RigheSfasate(*corto.m);
+    cambiSfasati += attese.size();
+    for (int& r : attese) r += 900;
+    EXPECT_EQ(simulator::RigheSfasate(*lungo.m), attese);
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(lungo.m->RigaRegistro(i), corto.m->RigaRegistro(i)) << i;
+  }
+  EXPECT_EQ(cambiSfasati, 1u);  // one of the two parities makes the change wrong
+}
+
 TEST(Guide, Cronologia) {
   ImpostazioniSimulatore giro;
   giro.GiroAVuoto = 1;

@@ -48,6 +48,8 @@ class PaginaRegistrata final : public simulator::Pagina {
     x_ = 0;
     y_ += 5;
   }
+  // 2 mm a character.
+  double LarghezzaTesto(std::string_view t) const override { return 2.0 * static_cast<double>(t.size()); }
   void Linea(double x1, double y1, double x2, double y2) override {
     linee.push_back({x1, y1, x2, y2});
     x_ = x2;
@@ -75,10 +77,14 @@ TEST(Stampa, PaginaSecondoLaCarta) {
 
   // The drawing is a square of 0.7 of the width, or 0.6 of the height when that is less;
   // the legend takes the width left beside it when more than 10 mm remain.
+  // A page too narrow for the path (2 mm a character) gives way in the middle of its folders.
   struct Caso {
     double larghezza, altezza, lato;
     bool legenda;
-  } casi[] = {{190, 277, 133, true}, {277, 190, 114, true}, {40, 300, 28, false}};
+    const char* percorso;
+  } casi[] = {{190, 277, 133, true, "C:\\BRISOLA\\TELAIO1\\P\xC0.KN3"},
+              {277, 190, 114, true, "C:\\BRISOLA\\TELAIO1\\P\xC0.KN3"},
+              {40, 300, 28, false, "C:\\BRIS\x85LAIO1\\P\xC0.KN3"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.larghezza);
     PaginaRegistrata p(c.larghezza, c.altezza);
@@ -87,7 +93,7 @@ TEST(Stampa, PaginaSecondoLaCarta) {
     // The path in capitals, bold Arial 10, at the corner; its date below in regular 8.
     ASSERT_EQ(p.testi.size(), 5u);
     const auto& percorso = p.testi[0];
-    EXPECT_EQ(percorso.testo, "C:\\BRISOLA\\TELAIO1\\P\xC0.KN3");
+    EXPECT_EQ(percorso.testo, c.percorso);
     EXPECT_EQ((std::tuple(percorso.x, percorso.y, percorso.carattere, percorso.punti, percorso.grassetto)),
               std::tuple(0.0, 0.0, std::string("Arial"), 10.0, true));
     const auto& data = p.testi[1];
@@ -135,6 +141,70 @@ TEST(Stampa, PaginaSecondoLaCarta) {
       EXPECT_LT(t.y + 5, c.altezza);
     }
   }
+}
+
+TEST(Stampa, PercorsoLungoConIlNomeIntero) {
+  // A character a unit.
+  const auto misura = [](std::string_view t) { return static_cast<double>(t.size()); };
+  struct Caso {
+    const char* nome;
+    std::string percorso;
+    double larghezza;
+    std::vector<std::string> righe;
+  };
+  const Caso casi[] = {
+      {"sta intero", "C:\\A\\B.KN3", 10, {"C:\\A\\B.KN3"}},
+      // 46 characters of folders and 12 of name in 40: 27 of the folders kept, 14 from the
+      // start and 13 from the end.
+      {"cartelle accorciate", "C:\\BRISOLA\\TELAIO1\\ARCHIVIO CON UN NOME LUNGO\\PANNELLO.KN3", 40,
+       {"C:\\BRISOLA\\TEL\x85N NOME LUNGO\\PANNELLO.KN3"}},
+      // A name longer than the line: the folders, then the name a full line at a time.
+      {"nome piu' lungo della riga", "C:\\X\\UN NOME DI VENTIQUATTRO.KN3", 12,
+       {"C:\\X\\", "UN NOME DI V", "ENTIQUATTRO.", "KN3"}},
+      {"cartelle e nome lunghi", "C:\\CARTELLA LUNGA\\NOME LUNGO.KN3", 10,
+       {"C:\\CA\x85NGA\\", "NOME LUNGO", ".KN3"}},
+      // 17 characters of folders in 24 with a name of 17: 6 of them would stay, fewer than
+      // half, so the name goes on a line of its own under the whole folders.
+      {"nome sotto le cartelle", "C:\\ARCHIVIO\\CAPI\\NOME DEL CAPO.KN3", 24,
+       {"C:\\ARCHIVIO\\CAPI\\", "NOME DEL CAPO.KN3"}},
+      {"senza cartelle", "NOMELUNGHISSIMO", 6, {"NOMELU", "NGHISS", "IMO"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::vector<std::string> r = simulator::PercorsoSuRighe(c.percorso, c.larghezza, misura);
+    EXPECT_EQ(r, c.righe);
+    for (const std::string& riga : r) EXPECT_LE(misura(riga), c.larghezza) << riga;
+  }
+
+  // On the page (2 mm a character, 190 mm wide): a path of 122 characters keeps its file
+  // name whole on the first line, and the date and the drawing come below it.
+  const std::string lungo =
+      "c:\\brisola\\telaio1\\campionario della stagione invernale\\"
+      "pannello con un nome davvero molto lungo per provare la stampa.kn3";
+  PaginaRegistrata p(190, 277);
+  plat::Surface disegno(533, 533);
+  simulator::ComponiStampa(p, disegno, lungo, "16/12/2026 10:00:00", simulator::RiepilogoDiStampa(),
+                           simulator::ImpostazioniSimulatore());
+  ASSERT_GE(p.testi.size(), 2u);
+  const std::string& prima = p.testi[0].testo;
+  EXPECT_LE(2.0 * static_cast<double>(prima.size()), 190);
+  // 95 characters: 28 of the 56 of the folders, 14 from each end, the ellipsis and the name.
+  EXPECT_EQ(prima, "C:\\BRISOLA\\TEL\x85ONE INVERNALE\\PANNELLO CON UN NOME DAVVERO MOLTO LUNGO PER PROVARE LA STAMPA.KN3");
+  EXPECT_EQ(p.testi[1].testo, "Data ultima modifica 16/12/2026 10:00:00");
+  // A name that needs two lines of its own pushes the date and the drawing down.
+  PaginaRegistrata stretta(60, 277);
+  simulator::ComponiStampa(stretta, disegno, lungo, "", simulator::RiepilogoDiStampa(),
+                           simulator::ImpostazioniSimulatore());
+  std::string nome;
+  std::size_t i = 1;
+  for (; i < stretta.testi.size() && !stretta.testi[i].testo.starts_with("Data"); ++i) {
+    EXPECT_LE(2.0 * static_cast<double>(stretta.testi[i].testo.size()), 60);
+    nome += stretta.testi[i].testo;
+  }
+  EXPECT_EQ(nome, "PANNELLO CON UN NOME DAVVERO MOLTO LUNGO PER PROVARE LA STAMPA.KN3");
+  ASSERT_LT(i, stretta.testi.size());
+  ASSERT_FALSE(stretta.disegni.empty());
+  EXPECT_GT(stretta.disegni[0].y, stretta.testi[i].y);
 }
 
 }  // namespace

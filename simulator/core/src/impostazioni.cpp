@@ -145,10 +145,37 @@ std::string TestoImpostazioni(const ImpostazioniSimulatore& imp, std::string_vie
   return plat::JoinLinesCrLf(righe);
 }
 
-bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniSimulatore& imp,
-                                  std::string_view risoluzioneSalvata) {
-  return plat::WriteFileAtomic(plat::JoinPath(cartella, kFileImpostazioni),
-                               TestoImpostazioni(imp, risoluzioneSalvata));
+ImpostazioniSimulatore UnisciImpostazioni(const ImpostazioniSimulatore& iniziali, const ImpostazioniSimulatore& attuali,
+                                          const ImpostazioniSimulatore& nelFile) {
+  using I = ImpostazioniSimulatore;
+  ImpostazioniSimulatore u = nelFile;
+  auto prendi = [&](auto membro) {
+    if (attuali.*membro != iniziali.*membro) u.*membro = attuali.*membro;
+  };
+  auto prendiCelle = [&](auto membro, std::size_t celle) {
+    for (std::size_t k = 0; k < celle; ++k)
+      if ((attuali.*membro)[k] != (iniziali.*membro)[k]) (u.*membro)[k] = (attuali.*membro)[k];
+  };
+  prendi(&I::ColoreSfondo);
+  prendiCelle(&I::ColoriGuidafili, 8);
+  prendiCelle(&I::Lati, 9);  // the eight start sides and the parity
+  prendi(&I::Ingrandimento);
+  prendi(&I::GiroAVuoto);
+  prendi(&I::Risoluzione);
+  if (attuali.PercorsoCampione != iniziali.PercorsoCampione || attuali.BoccoleCampione != iniziali.BoccoleCampione ||
+      attuali.GrammiCampione != iniziali.GrammiCampione) {
+    u.PercorsoCampione = attuali.PercorsoCampione;
+    u.BoccoleCampione = attuali.BoccoleCampione;
+    u.GrammiCampione = attuali.GrammiCampione;
+  }
+  return u;
+}
+
+bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniSimulatore& iniziali,
+                                  const ImpostazioniSimulatore& attuali) {
+  const LetturaImpostazioni ora = LeggiImpostazioniSimulatore(cartella);
+  const ImpostazioniSimulatore v = ora.ok ? UnisciImpostazioni(iniziali, attuali, ora.valori) : attuali;
+  return plat::WriteFileAtomic(plat::JoinPath(cartella, kFileImpostazioni), TestoImpostazioni(v, v.Risoluzione));
 }
 
 }  // namespace simulator

@@ -107,6 +107,16 @@ double Maglia::Coordinata(double v) {
   return r;
 }
 
+void Maglia::SegnaDanneggiato() {
+  r_.Danneggiato = true;
+  r_.RangoDanneggiato = rango_;
+}
+
+void Maglia::AlzaMassimi() {
+  r_.LarghezzaMassimaDx = std::max(r_.LarghezzaMassimaDx, r_.LarghezzaDx);
+  r_.LarghezzaMassimaSx = std::max(r_.LarghezzaMassimaSx, r_.LarghezzaSx);
+}
+
 bool Maglia::Avanza(int n) {
   rango_ += n;
   if (rango_ > kMassimoRanghi) {
@@ -237,7 +247,9 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
   int comando = -1;  // no command yet: a count before the first command does nothing
   bool consumato = false;
   bool fine = false;
-  while (!fine && !r_.OltreRanghi && trameo::LeggiElemento(codice, pos, e)) {
+  // A half-width below zero is no piece: the code is damaged and the walk stops there.
+  if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaDanneggiato();
+  while (!fine && !r_.OltreRanghi && !r_.Danneggiato && trameo::LeggiElemento(codice, pos, e)) {
     pos += e.lunghezza;
     const int avanzo = e.segue ? 0 : 1;
     int quanti = 1;
@@ -275,8 +287,7 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
       case E::AllargaEntrambe:
         r_.LarghezzaDx += c.passo * quanti;
         r_.LarghezzaSx += c.passo * quanti;
-        r_.LarghezzaMassimaDx = r_.LarghezzaDx;
-        r_.LarghezzaMassimaSx = r_.LarghezzaSx;
+        AlzaMassimi();
         break;
       case E::Rigato:
         guidaCorrente_ = c.passo;
@@ -287,13 +298,8 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
       case E::AumentaSx:
         // A course of its own per round.
         for (int i = 0; i < quanti && !r_.OltreRanghi; ++i) {
-          if (c.effetto == E::AumentaDx) {
-            r_.LarghezzaDx += 0.5;
-            r_.LarghezzaMassimaDx = r_.LarghezzaDx;
-          } else {
-            r_.LarghezzaSx += 0.5;
-            r_.LarghezzaMassimaSx = r_.LarghezzaSx;
-          }
+          (c.effetto == E::AumentaDx ? r_.LarghezzaDx : r_.LarghezzaSx) += 0.5;
+          AlzaMassimi();
           Avanza(avanzo);
           DisegnaRiga(rango_, kBanda, false, false, false, false);
         }
@@ -312,8 +318,8 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
         fine = true;
         break;
       case E::Predisposizione:
-        r_.LarghezzaMassimaDx = t_.CostinaDx;
-        r_.LarghezzaMassimaSx = t_.CostinaSx;
+        // The widest half-widths start from the rib's and are never lowered, here neither:
+        // an increase before this byte stays the widest.
         Rigato(0, 1, avanzo);
         break;
       case E::SegniScollo:
@@ -350,7 +356,11 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
       }
     }
     ContaBoccole(rango_, guidaCorrente_);
+    if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaDanneggiato();
   }
+  // A walk cut at the log's last course closes the log there as the end byte does: the
+  // lines of the guide in use are written only by the next change or by the end.
+  if (r_.OltreRanghi && !fine) Rigato(rango_, 1, 0);
   r_.RangoFinale = rango_;
   rigatoBloccato_ = true;
   if (s_ != nullptr) s_->Refresh();
@@ -404,6 +414,13 @@ void DisegnaFasciaBordo(plat::Surface& s, double xS, double xD, double y1, doubl
     corrente = m;
   }
   if (c1 >= c0) s.Box(inUnita(inizio), y1, inUnita(c1), y2, corrente, true);
+}
+
+std::string MessaggioDanneggiato(std::string_view percorso, const RisultatoMaglia& r) {
+  return "Il pannello " + std::string(percorso) + " non si pu\xF2 simulare: al rango " +
+         std::to_string(r.RangoDanneggiato) +
+         " la misura del telo scende sotto zero (pannello errato o danneggiato). "
+         "Correggere il pannello e compilarlo di nuovo.";
 }
 
 std::string NotaOltreRanghi() {

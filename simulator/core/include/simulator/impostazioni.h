@@ -53,9 +53,18 @@ LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella);
 // The file's text: 24 values and the closing line "Startup dati"; the resolution written
 // is the one the user chose, never the print-preview code.
 std::string TestoImpostazioni(const ImpostazioniSimulatore& imp, std::string_view risoluzioneSalvata);
-// Replaces "simulatore.sav" in the folder (through a temporary file); false on failure.
-bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniSimulatore& imp,
-                                  std::string_view risoluzioneSalvata);
+// What a run writes back over the settings another simulator may have written since it
+// started: the values of the file as it is now, but those this run changed (its value
+// differs from the one it started with) take this run's.  The sample's path, stitches and
+// grams are one value: changed together, written together.  In both, Risoluzione is the
+// code to store (never the print-preview code).
+ImpostazioniSimulatore UnisciImpostazioni(const ImpostazioniSimulatore& iniziali, const ImpostazioniSimulatore& attuali,
+                                          const ImpostazioniSimulatore& nelFile);
+// Replaces "simulatore.sav" in the folder (through a temporary file) with this run's changes
+// over the file as it is now (UnisciImpostazioni); a file now missing or unreadable gets
+// this run's values whole.  False on failure.
+bool ScriviImpostazioniSimulatore(std::string_view cartella, const ImpostazioniSimulatore& iniziali,
+                                  const ImpostazioniSimulatore& attuali);
 
 // A number as the settings file and the summaries write it: a leading blank when not
 // negative, "-" otherwise, as many decimals as it has, "." as the decimal point.
