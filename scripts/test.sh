@@ -40,7 +40,7 @@ CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWith
 # folder's run script with the number of its targets.
 total=${TELAIO_FUZZ_SECONDS:-120}
 fuzz_runs=(library/fuzz/run.sh:1 panel/model/fuzz/run.sh:1 simulator/fuzz/run.sh:2 boardmap/fuzz/run.sh:1
-           manager/fuzz/run.sh:2)
+           manager/fuzz/run.sh:4)
 targets=0
 for run in "${fuzz_runs[@]}"; do targets=$((targets + ${run#*:})); done
 share=$(( total / targets )); [ "$share" -ge 5 ] || share=5

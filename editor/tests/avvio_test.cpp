@@ -19,6 +19,7 @@
 #include "model/libreria_binding.h"
 #include "platform/qt/picture.h"
 #include "ui/campo.h"
+#include "telaio/testing/utente.h"
 #include "ui/esperto.h"
 
 namespace trameotest {
@@ -247,31 +248,12 @@ TEST_F(Ambiente, StartUpReadsThePanelsOwnFileBesideOneSpelledInOtherCase) {
 // A file the user may write but not read: start-up finds it there and unreadable (never
 // "absent", which would let the save replace it without a word).
 TEST_F(Ambiente, AWriteOnlyPanelFileIsThereButUnreadable) {
-  const std::filesystem::path p = Host("M/ARCH/P1.KN3");
-  ASSERT_EQ(::chmod(p.c_str(), 0200), 0);
-  auto controlla = [] {
-    return editor::LeggiFilePannello("C:\\M\\ARCH\\P1.Kn3").Stato == editor::StatoFilePannello::NonLeggibile;
-  };
-  if (::geteuid() != 0) {
-    EXPECT_TRUE(controlla());
-    return;
-  }
-  // As the superuser every file reads: the check runs as the user "nobody".
-  const uid_t nessuno = 65534;
-  for (std::filesystem::path d = p.parent_path(); d != drive_.Radice().parent_path(); d = d.parent_path())
-    ASSERT_EQ(::chmod(d.c_str(), 0755), 0);
-  ASSERT_EQ(::chown(p.c_str(), nessuno, nessuno), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (::setgid(nessuno) != 0 || ::setuid(nessuno) != 0) ::_exit(77);
-    ::_exit(controlla() ? 0 : 1);
-  }
-  int stato = 0;
-  ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
-  ASSERT_TRUE(WIFEXITED(stato));
-  if (WEXITSTATUS(stato) == 77) GTEST_SKIP() << "the test can't become an unprivileged user here";
-  EXPECT_EQ(WEXITSTATUS(stato), 0);
+  const std::optional<bool> nonLeggibile =
+      telaio::testing::ProvaSenzaLettura(Host("M/ARCH/P1.KN3"), drive_.Radice().parent_path(), [] {
+        return editor::LeggiFilePannello("C:\\M\\ARCH\\P1.Kn3").Stato == editor::StatoFilePannello::NonLeggibile;
+      });
+  if (!nonLeggibile) GTEST_SKIP() << "the test can't become an unprivileged user here";
+  EXPECT_TRUE(*nonLeggibile);
 }
 
 // The header fields never hold a control character: not from the file, not from a paste.

@@ -22,7 +22,7 @@ std::string TestoAiuti() {
   for (const char* k : {"Errore_Dischetto_Assente", "Errore_Plc_Obsoleto", "Errore_Sistema_Assente",
                         "Errore_Formattazione", "Errore_Sovrascrittura_Archivio", "Errore_Rimuovi_Archivio",
                         "Errore_Nome_Archivio", "Errore_Nome_Pannello", "Errore_Installazione_Sistema",
-                        "Errore_Cancellazione_Sistema", "Errore_Mappa_Pannello"}) {
+                        "Errore_Cancellazione_Sistema", "Errore_Mappa_Pannello", "Errore_Mappa_Interrotta"}) {
     t += std::string("|") + k + " R\r\nErrore " + k + "\r\nErrore esteso " + k + "\r\n";
   }
   return t;

@@ -23,6 +23,7 @@
 namespace ordimotest {
 namespace {
 
+namespace fs = std::filesystem;
 namespace tt = telaio::testing;
 
 QString Strumento(const QString& programma, const QStringList& argomenti) {
@@ -241,6 +242,26 @@ TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {
   EXPECT_EQ(avviso->x1, 100);
   EXPECT_EQ(avviso->y1, 500);
   EXPECT_FALSE(Pulsante("Lavora_Pannello_FDD")->isEnabled());
+}
+
+// A listed panel whose file can't be read when it is chosen (here gone since the list was
+// read) says so in place of the drawing, not that its knitting holds errors.
+TEST_F(OrdimoAnteprimaFinestra, AFileThatCantBeReadSaysSo) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  fs::remove(C("TELAIO/Estate/DAV48.Kn3"));
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  EXPECT_FALSE(W().AnteprimaPannello()->Valido());
+  EXPECT_EQ(Pane().FindText(manager::kAvvisoPannelloNonValido), nullptr);
+  const plat::Primitive* riga = Pane().FindText("ATTENZIONE: il file del pannello");
+  ASSERT_NE(riga, nullptr);
+  EXPECT_EQ(riga->x1, 100);
+  EXPECT_EQ(riga->y1, 500);
+  EXPECT_NE(Pane().FindText("non si pu\xF2 leggere."), nullptr);
+  EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
+  EXPECT_FALSE(Pulsante("Lavora_Pannello")->isEnabled());
+  EXPECT_FALSE(fs::exists(C("TELAIO/Estate/DAV48.Kn3")));
+  Foto("file_illeggibile");
 }
 
 TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {

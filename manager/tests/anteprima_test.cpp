@@ -9,6 +9,7 @@
 #include "engine/motore.h"
 #include "model/numeri.h"
 #include "manager/riepilogo.h"
+#include "telaio/testing/utente.h"
 
 namespace {
 
@@ -65,6 +66,32 @@ TEST(OrdimoAnteprima, FileCheNonSiPossonoMostrare) {
   std::filesystem::remove(amb.Drive().C("M/VELMISA.KEY"));
   EXPECT_FALSE(amb.Anteprima("P", Compilato(buona), {}, &sup)) << "every word unbound";
   EXPECT_FALSE(std::filesystem::exists(amb.Drive().C("M/VELMISA.KEY")));
+}
+
+// A panel file that can't be read at all is not blamed on its knitting: the warning says
+// the file can't be read (gone since the list was read, a folder in its place, no read
+// permission).
+TEST(OrdimoAnteprima, FileCheNonSiPuoLeggere) {
+  Ambiente amb;
+  const std::string buono = Compilato(Sorgente());
+  const auto illeggibile = [&amb](const std::string& percorso) {
+    plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+    return !amb.A().Carica(percorso, "C:\\M", {}, &sup) && amb.A().Avviso() == manager::kAvvisoFileIlleggibile &&
+           TestoA(sup, 100, 500) == "ATTENZIONE: il file del pannello" &&
+           TestoA(sup, 100, 780) == "non si pu\xF2 leggere." && sup.FindText(manager::kAvvisoPannelloNonValido) == nullptr;
+  };
+  EXPECT_TRUE(illeggibile("C:\\M\\ARCH\\NESSUNO.Kn3"));
+  std::filesystem::create_directories(amb.Drive().C("M/ARCH/CARTELLA.Kn3"));
+  EXPECT_TRUE(illeggibile("C:\\M\\ARCH\\CARTELLA.Kn3"));
+
+  // A valid panel in between shows no warning; then its file loses its read permission.
+  ASSERT_TRUE(amb.Anteprima("P", buono));
+  EXPECT_TRUE(amb.A().Avviso().empty());
+  const std::optional<bool> senzaLettura = tt::ProvaSenzaLettura(
+      amb.Drive().C("M/ARCH/P.Kn3"), amb.Drive().Radice().parent_path(),
+      [&] { return illeggibile("C:\\M\\ARCH\\P.Kn3"); });
+  if (!senzaLettura) GTEST_SKIP() << "the test can't become an unprivileged user here";
+  EXPECT_TRUE(*senzaLettura);
 }
 
 // Without the machine's function list a compiled panel can't be read: the warning names the

@@ -256,21 +256,55 @@ TEST_F(OrdimoArchivi, RemoveIsRefusedWhileTheFolderHoldsPanels) {
   EXPECT_TRUE(fs::exists(C("TELAIO/Estate/beta.kn3")));
 }
 
-TEST_F(OrdimoArchivi, RemoveAnEmptyArchiveAskingFirst) {
-  ScriviFile("TELAIO/(cestino)/VECCHIO.DEL", "x");
+// An archive that lists no panel may still hold files (the bin's ".DEL" copies, a
+// technician's note, a hidden leftover): the question names them, since the removal
+// deletes them for good; No, the default, leaves every file as it was.
+TEST_F(OrdimoArchivi, RemoveNamesTheFilesTheFolderStillHolds) {
+  const QString fine = QString::fromUtf8("\r\nQuesta operazione cancellerà DEFINITIVAMENTE l'archivio e ");
+  std::vector<std::string> dodici;
+  for (int i = 1; i <= 12; ++i) dodici.push_back((i < 10 ? "P0" : "P") + std::to_string(i) + ".DEL");
+  struct Caso {
+    const char* archivio;
+    std::vector<std::string> file;
+    QString domanda;
+  } casi[] = {
+      {"(cestino)", {"VECCHIO.DEL", "note.txt", ".Nome.KN3.a1b2c3"},
+       "L'archivio selezionato contiene ancora 3 file che l'elenco dei pannelli non mostra: .Nome.KN3.a1b2c3, "
+       "note.txt, VECCHIO.DEL." + fine + "questi file, procedere?"},
+      {"Note", {"note.txt"},
+       "L'archivio selezionato contiene ancora il file note.txt, che l'elenco dei pannelli non mostra." + fine +
+           "il file, procedere?"},
+      {"Pieno", dodici,
+       "L'archivio selezionato contiene ancora 12 file che l'elenco dei pannelli non mostra: P01.DEL, P02.DEL, "
+       "P03.DEL, P04.DEL, P05.DEL, P06.DEL, P07.DEL, P08.DEL, P09.DEL, P10.DEL e altri 2." + fine +
+           "questi file, procedere?"},
+      {"Vuoto", {}, QString::fromUtf8("Questa operazione cancellerà l'archivio selezionato, procedere?")},
+  };
+  for (const Caso& c : casi) {
+    fs::create_directories(C(std::string("TELAIO/") + c.archivio));
+    for (const std::string& f : c.file) ScriviFile(std::string("TELAIO/") + c.archivio + "/" + f, "file " + f);
+  }
   ASSERT_EQ(Avvia(), 0);
-  ASSERT_EQ(Testo("Pannelli_Archivio"), "(cestino)");
-  ClicVoce("Archivio", "(cestino)");
-  risposta_ = plat::Risposta::No;
-  Clic("Rimuovi_Archivio");
-  ASSERT_EQ(domande_.size(), 1u);
-  EXPECT_EQ(domande_[0], QString::fromUtf8("Questa operazione cancellerà l'archivio selezionato, procedere?"));
-  EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Esclamazione);
-  EXPECT_TRUE(fs::exists(C("TELAIO/(cestino)/VECCHIO.DEL")));
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.archivio);
+    ClicVoce("Archivio", c.archivio);
+    ASSERT_EQ(Voci("Elenco_Pannelli"), QStringList{});
+    domande_.clear();
+    risposta_ = plat::Risposta::No;
+    Clic("Rimuovi_Archivio");
+    ASSERT_EQ(domande_.size(), 1u);
+    EXPECT_EQ(domande_[0], c.domanda);
+    EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Esclamazione);
+    for (const std::string& f : c.file) {
+      EXPECT_EQ(telaio::testing::LeggiFile(C(std::string("TELAIO/") + c.archivio + "/" + f)), "file " + f);
+    }
+    EXPECT_TRUE(Voci("Archivio").contains(c.archivio));
 
-  risposta_ = plat::Risposta::Si;
-  Clic("Rimuovi_Archivio");
-  EXPECT_FALSE(fs::exists(C("TELAIO/(cestino)")));
+    risposta_ = plat::Risposta::Si;
+    Clic("Rimuovi_Archivio");
+    EXPECT_FALSE(fs::exists(C(std::string("TELAIO/") + c.archivio)));
+    EXPECT_FALSE(Voci("Archivio").contains(c.archivio));
+  }
   EXPECT_EQ(Voci("Archivio"), (QStringList{"Estate", "Inverno"}));
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Estate");
   EXPECT_TRUE(Pulsante("Nuovo_Pannello")->isEnabled());

@@ -177,13 +177,22 @@ class OrdimoDidascalie : public Ambiente {
       EXPECT_TRUE(visto) << p;
     }
   }
-  // A system file missing at its source while `azione` runs: the write of the system fails.
+  // A system file missing at its source while `azione` runs: nothing is written.
   void SenzaVelmisa(const std::function<void()>& azione) {
     const fs::path velmisa = C("PLC/Velmisa.exe");
     const std::string contenuto = telaio::testing::LeggiFile(velmisa);
     fs::remove(velmisa);
     azione();
     ScriviFile("PLC/Velmisa.exe", contenuto);
+  }
+  // A write-protected key list on the floppy while `azione` runs: the write of the system
+  // fails.
+  void UlmexProtetto(const std::function<void()>& azione) {
+    const fs::path ulmex = A() / "Ulmex.key";
+    Floppy("Ulmex.key");
+    fs::permissions(ulmex, fs::perms::owner_read);
+    azione();
+    fs::permissions(ulmex, fs::perms::owner_read | fs::perms::owner_write);
   }
   std::string dialoghi_;  // the dialogs' captions that do not read whole
 };
@@ -269,6 +278,12 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
        [](T& t) {
          t.Formato("exit 0");
          t.ClicVoce("Plc", T::kPlc);
+         t.UlmexProtetto([&] { t.Clic("Formatta"); });
+       },
+       401},
+      {"formattazione_sistema_incompleto",
+       [](T& t) {
+         t.ClicVoce("Plc", T::kPlc);
          t.SenzaVelmisa([&] { t.Clic("Formatta"); });
        },
        401},
@@ -287,6 +302,12 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
       {"cambio_plc_scelto", [](T& t) { t.ClicVoce("Plc", "PLC1 - Standard"); }, 501},
       {"cambio_plc_riuscito", [](T& t) { t.Clic("Cambia_PLC2"); }, 501},
       {"cambio_plc_scrittura_fallita",
+       [](T& t) {
+         t.ClicVoce("Plc", T::kPlc);
+         t.UlmexProtetto([&] { t.Clic("Cambia_PLC2"); });
+       },
+       501},
+      {"cambio_plc_sistema_incompleto",
        [](T& t) {
          t.ClicVoce("Plc", T::kPlc);
          t.SenzaVelmisa([&] { t.Clic("Cambia_PLC2"); });
@@ -346,7 +367,7 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
        {"Formattazione in corso...", "Installazione sistema in corso...", "Formattazione completata correttamente.",
         "Errore durante la formattazione del dischetto.", "Errore durante la scrittura del nuovo PLC.",
         "Sostituzione PLC in corso...", "Sostituzione PLC completata correttamente.",
-        "Errore durante la cancellazione del vecchio PLC."}) {
+        "Errore durante la cancellazione del vecchio PLC.", "Errore: sistema del telaio incompleto."}) {
     EXPECT_EQ(pittura.dipinti["lblOperazioneInCorso"].count(testo), 1u) << testo;
   }
   EXPECT_EQ(pittura.dipinti["lblOperazionePannello"].count("Copia dei pannelli in corso..."), 1u);

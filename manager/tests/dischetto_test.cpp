@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "ambiente.h"
 #include "manager/dischetto.h"
@@ -306,16 +307,38 @@ TEST_F(OrdimoDischetto, ChangeTheControlProgram) {
   EXPECT_EQ(manager::LeggiDischetto(W().Impostazioni()).Risultato, kDischettoValido);
   EXPECT_FALSE(W().Esperto().ErroreInMostra());
 
-  // A system file missing at its source: the others are written, the error shown.
+  // A system file missing at its source: the floppy is left as it is, and the message
+  // names the file.
+  const auto floppy = [this] {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(A())) m[e.path().filename().string()] = telaio::testing::LeggiFile(e.path());
+    return m;
+  };
+  const std::map<std::string, std::string> prima = floppy();
+  const std::string velmisa = telaio::testing::LeggiFile(C("PLC/Velmisa.exe"));
   fs::remove(C("PLC/Velmisa.exe"));
   ScegliPlc("PLC1 - Standard");
+  messaggi_.clear();
+  Clic("Cambia_PLC2");
+  EXPECT_EQ(floppy(), prima);
+  EXPECT_EQ(messaggi_, std::vector<std::string>{
+                           "Manca il file C:\\PLC\\Velmisa.exe (o non si può leggere): il sistema del telaio non può "
+                           "essere scritto sul dischetto.\r\nIl dischetto non è stato modificato."});
+  EXPECT_EQ(Testo("lblOperazioneInCorso"), "Errore: sistema del telaio incompleto.");
+  EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
+  EXPECT_EQ(manager::LeggiDischetto(W().Impostazioni()).Risultato, kDischettoValido);
+
+  // A copy that the floppy refuses (a write-protected file): the others are written, the
+  // error shown.
+  ScriviFile("PLC/Velmisa.exe", velmisa);
+  fs::permissions(A() / "Ulmex.key", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Clic("Cambia_PLC2");
   EXPECT_EQ(Testo("lblOperazioneInCorso"), "Errore durante la scrittura del nuovo PLC.");
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Installazione_Sistema");
   EXPECT_FALSE(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W()));
   EXPECT_TRUE(fs::exists(A() / "PLC1.exe"));
   EXPECT_FALSE(fs::exists(A() / "PLC2.exe"));
-  EXPECT_TRUE(fs::exists(A() / "Ulmex.key"));
+  EXPECT_EQ(telaio::testing::LeggiFile(A() / "Ulmex.key"), prima.at("Ulmex.key"));
 
   // The floppy taken out: the old programs cannot be deleted.
   fs::remove_all(A());
@@ -400,6 +423,12 @@ TEST_F(OrdimoDischetto, DoubleClickOnAPlcStartsTheMap) {
   fs::remove(C("TELAIO/mappa"));
   DoppioClic(plc->viewport(), r.center());
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Mappa_Pannello");
+
+  // A map that started and was ended by a signal is not "not started".
+  ScriviScript("TELAIO/mappa", "kill -KILL $$");
+  DoppioClic(plc->viewport(), r.center());
+  EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Mappa_Interrotta");
+  EXPECT_TRUE(W().isEnabled());
 }
 
 TEST_F(OrdimoDischetto, Screenshot) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -350,15 +352,85 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto PLC1 - Standard"}));
   EXPECT_EQ(ui_.voci.back(), "CancellaErrore");
 
-  // A system file missing: the others are written, the write is the failure.
+  // A copy onto the floppy that fails: the others are written, the write is the failure.
   fs::remove(drive_.A() / "P1.KN3");
   ui_.voci.clear();
-  fs::remove(drive_.C("PLC/Corvix.exe"));
   fs::remove(drive_.A() / "Ulmex.key");
+  ScriviFile(drive_.A() / "Corvix.exe", "protetto");
+  fs::permissions(drive_.A() / "Corvix.exe", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   s_.Formatta(plc);
   EXPECT_EQ(Floppy("Ulmex.key"), "contenuto di Ulmex.key");
+  EXPECT_EQ(Floppy("Corvix.exe"), "protetto");
   EXPECT_EQ(ui_.Con("InCorso "), (std::vector<std::string>{"InCorso Errore durante la scrittura del nuovo PLC."}));
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Installazione_Sistema"}));
+}
+
+// A format or a change whose system can't be read whole (a file missing, or something
+// that is not a file in its place) erases nothing: the floppy keeps every file as it was,
+// the format never runs, and a message names what is missing.
+TEST_F(OrdimoSessione, ASystemThatCantBeReadWholeLeavesTheFloppyAsItIs) {
+  const VocePlc plc = s_.Impostazioni().TabellaPlc[0];
+  const std::string coda = ": il sistema del telaio non pu\xF2 essere scritto sul dischetto.\r\n"
+                           "Il dischetto non \xE8 stato modificato.";
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> tolti;  // removed from drive C:
+    const char* cartella;            // made a folder in drive C: ("": none)
+    std::string messaggio;
+  } casi[] = {
+      {"Corvix.exe missing", {"PLC/Corvix.exe"}, "",
+       "Manca il file C:\\PLC\\Corvix.exe (o non si pu\xF2 leggere)" + coda},
+      {"a folder in place of the function list", {"TELAIO/Velmisa.key"}, "TELAIO/Velmisa.key",
+       "Manca il file C:\\TELAIO\\Velmisa.key (o non si pu\xF2 leggere)" + coda},
+      {"the control program and a key list", {"PLC/PLC1.exe", "PLC/Ulmex.key"}, "",
+       "Mancano i file C:\\PLC\\PLC1.exe, C:\\PLC\\Ulmex.key (o non si possono leggere)" + coda},
+  };
+  // The floppy with its files: name and bytes.
+  const auto floppy = [this] {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(drive_.A())) m[e.path().filename().string()] = LeggiFile(e.path());
+    return m;
+  };
+  // A format that does what a real one does: the floppy erased.
+  ui_.programma = [this](const std::string&) {
+    for (const auto& e : fs::directory_iterator(drive_.A())) fs::remove(e.path());
+    return 0;
+  };
+  for (const Caso& c : casi) {
+    for (const bool formato : {true, false}) {
+      SCOPED_TRACE(std::string(c.nome) + (formato ? ", format" : ", change"));
+      const std::map<std::string, std::string> pieno = {
+          {"Velmisa.exe", "sistema"}, {"Corvix.exe", "corvix"}, {"VECCHIO.exe", "vecchio"}, {"P1.KN3", "pannello"}};
+      for (const auto& [nome, bytes] : pieno) SuFloppy(nome, bytes);
+      std::map<std::string, std::string> salvati;
+      for (const char* f : c.tolti) {
+        salvati[f] = Leggi(f);
+        fs::remove(drive_.C(f));
+      }
+      if (*c.cartella) fs::create_directories(drive_.C(c.cartella));
+      ui_.voci.clear();
+      ui_.risposte = {true};
+      formato ? s_.Formatta(plc) : s_.CambiaPlc(plc);
+      EXPECT_EQ(floppy(), pieno);
+      EXPECT_EQ(ui_.voci, (std::vector<std::string>{"InCorso Errore: sistema del telaio incompleto.",
+                                                    "Messaggio " + c.messaggio}));
+      EXPECT_EQ(ui_.occupato, 0);
+
+      // The system whole again: the same step goes through.
+      if (*c.cartella) fs::remove(drive_.C(c.cartella));
+      for (const auto& [f, bytes] : salvati) drive_.Scrivi(f, bytes);
+      ui_.voci.clear();
+      ui_.risposte = {true};
+      formato ? s_.Formatta(plc) : s_.CambiaPlc(plc);
+      EXPECT_EQ(Floppy("Corvix.exe"), "contenuto di Corvix.exe");
+      EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
+      EXPECT_FALSE(fs::exists(drive_.A() / "VECCHIO.exe"));
+      EXPECT_EQ(fs::exists(drive_.A() / "P1.KN3"), !formato);
+      EXPECT_TRUE(ui_.Con("Messaggio").empty());
+      EXPECT_EQ(ui_.voci.back(), "CancellaErrore");
+      for (const auto& e : fs::directory_iterator(drive_.A())) fs::remove(e.path());
+    }
+  }
 }
 
 TEST_F(OrdimoSessione, ControlProgramChange) {
@@ -372,10 +444,11 @@ TEST_F(OrdimoSessione, ControlProgramChange) {
                                                 "PlcDischetto PLC1 - Standard", "CancellaErrore"}));
   EXPECT_TRUE(ui_.Con("Esegui").empty());
 
-  // A copy that fails.
+  // A copy that fails: a write-protected file on the floppy.
   ui_.voci.clear();
-  fs::remove(drive_.C("PLC/Ulmex.exe"));
+  fs::permissions(drive_.A() / "Ulmex.key", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   s_.CambiaPlc(plc);
+  EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
   EXPECT_EQ(ui_.Con("InCorso "), (std::vector<std::string>{"InCorso Errore durante la scrittura del nuovo PLC."}));
   EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto nascosto"}));
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Installazione_Sistema"}));
@@ -419,11 +492,19 @@ TEST_F(OrdimoSessione, OnlyAProgramThatDidNotStartIsAFailure) {
                                                          "Errore Errore_Stampa_Pannello"}));
   EXPECT_EQ(ui_.occupato, 0);
 
-  ui_.voci.clear();
-  ui_.programma = [](const std::string&) { return 1; };
-  s_.MappaPlc("PLC1");
-  EXPECT_EQ(ui_.voci, (std::vector<std::string>{"Esegui C:\\TELAIO\\Mappa.exe C:\\PLC\\PLC1.ASM",
-                                                "Errore Errore_Mappa_Pannello"}));
+  // The I/O map: its own failure code reports as its not starting does; a map ended by a
+  // signal did start and broke off; one whose code is unknown has ended.
+  const std::pair<int, const char*> mappe[] = {
+      {0, nullptr}, {1, "Errore_Mappa_Pannello"}, {kProgrammaNonAvviato, "Errore_Mappa_Pannello"},
+      {128 + SIGSEGV, "Errore_Mappa_Interrotta"}, {128 + SIGKILL, "Errore_Mappa_Interrotta"}, {-2, nullptr}};
+  for (const auto& [codice, errore] : mappe) {
+    ui_.voci.clear();
+    ui_.programma = [codice](const std::string&) { return codice; };
+    s_.MappaPlc("PLC1");
+    std::vector<std::string> attese = {"Esegui C:\\TELAIO\\Mappa.exe C:\\PLC\\PLC1.ASM"};
+    if (errore) attese.push_back(std::string("Errore ") + errore);
+    EXPECT_EQ(ui_.voci, attese) << codice;
+  }
 
   // A new archive panel: the editor's exit code does not make an error either.
   ui_.voci.clear();

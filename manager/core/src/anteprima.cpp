@@ -52,6 +52,7 @@ bool Anteprima::Carica(const LettureAnteprima& letture, std::string_view cartell
   avviso_ = kAvvisoPannelloNonValido;
   if (superficie != nullptr) superficie->Clear(engine::kSfondoDisegno);
   const std::optional<std::string>& testo = letture.pannello;
+  if (!testo) avviso_ = kAvvisoFileIlleggibile;
   if (testo && model::PannelloCompilato(*testo)) {
     InizializzaPannello(cartellaTelaio, parametri, letture.funzioni);
     const std::optional<std::size_t> marcatore = model::TrovaSorgente(*testo);

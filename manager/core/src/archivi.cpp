@@ -1,6 +1,7 @@
 #include "manager/archivi.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -79,6 +80,23 @@ EsitoArchivio RinominaArchivio(std::string_view cartellaTelaio, std::string_view
     return EsitoArchivio::ErroreCartella;
   }
   return EsitoArchivio::Fatto;
+}
+
+std::optional<std::vector<std::string>> FileDellArchivio(std::string_view cartellaTelaio, std::string_view nome) {
+  const auto host = plat::ToHost(plat::JoinPath(cartellaTelaio, nome));
+  if (!host) return std::nullopt;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(*host, ec), fine;
+  if (ec) return std::nullopt;
+  std::vector<std::string> v;
+  for (; it != fine; it.increment(ec)) {
+    if (ec) return std::nullopt;
+    std::error_code ek;
+    if (!it->is_directory(ek) || it->is_symlink(ek)) v.push_back(it->path().filename().string());
+  }
+  if (ec) return std::nullopt;
+  std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) { return plat::NameBefore(a, b); });
+  return v;
 }
 
 EsitoArchivio RimuoviArchivio(std::string_view cartellaTelaio, std::string_view nome) {

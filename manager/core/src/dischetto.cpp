@@ -75,6 +75,15 @@ std::vector<FileSistema> SistemaTelaio(const Configurazione& c, std::string_view
   };
 }
 
+std::vector<std::string> SistemaIlleggibile(const Configurazione& c, std::string_view cartellaTelaio,
+                                            std::string_view nomePlc) {
+  std::vector<std::string> v;
+  for (const FileSistema& f : SistemaTelaio(c, cartellaTelaio, nomePlc)) {
+    if (!plat::ReadFileHead(f.Origine, 1)) v.push_back(f.Origine);
+  }
+  return v;
+}
+
 int InstallazioneSistema(const Configurazione& c, std::string_view cartellaTelaio, std::string_view nomePlc,
                          const std::function<void()>& eventi) {
   int falliti = 0;

@@ -25,6 +25,23 @@ std::string Elenco(const std::vector<std::string>& nomi) {
   return s;
 }
 
+// The question of an archive's removal: it names the files the folder still holds (the
+// first few of many), which the panel list does not show and the removal deletes.
+std::string DomandaRimuoviArchivio(const std::vector<std::string>& file) {
+  if (file.empty()) return "Questa operazione canceller\xE0" " l'archivio selezionato, procedere?";
+  if (file.size() == 1) {
+    return "L'archivio selezionato contiene ancora il file " + file[0] +
+           ", che l'elenco dei pannelli non mostra.\r\nQuesta operazione canceller\xE0"
+           " DEFINITIVAMENTE l'archivio e il file, procedere?";
+  }
+  constexpr std::size_t kNominati = 10;
+  std::string nomi = Elenco({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), kNominati))});
+  if (file.size() > kNominati) nomi += " e altri " + std::to_string(file.size() - kNominati);
+  return "L'archivio selezionato contiene ancora " + std::to_string(file.size()) +
+         " file che l'elenco dei pannelli non mostra: " + nomi +
+         ".\r\nQuesta operazione canceller\xE0" " DEFINITIVAMENTE l'archivio e questi file, procedere?";
+}
+
 }  // namespace
 
 std::string ChiaveStato(StatoOperazione s) { return std::to_string(static_cast<int>(s)); }
@@ -237,7 +254,10 @@ bool Sessione::RimuoviArchivio(const std::string& nome) {
     return false;
   }
   ui_.CancellaErrore();
-  if (!ui_.Domanda("Questa operazione canceller\xE0" " l'archivio selezionato, procedere?")) return false;
+  if (!ui_.Domanda(DomandaRimuoviArchivio(FileDellArchivio(cartellaTelaio_, nome).value_or(
+          std::vector<std::string>{})))) {
+    return false;
+  }
   switch (manager::RimuoviArchivio(cartellaTelaio_, nome)) {
     case EsitoArchivio::Fatto:
       return true;
@@ -572,11 +592,32 @@ PaginaPlc Sessione::Plc() const {
 void Sessione::MappaPlc(const std::string& nome) {
   const auto cmd = ComandoMappa(cfg_, cartellaTelaio_, nome);
   if (!cmd) return;
-  // The map reports its own failure by its exit code.
-  if (ui_.EseguiEAttendi(*cmd) != 0) ui_.Errore("Errore_Mappa_Pannello");
+  // The map reports its own failure (a source it can't read) by its exit code, as one
+  // that could not start is reported.  A map ended by a signal did start: it broke off.
+  // Any other answer is a map that ran to its end.
+  const int r = ui_.EseguiEAttendi(*cmd);
+  if (r >= kFineDaSegnale) {
+    ui_.Errore("Errore_Mappa_Interrotta");
+  } else if (r > 0 || r == kProgrammaNonAvviato) {
+    ui_.Errore("Errore_Mappa_Pannello");
+  }
+}
+
+bool Sessione::SistemaDaScrivere(const VocePlc& plc) {
+  const std::vector<std::string> mancanti = SistemaIlleggibile(cfg_, cartellaTelaio_, plc.Nome);
+  if (mancanti.empty()) return true;
+  const bool uno = mancanti.size() == 1;
+  ui_.OperazioneInCorso("Errore: sistema del telaio incompleto.", false);
+  ui_.Messaggio(std::string(uno ? "Manca il file " : "Mancano i file ") + Elenco(mancanti) +
+                (uno ? " (o non si pu\xF2" " leggere)" : " (o non si possono leggere)") +
+                ": il sistema del telaio non pu\xF2" " essere scritto sul dischetto.\r\n"
+                "Il dischetto non \xE8" " stato modificato.");
+  return false;
 }
 
 void Sessione::Formatta(const VocePlc& plc) {
+  // Nothing is erased for a system that can't be written whole.
+  if (!SistemaDaScrivere(plc)) return;
   if (manager::LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return;
   ui_.Occupato(true);
   ui_.OperazioneInCorso("Formattazione in corso...", true);
@@ -607,6 +648,7 @@ void Sessione::Formatta(const VocePlc& plc) {
 }
 
 void Sessione::CambiaPlc(const VocePlc& plc) {
+  if (!SistemaDaScrivere(plc)) return;
   // The window waits for the change as it waits for a format.
   ui_.Occupato(true);
   ui_.OperazioneInCorso("Sostituzione PLC in corso...", true);

@@ -18,7 +18,7 @@
 #include "model/libreria.h"
 #include "model/pannello.h"
 #include "model/sorgente.h"
-#include "trameo.h"
+#include "telaio/testing/libreria_statica.h"
 
 namespace {
 
@@ -41,11 +41,7 @@ struct Ambiente {
   std::unique_ptr<model::Libreria> libreria;
   model::ElencoFunzioni elenco;
   Ambiente() {
-    model::FunzioniTrameo f;
-#define TRAMEO_LEGA(risultato, nome, parametri) f.nome = &::nome;
-    TRAMEO_ESPORTAZIONI(TRAMEO_LEGA)
-#undef TRAMEO_LEGA
-    libreria = model::CreaLibreria(f);
+    libreria = telaio::testing::LibreriaStatica();
     Verifica(model::CaricaFunzioniDaTesto(elenco, *libreria, kVelmisa).Ok(), "the function list loads");
   }
 };

@@ -24,6 +24,9 @@ inline constexpr std::string_view kAvvisoPannelloNonValido = "ATTENZIONE: la mag
 // list: two lines, each as wide as the warning above.
 inline constexpr std::string_view kAvvisoElencoMancante =
     "ATTENZIONE: manca il file VELMISA.KEY\n(l'elenco delle funzioni del telaio).";
+// The warning of a panel file that can't be read at all (missing since the list was
+// read, no permission, not a file): the file's fault, not the knitting's.
+inline constexpr std::string_view kAvvisoFileIlleggibile = "ATTENZIONE: il file del pannello\nnon si pu\xF2" " leggere.";
 // The summary's header values and the warning: light, so they read on the dark pane.
 inline constexpr int32_t kColoreValoriRiepilogo = engine::kColoreValoriMisure;
 

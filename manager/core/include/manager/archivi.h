@@ -51,6 +51,10 @@ EsitoArchivio CreaArchivio(std::string_view cartellaTelaio, std::string_view nom
 // refused (a change of letter case of the same archive is a rename).
 EsitoArchivio RinominaArchivio(std::string_view cartellaTelaio, std::string_view vecchio, std::string_view nuovo,
                                int lunghezzaMassima);
+// The files that a removal of the archive `nome` deletes with it: every entry of its
+// folder but the sub-folders, hidden ones included, in case-insensitive order.  nullopt
+// when the folder can't be read.
+std::optional<std::vector<std::string>> FileDellArchivio(std::string_view cartellaTelaio, std::string_view nome);
 // Removes the archive `nome`: refused while its folder holds any ".KN3" file (whatever a
 // list filter shows); other files in it are deleted with it.  A folder that still cannot
 // be removed after its files went (a sub-folder in it) is left without an error.

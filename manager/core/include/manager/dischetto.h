@@ -51,6 +51,11 @@ struct FileSistema {
 };
 std::vector<FileSistema> SistemaTelaio(const Configurazione& c, std::string_view cartellaTelaio,
                                        std::string_view nomePlc);
+// The sources among them that can't be read (missing, not a file, refused), in the same
+// order; empty when the whole system is there to be written.  A format or a change looks
+// first, so that a floppy is never erased for a system that can't be written.
+std::vector<std::string> SistemaIlleggibile(const Configurazione& c, std::string_view cartellaTelaio,
+                                            std::string_view nomePlc);
 // Writes them (replacing files); `eventi` runs before each copy.  The number of copies
 // that failed; a failed copy does not stop the others.
 int InstallazioneSistema(const Configurazione& c, std::string_view cartellaTelaio, std::string_view nomePlc,

@@ -50,6 +50,8 @@ enum class RiquadroDestro { Anteprima, Disco, LavoraArchivio };
 // The run-and-wait's answer for a program that could not be started (plat::kNonAvviato).
 // Any other answer means that the program ran and has ended, whatever its exit code.
 inline constexpr int kProgrammaNonAvviato = -1;
+// The answers from here on are a program ended by a signal (128 + the signal).
+inline constexpr int kFineDaSegnale = 128;
 
 // The machine folder at start-up: the command line as it stands when it is 5 characters
 // or longer, else the program's own folder; without a closing separator.
@@ -250,7 +252,8 @@ class Sessione {
   // The I/O map of the control program `nome`.
   void MappaPlc(const std::string& nome);
   // "Avvia formattazione" with the control program `plc`; a floppy that holds panels
-  // (whatever a filter shows) asks first.
+  // (whatever a filter shows) asks first.  Both this and the change look at the system's
+  // files first: one that can't be read is named and the floppy is left as it is.
   void Formatta(const VocePlc& plc);
   // "Avvia cambio PLC" with the control program `plc`.
   void CambiaPlc(const VocePlc& plc);
@@ -259,6 +262,9 @@ class Sessione {
   void Stato(StatoOperazione s) { stato_ = s; }
   void EntraScopo(ScopoElencoArchivi s);
   bool NomeLibero(std::string_view cartella, const std::string& nome);
+  // Whether every file of the system `plc` makes can be read; if not, says which are
+  // missing (before anything on the floppy changes).
+  bool SistemaDaScrivere(const VocePlc& plc);
   bool EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore);
   void AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
                         const char* chiaveErrore);
