@@ -333,7 +333,7 @@ TEST_F(OrdimoOperazioni, CopyAndMoveBetweenArchivesAndTheFloppy) {
   EXPECT_EQ(visto, QStringList(3, "Copia dei pannelli in corso..."));
   EXPECT_FALSE(etichetta->isVisible());
   EXPECT_EQ(LeggiFile(A() / "ALFA.KN3"), "alfa");
-  EXPECT_EQ(LeggiFile(A() / "beta.KN3"), "beta");
+  EXPECT_EQ(LeggiFile(A() / "beta.kn3"), "beta");  // spelled as its source
   EXPECT_FALSE(fs::exists(A() / "ALTO.KN3"));
   EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Estate");

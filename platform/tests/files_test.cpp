@@ -442,6 +442,13 @@ TEST_F(PlatFiles, ExaminesAndMarksFilesItDidNotWrite) {
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   EXPECT_FALSE(plat::MakeExecutable("C:\\Cartella"));
   EXPECT_FALSE(plat::MakeExecutable("C:\\manca"));
+  chmod((c / "Protetto.KN3").c_str(), 0444);
+  ASSERT_TRUE(plat::MakeWritable("C:\\Protetto.KN3"));
+  EXPECT_EQ(fs::status(c / "Protetto.KN3").permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                              fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\Protetto.KN3"));
+  EXPECT_FALSE(plat::MakeWritable("C:\\Cartella"));
+  EXPECT_FALSE(plat::MakeWritable("C:\\manca"));
 
   EXPECT_TRUE(plat::AppendFile("C:\\Messaggi.txt", "uno\n"));  // created
   EXPECT_TRUE(plat::AppendFile("c:\\messaggi.txt", "due\n"));
