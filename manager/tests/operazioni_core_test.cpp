@@ -1,7 +1,6 @@
 // The panel operations' file steps on temporary drives, with failures injected at each
 // step: every panel stays whole where it was, and a failed panel is reported.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "manager/operazioni.h"
 #include "platform/files.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/montaggio.h"
 
 namespace {
 
@@ -629,13 +629,8 @@ TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
 // A floppy that fills up: the drive A: folder becomes a small file system of its own
 // (where the test may mount one).
 TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
-  if (mount("tmpfs", drive_.A().c_str(), "tmpfs", 0, "size=32k") != 0) {
-    GTEST_SKIP() << "no small file system can be mounted here";
-  }
-  struct Smonta {
-    fs::path p;
-    ~Smonta() { umount2(p.c_str(), MNT_DETACH); }
-  } smonta{drive_.A()};
+  telaio::testing::FileSystemPiccolo dischetto(drive_.A(), "size=32k");
+  if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
   telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
   telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(20 * 1024, 'x'));
   const std::string grande(64 * 1024, 'g');
