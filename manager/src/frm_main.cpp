@@ -948,8 +948,10 @@ void frmMain::AggiornaElenco() {
   if (sessione_.Riquadro() != RiquadroDestro::Anteprima) return;
   Elenco& e = ElencoModo();
   if (&e == &mag_ && elencoRinviato_) return;
-  auto file = sessione_.LeggiElenco(sessione_.Modo(), plat::Cp1252(e.filtro->text()))
-                  .value_or(std::vector<std::string>{});
+  const std::string filtro = plat::Cp1252(e.filtro->text());
+  // Most activations find the folder as it was: a look at it, not a reading of its panels.
+  if (!sessione_.ElencoCambiato(sessione_.Modo(), filtro)) return;
+  auto file = sessione_.LeggiElenco(sessione_.Modo(), filtro).value_or(std::vector<std::string>{});
   if (file == e.file) return;
   fileDaRiselezionare_ = Corrente(e);
   RiempiElenco(e, std::move(file), Selezionati(e));

@@ -709,6 +709,27 @@ TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
   EXPECT_EQ(*mag, (std::vector<std::string>{"ALFA.KN3", "BETA.KN3"}));
   EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA.KN3"}));
   EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA.KN3"}));
+
+  // Whether a list read again could show otherwise: an entry added, removed or renamed in
+  // its folder, another filter, another archive; not a panel's content.
+  EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Magazzino, "B"));
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Magazzino, ""));
+  SuFloppy("GAMMA.KN3", "g modificato");
+  EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  SuFloppy("DELTA.KN3", "d");
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  s_.LeggiElenco(ModoLavoro::Dischetto, "");
+  EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  fs::remove(drive_.A() / "GAMMA.KN3");
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  s_.ArchiviElencati(2);
+  s_.LavoraMagazzino();
+  s_.SelezionaArchivio();
+  s_.ArchivioCliccato("Inverno");
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Magazzino, "B"));
+  fs::remove_all(drive_.A());
+  EXPECT_FALSE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));  // not read: always looked at again
 }
 // "Stampa": the print program of the settings on the panel; without one the session starts
 // nothing and leaves the window to print its own report.

@@ -661,6 +661,13 @@ bool AppendFile(std::string_view path, std::string_view bytes) {
   return ::close(fd) == 0 && scritto;
 }
 
+std::optional<std::string> FolderStamp(std::string_view path) {
+  struct stat st;
+  if (!Stat(Host(path), st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_sec) +
+         "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
 std::optional<FileTime> ModificationTime(std::string_view path) {
   struct stat st;
   if (!Stat(Host(path), st)) return std::nullopt;

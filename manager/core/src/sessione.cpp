@@ -287,9 +287,19 @@ void Sessione::Anteprima(StatoAnteprima s) {
 void Sessione::ElencoRiletto(ModoLavoro elenco) { elenchi_[static_cast<int>(elenco)] = {}; }
 
 std::optional<std::vector<std::string>> Sessione::LeggiElenco(ModoLavoro elenco, std::string_view filtro) {
-  auto file = ElencoFilePannelli(CartellaElenco(elenco), filtro);
+  const std::string cartella = CartellaElenco(elenco);
+  // Taken before the reading: a change made while it reads shows at the next look.
+  auto timbro = plat::FolderStamp(cartella);
+  auto file = ElencoFilePannelli(cartella, filtro);
   if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(file.has_value());
+  letture_[static_cast<int>(elenco)] = {cartella, std::string(filtro), file ? std::move(timbro) : std::nullopt};
   return file;
+}
+
+bool Sessione::ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const {
+  const Lettura& l = letture_[static_cast<int>(elenco)];
+  return !l.timbro || l.cartella != CartellaElenco(elenco) || l.filtro != filtro ||
+         plat::FolderStamp(l.cartella) != l.timbro;
 }
 
 

@@ -84,6 +84,11 @@ std::optional<std::uint64_t> FileLength(std::string_view path);
 // from a small one without reading it.  nullopt for what is not a folder.
 std::optional<std::uint64_t> FolderSize(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
+// What changes whenever an entry of a folder is added, removed or renamed: the folder's
+// identity and its modification time to the nanosecond.  Equal stamps taken before two
+// readings of the folder mean that the second would list what the first did.  nullopt for
+// what is not a folder.
+std::optional<std::string> FolderStamp(std::string_view path);
 
 // Names (as on disk) of the files / folders in a folder that match the wildcard,
 // sorted case-insensitively.  Hidden entries (names starting with ".") are left out.

@@ -198,6 +198,10 @@ class Sessione {
   // every step; nullopt when the folder can't be read (for the floppy, "Nuovo pannello"
   // then waits).
   std::optional<std::vector<std::string>> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
+  // Whether that list read again with `filtro` could list otherwise than its last reading:
+  // its folder or filter is another, or an entry of the folder was added, removed or
+  // renamed since.  (A look at the folder, not a reading of it.)
+  bool ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const;
   StatoAnteprima AnteprimaPannello() const { return anteprima_; }
   // The buttons of the warehouse's or the floppy's list (by default the work mode's).
   PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
@@ -303,6 +307,12 @@ class Sessione {
     bool nonValido = false;
   };
   StatoElenco elenchi_[2];
+  // Each list's last reading: its folder, its filter and the folder's stamp before it.
+  struct Lettura {
+    std::string cartella, filtro;
+    std::optional<std::string> timbro;
+  };
+  Lettura letture_[2];
   StatoAnteprima anteprima_ = StatoAnteprima::Vuota;  // the one preview of the window
   bool paginaFormato_ = true;  // the control-program page opened for a format
   bool plcScelto_ = false;     // a program of the page's list is chosen
