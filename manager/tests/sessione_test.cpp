@@ -456,6 +456,35 @@ TEST_F(OrdimoSessione, FloppyEditIsWrittenBackWhateverTheEditorsExitCode) {
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Edita_Pannello"}));
 }
 
+// The editor, given a panel without its extension, would open another file where one
+// spelled so but for its extension's case stands beside the panel: the edit is refused
+// with a message, before any program runs or any file is copied.
+TEST_F(OrdimoSessione, AnEditTheEditorWouldOpenOnAnotherFileIsRefused) {
+  s_.ArchiviElencati(1);
+  s_.ArchivioCliccato("Estate");
+  drive_.Scrivi("TELAIO/Estate/ab.kn3", "ab");
+  drive_.Scrivi("TELAIO/Estate/ab.KN3", "ab maiuscolo");
+  EXPECT_FALSE(s_.ModificaPannello("ab.kn3"));
+  EXPECT_EQ(ui_.voci, (std::vector<std::string>{
+                          "Messaggio Il pannello ab non pu\xF2 essere aperto nell'editor: nella cartella "
+                          "C:\\TELAIO\\Estate un altro file porta il suo nome, scritto con maiuscole e minuscole "
+                          "diverse.\r\nRinominare o togliere uno dei due file e riprovare."}));
+  ui_.voci.clear();
+  EXPECT_TRUE(s_.ModificaPannello("ab.KN3"));
+  EXPECT_EQ(ui_.Con("Esegui").size(), 1u);
+
+  // On the floppy: a copy of the other spelling left in the machine folder.
+  s_.LavoraDischetto();
+  SuFloppy("cd.kn3", "cd");
+  drive_.Scrivi("TELAIO/cd.KN3", "modifica di un altro pannello");
+  ui_.voci.clear();
+  EXPECT_FALSE(s_.ModificaPannelloDischetto("cd.kn3"));
+  EXPECT_EQ(ui_.Con("Messaggio").size(), 1u);
+  EXPECT_TRUE(ui_.Con("Esegui").empty());
+  EXPECT_FALSE(Esiste("TELAIO/cd.kn3"));
+  EXPECT_EQ(Leggi("TELAIO/cd.KN3"), "modifica di un altro pannello");
+}
+
 // A write-back that fails names where the edit was kept; the kept edit is never removed
 // without a question, and by default it is edited on and written back.
 TEST_F(OrdimoSessione, AFloppyEditThatCantBeWrittenBackIsKeptAndTakenUpAgain) {
