@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "manager/anteprima.h"
 #include "manager/archivi.h"
@@ -916,11 +917,15 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file, const std::
   const bool dischetto = &e == &fdd_;
   if (riga >= 0) {
     QItemSelectionModel* selezione = e.lista->selectionModel();
-    selezione->clearSelection();
-    for (const std::string& f : scelti) {
-      const int r = RigaDaRiselezionare(e.file, f);
-      if (r >= 0) selezione->select(e.nomi->index(r), QItemSelectionModel::Select);
+    // The other panels to keep selected, in one pass over the list and one selection step.
+    QItemSelection altre;
+    if (!scelti.empty()) {
+      const std::unordered_set<std::string> restano(scelti.begin(), scelti.end());
+      for (std::size_t r = 0; r < e.file.size(); ++r) {
+        if (restano.count(e.file[r]) != 0) altre.select(e.nomi->index(static_cast<int>(r)), e.nomi->index(static_cast<int>(r)));
+      }
     }
+    selezione->select(altre, QItemSelectionModel::ClearAndSelect);
     selezione->setCurrentIndex(e.nomi->index(riga), QItemSelectionModel::Select);
     dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
   } else {

@@ -397,7 +397,7 @@ bool Sessione::TemporaneoDaTenere(const std::string& file) {
                       "Rispondendo No la modifica rimasta viene ripresa e poi scritta sul dischetto.");
 }
 
-void Sessione::ModificaRifiutata(const std::string& file, Causa causa) {
+void Sessione::ModificaRifiutata(const std::string& file, Causa causa, bool nuovo) {
   ui_.Errore("Errore_Operazione_Pannello");
   std::string motivo;
   switch (causa) {
@@ -415,7 +415,8 @@ void Sessione::ModificaRifiutata(const std::string& file, Causa causa) {
       motivo = ": la copia nella cartella del telaio " + cartellaTelaio_ + " non \xE8" " riuscita";
       break;
   }
-  ui_.Messaggio("Il pannello " + NomePannello(file) + " non pu\xF2" " essere modificato" + motivo + ".");
+  ui_.Messaggio("Il pannello " + NomePannello(file) + " non pu\xF2" " essere " + (nuovo ? "creato" : "modificato") +
+                motivo + ".");
 }
 
 void Sessione::RiportaSulDischetto(const std::string& file, bool sostituisci, const Impronta* originale) {
@@ -450,7 +451,7 @@ bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
   const bool tieni = TemporaneoDaTenere(file);
   Causa causa = Causa::Sconosciuta;
   if (PreparaTemporaneo(cartellaTelaio_, file, {}, tieni, nullptr, &causa) != EsitoTemporaneo::Fatto) {
-    ModificaRifiutata(file, causa);
+    ModificaRifiutata(file, causa, true);
     return false;
   }
   if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
@@ -466,7 +467,8 @@ bool Sessione::ModificaPannelloDischetto(const std::string& file) {
   if (file.empty()) return false;
   // A panel the machine may not change (the floppy's read-only mark, or a write-protected
   // floppy) is not copied out at all: its edit could never come back.
-  if (plat::IsReadOnlyFile(plat::JoinPath(kDischetto, file))) {
+  const std::string pannello = plat::JoinPath(kDischetto, file);
+  if (plat::FileExistsExact(pannello) && plat::IsReadOnlyFile(pannello)) {
     ui_.Messaggio("Il pannello " + NomePannello(file) + " del dischetto \xE8" " protetto in scrittura: " +
                   "non pu\xF2" " essere modificato.\r\nTogliere la protezione dal dischetto o dal pannello e riprovare.");
     return false;
@@ -479,7 +481,7 @@ bool Sessione::ModificaPannelloDischetto(const std::string& file) {
   const EsitoTemporaneo p = PreparaTemporaneo(cartellaTelaio_, file, kDischetto, tieni, &originale, &causa);
   ui_.Occupato(false);
   if (p != EsitoTemporaneo::Fatto) {
-    ModificaRifiutata(file, causa);
+    ModificaRifiutata(file, causa, false);
     return false;
   }
   if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, NomePannello(file))) == kProgrammaNonAvviato) {

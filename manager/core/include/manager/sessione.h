@@ -273,7 +273,7 @@ class Sessione {
   // Whether the editor opens the panel file `file` of `cartella`; a message when not.
   bool EditorePronto(std::string_view cartella, const std::string& file);
   // A floppy edit (or new panel) that can't start: the help error and the message of why.
-  void ModificaRifiutata(const std::string& file, Causa causa);
+  void ModificaRifiutata(const std::string& file, Causa causa, bool nuovo);
   void RiportaSulDischetto(const std::string& file, bool sostituisci, const Impronta* originale);
   // The outcome of a bulk step: the help error, and a message that names the panels that
   // did not go through ("non è stato " participio+o/i luogo) and why where known
