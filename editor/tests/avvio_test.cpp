@@ -245,6 +245,29 @@ TEST_F(Ambiente, StartUpReadsThePanelsOwnFileBesideOneSpelledInOtherCase) {
   }
 }
 
+// The command line names a panel without its extension: beside "TELORIGA.KN3", the panel
+// "Teloriga" is the file spelled so up to its extension, "Teloriga.kn3"; it is shown and
+// saved, and the other is left as it was.
+TEST_F(Ambiente, APanelNamedWithoutItsExtensionIsTheFileSpelledSo) {
+  ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=2\r\n");  // no result window
+  const std::vector<std::string> righe = {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")};
+  Testata grande, piccolo;
+  grande.tipo = "GRAND";
+  piccolo.tipo = "PICCO";
+  ScriviPannello(Sorgente(grande, righe), "TELORIGA");
+  ScriviFile("M/ARCH/Teloriga.kn3", Sorgente(piccolo, righe));
+  const std::string altro = LeggiFileHost("M/ARCH/TELORIGA.KN3");
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\Teloriga/320/1/30/3"), 0);
+  EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\Teloriga");
+  EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "PICCO");
+  W().Salva_Click();
+  EXPECT_TRUE(W().UltimoSalvataggio().Scritto);
+  EXPECT_NE(LeggiFileHost("M/ARCH/Teloriga.kn3").find("\x1A"), std::string::npos);  // compiled
+  EXPECT_NE(LeggiFileHost("M/ARCH/Teloriga.kn3").find("PICCO"), std::string::npos);
+  EXPECT_EQ(LeggiFileHost("M/ARCH/TELORIGA.KN3"), altro);
+  EXPECT_FALSE(std::filesystem::exists(Host("M/ARCH/Teloriga.KN3")));
+}
+
 // A file the user may write but not read: start-up finds it there and unreadable (never
 // "absent", which would let the save replace it without a word).
 TEST_F(Ambiente, AWriteOnlyPanelFileIsThereButUnreadable) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "manager/anteprima.h"
 #include "manager/archivi.h"
@@ -102,8 +103,6 @@ class ModelloNomi : public QAbstractListModel {
     nomi_ = std::move(nomi);
     endResetModel();
   }
-  const std::string& Nome(int riga) const { return nomi_[static_cast<std::size_t>(riga)]; }
-  const std::vector<std::string>& Nomi() const { return nomi_; }
 
  private:
   std::vector<std::string> nomi_;
@@ -379,9 +378,9 @@ void frmMain::CollegaOperazioni() {
   for (ui::CampoTesto* f : {mag_.filtro, fdd_.filtro}) {
     f->onKeyDown = [this, f](QKeyEvent* e) {
       if (e->key() == Qt::Key_Backspace && f->text().size() == 1) {
-        nomeDaRiselezionare_.clear();
+        fileDaRiselezionare_.clear();
       } else {
-        nomeDaRiselezionare_ = std::string(kPrimoDellElenco);
+        fileDaRiselezionare_ = std::string(kPrimoDellElenco);
       }
       return false;
     };
@@ -497,7 +496,9 @@ void frmMain::CancellaErrore() { esperto_->Esperto123CancellaErrore(); }
 
 int frmMain::EseguiEAttendi(const std::string& comando) {
   setEnabled(false);
+  ++attese_;
   const int r = plat::EseguiEAttendi(comando, 1);
+  --attese_;
   setEnabled(true);
   return r;
 }
@@ -624,8 +625,12 @@ bool frmMain::event(QEvent* e) {
     });
   }
   if (e->type() == QEvent::WindowActivate) {
-    // Back from another program: archives may have been made or removed meanwhile.
-    if (formCaricato_ && clessidre_.empty()) AggiornaArchivi();
+    // Back from another program: archives and panels may have been made or removed
+    // meanwhile; not while a step of this window waits for a program or a question.
+    if (formCaricato_ && clessidre_.empty() && attese_ == 0 && QApplication::activeModalWidget() == nullptr) {
+      AggiornaArchivi();
+      AggiornaElenco();
+    }
     // After the activation has been handled: the check may end the program.
     if (primaAttivazione_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
   }
@@ -784,7 +789,7 @@ void frmMain::Archivio_Click() {
   MostraPulsanti();
   PulisciAnteprima();
   mag_.completa->setEnabled(false);
-  nomeDaRiselezionare_.clear();
+  fileDaRiselezionare_.clear();
   if (elencoRinviato_) {
     // Listed once the window has been drawn.
   } else if (mag_.filtro->text().isEmpty()) {
@@ -859,35 +864,38 @@ void frmMain::Rimuovi_Archivio_Click() {
 // The selected entries in the list's order.
 std::vector<std::string> frmMain::Selezionati(const Elenco& e) {
   std::vector<int> righe;
-  for (const QModelIndex& i : e.lista->selectionModel()->selectedIndexes()) righe.push_back(i.row());
+  for (const QModelIndex& i : e.lista->selectionModel()->selectedIndexes()) {
+    if (i.row() < static_cast<int>(e.file.size())) righe.push_back(i.row());
+  }
   std::sort(righe.begin(), righe.end());
-  std::vector<std::string> nomi;
-  nomi.reserve(righe.size());
-  for (int r : righe) nomi.push_back(e.nomi->Nome(r));
-  return nomi;
+  std::vector<std::string> file;
+  file.reserve(righe.size());
+  for (int r : righe) file.push_back(e.file[static_cast<std::size_t>(r)]);
+  return file;
 }
 
 int frmMain::Riga(const Elenco& e) {
   const QModelIndex i = e.lista->currentIndex();
-  return i.isValid() && i.row() < e.nomi->rowCount() ? i.row() : -1;
+  return i.isValid() && i.row() < static_cast<int>(e.file.size()) ? i.row() : -1;
 }
 
 std::string frmMain::Corrente(const Elenco& e) {
   const int riga = Riga(e);
-  return riga >= 0 ? e.nomi->Nome(riga) : std::string();
+  return riga >= 0 ? e.file[static_cast<std::size_t>(riga)] : std::string();
 }
 
 // A click in the work mode's list: the count, the buttons and the preview of the entry at
 // the current index.
 void frmMain::ClicElenco(const Elenco& e) {
   const int n = static_cast<int>(e.lista->selectionModel()->selectedIndexes().size());
-  const std::string nome = Corrente(e);
-  pannello_->setText(plat::QTesto(nome));
+  const std::string file = Corrente(e);
+  pannello_->setText(plat::QTesto(NomePannello(file)));
   e.selezionati->setText(QString::number(n));
   sessione_.Selezione(n);
   sessione_.MostraAnteprima();
-  percorsoPannello_ = sessione_.PercorsoPannello(nome);
-  CaricaAnteprima(FileAnteprima(e, nome));
+  // The panel is the entry's file as its folder spells it, for the preview and every step.
+  percorsoPannello_ = file.empty() ? std::string() : sessione_.PercorsoPannello(file);
+  CaricaAnteprima(percorsoPannello_);
   MostraRiquadri();
   MostraPulsanti();
 }
@@ -895,17 +903,7 @@ void frmMain::ClicElenco(const Elenco& e) {
 void frmMain::Elenco_Pannelli_Click() { ClicElenco(mag_); }
 void frmMain::Elenco_Pannelli_FDD_Click() { ClicElenco(fdd_); }
 
-// The preview opens the file its entry was listed from, spelled as the folder spells it,
-// so that no folder is searched for the file of another spelling.
-std::string frmMain::FileAnteprima(const Elenco& e, const std::string& nome) const {
-  const int riga = Riga(e);
-  if (riga < 0 || riga >= static_cast<int>(e.file.size())) return percorsoPannello_;
-  const std::string& file = e.file[static_cast<std::size_t>(riga)];
-  return NomePannello(file) == nome ? plat::FolderPart(percorsoPannello_) + file : percorsoPannello_;
-}
-
-// The list filled with the panels of `file` (the files read for it), in one step.
-void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
+void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file, const std::vector<std::string>& scelti) {
   // The preview is emptied; its drawing goes unless the refill previews the same panel.
   AnteprimaVuota();
   std::vector<std::string> nomi;
@@ -914,11 +912,21 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file) {
   e.file = std::move(file);
   e.nomi->Riempi(std::move(nomi));
   e.presenti->setText(QString::number(e.nomi->rowCount()));
-  const int riga = RigaDaRiselezionare(e.nomi->Nomi(), nomeDaRiselezionare_);
-  nomeDaRiselezionare_.clear();
+  const int riga = RigaDaRiselezionare(e.file, fileDaRiselezionare_);
+  fileDaRiselezionare_.clear();
   const bool dischetto = &e == &fdd_;
   if (riga >= 0) {
-    e.lista->selectionModel()->setCurrentIndex(e.nomi->index(riga), QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel* selezione = e.lista->selectionModel();
+    // The other panels to keep selected, in one pass over the list and one selection step.
+    QItemSelection altre;
+    if (!scelti.empty()) {
+      const std::unordered_set<std::string> restano(scelti.begin(), scelti.end());
+      for (std::size_t r = 0; r < e.file.size(); ++r) {
+        if (restano.count(e.file[r]) != 0) altre.select(e.nomi->index(static_cast<int>(r)), e.nomi->index(static_cast<int>(r)));
+      }
+    }
+    selezione->select(altre, QItemSelectionModel::ClearAndSelect);
+    selezione->setCurrentIndex(e.nomi->index(riga), QItemSelectionModel::Select);
     dischetto ? Elenco_Pannelli_FDD_Click() : Elenco_Pannelli_Click();
   } else {
     // Nothing selected (an empty list, or a filter emptied with Backspace): no panel
@@ -934,19 +942,31 @@ void frmMain::FiltroCambiato(Elenco& e) {
   if (&e == &mag_) elencoRinviato_ = false;
   const std::string filtro = plat::Cp1252(e.filtro->text());
   e.completa->setEnabled(!filtro.empty());
-  // The files as the folder spells them, for the preview; the list shows their names.
-  const bool dischetto = &e == &fdd_;
-  auto file = ElencoFilePannelli(
-      sessione_.CartellaElenco(dischetto ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino), filtro);
-  if (dischetto) sessione_.ElencoDischettoLetto(file.has_value());
+  // The session's one read: the files as the folder spells them; the list shows their names.
+  auto file = sessione_.LeggiElenco(&e == &fdd_ ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino,
+                                    filtro);
   RiempiElenco(e, std::move(file).value_or(std::vector<std::string>{}));
+}
+
+void frmMain::AggiornaElenco() {
+  // A choice under way (a target archive, the control-program page) keeps the list it is about.
+  if (sessione_.Riquadro() != RiquadroDestro::Anteprima) return;
+  Elenco& e = ElencoModo();
+  if (&e == &mag_ && elencoRinviato_) return;
+  const std::string filtro = plat::Cp1252(e.filtro->text());
+  // Most activations find the folder as it was: a look at it, not a reading of its panels.
+  if (!sessione_.ElencoCambiato(sessione_.Modo(), filtro)) return;
+  auto file = sessione_.LeggiElenco(sessione_.Modo(), filtro).value_or(std::vector<std::string>{});
+  if (file == e.file) return;
+  fileDaRiselezionare_ = Corrente(e);
+  RiempiElenco(e, std::move(file), Selezionati(e));
 }
 
 void frmMain::Lista_Parziale_Change() { FiltroCambiato(mag_); }
 void frmMain::Lista_Parziale_FDD_Change() { FiltroCambiato(fdd_); }
 
 void frmMain::ListaCompleta(Elenco& e) {
-  nomeDaRiselezionare_ = Corrente(e);
+  fileDaRiselezionare_ = Corrente(e);
   e.filtro->clear();
 }
 
@@ -974,16 +994,15 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
 int16_t frmMain::LeggiDischetto() {
   fdd_.valoreTitolo->hide();
   fdd_.nomi->Riempi({});
-  fdd_.file.clear();  // its entries come by name: the preview finds their files
+  fdd_.file.clear();
   // The list is read afresh with nothing selected: neither the count nor the preview of a
   // panel chosen before (perhaps no longer on the floppy) stays on show.
   fdd_.selezionati->setText("0");
   PulisciAnteprima();
   repaint();
-  const StatoDischetto s = sessione_.LeggiDischetto(plat::Cp1252(fdd_.filtro->text()));
-  MostraPulsanti();
-  fdd_.nomi->Riempi(s.Pannelli);
-  fdd_.presenti->setText(QString::number(fdd_.nomi->rowCount()));
+  const StatoDischetto s = sessione_.LeggiDischetto();
+  fileDaRiselezionare_.clear();
+  FiltroCambiato(fdd_);
   return s.Risultato;
 }
 

@@ -158,7 +158,7 @@ class frmMain : public QMainWindow, private Interazione {
     QPushButton* completa = nullptr;
     QListView* lista = nullptr;
     ModelloNomi* nomi = nullptr;    // the names the list shows
-    std::vector<std::string> file;  // the file of each entry, as its folder spells it
+    std::vector<std::string> file;  // each entry's panel: its file, as its folder spells it
     QLabel* valoreTitolo = nullptr;  // the archive's name, or the floppy's PLC
     QLabel* presenti = nullptr;
     QLabel* selezionati = nullptr;
@@ -221,15 +221,20 @@ class frmMain : public QMainWindow, private Interazione {
   void ScegliArchivio(const std::string& nome);
   bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);
   void ClicElenco(const Elenco& e);
-  void RiempiElenco(Elenco& e, std::vector<std::string> file);
-  std::string FileAnteprima(const Elenco& e, const std::string& nome) const;
+  // The list filled with the panel files `file`, in one step; `scelti`: files selected
+  // besides the one to select again.
+  void RiempiElenco(Elenco& e, std::vector<std::string> file, const std::vector<std::string>& scelti = {});
   void FiltroCambiato(Elenco& e);
+  // The work mode's list read again (the window activated): refilled only when its folder
+  // changed, keeping the selected panels by their files.
+  void AggiornaElenco();
   void ListaCompleta(Elenco& e);
   void NuovoPannello(bool dischetto);
   void DuplicaORinomina(bool rinomina);
   void EliminaPannelli();
   void DopoOperazioneArchivi();
   std::optional<VocePlc> PlcSelezionato() const;
+  // The panel files of the selected entries, and of the current one ("" when none).
   static std::vector<std::string> Selezionati(const Elenco& e);
   static std::string Corrente(const Elenco& e);
   static int Riga(const Elenco& e);  // the current entry's, or -1
@@ -240,7 +245,8 @@ class frmMain : public QMainWindow, private Interazione {
   bool primaAttivazione_ = false;
   bool formCaricato_ = false;
   bool faseLampeggio_ = false;
-  std::string nomeDaRiselezionare_;
+  std::string fileDaRiselezionare_;  // the panel file the next refill selects (RigaDaRiselezionare)
+  int attese_ = 0;                   // waits for another program under way
   bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
   std::string percorsoPannello_;
   std::unique_ptr<manager::Anteprima> anteprima_;

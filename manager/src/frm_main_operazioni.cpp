@@ -34,7 +34,7 @@ void frmMain::NuovoPannello(bool dischetto) {
   if (!ChiediNomePannello(RichiestaNome::Nuovo, dischetto ? std::string() : sessione_.ArchivioCorrente())) return;
   const std::string nome = esitoNome_.NomeDigitato;
   if (!(dischetto ? sessione_.NuovoPannelloDischetto(nome) : sessione_.NuovoPannello(nome))) return;
-  nomeDaRiselezionare_ = nome;
+  fileDaRiselezionare_ = FileNuovoPannello(nome);
   FiltroCambiato(ElencoModo());
 }
 
@@ -44,9 +44,8 @@ void frmMain::Nuovo_Pannello_FDD_Click() { NuovoPannello(true); }
 void frmMain::Edita_Pannello_Click() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
-  const std::string nome = Corrente(mag_);
   // A program that ran has ended: what it saved is shown.
-  if (!nome.empty() && sessione_.ModificaPannello(nome)) Elenco_Pannelli_Click();
+  if (sessione_.ModificaPannello(Corrente(mag_))) Elenco_Pannelli_Click();
 }
 
 void frmMain::Edita_Pannello_FDD_Click() {
@@ -65,10 +64,12 @@ void frmMain::DuplicaORinomina(bool rinomina) {
   Elenco& e = ElencoModo();
   const std::string vecchio = Corrente(e);
   if (vecchio.empty()) return;
-  if (!ChiediNomePannello(rinomina ? RichiestaNome::Rinomina : RichiestaNome::Duplica, vecchio)) return;
+  if (!ChiediNomePannello(rinomina ? RichiestaNome::Rinomina : RichiestaNome::Duplica, NomePannello(vecchio))) {
+    return;
+  }
   const std::string nome = esitoNome_.NomeDigitato;
   if (!sessione_.DuplicaPannello(vecchio, nome, rinomina)) return;
-  nomeDaRiselezionare_ = nome;
+  fileDaRiselezionare_ = FileNuovoPannello(nome);
   FiltroCambiato(e);
 }
 
@@ -84,7 +85,7 @@ void frmMain::EliminaPannelli() {
   bool cestinoCreato = false;
   if (!sessione_.EliminaPannelli(Selezionati(e), &cestinoCreato)) return;
   if (cestinoCreato) archivio_->insertItem(0, plat::QTesto(std::string(kCestino)));
-  nomeDaRiselezionare_.clear();
+  fileDaRiselezionare_.clear();
   FiltroCambiato(e);
   e.selezionati->setText("0");
 }

@@ -477,7 +477,7 @@ TEST_F(OrdimoArchivi, ThePreviewOpensTheFileItsEntryWasListedFrom) {
   ClicVoce("Elenco_Pannelli", "doppio");
   ASSERT_NE(W().AnteprimaPannello(), nullptr);
   EXPECT_TRUE(W().AnteprimaPannello()->Valido());
-  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\doppio.KN3");
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\doppio.kn3");
   ClicVoce("Elenco_Pannelli", "DOPPIO");
   EXPECT_FALSE(W().AnteprimaPannello()->Valido());
   // Typing a filter previews the first panel that matches from its own file as well.

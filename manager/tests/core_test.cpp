@@ -222,11 +222,10 @@ TEST_F(OrdimoDischetto, PanelsAndFilter) {
   Floppy("ALFA.KN3");
   Floppy("beta.kn3");
   Floppy("Altro.kn3");
-  StatoDischetto s = LeggiDischetto(c_);
-  EXPECT_EQ(s.Pannelli, (std::vector<std::string>{"ALFA", "Altro", "beta"}));
-  s = LeggiDischetto(c_, "b");
-  EXPECT_EQ(s.Pannelli, (std::vector<std::string>{"beta"}));
-  EXPECT_TRUE(s.ContienePannelli);
+  // The floppy's list is read as any folder's, each panel by its file.
+  EXPECT_EQ(ElencoFilePannelli(kDischetto), (std::vector<std::string>{"ALFA.KN3", "Altro.kn3", "beta.kn3"}));
+  EXPECT_EQ(ElencoFilePannelli(kDischetto, "b"), (std::vector<std::string>{"beta.kn3"}));
+  EXPECT_TRUE(LeggiDischetto(c_).ContienePannelli);
 }
 
 TEST_F(OrdimoDischetto, SystemWrittenAndRecognised) {

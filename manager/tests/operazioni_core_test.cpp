@@ -1,7 +1,6 @@
 // The panel operations' file steps on temporary drives, with failures injected at each
 // step: every panel stays whole where it was, and a failed panel is reported.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "manager/operazioni.h"
 #include "platform/files.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/montaggio.h"
 
 namespace {
 
@@ -53,25 +53,25 @@ TEST_F(OrdimoOperazioniCore, CommandLines) {
 
 TEST_F(OrdimoOperazioniCore, NameClashesCountEveryPanelOfTheFolderInAnyCase) {
   // Duplicate and rename onto a name the folder holds (other case) change nothing.
-  EXPECT_EQ(DuplicaPannello("C:\\M\\Inverno", "beta", "BETA"), EsitoPannello::NomeEsistente);
-  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA", "gamma"), EsitoPannello::NomeEsistente);
-  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "ALFA", "Beta"), EsitoPannello::NomeEsistente);
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Inverno", "beta.kn3", "BETA"), EsitoPannello::NomeEsistente);
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA.KN3", "gamma"), EsitoPannello::NomeEsistente);
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "ALFA.KN3", "Beta"), EsitoPannello::NomeEsistente);
   EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
   EXPECT_EQ(Leggi("M/Estate/GAMMA.KN3"), "gamma");
   EXPECT_TRUE(Esiste("M/Estate/ALFA.KN3"));
 
-  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA", "DELTA"), EsitoPannello::Fatto);
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA.KN3", "DELTA"), EsitoPannello::Fatto);
   EXPECT_EQ(Leggi("M/Estate/DELTA.KN3"), "alfa");
-  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "DELTA", "Epsilon"), EsitoPannello::Fatto);
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "DELTA.KN3", "Epsilon"), EsitoPannello::Fatto);
   EXPECT_EQ(Leggi("M/Estate/Epsilon.KN3"), "alfa");
   EXPECT_FALSE(Esiste("M/Estate/DELTA.KN3"));
 
   // A failing copy leaves no half panel; a vanished source is an error, not a success.
   FallisceIn("Estate");
-  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA", "ZETA"), EsitoPannello::Errore);
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", "ALFA.KN3", "ZETA"), EsitoPannello::Errore);
   EXPECT_FALSE(Esiste("M/Estate/ZETA.KN3"));
   plat::SetAtomicWriteHook({});
-  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "NESSUNO", "ETA"), EsitoPannello::Errore);
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", "NESSUNO.KN3", "ETA"), EsitoPannello::Errore);
 }
 
 TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
@@ -102,16 +102,16 @@ TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
     Avanzamento av;
     av.primaDi = [&](const std::string& n) { ordine.push_back("+" + n); };
     av.dopo = [&](const std::string& n, bool ok) { ordine.push_back((ok ? "ok " : "ko ") + n); };
-    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA", "BETA", "GAMMA"}, k.sposta, av);
+    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA.KN3", "BETA.KN3", "GAMMA.KN3"}, k.sposta, av);
     plat::SetAtomicWriteHook({});
 
     // BETA clashes with "beta" in the target: left alone on both sides.
-    EXPECT_EQ(e.Esistenti, std::vector<std::string>{"BETA"});
+    EXPECT_EQ(e.Esistenti, std::vector<std::string>{"BETA.KN3"});
     EXPECT_EQ(Leggi("M/Inverno/beta.kn3"), "beta d'inverno");
     EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
     std::vector<std::string> falliti, nonRimossi;
-    if (!k.fallisce.empty()) falliti.push_back(k.fallisce);
-    if (k.sorgenteBloccata) nonRimossi.push_back("GAMMA");
+    if (!k.fallisce.empty()) falliti.push_back(k.fallisce + ".KN3");
+    if (k.sorgenteBloccata) nonRimossi.push_back("GAMMA.KN3");
     EXPECT_EQ(e.Falliti, falliti);
     // A moved panel whose source stays is told apart: its copy is whole in the target.
     EXPECT_EQ(e.NonRimossi, nonRimossi);
@@ -127,7 +127,7 @@ TEST_F(OrdimoOperazioniCore, BulkCopyAndMoveGoOnePanelAtATime) {
       }
     }
     EXPECT_EQ(ordine.size(), 6u);
-    EXPECT_EQ(ordine.front(), "+ALFA");
+    EXPECT_EQ(ordine.front(), "+ALFA.KN3");
   }
 }
 
@@ -147,9 +147,9 @@ TEST_F(OrdimoOperazioniCore, AMoveThatCannotRemoveItsSourceSaysSo) {
     fs::remove_all(drive_.C("M"));
     SetUp();
     fs::permissions(k.bloccato, fs::perms::owner_read | fs::perms::owner_exec);
-    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA"}, true);
+    const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {"ALFA.KN3"}, true);
     fs::permissions(k.bloccato, fs::perms::owner_all);
-    EXPECT_EQ(e.NonRimossi, std::vector<std::string>{"ALFA"});
+    EXPECT_EQ(e.NonRimossi, std::vector<std::string>{"ALFA.KN3"});
     EXPECT_TRUE(e.Falliti.empty());
     EXPECT_FALSE(e.Fatto());
     EXPECT_EQ(Leggi("M/Inverno/ALFA.KN3"), "alfa");
@@ -160,7 +160,7 @@ TEST_F(OrdimoOperazioniCore, AMoveThatCannotRemoveItsSourceSaysSo) {
 TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   ASSERT_FALSE(Esiste("M/(cestino)"));
   drive_.Scrivi("M/Estate/VECCHIO.KN3", "ancora qui");
-  EsitoMultiplo e = EliminaPannelli("C:\\M", "Estate", {"ALFA"});
+  EsitoMultiplo e = EliminaPannelli("C:\\M", "Estate", {"ALFA.KN3"});
   EXPECT_TRUE(e.Fatto());
   EXPECT_TRUE(e.CestinoCreato);
   EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa");
@@ -168,7 +168,7 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
 
   // A later panel of the same name replaces the bin's older copy.
   drive_.Scrivi("M/Inverno/ALFA.KN3", "alfa nuovo");
-  e = EliminaPannelli("C:\\M", "Inverno", {"ALFA", "beta"});
+  e = EliminaPannelli("C:\\M", "Inverno", {"ALFA.KN3", "beta.kn3"});
   EXPECT_TRUE(e.Fatto());
   EXPECT_FALSE(e.CestinoCreato);
   EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa nuovo");
@@ -178,18 +178,19 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   drive_.Scrivi("M/(cestino)/BETA.DEL", "copia precedente");
   plat::SetAtomicWriteHook([](const fs::path& t) { return t.string().find("BETA") == std::string::npos &&
                                                           t.string().find("beta") == std::string::npos; });
-  e = EliminaPannelli("C:\\M", "Estate", {"BETA", "GAMMA"});
+  e = EliminaPannelli("C:\\M", "Estate", {"BETA.KN3", "GAMMA.KN3"});
   plat::SetAtomicWriteHook({});
-  EXPECT_EQ(e.Falliti, std::vector<std::string>{"BETA"});
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"BETA.KN3"});
   EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
   EXPECT_FALSE(Esiste("M/Estate/GAMMA.KN3"));
   EXPECT_EQ(Leggi("M/(cestino)/GAMMA.DEL"), "gamma");
 
   // In the bin itself the panels go for good; a missing one is reported.
   drive_.Scrivi("M/(cestino)/X.KN3", "x");
-  e = EliminaPannelli("C:\\M", "(cestino)", {"X", "NESSUNO"});
+  e = EliminaPannelli("C:\\M", "(cestino)", {"X.KN3", "NESSUNO.KN3"});
   EXPECT_FALSE(Esiste("M/(cestino)/X.KN3"));
-  EXPECT_EQ(e.Falliti, std::vector<std::string>{"NESSUNO"});
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"NESSUNO.KN3"});
+  EXPECT_EQ(e.Cause, std::vector<Causa>{Causa::Mancante});
   EXPECT_EQ(Leggi("M/Estate/VECCHIO.KN3"), "ancora qui");
 }
 
@@ -247,7 +248,7 @@ TEST_F(OrdimoOperazioniCore, APanelOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
       ordine.push_back("? " + n + " " + esistente);
       return k.si;
     };
-    const std::vector<std::string> nomi{"ALFA", "BETA", "GAMMA"};
+    const std::vector<std::string> nomi{"ALFA.KN3", "BETA.KN3", "GAMMA.KN3"};
     const EsitoMultiplo e = k.dischetto ? CopiaPannelliSuDischetto("C:\\M", "C:\\M\\Estate", "a:\\", nomi, av, domanda)
                                         : CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", nomi, k.sposta, av, domanda);
     plat::SetAtomicWriteHook({});
@@ -256,8 +257,8 @@ TEST_F(OrdimoOperazioniCore, APanelOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     }
 
     // One question, for BETA with the target's spelling, before the first copy.
-    const std::string spelling = std::string(k.esistente).substr(0, 4);
-    EXPECT_EQ(ordine, (std::vector<std::string>{"? BETA " + spelling, "+ALFA", "+BETA", "+GAMMA"}));
+    EXPECT_EQ(ordine, (std::vector<std::string>{"? BETA.KN3 " + std::string(k.esistente), "+ALFA.KN3", "+BETA.KN3",
+                                                "+GAMMA.KN3"}));
     // ALFA and GAMMA go on whatever became of BETA.
     EXPECT_EQ(LeggiFile(cartella / "ALFA.KN3"), "alfa");
     EXPECT_EQ(LeggiFile(cartella / "GAMMA.KN3"), "gamma");
@@ -269,16 +270,21 @@ TEST_F(OrdimoOperazioniCore, APanelOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(presenti, (std::set<std::string>{"ALFA.KN3", atteso, "GAMMA.KN3"}));
     if (sostituito) {
       EXPECT_EQ(LeggiFile(cartella / atteso), "beta");
-      EXPECT_EQ(e.Sostituiti, std::vector<std::string>{"BETA"});
+      EXPECT_EQ(e.Sostituiti, std::vector<std::string>{"BETA.KN3"});
     } else {
       // Kept, or not replaced: whole, with its time.
       EXPECT_EQ(LeggiFile(cartella / atteso), "beta vecchio");
       EXPECT_EQ(fs::last_write_time(cartella / atteso), ora);
       EXPECT_TRUE(e.Sostituiti.empty());
     }
-    EXPECT_EQ(e.Saltati, k.si ? std::vector<std::string>{} : std::vector<std::string>{"BETA"});
+    EXPECT_EQ(e.Saltati, k.si ? std::vector<std::string>{} : std::vector<std::string>{"BETA.KN3"});
     const bool fallito = k.si && k.guasto != Guasto::Nessuno;
-    EXPECT_EQ(e.Falliti, fallito ? std::vector<std::string>{"BETA"} : std::vector<std::string>{});
+    EXPECT_EQ(e.Falliti, fallito ? std::vector<std::string>{"BETA.KN3"} : std::vector<std::string>{});
+    // A read-only panel in the way is told; a write that failed for no known reason is not.
+    if (fallito) {
+      EXPECT_EQ(e.Cause, std::vector<Causa>{k.guasto == Guasto::SolaLettura ? Causa::PannelloProtetto
+                                                                              : Causa::Sconosciuta});
+    }
     EXPECT_TRUE(e.Esistenti.empty());
     EXPECT_EQ(e.Fatto(), !fallito);
     // A moved BETA leaves its archive only once it replaced the target's.
@@ -309,7 +315,7 @@ TEST_F(OrdimoOperazioniCore, AFloppyPanelIsReplacedInTheRoomItFrees) {
       for (const auto& f : fs::directory_iterator(a)) occupati += f.file_size();
       return occupati <= 100;
     });
-    const EsitoMultiplo e = CopiaPannelliSuDischetto("C:\\M", "C:\\M\\Estate", "a:\\", {"P1"}, {},
+    const EsitoMultiplo e = CopiaPannelliSuDischetto("C:\\M", "C:\\M\\Estate", "a:\\", {"P1.KN3"}, {},
                                                      [](const std::string&, const std::string&) { return true; });
     plat::SetAtomicWriteHook({});
     EXPECT_EQ(e.Fatto(), lunghezza == 55u);
@@ -318,7 +324,8 @@ TEST_F(OrdimoOperazioniCore, AFloppyPanelIsReplacedInTheRoomItFrees) {
   }
 }
 
-// Two panels whose names differ only by case, as a Linux folder may hold them.
+// Two panels whose names differ only by case, as a Linux folder may hold them: "ab.kn3"
+// beside "AB.KN3".  Each step takes the file the list read and acts on it alone.
 TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
   struct Caso {
     const char* nome;
@@ -326,12 +333,26 @@ TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
     const char* risultato;  // file that must hold ab's bytes afterwards
   };
   const Caso casi[] = {
-      {"duplicate", [] { EXPECT_EQ(DuplicaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
-      {"rename", [] { EXPECT_EQ(RinominaPannello("C:\\M\\Due", "ab", "cd"), EsitoPannello::Fatto); }, "M/Due/cd.KN3"},
-      {"move", [] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Due", "C:\\M\\Estate", {"ab"}, true).Fatto()); }, "M/Estate/ab.KN3"},
-      {"delete", [] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab"}).Fatto()); }, "M/(cestino)/ab.DEL"},
-      // Into a folder that holds both spellings too: the one spelled as the panel is asked
-      // about and replaced, the other is left alone.
+      {"duplicate", [] { EXPECT_EQ(DuplicaPannello("C:\\M\\Due", "ab.kn3", "cd"), EsitoPannello::Fatto); },
+       "M/Due/cd.KN3"},
+      {"rename", [] { EXPECT_EQ(RinominaPannello("C:\\M\\Due", "ab.kn3", "cd"), EsitoPannello::Fatto); },
+       "M/Due/cd.KN3"},
+      {"move", [] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Due", "C:\\M\\Estate", {"ab.kn3"}, true).Fatto()); },
+       "M/Estate/ab.kn3"},
+      {"delete", [] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab.kn3"}).Fatto()); }, "M/(cestino)/ab.DEL"},
+      {"delete on the floppy",
+       [this] {
+         telaio::testing::ScriviFile(drive_.A() / "ab.kn3", "ab");
+         telaio::testing::ScriviFile(drive_.A() / "AB.KN3", "AB");
+         EXPECT_TRUE(EliminaPannelliCartella("a:\\", {"ab.kn3"}).Fatto());
+         EXPECT_EQ(Floppy("AB.KN3"), "AB");
+         telaio::testing::ScriviFile(drive_.A() / "ab.kn3", "ab");
+         EXPECT_TRUE(EliminaPannelliCartella("a:\\", {"AB.KN3"}).Fatto());
+         EXPECT_TRUE(CopiaPannelli("a:\\", "C:\\M\\Estate", {"ab.kn3"}, false).Fatto());
+       },
+       "M/Estate/ab.kn3"},
+      // Into a folder that holds both spellings of its name too: the one spelled as the
+      // panel but for the extension is asked about and replaced, the other is left alone.
       {"replace",
        [this] {
          drive_.Scrivi("M/Tre/AB.KN3", "vecchio AB");
@@ -341,40 +362,43 @@ TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
            chiesti.push_back(esistente);
            return true;
          };
-         EXPECT_EQ(CopiaPannelli("C:\\M\\Due", "C:\\M\\Tre", {"ab"}, false, {}, si).Sostituiti,
-                   std::vector<std::string>{"ab"});
-         EXPECT_EQ(chiesti, std::vector<std::string>{"ab"});
+         EXPECT_EQ(CopiaPannelli("C:\\M\\Due", "C:\\M\\Tre", {"ab.kn3"}, false, {}, si).Sostituiti,
+                   std::vector<std::string>{"ab.kn3"});
+         EXPECT_EQ(chiesti, std::vector<std::string>{"ab.KN3"});
          EXPECT_EQ(Leggi("M/Tre/AB.KN3"), "vecchio AB");
+         EXPECT_FALSE(Esiste("M/Tre/ab.KN3"));
        },
-       "M/Tre/ab.KN3"},
+       "M/Tre/ab.kn3"},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     fs::remove_all(drive_.C("M"));
     SetUp();
     drive_.Scrivi("M/Due/AB.KN3", "AB");
-    drive_.Scrivi("M/Due/ab.KN3", "ab");
+    drive_.Scrivi("M/Due/ab.kn3", "ab");
     k.passo();
     EXPECT_EQ(Leggi(k.risultato), "ab");
     EXPECT_EQ(Leggi("M/Due/AB.KN3"), "AB");
   }
 }
 
+// One bin copy per spelling, also when the panels are deleted one at a time; a later
+// delete of the same spelling replaces its older copy.
 TEST_F(OrdimoOperazioniCore, ADeleteKeepsACopyOfEachPanelWhoseNamesDifferOnlyByCase) {
   drive_.Scrivi("M/Due/AB.KN3", "AB");
-  drive_.Scrivi("M/Due/ab.KN3", "ab");
+  drive_.Scrivi("M/Due/ab.kn3", "ab");
   drive_.Scrivi("M/Due/cd.KN3", "cd nuovo");
   drive_.Scrivi("M/(cestino)/CD.DEL", "cd vecchio");  // from an earlier delete
   drive_.Scrivi("M/(cestino)/ab.DEL", "ab vecchio");
-  const EsitoMultiplo e = EliminaPannelli("C:\\M", "Due", {"AB", "ab", "cd"});
-  EXPECT_TRUE(e.Fatto());
+  EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab.kn3"}).Fatto());
+  EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"AB.KN3", "cd.KN3"}).Fatto());
   EXPECT_EQ(Leggi("M/(cestino)/AB.DEL"), "AB");
   EXPECT_EQ(Leggi("M/(cestino)/ab.DEL"), "ab");
-  // An older copy of the same name is replaced as before.
-  EXPECT_EQ(Leggi("M/(cestino)/CD.DEL"), "cd nuovo");
+  EXPECT_EQ(Leggi("M/(cestino)/cd.DEL"), "cd nuovo");
+  EXPECT_EQ(Leggi("M/(cestino)/CD.DEL"), "cd vecchio");
   std::set<std::string> cestino;
   for (const auto& f : fs::directory_iterator(drive_.C("M/(cestino)"))) cestino.insert(f.path().filename().string());
-  EXPECT_EQ(cestino, (std::set<std::string>{"AB.DEL", "CD.DEL", "ab.DEL"}));
+  EXPECT_EQ(cestino, (std::set<std::string>{"AB.DEL", "CD.DEL", "ab.DEL", "cd.DEL"}));
   EXPECT_TRUE(fs::is_empty(drive_.C("M/Due")));
 }
 
@@ -382,66 +406,155 @@ TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
   telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
   // An old temporary copy goes before the floppy's panel is copied.
   drive_.Scrivi("M/P1.KN3", "vecchia copia");
-  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Fatto);
   EXPECT_EQ(Leggi("M/P1.KN3"), "originale");
 
   // The edited copy can't be written to the floppy: the floppy's panel is whole, the
   // edit stays in the machine folder.
   drive_.Scrivi("M/P1.KN3", "modificato");
   FallisceIn("/A");
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Errore);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Errore);
   plat::SetAtomicWriteHook({});
   EXPECT_EQ(Floppy("P1.KN3"), "originale");
   EXPECT_EQ(Leggi("M/P1.KN3"), "modificato");
   // A read-only floppy panel is never replaced.
   fs::permissions(drive_.A() / "P1.KN3", fs::perms::owner_read);
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Errore);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Errore);
   EXPECT_EQ(Floppy("P1.KN3"), "originale");
   fs::permissions(drive_.A() / "P1.KN3", fs::perms::owner_read | fs::perms::owner_write);
 
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Fatto);
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
   EXPECT_FALSE(Esiste("M/P1.KN3"));
   // No temporary copy (the editor saved nothing): the floppy is left as it is.
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::NessunaCopia);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::NessunaCopia);
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
 
   // A panel missing from the floppy, or a copy that fails, stops before the editor.
-  EXPECT_EQ(PreparaTemporaneo("C:\\M", "NESSUNO", "a:\\"), EsitoTemporaneo::Errore);
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "NESSUNO.KN3", "a:\\"), EsitoTemporaneo::Errore);
   FallisceIn("/M");
-  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Errore);
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Errore);
   plat::SetAtomicWriteHook({});
   EXPECT_FALSE(Esiste("M/P1.KN3"));
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
 
   // A new floppy panel never replaces one that appeared on the floppy meanwhile.
   drive_.Scrivi("M/P1.KN3", "nuovo");
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Errore);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", false), EsitoTemporaneo::Errore);
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
   EXPECT_EQ(Leggi("M/P1.KN3"), "nuovo");
 }
 
 TEST_F(OrdimoOperazioniCore, AnEditLeftInTheMachineFolderIsToldAndCanBeKept) {
   telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
-  const std::string temporaneo = FileTemporaneo("C:\\M", "P1");
-  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
-  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  const std::string temporaneo = FileTemporaneo("C:\\M", "P1.KN3");
+  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"));
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Fatto);
   EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
   // A copy equal to the floppy's panel holds no work of its own.
-  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
+  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"));
 
   ASSERT_TRUE(plat::WriteFileAtomic(temporaneo, "modificato"));
-  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1", "a:\\"));
-  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1", "C:\\M\\Estate"));  // no such panel there
+  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"));
+  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1.KN3", "C:\\M\\Estate"));  // no such panel there
   // Kept, it is the copy to edit; otherwise the floppy's panel takes its place.
-  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Fatto);
   EXPECT_EQ(plat::ReadFile(temporaneo), "modificato");
-  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", false), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\", false), EsitoTemporaneo::Fatto);
   EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
   // Nothing left over: keeping it copies the floppy's panel as usual.
   ASSERT_TRUE(plat::DeleteFile(temporaneo));
-  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Fatto);
   EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
+}
+
+// The write-back checks that the floppy still holds the panel copied out (its spelling,
+// bytes, size and date): otherwise nothing on the floppy is replaced and the edit stays in
+// the machine folder.  An edit that changed nothing leaves the floppy alone.
+TEST_F(OrdimoOperazioniCore, AWriteBackChecksTheFloppyStillHoldsThePanelCopiedOut) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path& a)> cambia;  // what happens to the floppy meanwhile
+    bool modificato;                                 // the editor saved a change
+    EsitoTemporaneo esito;
+  };
+  const Caso casi[] = {
+      {"the same floppy", [](const fs::path&) {}, true, EsitoTemporaneo::Fatto},
+      {"nothing edited", [](const fs::path&) {}, false, EsitoTemporaneo::NessunaCopia},
+      {"another floppy, a panel of the same name",
+       [](const fs::path& a) { telaio::testing::ScriviFile(a / "ab.kn3", "ab di un altro dischetto"); }, true,
+       EsitoTemporaneo::Cambiato},
+      {"the same bytes, another date",
+       [](const fs::path& a) { fs::last_write_time(a / "ab.kn3", fs::last_write_time(a / "ab.kn3") - std::chrono::hours(48)); },
+       true, EsitoTemporaneo::Cambiato},
+      {"the panel gone", [](const fs::path& a) { fs::remove(a / "ab.kn3"); }, true, EsitoTemporaneo::Cambiato},
+      {"only its twin left",
+       [](const fs::path& a) {
+         fs::remove(a / "ab.kn3");
+         telaio::testing::ScriviFile(a / "AB.KN3", "AB");
+       },
+       true, EsitoTemporaneo::Cambiato},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.A());
+    fs::remove_all(drive_.C("M"));
+    fs::create_directories(drive_.A());
+    SetUp();
+    telaio::testing::ScriviFile(drive_.A() / "ab.kn3", "ab");
+    const auto ora = fs::last_write_time(drive_.A() / "ab.kn3") - std::chrono::hours(24 * 400);
+    fs::last_write_time(drive_.A() / "ab.kn3", ora);
+    Impronta originale;
+    ASSERT_EQ(PreparaTemporaneo("C:\\M", "ab.kn3", "a:\\", false, &originale), EsitoTemporaneo::Fatto);
+    EXPECT_TRUE(originale.Presente);
+    EXPECT_EQ(originale.Byte, "ab");
+    if (k.modificato) {
+      ASSERT_TRUE(plat::AppendFile("C:\\M\\ab.kn3", " modificato"));
+    }
+    k.cambia(drive_.A());
+    const Impronta prima = LeggiImpronta("a:\\ab.kn3");
+    EXPECT_EQ(RiportaTemporaneo("C:\\M", "ab.kn3", "a:\\", true, &originale), k.esito);
+    if (k.esito == EsitoTemporaneo::Fatto) {
+      EXPECT_EQ(Floppy("ab.kn3"), "ab modificato");
+      EXPECT_FALSE(Esiste("M/ab.kn3"));
+    } else {
+      // The floppy as it was; the edit kept.
+      EXPECT_EQ(LeggiImpronta("a:\\ab.kn3"), prima);
+      EXPECT_EQ(Esiste("M/ab.kn3"), k.modificato);
+      if (k.modificato) {
+        EXPECT_EQ(Leggi("M/ab.kn3"), "ab modificato");
+      }
+    }
+    if (k.esito == EsitoTemporaneo::NessunaCopia) {
+      EXPECT_EQ(fs::last_write_time(drive_.A() / "ab.kn3"), ora);
+    }
+    EXPECT_FALSE(Esiste("M/ab.VEC"));
+  }
+}
+
+// The copy made in the machine folder can always be edited and deleted, whatever mark the
+// floppy's panel or an older copy carries; a panel spelled otherwise in the machine folder
+// stays apart.
+TEST_F(OrdimoOperazioniCore, TheTemporaryCopyIsWritableAndSpelledAsTheFloppysPanel) {
+  telaio::testing::ScriviFile(drive_.A() / "ab.kn3", "ab");
+  fs::permissions(drive_.A() / "ab.kn3", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  drive_.Scrivi("M/AB.KN3", "modifica di AB rimasta");
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "ab.kn3", "a:\\"), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(Leggi("M/ab.kn3"), "ab");
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\M\\ab.kn3"));
+  EXPECT_EQ(Leggi("M/AB.KN3"), "modifica di AB rimasta");
+  // An older read-only copy is made writable and then goes.
+  fs::permissions(drive_.C("M/ab.kn3"), fs::perms::owner_read);
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "ab.kn3", "a:\\"), EsitoTemporaneo::Fatto);
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\M\\ab.kn3"));
+  EXPECT_EQ(Leggi("M/AB.KN3"), "modifica di AB rimasta");
+  // The editor on "ab" would open "ab.kn3" here, and in a folder with "ab.KN3" too it would not.
+  EXPECT_TRUE(EditoreApre("C:\\M", "ab.kn3"));
+  EXPECT_TRUE(EditoreApre("C:\\M", "AB.KN3"));
+  EXPECT_TRUE(EditoreApre("C:\\M", "NUOVO.KN3"));
+  EXPECT_FALSE(EditoreApre("C:\\M", "Ab.KN3"));  // not there, and "AB.KN3" answers to its name
+  drive_.Scrivi("M/ab.KN3", "gemello");
+  EXPECT_FALSE(EditoreApre("C:\\M", "ab.kn3"));
 }
 
 // A floppy of 100 bytes: a write whose finished temporary file would pass that size fails
@@ -471,7 +584,7 @@ TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
     telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(40, 'x'));
     const auto ora = fs::last_write_time(drive_.A() / "P1.KN3") - std::chrono::hours(24 * 400);
     fs::last_write_time(drive_.A() / "P1.KN3", ora);
-    ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+    ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Fatto);
     const std::string modificato(k.lunghezza, 'm');
     drive_.Scrivi("M/P1.KN3", modificato);
     if (k.conservato) drive_.Scrivi("M/P1.VEC", k.conservato);
@@ -487,7 +600,7 @@ TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
       if (k.guasta && fs::file_size(t) == k.lunghezza) fs::resize_file(t, k.lunghezza / 2);
       return true;
     });
-    EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), k.esito);
+    EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), k.esito);
     plat::SetAtomicWriteHook({});
 
     std::set<std::string> macchina;
@@ -516,28 +629,24 @@ TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
 // A floppy that fills up: the drive A: folder becomes a small file system of its own
 // (where the test may mount one).
 TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
-  if (mount("tmpfs", drive_.A().c_str(), "tmpfs", 0, "size=32k") != 0) {
-    GTEST_SKIP() << "no small file system can be mounted here";
-  }
-  struct Smonta {
-    fs::path p;
-    ~Smonta() { umount2(p.c_str(), MNT_DETACH); }
-  } smonta{drive_.A()};
+  telaio::testing::FileSystemPiccolo dischetto(drive_.A(), "size=32k");
+  if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
   telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
   telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(20 * 1024, 'x'));
   const std::string grande(64 * 1024, 'g');
 
   // The edited panel no longer fits: the floppy keeps the old one, the edit stays.
-  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Fatto);
   drive_.Scrivi("M/P1.KN3", grande);
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Errore);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Errore);
   EXPECT_EQ(Floppy("P1.KN3"), "originale");
   EXPECT_EQ(Leggi("M/P1.KN3"), grande);
 
   // Copying onto it: the panel that doesn't fit is reported, the small ones after it go on.
   drive_.Scrivi("M/Estate/GRANDE.KN3", grande);
-  const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "a:\\", {"ALFA", "GRANDE", "GAMMA"}, false);
-  EXPECT_EQ(e.Falliti, std::vector<std::string>{"GRANDE"});
+  const EsitoMultiplo e = CopiaPannelli("C:\\M\\Estate", "a:\\", {"ALFA.KN3", "GRANDE.KN3", "GAMMA.KN3"}, false);
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"GRANDE.KN3"});
+  EXPECT_EQ(e.Cause, std::vector<Causa>{Causa::Pieno});
   EXPECT_EQ(Floppy("ALFA.KN3"), "alfa");
   EXPECT_EQ(Floppy("GAMMA.KN3"), "gamma");
   // No half file is left behind.
@@ -548,9 +657,9 @@ TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
   // Full to the last block: an edit no larger than the old panel is written in its room.
   const std::string piccolo(3000, 'p');
   ASSERT_FALSE(plat::WriteFileAtomic("a:\\PROVA.BIN", piccolo));
-  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1", "a:\\"), EsitoTemporaneo::Fatto);
+  ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Fatto);
   drive_.Scrivi("M/P1.KN3", piccolo);
-  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1", "a:\\", true), EsitoTemporaneo::Fatto);
+  EXPECT_EQ(RiportaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Fatto);
   EXPECT_EQ(Floppy("P1.KN3"), piccolo);
   EXPECT_FALSE(Esiste("M/P1.KN3"));
   EXPECT_FALSE(Esiste("M/P1.VEC"));

@@ -7,9 +7,13 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <fstream>
+#include <map>
+#include <optional>
 
 #include "ambiente.h"
 #include "platform/files.h"
+#include "telaio/testing/montaggio.h"
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
@@ -58,6 +62,56 @@ class OrdimoOperazioni : public Ambiente {
     }
   }
   std::string Host(const std::string& rel) const { return C(rel).string(); }
+  // A stand-in editor: appends a line to the panel file it is given (found as the editor
+  // finds it: spelled as given, else so up to its extension) and exits 0; its argument
+  // goes to `segno`.
+  void EditoreCheAggiunge(const std::string& dopo = "") {
+    ScriviScript("brisola/supporto/Trameo", "printf '%s\\n' \"$1\" > '" + Segno().string() + "'\n" + R"sh(p="${1%%/*}"
+rel=$(printf '%s' "${p#?:}" | tr '\\' '/')
+case "$p" in [aA]:*) radice="$TELAIO_DRIVE_A" ;; *) radice="$TELAIO_DRIVE_C" ;; esac
+f="$radice$rel.KN3"
+[ -e "$f" ] || for g in "$radice$rel".[kK][nN]3; do [ -e "$g" ] && f="$g"; done
+printf 'riga aggiunta\r\n' >> "$f"
+)sh" + dopo);
+  }
+  static constexpr const char* kRiga = "riga aggiunta\r\n";
+  // Every panel, kept copy and bin copy of the two drives ("C:/TELAIO/Estate/ab.kn3",
+  // "A:/ab.kn3") with its bytes.
+  std::map<std::string, std::string> Pannelli() const {
+    std::map<std::string, std::string> m;
+    for (const auto& [lettera, radice] : {std::pair<std::string, fs::path>{"C:/", drive_.C()}, {"A:/", A()}}) {
+      for (const auto& f : fs::recursive_directory_iterator(radice)) {
+        const QString estensione = QString::fromStdString(f.path().extension().string()).toUpper();
+        if (f.is_regular_file() && (estensione == ".KN3" || estensione == ".VEC" || estensione == ".DEL")) {
+          m[lettera + fs::relative(f.path(), radice).string()] = LeggiFile(f.path());
+        }
+      }
+    }
+    return m;
+  }
+  // The text of the next message box as the user sees it, grabbed into `png`.
+  void GuardaMessaggio(const char* png) {
+    const auto registra = plat::Hooks().messaggio;
+    plat::Hooks().messaggio = {};  // the real box, for this one message
+    auto* timer = new QTimer(w_.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, png, registra] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      plat::Hooks().messaggio = registra;
+      messaggi_.push_back(box->text().toStdString());
+      box->grab().save(testqt::ArtifactsDir() + "/" + png);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer->start();
+  }
+  QString Domanda(std::size_t i) const { return i < domande_.size() ? domande_[i] : QString(); }
+  void Attiva() {
+    QEvent ev(QEvent::WindowActivate);
+    QApplication::sendEvent(&W(), &ev);
+  }
   // "Copia su archivio" of the panels `nomi` of the archive Estate into `archivio`.
   void CopiaInArchivio(const QStringList& nomi, const char* archivio) {
     ClicVoce("Archivio", "Estate");
@@ -333,7 +387,7 @@ TEST_F(OrdimoOperazioni, CopyAndMoveBetweenArchivesAndTheFloppy) {
   EXPECT_EQ(visto, QStringList(3, "Copia dei pannelli in corso..."));
   EXPECT_FALSE(etichetta->isVisible());
   EXPECT_EQ(LeggiFile(A() / "ALFA.KN3"), "alfa");
-  EXPECT_EQ(LeggiFile(A() / "beta.KN3"), "beta");
+  EXPECT_EQ(LeggiFile(A() / "beta.kn3"), "beta");  // spelled as its source
   EXPECT_FALSE(fs::exists(A() / "ALTO.KN3"));
   EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Estate");
@@ -511,6 +565,396 @@ TEST_F(OrdimoOperazioni, Screenshots) {
   Clic("CopiaSuDisco");
   plat::SetAtomicWriteHook({});
   EXPECT_TRUE(salvata);
+}
+
+
+// "ab.kn3" (X) beside "AB.KN3" (Y), in the archive Estate and on the floppy (x, y), as
+// panels copied from another machine may stand: every step, driven in the window, acts on
+// the file its list entry was read from and on no other.  The bytes of every panel, kept
+// copy and bin copy of both drives are compared before and after each step.
+TEST_F(OrdimoOperazioni, EveryStepActsOnTheFileItsEntryShows) {
+  const fs::path registro = drive_.Radice() / "registro.txt";
+  const std::string riga = kRiga;
+  struct Passo {
+    const char* nome;
+    bool dischetto;  // on the floppy's list
+    std::function<void()> azione;
+    std::map<std::string, std::optional<std::string>> cambi;  // files changed: their new bytes, or gone
+    std::size_t domande = 0;
+    plat::Risposta risposta = plat::Risposta::Si;
+  };
+  // The entry `voce` of a list clicked, then `pulsante`, with `nome` for its name dialog.
+  const auto su = [this](const char* lista, const char* voce, const char* pulsante, const std::string& nome = "") {
+    return [=, this] {
+      ClicVoce(lista, voce);
+      if (!nome.empty()) Nome(nome);
+      if (pulsante) Clic(pulsante);
+    };
+  };
+  const auto poi = [](std::function<void()> a, std::function<void()> b) {
+    return [=] {
+      a();
+      b();
+    };
+  };
+  const char* mag = "Elenco_Pannelli";
+  const char* fdd = "Elenco_Pannelli_FDD";
+  const Passo passi[] = {
+      {"preview", false,
+       poi(su(mag, "ab", nullptr), [&] { EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ab.kn3"); }), {}},
+      {"edit", false,
+       poi(su(mag, "ab", "Edita_Pannello"), [&] { EXPECT_EQ(Argomento(), "C:\\TELAIO\\Estate\\ab/320/1/30/3"); }),
+       {{"C:/TELAIO/Estate/ab.kn3", "X" + riga}}},
+      {"duplicate", false,
+       poi(su(mag, "ab", "Duplica_Pannello", "cd"),
+           [&] { EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"cd"}); }),
+       {{"C:/TELAIO/Estate/cd.KN3", "X"}}},
+      {"rename", false, su(mag, "ab", "Rinomina_Pannello", "cd"),
+       {{"C:/TELAIO/Estate/ab.kn3", std::nullopt}, {"C:/TELAIO/Estate/cd.KN3", "X"}}},
+      {"delete one, then the other: one bin copy each", false,
+       poi(su(mag, "ab", "Elimina_Pannelli"), su(mag, "AB", "Elimina_Pannelli")),
+       {{"C:/TELAIO/Estate/ab.kn3", std::nullopt},
+        {"C:/TELAIO/Estate/AB.KN3", std::nullopt},
+        {"C:/TELAIO/(cestino)/ab.DEL", "X"},
+        {"C:/TELAIO/(cestino)/AB.DEL", "Y"}},
+       2},
+      {"move, then move the other: asked, and kept by No", false,
+       [&] {
+         for (const char* voce : {"ab", "AB"}) {
+           Clic("Seleziona_Archivio");
+           ClicVoce("Archivio", "Estate");
+           su(mag, voce, "Sposta_Pannelli")();
+           ClicVoce("Archivio", "Inverno");
+           Clic("Sposta");
+         }
+         EXPECT_TRUE(Domanda(0).startsWith("Nell'archivio Inverno esiste già il pannello ab."));
+       },
+       {{"C:/TELAIO/Estate/ab.kn3", std::nullopt}, {"C:/TELAIO/Inverno/ab.kn3", "X"}}, 1, plat::Risposta::No},
+      {"copy", false, [&] { CopiaInArchivio({"ab"}, "Inverno"); }, {{"C:/TELAIO/Inverno/ab.kn3", "X"}}},
+      {"copy to the floppy, onto its own spelling there", false,
+       poi(su(mag, "ab", "Copia_Pannelli"),
+           [&] {
+             Clic("CopiaSuDisco");
+             EXPECT_TRUE(Domanda(0).startsWith("Sul dischetto esiste già il pannello ab."));
+           }),
+       {{"A:/ab.kn3", "X"}}, 1},
+      {"executor, simulator, print program", false,
+       poi(su(mag, "ab", nullptr),
+           [&] {
+             W().Lavora_Pannello_Click();
+             W().Picture1_DblClick();
+             W().Stampa_Click();
+             const std::string host = Host("TELAIO/Estate/ab.kn3");
+             EXPECT_EQ(LeggiFile(registro), "ese " + host + "\nsim C:\\TELAIO\\Estate\\ab.kn3\nsta " + host + "\n");
+           }),
+       {}},
+      {"floppy: preview", true, poi(su(fdd, "ab", nullptr), [&] { EXPECT_EQ(W().PercorsoPannello(), "a:\\ab.kn3"); }),
+       {}},
+      {"floppy: edit, through the machine folder", true,
+       poi(su(fdd, "ab", "Edita_Pannello_FDD"), [&] { EXPECT_EQ(Argomento(), "C:\\TELAIO\\ab/320/1/30/3"); }),
+       {{"A:/ab.kn3", "x" + riga}}},
+      {"floppy: edit the other", true, su(fdd, "AB", "Edita_Pannello_FDD"), {{"A:/AB.KN3", "y" + riga}}},
+      {"floppy: duplicate", true, su(fdd, "ab", "Duplica_Pannello_FDD", "cd"), {{"A:/cd.KN3", "x"}}},
+      {"floppy: rename", true, su(fdd, "ab", "Rinomina_Pannello_FDD", "cd"),
+       {{"A:/ab.kn3", std::nullopt}, {"A:/cd.KN3", "x"}}},
+      {"floppy: delete", true, su(fdd, "ab", "Elimina_Pannelli_FDD"), {{"A:/ab.kn3", std::nullopt}}, 1},
+      {"floppy: copy to an archive", true,
+       poi(su(fdd, "ab", "Copia_Pannelli_FDD"),
+           [&] {
+             ClicVoce("Archivio", "Inverno");
+             Clic("Copia");
+           }),
+       {{"C:/TELAIO/Inverno/ab.kn3", "x"}}},
+      {"floppy: executor, simulator", true,
+       poi(su(fdd, "ab", nullptr),
+           [&] {
+             W().Lavora_Pannello_FDD_Click();
+             W().Picture1_DblClick();
+             EXPECT_EQ(LeggiFile(registro), "ese " + (A() / "ab.kn3").string() + "\nsim a:\\ab.kn3\n");
+           }),
+       {}},
+  };
+  for (const Passo& p : passi) {
+    SCOPED_TRACE(p.nome);
+    if (w_) {
+      w_->hide();
+      w_.reset();
+    }
+    fs::remove_all(drive_.C());
+    fs::remove_all(A());
+    fs::create_directories(A());
+    Ambiente::SetUp();
+    for (const char* programma : {"TELAIO/sim", "TELAIO/ese", "TELAIO/sta"}) {
+      ScriviScript(programma, "printf '%s %s\\n' \"$(basename \"$0\")\" \"$1\" >> '" + registro.string() + "'");
+    }
+    fs::remove(registro);
+    ScriviIni("", "Simulatore=sim\r\nEsecutore=ese\r\nStampa=sta\r\n");
+    EditoreCheAggiunge();
+    ScriviFile("TELAIO/Estate/ab.kn3", "X");
+    ScriviFile("TELAIO/Estate/AB.KN3", "Y");
+    Floppy("ab.kn3", "x");
+    Floppy("AB.KN3", "y");
+    messaggi_.clear();
+    domande_.clear();
+    risposta_ = p.risposta;
+    ASSERT_EQ(Avvia(), 0);
+    if (p.dischetto) {
+      W().Lavora_Dischetto_Click();
+      ASSERT_EQ(Voci("Elenco_Pannelli_FDD"), (QStringList{"AB", "ab"}));
+    } else {
+      ClicVoce("Archivio", "Estate");
+      ASSERT_EQ(Voci("Elenco_Pannelli"), (QStringList{"AB", "ab", "ALFA", "ALTO", "beta"}));
+    }
+    std::map<std::string, std::string> atteso = Pannelli();
+    const std::string chiave = Chiave();  // the floppy's own state (no system on it)
+    p.azione();
+    for (const auto& [file, byte] : p.cambi) {
+      if (byte) {
+        atteso[file] = *byte;
+      } else {
+        atteso.erase(file);
+      }
+    }
+    EXPECT_EQ(Pannelli(), atteso);
+    EXPECT_EQ(messaggi_, std::vector<std::string>{});
+    EXPECT_EQ(domande_.size(), p.domande);
+    // No step leaves an error of its own on show.
+    EXPECT_TRUE(Chiave() == chiave || Chiave().rfind("Errore_", 0) != 0 || Chiave() == "Errore_Cancellato")
+        << Chiave();
+  }
+}
+
+// A panel of the floppy that the machine may not change (its read-only mark, which the
+// floppy shows as mode 0444, or a write-protected floppy) is not edited: the message names
+// it, and nothing is copied or started.  A copy left read-only by an earlier edit is taken
+// away, and a write-back that succeeded says nothing of failure.
+TEST_F(OrdimoOperazioni, AReadOnlyFloppyPanelIsNotEdited) {
+  const std::string protetto =
+      "Il pannello ab del dischetto è protetto in scrittura: non può essere modificato.\n"
+      "Togliere la protezione dal dischetto o dal pannello e riprovare.";
+  Floppy("ab.kn3", "x");
+  fs::permissions(A() / "ab.kn3", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EditoreCheAggiunge();
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "ab");
+  const auto prima = Pannelli();
+  GuardaMessaggio("ordimo_pannello_protetto.png");
+  Clic("Edita_Pannello_FDD");
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(), protetto);
+  EXPECT_FALSE(fs::exists(Segno()));
+  EXPECT_EQ(Pannelli(), prima);
+  EXPECT_EQ(fs::status(A() / "ab.kn3").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  // Made writable again, beside a read-only copy an earlier edit left: the edit is made and
+  // written back, and nothing is said.
+  messaggi_.clear();
+  fs::permissions(A() / "ab.kn3", fs::perms::owner_write, fs::perm_options::add);
+  ScriviFile("TELAIO/ab.kn3", "x");
+  fs::permissions(C("TELAIO/ab.kn3"), fs::perms::owner_read);
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(LeggiFile(A() / "ab.kn3"), std::string("x") + kRiga);
+  EXPECT_TRUE((fs::status(A() / "ab.kn3").permissions() & fs::perms::owner_write) != fs::perms::none);
+  EXPECT_FALSE(fs::exists(C("TELAIO/ab.kn3")));
+  EXPECT_TRUE(messaggi_.empty());
+  EXPECT_TRUE(domande_.empty());
+  EXPECT_NE(Chiave(), "Errore_Riscrittura_Dischetto");
+
+  // A write-protected floppy, for real where a small file system can be mounted.
+  telaio::testing::FileSystemPiccolo dischetto(A(), "size=64k");
+  if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
+  Floppy("ab.kn3", "x");
+  ASSERT_TRUE(dischetto.SolaLettura(true));
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "ab");
+  fs::remove(Segno());
+  Clic("Edita_Pannello_FDD");
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(), protetto);
+  EXPECT_FALSE(fs::exists(Segno()));
+  EXPECT_FALSE(fs::exists(C("TELAIO/ab.kn3")));
+  EXPECT_EQ(LeggiFile(A() / "ab.kn3"), "x");
+}
+
+// The floppy swapped while the editor runs: the new floppy's panel of the same name is
+// not replaced; the edit stays in the machine folder, and the message says so.
+TEST_F(OrdimoOperazioni, AFloppySwappedWhileTheEditorRunsGetsNothing) {
+  Floppy("ab.kn3", "x");
+  Floppy("AB.KN3", "y");
+  EditoreCheAggiunge("printf 'ab di un altro dischetto' > \"$TELAIO_DRIVE_A/ab.kn3\"\n");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "ab");
+  GuardaMessaggio("ordimo_dischetto_cambiato.png");
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(LeggiFile(A() / "ab.kn3"), "ab di un altro dischetto");
+  EXPECT_EQ(LeggiFile(A() / "AB.KN3"), "y");
+  EXPECT_EQ(LeggiFile(C("TELAIO/ab.kn3")), std::string("x") + kRiga);
+  EXPECT_FALSE(fs::exists(C("TELAIO/ab.VEC")));
+  EXPECT_EQ(Chiave(), "Errore_Riscrittura_Dischetto");
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(),
+            "Il pannello ab sul dischetto non è più quello copiato per la modifica: il dischetto è stato "
+            "cambiato, o il pannello modificato o tolto, mentre l'editor era aperto.\n"
+            "Nessun pannello è stato sostituito: la modifica è conservata nel file C:\\TELAIO\\ab.kn3.");
+
+  // The next edit of that panel asks about the kept edit.
+  EditoreCheAggiunge();
+  risposta_ = plat::Risposta::Si;  // let it go: the edit starts from the floppy's panel
+  Clic("Edita_Pannello_FDD");
+  ASSERT_EQ(domande_.size(), 1u);
+  EXPECT_TRUE(domande_[0].contains("C:\\TELAIO\\ab.kn3"));
+  EXPECT_EQ(LeggiFile(A() / "ab.kn3"), std::string("ab di un altro dischetto") + kRiga);
+  EXPECT_NE(Chiave(), "Errore_Riscrittura_Dischetto");
+}
+
+// A panel that fails to copy says why (a full or write-protected floppy, a panel no longer
+// there), on a small file system for real; the error goes once a later step succeeds.  A
+// floppy edit that can't copy its panel into a full or write-protected machine folder
+// says so too.
+TEST_F(OrdimoOperazioni, AStepThatFailsSaysWhy) {
+  telaio::testing::FileSystemPiccolo dischetto(A(), "size=32k");
+  if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
+  ScriviFile("TELAIO/Estate/GRANDE.KN3", std::string(64 * 1024, 'g'));
+  const auto copia = [this](const QStringList& nomi) {
+    ClicVoce("Archivio", "Estate");
+    Clic("Abbandona");
+    Seleziona("Elenco_Pannelli", nomi);
+    Clic("Copia_Pannelli");
+    Clic("CopiaSuDisco");
+  };
+  const auto ultimo = [this] {
+    return messaggi_.empty() ? std::string()
+                             : QString::fromStdString(messaggi_.back()).replace("\r\n", "\n").toStdString();
+  };
+  ASSERT_EQ(Avvia(), 0);
+  copia({"ALFA", "GRANDE"});
+  EXPECT_EQ(ultimo(), "Il pannello GRANDE non è stato copiato sul dischetto: il dischetto è pieno.\n"
+                      "Ogni pannello coinvolto è rimasto integro dove era.");
+  EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
+  EXPECT_EQ(LeggiFile(A() / "ALFA.KN3"), "alfa");
+  EXPECT_FALSE(fs::exists(A() / "GRANDE.KN3"));
+  // A later copy that goes through ends the error.
+  messaggi_.clear();
+  copia({"ALTO"});
+  EXPECT_TRUE(messaggi_.empty());
+  EXPECT_NE(Chiave(), "Errore_Copia_Dischetto");
+
+  // A panel gone from its archive behind the list's back.
+  ClicVoce("Archivio", "Estate");
+  Clic("Abbandona");
+  Seleziona("Elenco_Pannelli", {"beta"});
+  fs::remove(C("TELAIO/Estate/beta.kn3"));
+  Clic("Copia_Pannelli");
+  Clic("CopiaSuDisco");
+  EXPECT_EQ(ultimo(), "Il pannello beta non è stato copiato sul dischetto: il pannello non si trova più.\n"
+                      "Ogni pannello coinvolto è rimasto integro dove era.");
+
+  ASSERT_TRUE(dischetto.SolaLettura(true));
+  GuardaMessaggio("ordimo_copia_dischetto_protetto.png");
+  copia({"GRANDE"});
+  EXPECT_EQ(ultimo(), "Il pannello GRANDE non è stato copiato sul dischetto: il dischetto è protetto in scrittura.\n"
+                      "Ogni pannello coinvolto è rimasto integro dove era.");
+}
+
+
+// A floppy edit whose panel can't be copied into the machine folder (full, or
+// write-protected) says why, for real on a small file system as the machine folder; once
+// an edit goes through, the error goes.
+TEST_F(OrdimoOperazioni, AFloppyEditThatCannotCopyItsPanelOutSaysWhy) {
+  fs::create_directories(C("PIENO"));
+  telaio::testing::FileSystemPiccolo telaio(C("PIENO"), "size=64k");
+  if (!telaio.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
+  fs::copy(C("TELAIO"), C("PIENO"), fs::copy_options::recursive);
+  {
+    std::ofstream riempi(C("PIENO/RIEMPI.BIN"), std::ios::binary);
+    const std::string blocco(4096, 'r');
+    for (int i = 0; i < 64 && riempi.write(blocco.data(), static_cast<std::streamsize>(blocco.size())).flush(); ++i) {
+    }
+  }
+  Floppy("ab.kn3", std::string(9000, 'x'));
+  EditoreCheAggiunge();
+  const auto ultimo = [this] {
+    return messaggi_.empty() ? std::string()
+                             : QString::fromStdString(messaggi_.back()).replace("\r\n", "\n").toStdString();
+  };
+  ASSERT_EQ(Avvia("C:\\PIENO"), 0);
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "ab");
+  GuardaMessaggio("ordimo_modifica_cartella_piena.png");
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(ultimo(), "Il pannello ab non può essere modificato: il disco della cartella del telaio C:\\PIENO è pieno.");
+  EXPECT_EQ(Chiave(), "Errore_Operazione_Pannello");
+  EXPECT_FALSE(fs::exists(Segno()));
+  EXPECT_FALSE(fs::exists(C("PIENO/ab.kn3")));
+  EXPECT_EQ(LeggiFile(A() / "ab.kn3"), std::string(9000, 'x'));
+
+  fs::remove(C("PIENO/RIEMPI.BIN"));
+  ASSERT_TRUE(telaio.SolaLettura(true));
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(ultimo(),
+            "Il pannello ab non può essere modificato: la cartella del telaio C:\\PIENO è protetta in scrittura.");
+  EXPECT_FALSE(fs::exists(Segno()));
+
+  ASSERT_TRUE(telaio.SolaLettura(false));
+  messaggi_.clear();
+  Clic("Edita_Pannello_FDD");
+  EXPECT_TRUE(messaggi_.empty());
+  EXPECT_EQ(LeggiFile(A() / "ab.kn3"), std::string(9000, 'x') + kRiga);
+  EXPECT_NE(Chiave(), "Errore_Operazione_Pannello");
+}
+
+// The panel list is read again when the window is activated (a panel added or removed by
+// another program shows at once), keeping the selected panels by their files; not while a
+// target archive is being chosen.
+TEST_F(OrdimoOperazioni, ThePanelListIsReadAgainWhenTheWindowIsActivated) {
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  Seleziona("Elenco_Pannelli", {"ALFA", "beta"});
+  ScriviFile("TELAIO/Estate/ab.kn3", "X");
+  ScriviFile("TELAIO/Estate/AB.KN3", "Y");
+  Attiva();
+  EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"AB", "ab", "ALFA", "ALTO", "beta"}));
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), (QStringList{"ALFA", "beta"}));
+  EXPECT_EQ(Corrente("Elenco_Pannelli"), "beta");
+  EXPECT_EQ(Testo("Pannello"), "beta");
+  EXPECT_EQ(Testo("Pannelli_Presenti"), "5");
+  EXPECT_EQ(Testo("Pannelli_Selezionati"), "2");
+
+  // The current panel is kept by its file, not by a name that differs only by case.
+  ClicVoce("Elenco_Pannelli", "ab");
+  fs::remove(C("TELAIO/Estate/AB.KN3"));
+  Attiva();
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"ab"});
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\ab.kn3");
+  // Gone: nothing is selected, and no button acts on it.
+  fs::remove(C("TELAIO/Estate/ab.kn3"));
+  Attiva();
+  EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "beta"}));
+  EXPECT_TRUE(Selezionate("Elenco_Pannelli").isEmpty());
+  EXPECT_EQ(Testo("Pannello"), "");
+  EXPECT_FALSE(Pulsante("Edita_Pannello")->isEnabled());
+
+  // While a copy's target is chosen the list stays as it is.
+  ClicVoce("Elenco_Pannelli", "ALFA");
+  Clic("Copia_Pannelli");
+  ScriviFile("TELAIO/Estate/NUOVO.KN3", "n");
+  Attiva();
+  EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "beta"}));
+  EXPECT_TRUE(Trova("Lavora_Archivio")->isVisible());
+  Clic("Abbandona");
+  Attiva();
+  EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "ALTO", "beta", "NUOVO"}));
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"ALFA"});
+
+  // The floppy's list likewise.
+  W().Lavora_Dischetto_Click();
+  EXPECT_TRUE(Voci("Elenco_Pannelli_FDD").isEmpty());
+  Floppy("F1.KN3", "f1");
+  Attiva();
+  EXPECT_EQ(Voci("Elenco_Pannelli_FDD"), QStringList{"F1"});
 }
 
 }  // namespace

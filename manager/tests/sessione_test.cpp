@@ -306,7 +306,7 @@ TEST_F(OrdimoSessione, TargetArchiveChoice) {
   s_.SelezionaArchivio();
   EXPECT_TRUE(s_.ArchivioCliccato("Inverno"));
   EXPECT_EQ(s_.ArchivioCorrente(), "Inverno");
-  EXPECT_EQ(s_.PercorsoPannello("P1"), "C:\\TELAIO\\Inverno\\P1.KN3");
+  EXPECT_EQ(s_.PercorsoPannello("P1.KN3"), "C:\\TELAIO\\Inverno\\P1.KN3");
 }
 
 TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
@@ -472,7 +472,7 @@ TEST_F(OrdimoSessione, OnlyAProgramThatDidNotStartIsAFailure) {
   for (const int codice : {0, 1, 255}) {
     ui_.voci.clear();
     ui_.programma = [codice](const std::string&) { return codice; };
-    EXPECT_TRUE(s_.ModificaPannello("ALFA")) << codice;
+    EXPECT_TRUE(s_.ModificaPannello("ALFA.KN3")) << codice;
     s_.LavoraPannello("C:\\TELAIO\\Estate\\ALFA.KN3");
     s_.SimulaPannello("C:\\TELAIO\\Estate\\ALFA.KN3");
     s_.StampaPannello("C:\\TELAIO\\Estate\\ALFA.KN3");
@@ -483,7 +483,7 @@ TEST_F(OrdimoSessione, OnlyAProgramThatDidNotStartIsAFailure) {
   }
   ui_.voci.clear();
   ui_.programma = [](const std::string&) { return kProgrammaNonAvviato; };
-  EXPECT_FALSE(s_.ModificaPannello("ALFA"));
+  EXPECT_FALSE(s_.ModificaPannello("ALFA.KN3"));
   s_.LavoraPannello("C:\\TELAIO\\Estate\\ALFA.KN3");
   s_.SimulaPannello("C:\\TELAIO\\Estate\\ALFA.KN3");
   s_.StampaPannello("C:\\TELAIO\\Estate\\ALFA.KN3");
@@ -520,7 +520,7 @@ TEST_F(OrdimoSessione, FloppyEditIsWrittenBackWhateverTheEditorsExitCode) {
   s_.LavoraDischetto();
   SuFloppy("P1.KN3", "originale");
   Editore("P1", "modificato", 1);
-  EXPECT_TRUE(s_.ModificaPannelloDischetto("P1"));
+  EXPECT_TRUE(s_.ModificaPannelloDischetto("P1.KN3"));
   EXPECT_EQ(ui_.Con("Esegui"),
             (std::vector<std::string>{"Esegui C:\\brisola\\supporto\\Trameo.exe C:\\TELAIO\\P1/320/1/30/3"}));
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
@@ -531,10 +531,39 @@ TEST_F(OrdimoSessione, FloppyEditIsWrittenBackWhateverTheEditorsExitCode) {
   // An editor that did not start: the floppy's panel stays, no copy is left behind.
   ui_.voci.clear();
   ui_.programma = [](const std::string&) { return kProgrammaNonAvviato; };
-  EXPECT_FALSE(s_.ModificaPannelloDischetto("P1"));
+  EXPECT_FALSE(s_.ModificaPannelloDischetto("P1.KN3"));
   EXPECT_EQ(Floppy("P1.KN3"), "modificato");
   EXPECT_FALSE(Esiste("TELAIO/P1.KN3"));
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Edita_Pannello"}));
+}
+
+// The editor, given a panel without its extension, would open another file where one
+// spelled so but for its extension's case stands beside the panel: the edit is refused
+// with a message, before any program runs or any file is copied.
+TEST_F(OrdimoSessione, AnEditTheEditorWouldOpenOnAnotherFileIsRefused) {
+  s_.ArchiviElencati(1);
+  s_.ArchivioCliccato("Estate");
+  drive_.Scrivi("TELAIO/Estate/ab.kn3", "ab");
+  drive_.Scrivi("TELAIO/Estate/ab.KN3", "ab maiuscolo");
+  EXPECT_FALSE(s_.ModificaPannello("ab.kn3"));
+  EXPECT_EQ(ui_.voci, (std::vector<std::string>{
+                          "Messaggio Il pannello ab non pu\xF2 essere aperto nell'editor: nella cartella "
+                          "C:\\TELAIO\\Estate un altro file porta il suo nome, scritto con maiuscole e minuscole "
+                          "diverse.\r\nRinominare o togliere uno dei due file e riprovare."}));
+  ui_.voci.clear();
+  EXPECT_TRUE(s_.ModificaPannello("ab.KN3"));
+  EXPECT_EQ(ui_.Con("Esegui").size(), 1u);
+
+  // On the floppy: a copy of the other spelling left in the machine folder.
+  s_.LavoraDischetto();
+  SuFloppy("cd.kn3", "cd");
+  drive_.Scrivi("TELAIO/cd.KN3", "modifica di un altro pannello");
+  ui_.voci.clear();
+  EXPECT_FALSE(s_.ModificaPannelloDischetto("cd.kn3"));
+  EXPECT_EQ(ui_.Con("Messaggio").size(), 1u);
+  EXPECT_TRUE(ui_.Con("Esegui").empty());
+  EXPECT_FALSE(Esiste("TELAIO/cd.kn3"));
+  EXPECT_EQ(Leggi("TELAIO/cd.KN3"), "modifica di un altro pannello");
 }
 
 // A write-back that fails names where the edit was kept; the kept edit is never removed
@@ -544,7 +573,7 @@ TEST_F(OrdimoSessione, AFloppyEditThatCantBeWrittenBackIsKeptAndTakenUpAgain) {
   SuFloppy("P1.KN3", "originale");
   Editore("P1", "modificato", 0);
   FloppyPieno();
-  s_.ModificaPannelloDischetto("P1");
+  s_.ModificaPannelloDischetto("P1.KN3");
   EXPECT_EQ(Floppy("P1.KN3"), "originale");
   EXPECT_EQ(Leggi("TELAIO/P1.KN3"), "modificato");
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Riscrittura_Dischetto"}));
@@ -560,7 +589,7 @@ TEST_F(OrdimoSessione, AFloppyEditThatCantBeWrittenBackIsKeptAndTakenUpAgain) {
     visto = Leggi("TELAIO/P1.KN3");
     return 0;
   };
-  s_.ModificaPannelloDischetto("P1");
+  s_.ModificaPannelloDischetto("P1.KN3");
   ASSERT_EQ(ui_.Con("Domanda").size(), 1u);
   EXPECT_NE(ui_.Con("Domanda")[0].find("C:\\TELAIO\\P1.KN3"), std::string::npos);
   EXPECT_EQ(visto, "modificato");
@@ -571,21 +600,21 @@ TEST_F(OrdimoSessione, AFloppyEditThatCantBeWrittenBackIsKeptAndTakenUpAgain) {
   drive_.Scrivi("TELAIO/P1.KN3", "rimasto");
   ui_.voci.clear();
   ui_.risposte = {true};
-  s_.ModificaPannelloDischetto("P1");
+  s_.ModificaPannelloDischetto("P1.KN3");
   EXPECT_EQ(ui_.Con("Domanda").size(), 1u);
   EXPECT_EQ(visto, "modificato");
 
   // A kept copy and an editor that can't start: the kept copy stays.
   drive_.Scrivi("TELAIO/P1.KN3", "rimasto");
   ui_.programma = [](const std::string&) { return kProgrammaNonAvviato; };
-  s_.ModificaPannelloDischetto("P1");
+  s_.ModificaPannelloDischetto("P1.KN3");
   EXPECT_EQ(Leggi("TELAIO/P1.KN3"), "rimasto");
 
   // A leftover equal to the floppy's panel is no edit: no question.
   drive_.Scrivi("TELAIO/P1.KN3", "modificato");
   ui_.voci.clear();
   ui_.programma = {};
-  s_.ModificaPannelloDischetto("P1");
+  s_.ModificaPannelloDischetto("P1.KN3");
   EXPECT_TRUE(ui_.Con("Domanda").empty());
 }
 
@@ -629,11 +658,11 @@ TEST_F(OrdimoSessione, AMoveWhoseSourceCantBeDeletedSaysThePanelWasCopiedButNotR
     // panel of another folder shows it).
     drive_.Scrivi("TELAIO/Prova/X.KN3", "x");
     fs::permissions(drive_.C("TELAIO/Prova/X.KN3"), fs::perms::owner_read);
-    if (CopiaPannelli("C:\\TELAIO\\Prova", "C:\\TELAIO\\Inverno", {"X"}, true).NonRimossi.empty()) {
+    if (CopiaPannelli("C:\\TELAIO\\Prova", "C:\\TELAIO\\Inverno", {"X.KN3"}, true).NonRimossi.empty()) {
       GTEST_SKIP() << "the core's move does not report the panels it copied but could not remove";
     }
   }
-  s_.SpostaSuArchivio({"ALFA", "BETA"});
+  s_.SpostaSuArchivio({"ALFA.KN3", "BETA.KN3"});
   EXPECT_TRUE(Esiste("TELAIO/Estate/ALFA.KN3"));
   EXPECT_TRUE(Esiste("TELAIO/Inverno/ALFA.KN3"));
   EXPECT_FALSE(Esiste("TELAIO/Estate/BETA.KN3"));
@@ -656,7 +685,7 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
   s_.CopiaPannelli();
   s_.ArchivioCliccato("Inverno");
   ui_.risposte = {true};  // Yes for ALFA; BETA gets the default No
-  s_.CopiaSuArchivio({"ALFA", "BETA"});
+  s_.CopiaSuArchivio({"ALFA.KN3", "BETA.KN3"});
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{
                           "Domanda Nell'archivio Inverno esiste gi\xE0 il pannello alfa.\r\n"
                           "Sostituirlo con il pannello ALFA dell'archivio Estate?\r\n"
@@ -664,7 +693,8 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
                           "Rispondendo No il pannello ALFA non viene copiato e gli altri proseguono.",
                           "Domanda Nell'archivio Inverno esiste gi\xE0 il pannello BETA.\r\n"
                           "Sostituirlo con il pannello BETA dell'archivio Estate?\r\n"
-                          "Rispondendo No il pannello BETA non viene copiato e gli altri proseguono."}));
+                          "Rispondendo No il pannello BETA non viene copiato e gli altri proseguono.",
+                          "CancellaErrore"}));
   EXPECT_EQ(Leggi("TELAIO/Inverno/ALFA.KN3"), "alfa");
   EXPECT_FALSE(Esiste("TELAIO/Inverno/alfa.kn3"));
   EXPECT_EQ(Leggi("TELAIO/Inverno/BETA.KN3"), "beta d'inverno");
@@ -677,7 +707,7 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
   FloppyPieno();
   ui_.voci.clear();
   ui_.risposte = {true, true};
-  s_.CopiaSuDischetto({"ALFA", "BETA"}, {});
+  s_.CopiaSuDischetto({"ALFA.KN3", "BETA.KN3"}, {});
   plat::SetAtomicWriteHook({});
   ASSERT_EQ(ui_.Con("Domanda").size(), 2u);
   EXPECT_EQ(ui_.Con("Domanda")[0].rfind("Domanda Sul dischetto esiste gi\xE0 il pannello alfa.\r\n", 0), 0u);
@@ -692,11 +722,12 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
   s_.SpostaPannelli();
   s_.ArchivioCliccato("Inverno");
   ui_.voci.clear();
-  s_.SpostaSuArchivio({"ALFA"});
+  s_.SpostaSuArchivio({"ALFA.KN3"});
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{
                           "Domanda Nell'archivio Inverno esiste gi\xE0 il pannello ALFA.\r\n"
                           "Sostituirlo con il pannello ALFA dell'archivio Estate?\r\n"
-                          "Rispondendo No il pannello ALFA non viene spostato e gli altri proseguono."}));
+                          "Rispondendo No il pannello ALFA non viene spostato e gli altri proseguono.",
+                          "CancellaErrore"}));
   EXPECT_EQ(Leggi("TELAIO/Estate/ALFA.KN3"), "alfa");
   EXPECT_EQ(ui_.domandeDaOccupato, 0);
   EXPECT_EQ(ui_.occupato, 0);
@@ -705,30 +736,33 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
   s_.ArchivioCliccato("Estate");
   ui_.voci.clear();
   ui_.risposte = {true};
-  EXPECT_TRUE(s_.EliminaPannelli({"NESSUNO"}, nullptr));
+  EXPECT_TRUE(s_.EliminaPannelli({"NESSUNO.KN3"}, nullptr));
   EXPECT_EQ(ui_.Con("Messaggio"), (std::vector<std::string>{
-                                      "Messaggio Il pannello NESSUNO non \xE8 stato eliminato.\r\n"
+                                      "Messaggio Il pannello NESSUNO non \xE8 stato eliminato: il pannello non si "
+                                      "trova pi\xF9.\r\n"
                                       "Ogni pannello coinvolto \xE8 rimasto integro dove era."}));
 }
 
 // The entry a panel list read afresh selects: the panel named, the first one after a key
 // in the filter, none for no choice or a name the list no longer shows.
 TEST(OrdimoRiselezione, TheEntryAListReadAfreshSelects) {
-  const std::vector<std::string> nomi = {"ab", "AB", "BETA"};
+  const std::vector<std::string> nomi = {"ab.kn3", "AB.KN3", "ab.KN3", "BETA.KN3"};
   struct Caso {
     std::string riselezione;
     std::vector<std::string> nomi;
     int riga;
   };
   const Caso casi[] = {
-      {"BETA", nomi, 2},
-      {"AB", nomi, 1},  // the exact spelling, not the first that differs only by case
-      {"ab", nomi, 0},
-      {"GAMMA", nomi, -1},
+      {"BETA.KN3", nomi, 3},
+      {"AB.KN3", nomi, 1},  // the exact spelling, not the first that differs only by case
+      {"ab.KN3", nomi, 2},
+      {"ab.kn3", nomi, 0},
+      {"GAMMA.KN3", nomi, -1},
+      {"BETA", nomi, -1},
       {"", nomi, -1},
       {std::string(kPrimoDellElenco), nomi, 0},
       {std::string(kPrimoDellElenco), {}, -1},
-      {"BETA", {}, -1},
+      {"BETA.KN3", {}, -1},
   };
   for (const Caso& c : casi) {
     EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga) << c.riselezione << " in " << c.nomi.size();
@@ -743,9 +777,8 @@ TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhe
   SuFloppy("PLC1.exe", "contenuto di PLC1.exe");
   s_.Selezione(1);
   ui_.voci.clear();
-  StatoDischetto d = s_.LeggiDischetto("AL");
-  std::sort(d.Pannelli.begin(), d.Pannelli.end());
-  EXPECT_EQ(d.Pannelli, (std::vector<std::string>{"ALBA", "ALFA"}));
+  s_.LeggiDischetto();
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, "AL"), (std::vector<std::string>{"ALBA.KN3", "ALFA.KN3"}));
   EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto PLC1 - Standard"}));
   EXPECT_EQ(s_.PlcDelDischetto().Nome, "PLC1");
   const auto dati = s_.DatiPlcDischetto();
@@ -758,13 +791,13 @@ TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhe
   // A floppy without a known control program: nothing beside the list, no data.
   fs::remove(drive_.A() / "PLC1.exe");
   ui_.voci.clear();
-  s_.LeggiDischetto("");
+  s_.LeggiDischetto();
   EXPECT_TRUE(ui_.Con("PlcDischetto").empty());
   EXPECT_FALSE(s_.DatiPlcDischetto().has_value());
 
   // No floppy: unreadable, no "Nuovo pannello", neither from the full reading nor the list's.
   fs::remove_all(drive_.A());
-  EXPECT_EQ(s_.LeggiDischetto("").Risultato, kDischettoIlleggibile);
+  EXPECT_EQ(s_.LeggiDischetto().Risultato, kDischettoIlleggibile);
   EXPECT_FALSE(s_.Pulsanti(ModoLavoro::Dischetto).Nuovo);
   fs::create_directories(drive_.A());
   EXPECT_TRUE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
@@ -783,9 +816,30 @@ TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
   auto mag = s_.LeggiElenco(ModoLavoro::Magazzino, "");
   ASSERT_TRUE(mag.has_value());
   std::sort(mag->begin(), mag->end());
-  EXPECT_EQ(*mag, (std::vector<std::string>{"ALFA", "BETA"}));
-  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA"}));
-  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA"}));
+  EXPECT_EQ(*mag, (std::vector<std::string>{"ALFA.KN3", "BETA.KN3"}));
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA.KN3"}));
+  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA.KN3"}));
+
+  // Whether a list read again could show otherwise: an entry added, removed or renamed in
+  // its folder, another filter, another archive; not a panel's content.
+  EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Magazzino, "B"));
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Magazzino, ""));
+  SuFloppy("GAMMA.KN3", "g modificato");
+  EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  SuFloppy("DELTA.KN3", "d");
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  s_.LeggiElenco(ModoLavoro::Dischetto, "");
+  EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  fs::remove(drive_.A() / "GAMMA.KN3");
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  s_.ArchiviElencati(2);
+  s_.LavoraMagazzino();
+  s_.SelezionaArchivio();
+  s_.ArchivioCliccato("Inverno");
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Magazzino, "B"));
+  fs::remove_all(drive_.A());
+  EXPECT_FALSE(s_.LeggiElenco(ModoLavoro::Dischetto, "").has_value());
+  EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));  // not read: always looked at again
 }
 // "Stampa": the print program of the settings on the panel; without one the session starts
 // nothing and leaves the window to print its own report.
@@ -819,7 +873,7 @@ TEST_F(OrdimoSessione, ACopyFromTheFloppyEndsOnTheFloppysPreview) {
   s_.ArchivioCliccato("Inverno");
   fs::create_directories(drive_.C("TELAIO/Inverno"));
   ASSERT_EQ(s_.Stato(), StatoOperazione::CopiaConDestinazione);
-  s_.CopiaSuArchivio({"GAMMA"});
+  s_.CopiaSuArchivio({"GAMMA.KN3"});
   EXPECT_EQ(Leggi("TELAIO/Inverno/GAMMA.KN3"), "g");
   EXPECT_EQ(s_.Riquadro(), RiquadroDestro::Anteprima);
   EXPECT_EQ(s_.Stato(), StatoOperazione::Dischetto);

@@ -242,10 +242,20 @@ bool Stat(const std::string& host, struct stat& st) {
   return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
 
+// The host path of `path` with its last component spelled exactly as given (in the folder
+// the other components find); empty when the path names no entry.
+std::string HostExact(std::string_view path) {
+  const std::string name = FileNamePart(path);
+  const std::string dir = Host(FolderPart(path));
+  if (name.empty() || name == "." || name == ".." || dir.empty()) return {};
+  return Join(dir, name);
+}
+
 // Rename of a file or folder that never replaces an existing entry; `folder` says which
-// kind the source must be.
-bool RenameEntry(std::string_view from, std::string_view to, bool folder) {
-  const std::string src = Host(from);
+// kind the source must be.  With `exact` both names are taken as spelled: an entry that
+// differs from either only by case is another entry.
+bool RenameEntry(std::string_view from, std::string_view to, bool folder, bool exact = false) {
+  const std::string src = exact ? HostExact(from) : Host(from);
   struct stat s;
   if (!LStat(src, s) || S_ISDIR(s.st_mode) != folder || IsRootOrEmpty(from, src)) return false;
   const std::string name = FileNamePart(to);
@@ -256,8 +266,10 @@ bool RenameEntry(std::string_view from, std::string_view to, bool folder) {
   if (!Stat(dstDir, dd) || !S_ISDIR(dd.st_mode)) return false;
   const std::string dst = Join(dstDir, name);  // the spelling given
 
-  if (auto existing = detail::FindEntry(dstDir, name)) {
-    struct stat e;
+  struct stat e;
+  const auto existing = exact ? (::lstat(dst.c_str(), &e) == 0 ? std::optional<std::string>(name) : std::nullopt)
+                              : detail::FindEntry(dstDir, name);
+  if (existing) {
     const std::string ex = Join(dstDir, *existing);
     // Only the source itself may match (a change of letter case).
     if (!LStat(ex, e) || e.st_dev != s.st_dev || e.st_ino != s.st_ino) return false;
@@ -462,13 +474,12 @@ bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {
 }
 
 bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite) {
-  const std::string name = FileNamePart(to);
-  const std::string dir = Host(FolderPart(to));
-  if (name.empty() || name == "." || name == ".." || dir.empty()) return false;
-  return CopyHost(Host(from), Join(dir, name), overwrite);
+  return CopyHost(Host(from), HostExact(to), overwrite);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry(from, to, false); }
+
+bool RenameFileExact(std::string_view from, std::string_view to) { return RenameEntry(from, to, false, true); }
 
 bool DeleteFile(std::string_view path) {
   const std::string host = Host(path);
@@ -619,6 +630,11 @@ bool FileExists(std::string_view path) {
   return Stat(Host(path), st) && S_ISREG(st.st_mode);
 }
 
+bool FileExistsExact(std::string_view path) {
+  struct stat st;
+  return Stat(HostExact(path), st) && S_ISREG(st.st_mode);
+}
+
 EntryKind KindOfEntry(std::string_view path) {
   const std::string host = Host(path);
   struct stat st;
@@ -679,6 +695,14 @@ bool MakeExecutable(std::string_view path) {
   return ::chmod(host.c_str(), (st.st_mode & 07777) | (lettura >> 2)) == 0;
 }
 
+bool MakeWritable(std::string_view path) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (!Stat(host, st) || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & S_IWUSR) != 0) return true;
+  return ::chmod(host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+}
+
 bool AppendFile(std::string_view path, std::string_view bytes) {
   const std::string host = Host(path);
   if (host.empty()) return false;
@@ -686,6 +710,13 @@ bool AppendFile(std::string_view path, std::string_view bytes) {
   if (fd < 0) return false;
   const bool scritto = WriteAll(fd, bytes.data(), bytes.size());
   return ::close(fd) == 0 && scritto;
+}
+
+std::optional<std::string> FolderStamp(std::string_view path) {
+  struct stat st;
+  if (!Stat(Host(path), st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_sec) +
+         "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
 std::optional<FileTime> ModificationTime(std::string_view path) {

@@ -58,11 +58,21 @@ std::optional<std::string> detail::FindEntry(const std::string& dir, const std::
   if (lstat(exact.c_str(), &st) == 0) return name;
   DIR* d = opendir(dir.c_str());
   if (!d) return std::nullopt;
+  // A name given without its extension's own spelling ("Teloriga" + ".KN3") finds the entry
+  // spelled as given up to the extension ("Teloriga.kn3") before any other ("TELORIGA.KN3").
+  const std::size_t punto = name.rfind('.');
+  const std::string_view base = std::string_view(name).substr(0, punto == std::string::npos ? 0 : punto);
   std::optional<std::string> best;
+  bool bestBase = false;
   while (const dirent* e = readdir(d)) {
     std::string_view n(e->d_name);
     if (n == "." || n == "..") continue;
-    if (SameName(n, name) && (!best || n < *best)) best = std::string(n);
+    if (!SameName(n, name)) continue;
+    const bool nBase = !base.empty() && n.substr(0, base.size()) == base;
+    if (!best || nBase > bestBase || (nBase == bestBase && n < *best)) {
+      best = std::string(n);
+      bestBase = nBase;
+    }
   }
   closedir(d);
   return best;

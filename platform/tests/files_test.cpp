@@ -442,6 +442,26 @@ TEST_F(PlatFiles, ExaminesAndMarksFilesItDidNotWrite) {
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   EXPECT_FALSE(plat::MakeExecutable("C:\\Cartella"));
   EXPECT_FALSE(plat::MakeExecutable("C:\\manca"));
+  chmod((c / "Protetto.KN3").c_str(), 0444);
+  ASSERT_TRUE(plat::MakeWritable("C:\\Protetto.KN3"));
+  EXPECT_EQ(fs::status(c / "Protetto.KN3").permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                              fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(plat::IsReadOnlyFile("C:\\Protetto.KN3"));
+  EXPECT_FALSE(plat::MakeWritable("C:\\Cartella"));
+  EXPECT_FALSE(plat::MakeWritable("C:\\manca"));
+
+  // A folder's stamp changes with its entries, not with what a file holds.
+  const auto timbro = plat::FolderStamp("C:\\Cartella");
+  ASSERT_TRUE(timbro.has_value());
+  Put(c / "Cartella/P1.KN3", "uno");
+  const auto conUno = plat::FolderStamp("c:\\cartella");
+  EXPECT_NE(conUno, timbro);
+  Put(c / "Cartella/P1.KN3", "due");
+  EXPECT_EQ(plat::FolderStamp("C:\\Cartella"), conUno);
+  ASSERT_TRUE(plat::RenameFile("C:\\Cartella\\P1.KN3", "C:\\Cartella\\P2.KN3"));
+  EXPECT_NE(plat::FolderStamp("C:\\Cartella"), conUno);
+  EXPECT_EQ(plat::FolderStamp("C:\\Scrivibile.KN3"), std::nullopt);
+  EXPECT_EQ(plat::FolderStamp("C:\\manca"), std::nullopt);
 
   EXPECT_TRUE(plat::AppendFile("C:\\Messaggi.txt", "uno\n"));  // created
   EXPECT_TRUE(plat::AppendFile("c:\\messaggi.txt", "due\n"));

@@ -46,9 +46,11 @@ TEST_F(PlatPaths, VirtualPathsMapOntoHostFolders) {
       {"a:\\p1.kn3", a / "P1.KN3"},
       {"C:\\brisola\\..\\BRISOLA\\.\\telaio1\\\\velmisa.KEY", c / "brisola/telaio1/VELMISA.KEY"},
       {"C:\\..\\..\\x", c / "x"},  // ".." stops at the drive's root
-      // Several entries differ only by case: the exact one, else the byte-wise smallest.
+      // Several entries differ only by case: the exact one, else the one spelled so up to its
+      // extension, else the byte-wise smallest.
       {"C:\\x\\Name.txt", c / "x/Name.txt"},
-      {"C:\\x\\name.txt", c / "x/NAME.TXT"},
+      {"C:\\x\\name.txt", c / "x/name.Txt"},
+      {"C:\\x\\nAME.txt", c / "x/NAME.TXT"},
       {"Z:" + Bs(c / "BRISOLA/TELAIO1"), c / "brisola/telaio1"},
       {(c / "Brisola/Supporto").string(), c / "brisola/Supporto"},
       {"Z:\\", fs::path("/")},
@@ -88,6 +90,18 @@ TEST_F(PlatPaths, EachSpellingReachesItsOwnEntry) {
   EXPECT_EQ(plat::ReadFile("A:\\ab.KN3"), "ab");
   EXPECT_EQ(plat::ReadFile("C:\\Arch\\p.kn3"), "Arch");
 
+  // A name whose extension is spelled by the caller ("Teloriga" and ".KN3", as the editor
+  // opens a panel) finds the entry spelled as given up to the extension.
+  Put(c / "tel/TELORIGA.KN3", "TELORIGA");
+  Put(c / "tel/Teloriga.kn3", "Teloriga");
+  for (const Case& k : {Case{"C:\\tel\\Teloriga.KN3", c / "tel/Teloriga.kn3"},
+                        Case{"C:\\tel\\TELORIGA.kn3", c / "tel/TELORIGA.KN3"},
+                        Case{"C:\\tel\\teloriga.KN3", c / "tel/TELORIGA.KN3"}}) {
+    SCOPED_TRACE(k.virt);
+    EXPECT_EQ(plat::ToHost(k.virt), k.host);
+  }
+  EXPECT_EQ(plat::ReadFile("C:\\tel\\Teloriga.KN3"), "Teloriga");
+
   // A tree copy keeps both: neither replaces the copy just made of the other, and an old
   // entry of a third spelling is replaced once.
   ASSERT_TRUE(plat::CopyFolderTree("A:\\", "C:\\dest"));
@@ -109,6 +123,18 @@ TEST_F(PlatPaths, EachSpellingReachesItsOwnEntry) {
   ASSERT_TRUE(plat::CopyFile("A:\\AB.KN3", "C:\\Arch\\P.KN3", true));
   EXPECT_EQ(Get(c / "Arch/p.KN3"), "AB");
   EXPECT_FALSE(plat::CopyFileExact("A:\\ab.KN3", "C:\\Arch\\", true));
+
+  // The same for a file's presence and a rename: a name spelled otherwise is another file.
+  EXPECT_TRUE(plat::FileExistsExact("C:\\arch\\P.KN3"));
+  EXPECT_FALSE(plat::FileExistsExact("C:\\arch\\P.kn3"));
+  EXPECT_TRUE(plat::FileExists("C:\\arch\\P.kn3"));
+  EXPECT_FALSE(plat::FileExistsExact("C:\\arch"));
+  ASSERT_TRUE(plat::RenameFileExact("C:\\arch\\P.KN3", "C:\\arch\\p.kn3"));  // beside "p.KN3"
+  EXPECT_EQ(Get(c / "ARCH/p.kn3"), "ab");
+  EXPECT_EQ(Get(c / "ARCH/p.KN3"), "ARCH");
+  EXPECT_FALSE(plat::RenameFileExact("C:\\arch\\P.KN3", "C:\\arch\\Q.KN3"));  // no such spelling
+  EXPECT_FALSE(plat::RenameFileExact("C:\\arch\\p.kn3", "C:\\arch\\p.KN3"));  // never replaces
+  EXPECT_EQ(Get(c / "ARCH/p.kn3"), "ab");
 
   // The read-only mark is read on the entry of the given spelling too.
   fs::permissions(a / "ab.KN3", fs::perms::owner_read);

@@ -20,12 +20,11 @@ bool ProgrammaDiSistema(std::string_view base) {
   return plat::SameName(base, "VELMISA") || plat::SameName(base, "CORVIX") || plat::SameName(base, "ULMEX");
 }
 
-StatoDischetto LeggiDischetto(const Configurazione& c, std::string_view filtro) {
+StatoDischetto LeggiDischetto(const Configurazione& c) {
   StatoDischetto s;
   const auto tutti = plat::TryListFiles(kDischetto, "*.kn3");
   if (!tutti) return s;
   s.ContienePannelli = !tutti->empty();
-  for (const std::string& f : plat::ListFiles(kDischetto, std::string(filtro) + "*.kn3")) s.Pannelli.push_back(Base(f));
 
   bool riconosciuto = false;
   for (const std::string& f : plat::ListFiles(kDischetto, "*.exe")) {

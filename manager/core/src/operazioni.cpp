@@ -1,12 +1,15 @@
 #include "manager/operazioni.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "manager/archivi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace manager {
+
+std::string FileNuovoPannello(std::string_view nome) { return FilePannello({}, nome); }
 
 std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome) {
   return plat::JoinPath(plat::JoinPath(cartellaTelaio, kCestino), std::string(nome) + ".DEL");
@@ -27,66 +30,113 @@ std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view p
 
 namespace {
 
-// FilePannelloEsistente among the panel files `file` of a folder.
-std::optional<std::string> FileDelPannello(const std::vector<std::string>& file, std::string_view nome) {
-  std::optional<std::string> trovato;
-  for (const std::string& f : file) {
-    const std::string n = NomePannello(f);
-    if (n == nome) return f;
-    if (!trovato && plat::SameName(n, nome)) trovato = f;
+// The file among the panel files `presenti` of a folder that stands for the panel file
+// `file` of another folder: the one spelled the same, else one whose name differs only
+// in the extension's case, else the first whose name differs only by case.
+std::optional<std::string> FileDelPannello(const std::vector<std::string>& presenti, std::string_view file) {
+  const std::string nome = NomePannello(file);
+  std::optional<std::string> stessoNome, trovato;
+  for (const std::string& f : presenti) {
+    if (f == file) return f;
+    if (!plat::SameName(f, file)) continue;
+    if (!stessoNome && NomePannello(f) == nome) stessoNome = f;
+    if (!trovato) trovato = f;
   }
-  return trovato;
+  return stessoNome ? stessoNome : trovato;
+}
+
+// Why the step that wrote `destinazione` from `sorgente` failed: the system's error
+// `numero` taken right after it, then what the files tell.
+Causa CausaDi(int numero, std::string_view sorgente, std::string_view destinazione) {
+  if (!sorgente.empty() && !plat::FileExistsExact(sorgente)) return Causa::Mancante;
+  switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+      return Causa::Pieno;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return Causa::Protetto;
+    default:
+      break;
+  }
+  return !destinazione.empty() && plat::IsReadOnlyFile(destinazione) ? Causa::PannelloProtetto : Causa::Sconosciuta;
+}
+
+void Fallito(EsitoMultiplo& e, const std::string& file, Causa c) {
+  e.Falliti.push_back(file);
+  e.Cause.push_back(c);
 }
 
 }  // namespace
 
 std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome) {
-  return FileDelPannello(plat::ListFiles(cartella, "*.KN3"), nome);
+  return FileDelPannello(plat::ListFiles(cartella, "*.KN3"), FileNuovoPannello(nome));
 }
 
 bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
   return FilePannelloEsistente(cartella, nome).has_value();
 }
 
-EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view vecchio, std::string_view nuovo) {
-  if (PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
-  // No overwrite: a file of that name appearing meanwhile is not replaced either.
-  return plat::CopyFile(FilePannello(cartella, vecchio), FilePannello(cartella, nuovo), false) ? EsitoPannello::Fatto
-                                                                                             : EsitoPannello::Errore;
+bool EditoreApre(std::string_view cartella, std::string_view file) {
+  const std::string apre = FilePannello(cartella, NomePannello(file));
+  const std::string proprio = plat::JoinPath(cartella, file);
+  if (plat::FileExistsExact(proprio)) return plat::SameFile(proprio, apre);
+  // Not there yet: once there it is the one file that answers, as long as no other does now.
+  return plat::KindOfEntry(apre) == plat::EntryKind::None;
 }
 
-EsitoPannello RinominaPannello(std::string_view cartella, std::string_view vecchio, std::string_view nuovo) {
+EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo) {
   if (PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
-  return plat::RenameFile(FilePannello(cartella, vecchio), FilePannello(cartella, nuovo)) ? EsitoPannello::Fatto
-                                                                                         : EsitoPannello::Errore;
+  const std::string origine = plat::JoinPath(cartella, file);
+  if (!plat::FileExistsExact(origine)) return EsitoPannello::Errore;
+  // No overwrite: a file of that name appearing meanwhile is not replaced either.
+  return plat::CopyFileExact(origine, FilePannello(cartella, nuovo), false) ? EsitoPannello::Fatto
+                                                                            : EsitoPannello::Errore;
+}
+
+EsitoPannello RinominaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo) {
+  if (PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
+  return plat::RenameFileExact(plat::JoinPath(cartella, file), FilePannello(cartella, nuovo)) ? EsitoPannello::Fatto
+                                                                                              : EsitoPannello::Errore;
 }
 
 EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view archivio,
-                              const std::vector<std::string>& nomi) {
+                              const std::vector<std::string>& file) {
   const std::string cartella = plat::JoinPath(cartellaTelaio, archivio);
-  if (archivio == kCestino) return EliminaPannelliCartella(cartella, nomi);
+  if (archivio == kCestino) return EliminaPannelliCartella(cartella, file);
   EsitoMultiplo e;
   const std::string cestino = plat::JoinPath(cartellaTelaio, kCestino);
   if (!plat::FolderExists(cestino) && !plat::FileExists(cestino)) e.CestinoCreato = plat::MakeFolder(cestino);
-  for (const std::string& n : nomi) {
-    // The copy replaces an older one of the same name: the bin keeps the latest.  Panels
-    // whose names differ only by case each get a copy of their own spelling, so that none
-    // replaces another's.
-    const bool gemello = std::any_of(nomi.begin(), nomi.end(),
-                                     [&](const std::string& m) { return m != n && plat::SameName(m, n); });
-    const std::string origine = FilePannello(cartella, n), copia = FileCestino(cartellaTelaio, n);
-    if (!(gemello ? plat::CopyFileExact(origine, copia, true) : plat::CopyFile(origine, copia, true)) ||
-        !plat::DeleteFile(origine)) {
-      e.Falliti.push_back(n);
+  for (const std::string& f : file) {
+    // The copy replaces an older one of the same spelling: the bin keeps the latest of
+    // each, and panels whose names differ only by case each keep their own.
+    const std::string origine = plat::JoinPath(cartella, f), copia = FileCestino(cartellaTelaio, NomePannello(f));
+    if (!plat::FileExistsExact(origine)) {
+      Fallito(e, f, Causa::Mancante);
+      continue;
     }
+    errno = 0;
+    if (!plat::CopyFileExact(origine, copia, true)) {
+      Fallito(e, f, CausaDi(errno, origine, copia));
+      continue;
+    }
+    errno = 0;
+    if (!plat::DeleteFile(origine)) Fallito(e, f, CausaDi(errno, {}, origine));
   }
   return e;
 }
 
-EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vector<std::string>& nomi) {
+EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vector<std::string>& file) {
   EsitoMultiplo e;
-  for (const std::string& n : nomi) {
-    if (!plat::DeleteFile(FilePannello(cartella, n))) e.Falliti.push_back(n);
+  for (const std::string& f : file) {
+    const std::string pannello = plat::JoinPath(cartella, f);
+    errno = 0;
+    if (!plat::FileExistsExact(pannello)) {
+      Fallito(e, f, Causa::Mancante);
+    } else if (!plat::DeleteFile(pannello)) {
+      Fallito(e, f, CausaDi(errno, {}, pannello));
+    }
   }
   return e;
 }
@@ -94,14 +144,14 @@ EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vect
 namespace {
 
 // Where the floppy's old panel waits while a new one is written in its place.
-std::string FileConservato(std::string_view cartellaTelaio, std::string_view nome) {
-  return plat::JoinPath(cartellaTelaio, std::string(nome) + ".VEC");
+std::string FileConservato(std::string_view cartellaTelaio, std::string_view file) {
+  return plat::JoinPath(cartellaTelaio, NomePannello(file) + ".VEC");
 }
 
-// Writes `sorgente` as the floppy's `pannello`, which holds no file now, and checks it
-// whole; a copy that is not whole goes.
+// Writes `sorgente` as the floppy's `pannello`, which holds no file of that spelling now,
+// and checks it whole; a copy that is not whole goes.
 bool ScriviIntero(const std::string& sorgente, const std::string& pannello, const std::string& byte) {
-  if (!plat::CopyFile(sorgente, pannello, false)) return false;
+  if (!plat::CopyFileExact(sorgente, pannello, false)) return false;
   if (plat::ReadFile(pannello) == byte) return true;
   plat::DeleteFile(pannello);
   return false;
@@ -110,37 +160,41 @@ bool ScriviIntero(const std::string& sorgente, const std::string& pannello, cons
 // Replaces the floppy's panel file `vecchio` by `sorgente`, written as `nuovo` (the same
 // panel, perhaps spelled otherwise), with no room needed for both: the old panel moves to
 // the machine folder, the new one is written, and the old one comes back under its own
-// name when the new one is not whole.  A kept copy that can't come back stays.
-bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, std::string_view nome, const std::string& sorgente,
+// name when the new one is not whole.  A kept copy that can't come back stays.  On a
+// failure errno tells the step that failed.
+bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, const std::string& sorgente,
                               const std::string& vecchio, const std::string& nuovo, const std::string& byte) {
   if (plat::IsReadOnlyFile(vecchio)) return false;
-  const std::string conservato = FileConservato(cartellaTelaio, nome);
+  const std::string conservato = FileConservato(cartellaTelaio, plat::FileNamePart(vecchio));
   // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
-  if (plat::FileExists(conservato) &&
+  if (plat::FileExistsExact(conservato) &&
       (plat::ReadFile(conservato) != plat::ReadFile(vecchio) || !plat::DeleteFile(conservato))) {
+    errno = EEXIST;
     return false;
   }
-  if (!plat::RenameFile(vecchio, conservato)) return false;
+  if (!plat::RenameFileExact(vecchio, conservato)) return false;
+  errno = 0;
   if (ScriviIntero(sorgente, nuovo, byte)) {
     plat::DeleteFile(conservato);
     return true;
   }
-  plat::RenameFile(conservato, vecchio);
+  const int numero = errno;
+  plat::RenameFileExact(conservato, vecchio);
+  errno = numero;
   return false;
 }
 
-// Writes the panel file `sorgente` over the target's file `esistente` of the panel `nome`,
+// Writes the panel file `sorgente` over the target's file `esistente` of the same panel,
 // to be named `nuovo`: true when it is there whole.
-using Sostituzione = std::function<bool(const std::string& nome, const std::string& sorgente,
-                                        const std::string& esistente, const std::string& nuovo)>;
+using Sostituzione =
+    std::function<bool(const std::string& sorgente, const std::string& esistente, const std::string& nuovo)>;
 
 // In an archive: one atomic write over the old panel, which stays whole until the new one
 // is; then a change of letter case only, a rename of that one file, gives it the source's
 // spelling.
-bool SostituisciInArchivio(const std::string&, const std::string& sorgente, const std::string& esistente,
-                           const std::string& nuovo) {
-  if (!plat::CopyFile(sorgente, esistente, true)) return false;
-  if (plat::FileNamePart(esistente) != plat::FileNamePart(nuovo)) plat::RenameFile(esistente, nuovo);
+bool SostituisciInArchivio(const std::string& sorgente, const std::string& esistente, const std::string& nuovo) {
+  if (!plat::CopyFileExact(sorgente, esistente, true)) return false;
+  if (plat::FileNamePart(esistente) != plat::FileNamePart(nuovo)) plat::RenameFileExact(esistente, nuovo);
   return true;
 }
 
@@ -148,7 +202,7 @@ bool Contiene(const std::vector<std::string>& v, const std::string& n) {
   return std::find(v.begin(), v.end(), n) != v.end();
 }
 
-EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione, const std::vector<std::string>& nomi,
+EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione, const std::vector<std::string>& file,
                         bool sposta, const Avanzamento& a, const Sostituire& sostituire,
                         const Sostituzione& sostituisci) {
   EsitoMultiplo e;
@@ -156,45 +210,49 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
   std::vector<std::string> daSostituire;
   if (sostituire) {
     const std::vector<std::string> presenti = plat::ListFiles(destinazione, "*.KN3");
-    for (const std::string& n : nomi) {
-      const auto f = FileDelPannello(presenti, n);
-      if (!f) continue;
-      if (sostituire(n, NomePannello(*f))) {
-        daSostituire.push_back(n);
+    for (const std::string& f : file) {
+      const auto esistente = FileDelPannello(presenti, f);
+      if (!esistente) continue;
+      if (sostituire(f, *esistente)) {
+        daSostituire.push_back(f);
       } else {
-        e.Saltati.push_back(n);
+        e.Saltati.push_back(f);
       }
     }
   }
-  for (const std::string& n : nomi) {
-    if (a.primaDi) a.primaDi(n);
+  for (const std::string& f : file) {
+    if (a.primaDi) a.primaDi(f);
     bool riuscito = false;
-    const std::string sorgente = FilePannello(origine, n), nuovo = FilePannello(destinazione, n);
+    const std::string sorgente = plat::JoinPath(origine, f), nuovo = plat::JoinPath(destinazione, f);
     bool copiato = false;
-    if (Contiene(e.Saltati, n)) {
+    errno = 0;
+    if (Contiene(e.Saltati, f)) {
       // kept as the user chose
-    } else if (const auto f = FilePannelloEsistente(destinazione, n)) {
-      if (!Contiene(daSostituire, n)) {
-        e.Esistenti.push_back(n);
-      } else if (sostituisci(n, sorgente, plat::JoinPath(destinazione, *f), nuovo)) {
-        e.Sostituiti.push_back(n);
+    } else if (!plat::FileExistsExact(sorgente)) {
+      Fallito(e, f, Causa::Mancante);
+    } else if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, "*.KN3"), f)) {
+      const std::string inDestinazione = plat::JoinPath(destinazione, *esistente);
+      if (!Contiene(daSostituire, f)) {
+        e.Esistenti.push_back(f);
+      } else if (sostituisci(sorgente, inDestinazione, nuovo)) {
+        e.Sostituiti.push_back(f);
         copiato = true;
       } else {
-        e.Falliti.push_back(n);
+        Fallito(e, f, CausaDi(errno, sorgente, inDestinazione));
       }
-    } else if (plat::CopyFile(sorgente, nuovo, false)) {
+    } else if (plat::CopyFileExact(sorgente, nuovo, false)) {
       copiato = true;
     } else {
-      e.Falliti.push_back(n);
+      Fallito(e, f, CausaDi(errno, sorgente, nuovo));
     }
     if (copiato) {
       if (sposta && !plat::DeleteFile(sorgente)) {
-        e.NonRimossi.push_back(n);
+        e.NonRimossi.push_back(f);
       } else {
         riuscito = true;
       }
     }
-    if (a.dopo) a.dopo(n, riuscito);
+    if (a.dopo) a.dopo(f, riuscito);
   }
   return e;
 }
@@ -202,56 +260,109 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
 }  // namespace
 
 EsitoMultiplo CopiaPannelli(std::string_view origine, std::string_view destinazione,
-                            const std::vector<std::string>& nomi, bool sposta, const Avanzamento& a,
+                            const std::vector<std::string>& file, bool sposta, const Avanzamento& a,
                             const Sostituire& sostituire) {
-  return CopiaOgni(origine, destinazione, nomi, sposta, a, sostituire, SostituisciInArchivio);
+  return CopiaOgni(origine, destinazione, file, sposta, a, sostituire, SostituisciInArchivio);
 }
 
 EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::string_view origine,
-                                       std::string_view dischetto, const std::vector<std::string>& nomi,
+                                       std::string_view dischetto, const std::vector<std::string>& file,
                                        const Avanzamento& a, const Sostituire& sostituire) {
-  const auto sulDischetto = [cartellaTelaio](const std::string& nome, const std::string& sorgente,
-                                             const std::string& esistente, const std::string& nuovo) {
+  const auto sulDischetto = [cartellaTelaio](const std::string& sorgente, const std::string& esistente,
+                                             const std::string& nuovo) {
     const auto byte = plat::ReadFile(sorgente);
-    return byte && SostituisciFacendoSpazio(cartellaTelaio, nome, sorgente, esistente, nuovo, *byte);
+    return byte && SostituisciFacendoSpazio(cartellaTelaio, sorgente, esistente, nuovo, *byte);
   };
-  return CopiaOgni(origine, dischetto, nomi, false, a, sostituire, sulDischetto);
+  return CopiaOgni(origine, dischetto, file, false, a, sostituire, sulDischetto);
 }
 
-std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view nome) {
-  return FilePannello(cartellaTelaio, nome);
+Impronta LeggiImpronta(std::string_view percorso) {
+  Impronta i;
+  if (!plat::FileExistsExact(percorso)) return i;
+  const auto byte = plat::ReadFile(percorso);
+  i.Presente = byte.has_value();
+  i.Byte = byte.value_or(std::string());
+  i.Data = plat::ModificationTime(percorso);
+  return i;
 }
 
-bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view nome, std::string_view dischetto) {
-  const auto temporaneo = plat::ReadFile(FileTemporaneo(cartellaTelaio, nome));
-  if (!temporaneo) return false;
-  return plat::ReadFile(FilePannello(dischetto, nome)) != temporaneo;
+std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view file) {
+  return plat::JoinPath(cartellaTelaio, file);
 }
 
-EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
-                                  std::string_view dischetto, bool tieniRimasto) {
-  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
-  if (tieniRimasto && plat::FileExists(temporaneo)) return EsitoTemporaneo::Fatto;
+bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view file, std::string_view dischetto) {
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
+  if (!plat::FileExistsExact(temporaneo)) return false;
+  const auto byte = plat::ReadFile(temporaneo);
+  if (!byte) return false;
+  const Impronta suDischetto = LeggiImpronta(plat::JoinPath(dischetto, file));
+  return !suDischetto.Presente || suDischetto.Byte != *byte;
+}
+
+EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view file,
+                                  std::string_view dischetto, bool tieniRimasto, Impronta* originale,
+                                  Causa* causa) {
+  Causa scarto;
+  Causa& perche = causa ? *causa : scarto;
+  perche = Causa::Sconosciuta;
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
+  const std::string pannello = dischetto.empty() ? std::string() : plat::JoinPath(dischetto, file);
+  if (originale && !pannello.empty()) *originale = LeggiImpronta(pannello);
+  const bool rimasto = plat::FileExistsExact(temporaneo);
+  // The copy is edited and then written and deleted: a read-only mark, which an older
+  // copy may carry from its floppy, goes first.
+  if (rimasto) plat::MakeWritable(temporaneo);
+  if (tieniRimasto && rimasto) return EsitoTemporaneo::Fatto;
   // A copy left by an earlier run would be taken for the panel: it goes first.
-  if (plat::FileExists(temporaneo) && !plat::DeleteFile(temporaneo)) return EsitoTemporaneo::Errore;
-  if (dischetto.empty()) return EsitoTemporaneo::Fatto;
-  return plat::CopyFile(FilePannello(dischetto, nome), temporaneo, false) ? EsitoTemporaneo::Fatto
-                                                                          : EsitoTemporaneo::Errore;
+  errno = 0;
+  if (rimasto && !plat::DeleteFile(temporaneo)) {
+    perche = CausaDi(errno, {}, temporaneo);
+    return EsitoTemporaneo::Errore;
+  }
+  if (pannello.empty()) return EsitoTemporaneo::Fatto;
+  errno = 0;
+  if (!plat::FileExistsExact(pannello) || !plat::CopyFileExact(pannello, temporaneo, false)) {
+    perche = CausaDi(errno, pannello, temporaneo);
+    return EsitoTemporaneo::Errore;
+  }
+  plat::MakeWritable(temporaneo);
+  return EsitoTemporaneo::Fatto;
 }
 
-EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view nome,
-                                  std::string_view dischetto, bool sostituisci) {
-  const std::string temporaneo = FileTemporaneo(cartellaTelaio, nome);
-  if (!plat::FileExists(temporaneo)) return EsitoTemporaneo::NessunaCopia;
-  const std::string pannello = FilePannello(dischetto, nome);
+EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view file,
+                                  std::string_view dischetto, bool sostituisci, const Impronta* originale,
+                                  Causa* causa) {
+  if (causa) *causa = Causa::Sconosciuta;
+  const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
+  if (!plat::FileExistsExact(temporaneo)) return EsitoTemporaneo::NessunaCopia;
+  const std::string pannello = plat::JoinPath(dischetto, file);
   const auto byte = plat::ReadFile(temporaneo);
   if (!byte) return EsitoTemporaneo::Errore;
-  // A panel appearing meanwhile is never replaced without `sostituisci`.
-  const bool scritto = sostituisci && plat::FileExists(pannello)
-                           ? SostituisciFacendoSpazio(cartellaTelaio, nome, temporaneo, pannello, pannello, *byte)
+  if (originale) {
+    // Nothing edited: the floppy is not touched.
+    if (originale->Presente && originale->Byte == *byte) {
+      plat::DeleteFile(temporaneo);
+      return EsitoTemporaneo::NessunaCopia;
+    }
+    // Another floppy, or its panel changed meanwhile: no panel is replaced.
+    if (LeggiImpronta(pannello) != *originale) return EsitoTemporaneo::Cambiato;
+  }
+  // A panel appearing meanwhile, in any spelling, is never replaced without `sostituisci`.
+  if (!sostituisci && plat::KindOfEntry(pannello) != plat::EntryKind::None) {
+    if (causa) *causa = Causa::Esistente;
+    return EsitoTemporaneo::Errore;
+  }
+  errno = 0;
+  const bool scritto = sostituisci && plat::FileExistsExact(pannello)
+                           ? SostituisciFacendoSpazio(cartellaTelaio, temporaneo, pannello, pannello, *byte)
                            : ScriviIntero(temporaneo, pannello, *byte);
-  if (!scritto) return EsitoTemporaneo::Errore;
-  return plat::DeleteFile(temporaneo) ? EsitoTemporaneo::Fatto : EsitoTemporaneo::Errore;
+  if (!scritto) {
+    if (causa) *causa = CausaDi(errno, temporaneo, pannello);
+    return EsitoTemporaneo::Errore;
+  }
+  // Written whole: a copy that can't be deleted is only a copy of the floppy's panel now.
+  plat::DeleteFile(temporaneo);
+  return EsitoTemporaneo::Fatto;
 }
 
 }  // namespace manager

@@ -4,6 +4,7 @@
 
 #include "manager/archivi.h"
 #include "manager/dischetto.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace manager {
@@ -25,6 +26,14 @@ std::string Elenco(const std::vector<std::string>& nomi) {
   return s;
 }
 
+// The panels of a list of panel files as a message names them: "A, B, C".
+std::string ElencoNomiPannelli(const std::vector<std::string>& file) {
+  std::vector<std::string> nomi;
+  nomi.reserve(file.size());
+  for (const std::string& f : file) nomi.push_back(NomePannello(f));
+  return Elenco(nomi);
+}
+
 // The question of an archive's removal: it names the files the folder still holds (the
 // first few of many), which the panel list does not show and the removal deletes.
 std::string DomandaRimuoviArchivio(const std::vector<std::string>& file) {
@@ -40,6 +49,27 @@ std::string DomandaRimuoviArchivio(const std::vector<std::string>& file) {
   return "L'archivio selezionato contiene ancora " + std::to_string(file.size()) +
          " file che l'elenco dei pannelli non mostra: " + nomi +
          ".\r\nQuesta operazione canceller\xE0" " DEFINITIVAMENTE l'archivio e questi file, procedere?";
+}
+
+// Why a step failed, as a message tells it after the panel: ": il dischetto \xE8 pieno", or
+// nothing when it is not known.  `dischetto`: the floppy is where the step wrote.
+std::string Motivo(Causa c, bool dischetto) {
+  switch (c) {
+    case Causa::Pieno:
+      return dischetto ? ": il dischetto \xE8" " pieno" : ": il disco \xE8" " pieno";
+    case Causa::Protetto:
+      return dischetto ? ": il dischetto \xE8" " protetto in scrittura" : ": la cartella \xE8" " protetta in scrittura";
+    case Causa::PannelloProtetto:
+      return ": il file del pannello \xE8" " protetto in scrittura";
+    case Causa::Mancante:
+      return ": il pannello non si trova pi\xF9";
+    case Causa::Esistente:
+      return dischetto ? ": sul dischetto c'\xE8" " gi\xE0" " un pannello con questo nome"
+                       : ": c'\xE8" " gi\xE0" " un pannello con questo nome";
+    case Causa::Sconosciuta:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -116,9 +146,9 @@ void Sessione::DischettoLetto(int16_t risultato) {
   }
 }
 
-StatoDischetto Sessione::LeggiDischetto(std::string_view filtro) {
+StatoDischetto Sessione::LeggiDischetto() {
   ElencoRiletto(ModoLavoro::Dischetto);
-  StatoDischetto s = manager::LeggiDischetto(cfg_, filtro);
+  StatoDischetto s = manager::LeggiDischetto(cfg_);
   dischettoLeggibile_ = s.Risultato != kDischettoIlleggibile;
   plcDischetto_ = {{}, s.NomePlc, s.DescrizionePlc};
   if (!s.NomePlc.empty()) ui_.PlcDischetto(TestoPlc(plcDischetto_), true);
@@ -132,11 +162,11 @@ std::optional<DatiFile> Sessione::DatiPlcDischetto() const {
   return LeggiDatiFile(std::string(kDischetto) + plcDischetto_.Nome + ".exe");
 }
 
-int RigaDaRiselezionare(const std::vector<std::string>& nomi, std::string_view riselezione) {
-  if (riselezione == kPrimoDellElenco) return nomi.empty() ? -1 : 0;
+int RigaDaRiselezionare(const std::vector<std::string>& file, std::string_view riselezione) {
+  if (riselezione == kPrimoDellElenco) return file.empty() ? -1 : 0;
   if (riselezione.empty()) return -1;
-  const auto it = std::find(nomi.begin(), nomi.end(), riselezione);
-  return it == nomi.end() ? -1 : static_cast<int>(it - nomi.begin());
+  const auto it = std::find(file.begin(), file.end(), riselezione);
+  return it == file.end() ? -1 : static_cast<int>(it - file.begin());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -285,9 +315,19 @@ void Sessione::Anteprima(StatoAnteprima s) {
 void Sessione::ElencoRiletto(ModoLavoro elenco) { elenchi_[static_cast<int>(elenco)] = {}; }
 
 std::optional<std::vector<std::string>> Sessione::LeggiElenco(ModoLavoro elenco, std::string_view filtro) {
-  auto nomi = ElencoPannelli(CartellaElenco(elenco), filtro);
-  if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(nomi.has_value());
-  return nomi;
+  const std::string cartella = CartellaElenco(elenco);
+  // Taken before the reading: a change made while it reads shows at the next look.
+  auto timbro = plat::FolderStamp(cartella);
+  auto file = ElencoFilePannelli(cartella, filtro);
+  if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(file.has_value());
+  letture_[static_cast<int>(elenco)] = {cartella, std::string(filtro), file ? std::move(timbro) : std::nullopt};
+  return file;
+}
+
+bool Sessione::ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const {
+  const Lettura& l = letture_[static_cast<int>(elenco)];
+  return !l.timbro || l.cartella != CartellaElenco(elenco) || l.filtro != filtro ||
+         plat::FolderStamp(l.cartella) != l.timbro;
 }
 
 
@@ -324,7 +364,7 @@ std::string Sessione::CartellaElenco(ModoLavoro elenco) const {
   return elenco == ModoLavoro::Dischetto ? std::string(kDischetto) : CartellaArchivio(archivioCorrente_);
 }
 
-std::string Sessione::PercorsoPannello(std::string_view nome) const { return FilePannello(CartellaCorrente(), nome); }
+std::string Sessione::PercorsoPannello(std::string_view file) const { return plat::JoinPath(CartellaCorrente(), file); }
 
 std::string Sessione::ComandoEditore(std::string_view cartella, std::string_view nome) const {
   return manager::ComandoEditore(cfg_, plat::JoinPath(cartella, nome));
@@ -342,6 +382,14 @@ bool Sessione::NomeLibero(std::string_view cartella, const std::string& nome) {
   return true;
 }
 
+bool Sessione::EditorePronto(std::string_view cartella, const std::string& file) {
+  if (EditoreApre(cartella, file)) return true;
+  ui_.Messaggio("Il pannello " + NomePannello(file) + " non pu\xF2" " essere aperto nell'editor: nella cartella " +
+                std::string(cartella) + " un altro file porta il suo nome, scritto con maiuscole e minuscole diverse." +
+                "\r\nRinominare o togliere uno dei due file e riprovare.");
+  return false;
+}
+
 bool Sessione::NuovoPannello(const std::string& nome) {
   const std::string cartella = CartellaCorrente();
   if (!NomeLibero(cartella, nome)) return false;
@@ -353,43 +401,85 @@ bool Sessione::NuovoPannello(const std::string& nome) {
   return true;
 }
 
-bool Sessione::ModificaPannello(const std::string& nome) {
-  int r;
+bool Sessione::ModificaPannello(const std::string& file) {
+  const std::string cartella = CartellaCorrente();
+  if (file.empty() || !EditorePronto(cartella, file)) return false;
   ui_.Occupato(true);
-  r = ui_.EseguiEAttendi(ComandoEditore(CartellaCorrente(), nome));
+  const int r = ui_.EseguiEAttendi(ComandoEditore(cartella, NomePannello(file)));
   ui_.Occupato(false);
   if (r == kProgrammaNonAvviato) {
     ui_.Errore("Errore_Edita_Pannello");
     return false;
   }
+  ui_.CancellaErrore();
   return true;
 }
 
 // A temporary copy left by an earlier edit that the floppy does not hold: the user says
 // whether it goes (Yes) or is edited on (No, the default).
-bool Sessione::TemporaneoDaTenere(const std::string& nome) {
-  if (!TemporaneoRimasto(cartellaTelaio_, nome, kDischetto)) return false;
-  return !ui_.Domanda("Nella cartella del telaio \xE8" " rimasta una modifica del pannello " + nome +
-                      " non scritta sul dischetto (" + FileTemporaneo(cartellaTelaio_, nome) +
+bool Sessione::TemporaneoDaTenere(const std::string& file) {
+  if (!TemporaneoRimasto(cartellaTelaio_, file, kDischetto)) return false;
+  return !ui_.Domanda("Nella cartella del telaio \xE8" " rimasta una modifica del pannello " + NomePannello(file) +
+                      " non scritta sul dischetto (" + FileTemporaneo(cartellaTelaio_, file) +
                       ").\r\nEliminarla e ripartire dal pannello del dischetto?\r\n"
                       "Rispondendo No la modifica rimasta viene ripresa e poi scritta sul dischetto.");
 }
 
-void Sessione::RiportaSulDischetto(const std::string& nome, bool sostituisci) {
+void Sessione::ModificaRifiutata(const std::string& file, Causa causa, bool nuovo) {
+  ui_.Errore("Errore_Operazione_Pannello");
+  std::string motivo;
+  switch (causa) {
+    case Causa::Mancante:
+      motivo = ": il pannello non si trova pi\xF9" " sul dischetto";
+      break;
+    case Causa::Pieno:
+      motivo = ": il disco della cartella del telaio " + cartellaTelaio_ + " \xE8" " pieno";
+      break;
+    case Causa::Protetto:
+    case Causa::PannelloProtetto:
+      motivo = ": la cartella del telaio " + cartellaTelaio_ + " \xE8" " protetta in scrittura";
+      break;
+    default:
+      motivo = ": la copia nella cartella del telaio " + cartellaTelaio_ + " non \xE8" " riuscita";
+      break;
+  }
+  ui_.Messaggio("Il pannello " + NomePannello(file) + " non pu\xF2" " essere " + (nuovo ? "creato" : "modificato") +
+                motivo + ".");
+}
+
+void Sessione::RiportaSulDischetto(const std::string& file, bool sostituisci, const Impronta* originale) {
   ui_.Occupato(true);
-  const EsitoTemporaneo r = RiportaTemporaneo(cartellaTelaio_, nome, kDischetto, sostituisci);
+  Causa causa = Causa::Sconosciuta;
+  const EsitoTemporaneo r = RiportaTemporaneo(cartellaTelaio_, file, kDischetto, sostituisci, originale, &causa);
   ui_.Occupato(false);
-  if (r != EsitoTemporaneo::Errore) return;
-  ui_.Errore("Errore_Riscrittura_Dischetto");
-  ui_.Messaggio("Il pannello " + nome + " non \xE8" " stato scritto sul dischetto.\r\nLa modifica \xE8" " conservata nel file " +
-                FileTemporaneo(cartellaTelaio_, nome) + ".");
+  const std::string nome = NomePannello(file), copia = FileTemporaneo(cartellaTelaio_, file);
+  switch (r) {
+    case EsitoTemporaneo::Fatto:
+    case EsitoTemporaneo::NessunaCopia:
+      ui_.CancellaErrore();
+      return;
+    case EsitoTemporaneo::Cambiato:
+      ui_.Errore("Errore_Riscrittura_Dischetto");
+      ui_.Messaggio("Il pannello " + nome + " sul dischetto non \xE8" " pi\xF9" " quello copiato per la modifica: " +
+                    "il dischetto \xE8" " stato cambiato, o il pannello modificato o tolto, mentre l'editor era aperto." +
+                    "\r\nNessun pannello \xE8" " stato sostituito: la modifica \xE8" " conservata nel file " + copia + ".");
+      return;
+    case EsitoTemporaneo::Errore:
+      ui_.Errore("Errore_Riscrittura_Dischetto");
+      ui_.Messaggio("Il pannello " + nome + " non \xE8" " stato scritto sul dischetto" + Motivo(causa, true) +
+                    ".\r\nLa modifica \xE8" " conservata nel file " + copia + ".");
+      return;
+  }
 }
 
 bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
   if (!NomeLibero(kDischetto, nome)) return false;
-  const bool tieni = TemporaneoDaTenere(nome);
-  if (PreparaTemporaneo(cartellaTelaio_, nome, {}, tieni) != EsitoTemporaneo::Fatto) {
-    ui_.Errore("Errore_Operazione_Pannello");
+  const std::string file = FileNuovoPannello(nome);
+  if (!EditorePronto(cartellaTelaio_, file)) return false;
+  const bool tieni = TemporaneoDaTenere(file);
+  Causa causa = Causa::Sconosciuta;
+  if (PreparaTemporaneo(cartellaTelaio_, file, {}, tieni, nullptr, &causa) != EsitoTemporaneo::Fatto) {
+    ModificaRifiutata(file, causa, true);
     return false;
   }
   if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
@@ -397,36 +487,47 @@ bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
     return false;
   }
   // An editor ended without saving leaves no panel: nothing reaches the floppy.
-  RiportaSulDischetto(nome, false);
+  RiportaSulDischetto(file, false, nullptr);
   return true;
 }
 
-bool Sessione::ModificaPannelloDischetto(const std::string& nome) {
-  if (nome.empty()) return false;
-  const bool tieni = TemporaneoDaTenere(nome);
-  ui_.Occupato(true);
-  const EsitoTemporaneo p = PreparaTemporaneo(cartellaTelaio_, nome, kDischetto, tieni);
-  ui_.Occupato(false);
-  if (p != EsitoTemporaneo::Fatto) {
-    ui_.Errore("Errore_Operazione_Pannello");
+bool Sessione::ModificaPannelloDischetto(const std::string& file) {
+  if (file.empty()) return false;
+  // A panel the machine may not change (the floppy's read-only mark, or a write-protected
+  // floppy) is not copied out at all: its edit could never come back.
+  const std::string pannello = plat::JoinPath(kDischetto, file);
+  if (plat::FileExistsExact(pannello) && plat::IsReadOnlyFile(pannello)) {
+    ui_.Messaggio("Il pannello " + NomePannello(file) + " del dischetto \xE8" " protetto in scrittura: " +
+                  "non pu\xF2" " essere modificato.\r\nTogliere la protezione dal dischetto o dal pannello e riprovare.");
     return false;
   }
-  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
+  if (!EditorePronto(cartellaTelaio_, file)) return false;
+  const bool tieni = TemporaneoDaTenere(file);
+  Impronta originale;
+  Causa causa = Causa::Sconosciuta;
+  ui_.Occupato(true);
+  const EsitoTemporaneo p = PreparaTemporaneo(cartellaTelaio_, file, kDischetto, tieni, &originale, &causa);
+  ui_.Occupato(false);
+  if (p != EsitoTemporaneo::Fatto) {
+    ModificaRifiutata(file, causa, false);
+    return false;
+  }
+  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, NomePannello(file))) == kProgrammaNonAvviato) {
     // The editor changed nothing: a copy equal to the floppy's panel goes, a kept edit stays.
-    if (!tieni) plat::DeleteFile(FileTemporaneo(cartellaTelaio_, nome));
+    if (!tieni) plat::DeleteFile(FileTemporaneo(cartellaTelaio_, file));
     ui_.Errore("Errore_Edita_Pannello");
     return false;
   }
-  RiportaSulDischetto(nome, true);
+  RiportaSulDischetto(file, true, &originale);
   return true;
 }
 
-bool Sessione::DuplicaPannello(const std::string& vecchio, const std::string& nuovo, bool rinomina) {
+bool Sessione::DuplicaPannello(const std::string& file, const std::string& nuovo, bool rinomina) {
   const std::string cartella = CartellaCorrente();
   if (!NomeLibero(cartella, nuovo)) return false;
   ui_.Occupato(true);
-  const EsitoPannello r = rinomina ? RinominaPannello(cartella, vecchio, nuovo)
-                                   : manager::DuplicaPannello(cartella, vecchio, nuovo);
+  const EsitoPannello r = rinomina ? RinominaPannello(cartella, file, nuovo)
+                                   : manager::DuplicaPannello(cartella, file, nuovo);
   ui_.Occupato(false);
   if (r == EsitoPannello::NomeEsistente) {
     ui_.Errore("Errore_Sovrascrittura_Pannello");
@@ -440,43 +541,55 @@ bool Sessione::DuplicaPannello(const std::string& vecchio, const std::string& nu
 }
 
 void Sessione::MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore, const char* participio,
-                           const std::string& luogo) {
+                           const std::string& luogo, bool dischetto) {
   // A same-named panel that appeared in the target after the questions was not replaced:
   // its panel did not go through either.
   std::vector<std::string> falliti = e.Falliti;
+  std::vector<Causa> cause = e.Cause;
+  cause.resize(falliti.size(), Causa::Sconosciuta);
   falliti.insert(falliti.end(), e.Esistenti.begin(), e.Esistenti.end());
+  cause.resize(falliti.size(), Causa::Esistente);
   if (!falliti.empty()) {
     ui_.Errore(chiaveErrore);
   } else if (!e.NonRimossi.empty()) {
     ui_.Errore("Errore_Pannelli_Non_Rimossi");
+  } else {
+    ui_.CancellaErrore();
   }
   if (!falliti.empty()) {
     const bool uno = falliti.size() == 1;
-    ui_.Messaggio(std::string(uno ? "Il pannello " : "I pannelli ") + Elenco(falliti) +
-                  (uno ? " non \xE8" " stato " : " non sono stati ") + participio + (uno ? "o" : "i") + luogo +
-                  ".\r\nOgni pannello coinvolto \xE8" " rimasto integro dove era.");
+    // One reason for all is told in the sentence, several one line each.
+    const bool stessoMotivo = std::all_of(cause.begin(), cause.end(), [&](Causa c) { return c == cause[0]; });
+    std::string testo = std::string(uno ? "Il pannello " : "I pannelli ") + ElencoNomiPannelli(falliti) +
+                        (uno ? " non \xE8" " stato " : " non sono stati ") + participio + (uno ? "o" : "i") + luogo +
+                        (stessoMotivo ? Motivo(cause[0], dischetto) : "") + ".";
+    for (std::size_t i = 0; !stessoMotivo && i < falliti.size(); ++i) {
+      const std::string m = Motivo(cause[i], dischetto);
+      if (!m.empty()) testo += "\r\n" + NomePannello(falliti[i]) + m + ".";
+    }
+    ui_.Messaggio(testo + "\r\nOgni pannello coinvolto \xE8" " rimasto integro dove era.");
   }
   if (e.NonRimossi.size() == 1) {
-    ui_.Messaggio("Il pannello " + e.NonRimossi[0] + " \xE8" " stato copiato nell'archivio " + archivioScelto_ +
-                  " ma non \xE8" " stato rimosso dall'archivio " + archivioCorrente_ +
+    ui_.Messaggio("Il pannello " + NomePannello(e.NonRimossi[0]) + " \xE8" " stato copiato nell'archivio " +
+                  archivioScelto_ + " ma non \xE8" " stato rimosso dall'archivio " + archivioCorrente_ +
                   ".\r\nOra si trova in entrambi gli archivi.");
   } else if (!e.NonRimossi.empty()) {
-    ui_.Messaggio("I pannelli " + Elenco(e.NonRimossi) + " sono stati copiati nell'archivio " + archivioScelto_ +
+    ui_.Messaggio("I pannelli " + ElencoNomiPannelli(e.NonRimossi) + " sono stati copiati nell'archivio " + archivioScelto_ +
                   " ma non sono stati rimossi dall'archivio " + archivioCorrente_ +
                   ".\r\nOra si trovano in entrambi gli archivi.");
   }
 }
 
-bool Sessione::EliminaPannelli(const std::vector<std::string>& nomi, bool* cestinoCreato) {
-  const bool definitivo = modo_ == ModoLavoro::Dischetto || archivioCorrente_ == kCestino;
+bool Sessione::EliminaPannelli(const std::vector<std::string>& file, bool* cestinoCreato) {
+  const bool dischetto = modo_ == ModoLavoro::Dischetto;
+  const bool definitivo = dischetto || archivioCorrente_ == kCestino;
   if (!ui_.Domanda(definitivo ? kDomandaEliminaDefinitiva : kDomandaCestino)) return false;
   ui_.Occupato(true);
-  const EsitoMultiplo e = modo_ == ModoLavoro::Dischetto
-                              ? EliminaPannelliCartella(kDischetto, nomi)
-                              : manager::EliminaPannelli(cartellaTelaio_, archivioCorrente_, nomi);
+  const EsitoMultiplo e = dischetto ? EliminaPannelliCartella(kDischetto, file)
+                                    : manager::EliminaPannelli(cartellaTelaio_, archivioCorrente_, file);
   ui_.Occupato(false);
   if (cestinoCreato) *cestinoCreato = e.CestinoCreato;
-  MostraEsito(e, "Errore_Operazione_Pannello", "eliminat", "");
+  MostraEsito(e, "Errore_Operazione_Pannello", "eliminat", "", dischetto);
   ElencoRiletto(modo_);
   return true;
 }
@@ -484,24 +597,26 @@ bool Sessione::EliminaPannelli(const std::vector<std::string>& nomi, bool* cesti
 Sostituire Sessione::DomandaSostituzione(const std::string& destinazione, bool sposta) {
   const std::string origine =
       modo_ == ModoLavoro::Dischetto ? std::string("del dischetto") : "dell'archivio " + archivioCorrente_;
-  return [this, destinazione, origine, sposta](const std::string& nome, const std::string& esistente) {
-    std::string testo = destinazione + " esiste gi\xE0" " il pannello " + esistente +
+  return [this, destinazione, origine, sposta](const std::string& file, const std::string& esistente) {
+    const std::string nome = NomePannello(file), vecchio = NomePannello(esistente);
+    std::string testo = destinazione + " esiste gi\xE0" " il pannello " + vecchio +
                         ".\r\nSostituirlo con il pannello " + nome + " " + origine + "?";
-    if (esistente != nome) testo += "\r\nSostituito, il pannello si chiamer\xE0" " " + nome + ".";
+    if (vecchio != nome) testo += "\r\nSostituito, il pannello si chiamer\xE0" " " + nome + ".";
     testo += "\r\nRispondendo No il pannello " + nome + (sposta ? " non viene spostato" : " non viene copiato") +
              " e gli altri proseguono.";
     return ui_.Domanda(testo);
   };
 }
 
-void Sessione::VersoArchivio(const std::vector<std::string>& nomi, bool sposta) {
+void Sessione::VersoArchivio(const std::vector<std::string>& file, bool sposta) {
   const Sostituire domanda = DomandaSostituzione("Nell'archivio " + archivioScelto_, sposta);
   const EsitoMultiplo e = CopiaOccupando({}, [&](const Avanzamento& av) {
-    return manager::CopiaPannelli(CartellaCorrente(), CartellaArchivio(archivioScelto_), nomi, sposta, av, domanda);
+    return manager::CopiaPannelli(CartellaCorrente(), CartellaArchivio(archivioScelto_), file, sposta, av, domanda);
   });
   FineOperazioneArchivi();
   paginaArchivi_.Istruzione = kIstruzioneLavoro;
-  MostraEsito(e, "Errore_Operazione_Pannello", sposta ? "spostat" : "copiat", " nell'archivio " + archivioScelto_);
+  MostraEsito(e, "Errore_Operazione_Pannello", sposta ? "spostat" : "copiat", " nell'archivio " + archivioScelto_,
+              false);
 }
 
 // The window is busy from the first panel copied, after the questions, to the end.
@@ -509,26 +624,26 @@ EsitoMultiplo Sessione::CopiaOccupando(const Avanzamento& a,
                                       const std::function<EsitoMultiplo(const Avanzamento&)>& copia) {
   bool occupato = false;
   Avanzamento av = a;
-  av.primaDi = [&](const std::string& nome) {
+  av.primaDi = [&](const std::string& file) {
     if (!occupato) ui_.Occupato(occupato = true);
-    if (a.primaDi) a.primaDi(nome);
+    if (a.primaDi) a.primaDi(file);
   };
   const EsitoMultiplo e = copia(av);
   if (occupato) ui_.Occupato(false);
   return e;
 }
 
-void Sessione::CopiaSuArchivio(const std::vector<std::string>& nomi) { VersoArchivio(nomi, false); }
-void Sessione::SpostaSuArchivio(const std::vector<std::string>& nomi) { VersoArchivio(nomi, true); }
+void Sessione::CopiaSuArchivio(const std::vector<std::string>& file) { VersoArchivio(file, false); }
+void Sessione::SpostaSuArchivio(const std::vector<std::string>& file) { VersoArchivio(file, true); }
 
-void Sessione::CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a) {
+void Sessione::CopiaSuDischetto(const std::vector<std::string>& file, const Avanzamento& a) {
   const Sostituire domanda = DomandaSostituzione("Sul dischetto", false);
   ui_.CancellaErrore();
   const EsitoMultiplo e = CopiaOccupando(a, [&](const Avanzamento& av) {
-    return manager::CopiaPannelliSuDischetto(cartellaTelaio_, CartellaCorrente(), kDischetto, nomi, av, domanda);
+    return manager::CopiaPannelliSuDischetto(cartellaTelaio_, CartellaCorrente(), kDischetto, file, av, domanda);
   });
   FineOperazioneArchivi();
-  MostraEsito(e, "Errore_Copia_Dischetto", "copiat", " sul dischetto");
+  MostraEsito(e, "Errore_Copia_Dischetto", "copiat", " sul dischetto", true);
 }
 
 void Sessione::AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
@@ -536,6 +651,8 @@ void Sessione::AvviaSulPannello(const std::string& programma, const std::string&
   if (ui_.EseguiEAttendi(ComandoProgramma(cartellaTelaio_, programma, percorso, percorsoHost)) ==
       kProgrammaNonAvviato) {
     ui_.Errore(chiaveErrore);
+  } else {
+    ui_.CancellaErrore();
   }
 }
 

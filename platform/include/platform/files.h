@@ -48,6 +48,9 @@ bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite = 
 // Rename (or move to another folder, also onto another drive) that never replaces an
 // existing file (false then).  A change of letter case only is a rename.
 bool RenameFile(std::string_view from, std::string_view to);
+// The same from and onto the names the two paths spell exactly: an entry of either folder
+// whose name differs only by case is another file, left alone.
+bool RenameFileExact(std::string_view from, std::string_view to);
 
 bool DeleteFile(std::string_view path);
 // Deletes every file matching the wildcard in the name part ("C:\x\*.KN3"); the count
@@ -66,6 +69,9 @@ bool RemoveFolderTree(std::string_view path);
 bool CopyFolderTree(std::string_view from, std::string_view to);
 
 bool FileExists(std::string_view path);    // a regular file
+// A regular file whose name is spelled exactly as the path's last component (FileExists
+// takes one whose name differs only by case when there is none such).
+bool FileExistsExact(std::string_view path);
 // What stands at a path: nothing (also a link that names nothing yet), a regular file, or
 // another entry (a folder, a device, a link that can't be followed, an entry on a way
 // without access), which a reader must not take for nothing.
@@ -78,6 +84,11 @@ std::optional<std::uint64_t> FileLength(std::string_view path);
 // from a small one without reading it.  nullopt for what is not a folder.
 std::optional<std::uint64_t> FolderSize(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
+// What changes whenever an entry of a folder is added, removed or renamed: the folder's
+// identity and its modification time to the nanosecond.  Equal stamps taken before two
+// readings of the folder mean that the second would list what the first did.  nullopt for
+// what is not a folder.
+std::optional<std::string> FolderStamp(std::string_view path);
 
 // Names (as on disk) of the files / folders in a folder that match the wildcard,
 // sorted case-insensitively.  Hidden entries (names starting with ".") are left out.
@@ -106,6 +117,9 @@ bool MakeFolders(std::string_view path);
 // Adds the execute permission wherever the file has the read permission (a desktop
 // starts only entries marked executable); false when the file can't be changed.
 bool MakeExecutable(std::string_view path);
+// Gives a file its owner's write permission where it has none (a copy keeps its source's
+// mode, a read-only one too); false when the file can't be changed.
+bool MakeWritable(std::string_view path);
 // Adds bytes at the end of a file, created when missing (a record that only grows, such
 // as the messages of a scripted run); false when anything failed.
 bool AppendFile(std::string_view path, std::string_view bytes);

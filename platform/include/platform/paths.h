@@ -6,8 +6,9 @@
 //   Z:  the host root
 // Any other drive letter is a path that does not exist.  Every component is matched
 // case-insensitively against what is on disk; a component that does not exist keeps the
-// spelling it is given.  An entry spelled exactly as given wins; otherwise, where several
-// entries differ only by case, the byte-wise smallest wins.
+// spelling it is given.  An entry spelled exactly as given wins; then one spelled exactly as
+// given but for the case of its extension (the part after the last "."); otherwise, where
+// several entries differ only by case, the byte-wise smallest wins.
 #include <filesystem>
 #include <optional>
 #include <string>

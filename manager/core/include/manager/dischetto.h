@@ -28,8 +28,7 @@ inline constexpr int16_t kSenzaSistema = 4;
 
 struct StatoDischetto {
   int16_t Risultato = kDischettoIlleggibile;
-  std::vector<std::string> Pannelli;  // the panels that the filter lists, without extension
-  bool ContienePannelli = false;      // any ".KN3" file, whatever the filter
+  bool ContienePannelli = false;      // any ".KN3" file
   int Sistemi = 0;                    // system programs found (0 to 3)
   int Programmi = 0;                  // other ".exe" files
   std::string NomePlc;                // the PLC recognised (the first of the list found), or ""
@@ -37,8 +36,9 @@ struct StatoDischetto {
   bool Identico = false;              // the recognised PLC equals its copy in the PLC folder
 };
 
-// Reads the floppy: the panels whose names begin with `filtro`, the system and the PLC.
-StatoDischetto LeggiDischetto(const Configurazione& c, std::string_view filtro = {});
+// Checks the floppy: whether it can be read and holds panels, the system and the PLC.  (Its
+// panel list is the manager's one list read, ElencoFilePannelli.)
+StatoDischetto LeggiDischetto(const Configurazione& c);
 
 // True for the base name of a system program (VELMISA, CORVIX, ULMEX, any case).
 bool ProgrammaDiSistema(std::string_view base);

@@ -57,12 +57,12 @@ inline constexpr int kFineDaSegnale = 128;
 // or longer, else the program's own folder; without a closing separator.
 std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma);
 
-// The entry of a panel list read afresh that is selected: the panel `riselezione` names
-// (a new, duplicated or renamed panel, or the current one at "Lista completa"), the first
-// entry when it is kPrimoDellElenco (after a key pressed in the filter), none (-1) when it
-// is empty or names no panel of `nomi`.
-inline constexpr std::string_view kPrimoDellElenco = "\\";  // no panel name holds it
-int RigaDaRiselezionare(const std::vector<std::string>& nomi, std::string_view riselezione);
+// The entry of a panel list read afresh (its panel files) that is selected: the panel file
+// `riselezione` (a new, duplicated or renamed panel, or the current one at "Lista
+// completa" or when the list is read again), the first entry when it is kPrimoDellElenco
+// (after a key pressed in the filter), none (-1) when it is empty or no entry's file.
+inline constexpr std::string_view kPrimoDellElenco = "\\";  // no file name holds it
+int RigaDaRiselezionare(const std::vector<std::string>& file, std::string_view riselezione);
 
 // How the session asks the user, shows what happened and runs other programs.
 class Interazione {
@@ -154,11 +154,10 @@ class Sessione {
   // The floppy was read with the result of LeggiDischetto: the help error it calls for
   // is shown (or the one on show ended); "Nuovo pannello" follows whether it could be read.
   void DischettoLetto(int16_t risultato);
-  // The floppy read afresh for its list (the panels whose names begin with `filtro`), its
-  // system and its control program: nothing stays selected in the floppy's list, "Nuovo
-  // pannello" follows whether it could be read, and the control program recognised is
-  // shown beside the list.
-  StatoDischetto LeggiDischetto(std::string_view filtro);
+  // The floppy read afresh for its system and its control program (its list is LeggiElenco's):
+  // nothing stays selected in the floppy's list, "Nuovo pannello" follows whether it could
+  // be read, and the control program recognised is shown beside the list.
+  StatoDischetto LeggiDischetto();
   // The floppy's panel list read (false: it could not be read).
   void ElencoDischettoLetto(bool leggibile);
   // The size, date and time of the control program found on the floppy at the last
@@ -196,9 +195,15 @@ class Sessione {
   void Selezione(int selezionati);
   void Anteprima(StatoAnteprima s);
   void ElencoRiletto(ModoLavoro elenco);
-  // The panels of the warehouse's or the floppy's list whose names begin with `filtro`;
-  // nullopt when its folder can't be read (for the floppy, "Nuovo pannello" then waits).
+  // The one read of the warehouse's or the floppy's list: the panel files whose names begin
+  // with `filtro`, each spelled as its folder spells it, which is the entry's panel in
+  // every step; nullopt when the folder can't be read (for the floppy, "Nuovo pannello"
+  // then waits).
   std::optional<std::vector<std::string>> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
+  // Whether that list read again with `filtro` could list otherwise than its last reading:
+  // its folder or filter is another, or an entry of the folder was added, removed or
+  // renamed since.  (A look at the folder, not a reading of it.)
+  bool ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const;
   StatoAnteprima AnteprimaPannello() const { return anteprima_; }
   // The buttons of the warehouse's or the floppy's list (by default the work mode's).
   PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
@@ -210,32 +215,34 @@ class Sessione {
   // The folder of the warehouse's list (the current archive's) or the floppy's.
   std::string CartellaElenco(ModoLavoro elenco) const;
   std::string CartellaArchivio(std::string_view archivio) const;
-  // The panel `nome` of the work mode's list.
-  std::string PercorsoPannello(std::string_view nome) const;
+  // The panel file `file` of the work mode's list.
+  std::string PercorsoPannello(std::string_view file) const;
   // The editor on the panel `nome` of `cartella`.
   std::string ComandoEditore(std::string_view cartella, std::string_view nome) const;
 
-  // Panel operations.  Each reports through the interface; true when the list should be
-  // read again.
+  // Panel operations, on the panel files of the work mode's list (as LeggiElenco gave
+  // them) or on a typed name.  Each reports through the interface, a failure in a message
+  // that says why where that is known; a step that succeeds ends the help error on show.
+  // True when the list should be read again.
   // "Nuovo pannello" in the current archive with the name typed.
   bool NuovoPannello(const std::string& nome);
-  // "Modifica pannello" on the archive's panel `nome`: true when the editor ran (its
+  // "Modifica pannello" on the archive's panel file `file`: true when the editor ran (its
   // saved panel is shown again).
-  bool ModificaPannello(const std::string& nome);
+  bool ModificaPannello(const std::string& file);
   // "Nuovo pannello" and "Modifica pannello" on the floppy, through a temporary copy in
-  // the machine folder.
+  // the machine folder.  A write-protected floppy panel is not edited.
   bool NuovoPannelloDischetto(const std::string& nome);
-  bool ModificaPannelloDischetto(const std::string& nome);
-  // Duplicate or rename the panel `vecchio` of the work mode's list.
-  bool DuplicaPannello(const std::string& vecchio, const std::string& nuovo, bool rinomina);
+  bool ModificaPannelloDischetto(const std::string& file);
+  // Duplicate or rename the panel file `file` to the name typed.
+  bool DuplicaPannello(const std::string& file, const std::string& nuovo, bool rinomina);
   // Deletes the selected panels (the question first).  False when the answer was No.
-  bool EliminaPannelli(const std::vector<std::string>& nomi, bool* cestinoCreato);
+  bool EliminaPannelli(const std::vector<std::string>& file, bool* cestinoCreato);
   // Copy or move the selected panels to the archive chosen in the list, or to the floppy.
   // A panel whose name the target holds (in any case) is replaced only when the user says
   // Yes to its question, asked for each such panel before the copy; the others go on.
-  void CopiaSuArchivio(const std::vector<std::string>& nomi);
-  void SpostaSuArchivio(const std::vector<std::string>& nomi);
-  void CopiaSuDischetto(const std::vector<std::string>& nomi, const Avanzamento& a);
+  void CopiaSuArchivio(const std::vector<std::string>& file);
+  void SpostaSuArchivio(const std::vector<std::string>& file);
+  void CopiaSuDischetto(const std::vector<std::string>& file, const Avanzamento& a);
   // Programs started on the panel `percorso`: the executor, the simulator, the print
   // program.  Only a program that could not start is a failure.
   void LavoraPannello(const std::string& percorso);
@@ -268,11 +275,17 @@ class Sessione {
   bool EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore);
   void AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
                         const char* chiaveErrore);
-  bool TemporaneoDaTenere(const std::string& nome);
-  void RiportaSulDischetto(const std::string& nome, bool sostituisci);
+  bool TemporaneoDaTenere(const std::string& file);
+  // Whether the editor opens the panel file `file` of `cartella`; a message when not.
+  bool EditorePronto(std::string_view cartella, const std::string& file);
+  // A floppy edit (or new panel) that can't start: the help error and the message of why.
+  void ModificaRifiutata(const std::string& file, Causa causa, bool nuovo);
+  void RiportaSulDischetto(const std::string& file, bool sostituisci, const Impronta* originale);
   // The outcome of a bulk step: the help error, and a message that names the panels that
-  // did not go through ("non è stato " participio+o/i luogo).
-  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore, const char* participio, const std::string& luogo);
+  // did not go through ("non è stato " participio+o/i luogo) and why where known
+  // (`dischetto`: the floppy is the target); a step that went through ends the error.
+  void MostraEsito(const EsitoMultiplo& e, const char* chiaveErrore, const char* participio, const std::string& luogo,
+                   bool dischetto);
   // Asks whether the panel of the same name in the target (`destinazione`: "Nell'archivio
   // X", "Sul dischetto") is replaced, No by default.
   Sostituire DomandaSostituzione(const std::string& destinazione, bool sposta);
@@ -300,6 +313,12 @@ class Sessione {
     bool nonValido = false;
   };
   StatoElenco elenchi_[2];
+  // Each list's last reading: its folder, its filter and the folder's stamp before it.
+  struct Lettura {
+    std::string cartella, filtro;
+    std::optional<std::string> timbro;
+  };
+  Lettura letture_[2];
   StatoAnteprima anteprima_ = StatoAnteprima::Vuota;  // the one preview of the window
   bool paginaFormato_ = true;  // the control-program page opened for a format
   bool plcScelto_ = false;     // a program of the page's list is chosen
