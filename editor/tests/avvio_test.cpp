@@ -335,6 +335,15 @@ TEST_F(Ambiente, OpeningThePanelFileDecidesReadMessageAndEnd) {
       {"a function the machine lacks",
        [this] { ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("ALTRO"), LineaRiga("maglione", "1", "1")})); },
        true, false, true, "La funzione 'MAGLIONE' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica."},
+      // A damaged panel is not blamed on the function list: it is named, with its line.
+      {"the source written twice",
+       [this] {
+         const std::string s = Sorgente(Testata{}, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "1", "1")});
+         ScriviPannello(s + s);
+       },
+       true, false, false,
+       "Il file P1.KN3 non \xE8 un pannello valido: la riga 15 del sorgente (\"SORGENTE.KN3\") non \xE8 una riga "
+       "del programma."},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -16,6 +16,7 @@
 #include "ambiente.h"
 #include "engine/salva.h"
 #include "engine/simulazione.h"
+#include "engine/testata.h"
 #include "platform/text.h"
 #include "griglia.h"
 #include "model/riga.h"
@@ -303,13 +304,33 @@ TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
   QTest::keyClicks(aghi, ",1,5,.x-");
   EXPECT_EQ(aghi->text(), "1,5");
   EXPECT_EQ(beeps_, b + 5);
-  // Pasted text meets the same filter.
+  // A numeric field refuses a paste whole, with the beep of a refused key: digits picked
+  // out of a text are no number anybody typed.
   aghi->clear();
-  QApplication::clipboard()->setText("2a,7");
-  QTest::keySequence(aghi, QKeySequence::Paste);
-  EXPECT_EQ(aghi->text(), "2,7");
+  QTest::keyClicks(aghi, "2,7");
+  for (const char* incollato : {"2a,7", "45"}) {
+    QApplication::clipboard()->setText(incollato);
+    const int prima = beeps_;
+    QTest::keySequence(aghi, QKeySequence::Paste);
+    EXPECT_EQ(aghi->text(), "2,7") << incollato;
+    EXPECT_EQ(beeps_, prima + 1) << incollato;
+  }
 
   ui::CampoTesto* costina = Campo("CostinaDx");
+  costina->setFocus();
+  costina->selectAll();
+  QTest::keyClicks(costina, "60");
+  QApplication::clipboard()->setText("VELMISA v4.4");
+  QTest::keyClick(costina, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(costina, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(costina->text(), "60");
+  EXPECT_EQ(W().Simulazione().R.CarroEsternoDx[0], 60);
+  // A text field takes it, through its filter.
+  ui::CampoTesto* densita = Campo("Densita");
+  densita->setFocus();
+  densita->selectAll();
+  QTest::keyClick(densita, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(densita->text(), "VELMISA-");
   costina->setFocus();
   costina->clear();
   QTest::keyClicks(costina, "9x");
@@ -346,6 +367,19 @@ TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
   Campo("Tipo")->setFocus();
   EXPECT_EQ(ing->text(), "30");
   EXPECT_EQ(ing->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+// Each header field carries its caption's text as its accessible name, so that a screen
+// reader (and a test) tells the eighteen apart.
+TEST_F(Finestra, HeaderFieldsAreNamedByTheirCaptions) {
+  ASSERT_EQ(Avvia(), 0);
+  std::vector<std::string> nomi;
+  for (const engine::DatiCampo& d : engine::CampiTestata())
+    nomi.push_back(Campo(d.Nome)->accessibleName().toStdString());
+  EXPECT_EQ(nomi, (std::vector<std::string>{"Tipo", "Taglia", "Parte", "Frontura", "Ingombro pettini", "Densità",
+                                            "Costina Dx", "Costina Sx", "Scollo Dx", "Scollo Sx", "Alt.bordo",
+                                            "Aghi-cm", "Ranghi-cm", "Predisp.", "Uscita", "Note 1", "Note 2",
+                                            "Note 3"}));
 }
 
 TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
