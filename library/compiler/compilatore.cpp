@@ -218,7 +218,7 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
     const int errore = errno;
     AccodaListato("errore di scrittura del pannello compilato in ");
     AccodaListato(percorsoPannello);
-    AccodaListato(": " + plat::WriteFailureReason(percorsoPannello, errore) + "\r\n");
+    AccodaListato("\r\n       motivo: " + plat::WriteFailureReason(percorsoPannello, errore) + "\r\n");
     return kNonScritto;
   }
   return r;

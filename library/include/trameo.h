@@ -63,7 +63,7 @@ typedef struct DatiSimulazione {
   /* Compiles the panel file (virtual "C:\..." path or host path) with the machine's          \
    * function list from the machine folder (no closing backslash); returns 0, 3, 5 or 6, or  \
    * 7 when the compiled file could not be written (the panel file is then as it was and the \
-   * listing's last line says where and why). */                                             \
+   * listing's last two lines say where and why). */                                             \
   X(int32_t, Compilazione, (const char* percorsoPannello, const char* cartellaTelaio, char* listato))
 
 #define TRAMEO_DICHIARA(risultato, nome, parametri) TRAMEO_API risultato nome parametri;

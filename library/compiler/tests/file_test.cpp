@@ -142,7 +142,7 @@ TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannelloEDiceDoveEPerche) {
   EXPECT_EQ(c.Compila(virtuale, "C:\\Telai\\Macchina1"), kNonScritto);
   plat::SetAtomicWriteHook({});
   EXPECT_TRUE(c.Listato().ends_with("\r\nerrore di scrittura del pannello compilato in " + virtuale +
-                                    ": errore del disco\r\n"))
+                                    "\r\n       motivo: errore del disco\r\n"))
       << c.Listato();
   EXPECT_EQ(LeggiFile(pannello_), conErrori);
   // Its own temporary file, beside the panel, and gone again.

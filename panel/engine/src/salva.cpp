@@ -42,8 +42,8 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
     case kCompilatoNonScritto:
       f.ColoreLed = kRosso;
       f.Stato = std::string(kStatoCompilatoNonScritto);
-      f.Listato += "ATTENZIONE: il sorgente del pannello \xE8 salvato, ma il file non contiene il pannello "
-                   "compilato.";
+      f.Listato += "ATTENZIONE: il file contiene solo il sorgente, senza il pannello compilato.";
+      f.MostraFine = true;  // where and why are the listing's last lines
       break;
     case kCarroOltreFrontura:
     case kCarroInternoAZero:
@@ -79,7 +79,8 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
                                          : plat::WriteFailureReason(esito.Percorso, errore);
     esito.RisultatoCompilazione = 3;
     esito.ListatoCompilazione =
-        (senzaNome ? "ERRORE: " + motivo : "ERRORE: impossibile scrivere il file " + esito.Percorso + ": " + motivo) +
+        (senzaNome ? "ERRORE: " + motivo
+                   : "ERRORE: impossibile scrivere il file " + esito.Percorso + "\r\nMotivo: " + motivo + ".") +
         "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n";
     esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
     esito.Finestra.Stato = std::string(kStatoNonSalvato) + ": " + motivo;

@@ -156,7 +156,7 @@ TEST_F(SalvaTest, ResultWindowContents) {
       {-3, 65535, "Il pannello contiene alcuni errori potenzialmente gravi",
        "ATTENZIONE: carro esterno contro il carro interno.", true},
       {7, 255, "Il pannello compilato NON \xE8 stato scritto",
-       "ATTENZIONE: il sorgente del pannello \xE8 salvato, ma il file non contiene il pannello compilato.", true},
+       "ATTENZIONE: il file contiene solo il sorgente, senza il pannello compilato.", true},
       {3, 255, "", "", true},
   };
   for (const Caso& c : casi) {
@@ -194,7 +194,7 @@ TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
   EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
   EXPECT_EQ(e.Finestra.ColoreLed, 255);
   EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": " + grande);
-  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.KN3: " + grande), std::string::npos);
+  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.KN3\r\nMotivo: " + grande + ".\r\n"), std::string::npos);
 
   // An archive folder that can't exist: nothing created.
   e = engine::SalvaPannello(*p, *sim, "Q:\\ARCH", "PROVA", "C:\\M", 0);
@@ -249,8 +249,8 @@ TEST_F(SalvaTest, AFailedSaveSaysWhyForRealRefusals) {
     const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 0);
     EXPECT_FALSE(e.Scritto);
     EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": " + k.motivo);
-    EXPECT_TRUE(e.Finestra.Listato.starts_with("ERRORE: impossibile scrivere il file C:\\M\\ARCH\\PROVA.KN3: " +
-                                               std::string(k.motivo) + "\r\n"))
+    EXPECT_TRUE(e.Finestra.Listato.starts_with("ERRORE: impossibile scrivere il file C:\\M\\ARCH\\PROVA.KN3\r\nMotivo: " +
+                                               std::string(k.motivo) + ".\r\n"))
         << e.Finestra.Listato;
     EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.KN3"), "vecchio\r\n");
     montaggio.reset();
@@ -274,8 +274,8 @@ TEST_F(SalvaTest, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
   EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
   EXPECT_EQ(e.Finestra.ColoreLed, 255);
   EXPECT_EQ(e.Finestra.Stato, engine::kStatoCompilatoNonScritto);
-  EXPECT_NE(e.Finestra.Listato.find("errore di scrittura del pannello compilato in C:\\M\\ARCH\\PROVA.KN3: "
-                                    "il disco \xE8 pieno\r\n"),
+  EXPECT_NE(e.Finestra.Listato.find("errore di scrittura del pannello compilato in C:\\M\\ARCH\\PROVA.KN3\r\n"
+                                    "       motivo: il disco \xE8 pieno\r\n"),
             std::string::npos)
       << e.Finestra.Listato;
   EXPECT_EQ(e.Finestra.Listato.find("    0 errori gravi"), e.Finestra.Listato.find(" errori gravi") - 5);

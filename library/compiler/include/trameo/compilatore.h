@@ -25,7 +25,7 @@ enum RisultatoCompilazione : std::int32_t {
   kErroriGravi = 5,        // grave errors; file rewritten with an empty code
   kErroriNonGravi = 6,     // only non-grave errors; file rewritten compiled
   kNonScritto = 7,         // compiled, but the compiled file could not be written: the panel
-                           // file is as it was; the listing's last line says where and why
+                           // file is as it was; the listing's last two lines say where and why
 };
 
 inline constexpr int kNumeroParole = 46;      // keyword slots

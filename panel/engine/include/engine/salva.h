@@ -29,6 +29,7 @@ struct FinestraRisultato {
   std::string Stato;      // lblStatus
   std::string Listato;    // txtCompilazione: the listing, with the warning line appended
   bool Beep = false;
+  bool MostraFine = false;  // the listing shows its last lines first (they tell what failed)
 };
 
 struct EsitoSalvataggio {
@@ -66,7 +67,7 @@ int16_t ChiudiFinestraRisultato(bool soloErrori, int16_t valoreAlCaricamento, st
 // source that could not be written goes on with ": " and the reason.
 inline constexpr std::string_view kStatoNonSalvato = "Il pannello NON \xE8 stato salvato";
 // The status of a save whose source was written but whose compiled file was not (the
-// library's result 7; its listing's last line names the file and the reason).
+// library's result 7; its listing's last lines name the file and the reason).
 inline constexpr std::string_view kStatoCompilatoNonScritto = "Il pannello compilato NON \xE8 stato scritto";
 
 }  // namespace engine

@@ -30,14 +30,11 @@ class MontaggioPrivato {
   // `cartella` with what it holds, from now on read-only: every write in it or below it
   // fails as on a write-protected disk.
   static MontaggioPrivato SolaLettura(const std::filesystem::path& cartella) {
-    MontaggioPrivato m(cartella);
-    if (!Privato() || ::mount(cartella.c_str(), cartella.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
-      return m;
-    m.montato_ = true;  // undone even when the next step fails
-    m.montato_ = ::mount(nullptr, cartella.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    if (!m.montato_) ::umount2(cartella.c_str(), MNT_DETACH);
-    return m;
+    return DiNuovo(cartella, MS_RDONLY);
   }
+  // `cartella`, below a folder made read-only, writable again (a folder of its own on a
+  // drive that is not write-protected).
+  static MontaggioPrivato Scrivibile(const std::filesystem::path& cartella) { return DiNuovo(cartella, 0); }
 
   MontaggioPrivato(MontaggioPrivato&& altro) noexcept : cartella_(altro.cartella_), montato_(altro.montato_) {
     altro.montato_ = false;
@@ -55,6 +52,17 @@ class MontaggioPrivato {
 
  private:
   explicit MontaggioPrivato(std::filesystem::path cartella) : cartella_(std::move(cartella)) {}
+
+  // The folder mounted again on itself (a copy of the mount that holds it, read-only
+  // flag and all), then given the flags asked for.
+  static MontaggioPrivato DiNuovo(const std::filesystem::path& cartella, unsigned long flag) {
+    MontaggioPrivato m(cartella);
+    if (!Privato() || ::mount(cartella.c_str(), cartella.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
+      return m;
+    m.montato_ = ::mount(nullptr, cartella.c_str(), nullptr, MS_REMOUNT | MS_BIND | flag, nullptr) == 0;
+    if (!m.montato_) ::umount2(cartella.c_str(), MNT_DETACH);
+    return m;
+  }
 
   // This thread in a mount namespace of its own whose mounts reach no other.
   static bool Privato() {
