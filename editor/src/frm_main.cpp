@@ -461,8 +461,9 @@ int frmMain::Form_Load() {
     plat::MessaggioCritico(this, kTitolo, plat::QTesto(ef.Messaggio));
     return 2;
   }
-  // What saves of earlier runs that were ended halfway left behind.
-  RimuoviAvanzi(linea_);
+  // What saves of earlier runs that were ended halfway left behind goes, beside the start:
+  // reading a folder of thousands of panels takes longer than a frame.
+  avanzi_ = std::async(std::launch::async, [linea = linea_] { RimuoviAvanzi(linea); });
   pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
   TestataDaCampi();  // the window's start texts
   const AperturaPannello a = ApriPannello(*pannello_, linea_);
