@@ -127,9 +127,12 @@ bool Commit(int fd, const std::string& tempPath, const std::string& target, mode
   }
   ok = ok && fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok && Hook() && !Hook()(fs::path(tempPath))) {
-    ok = false;
-    errno = EIO;  // the test's refusal stands for a failing disk
+  if (ok && Hook()) {
+    errno = 0;
+    if (!Hook()(fs::path(tempPath))) {
+      ok = false;
+      if (errno == 0) errno = EIO;  // a refusal without a reason of its own: a failing disk
+    }
   }
   ok = ok && PutInPlace(tempPath, target, replace);
   if (!ok) {

@@ -121,7 +121,8 @@ bool AppendFile(std::string_view path, std::string_view bytes);
 
 // For tests: called with the host path of the finished temporary file of every atomic
 // write (WriteFileAtomic, CopyFile, CopyFileExact) just before it is renamed over the
-// target; returning false makes the write fail there (errno EIO).  An empty function
+// target; returning false makes the write fail there (with the errno the hook set, else
+// EIO).  An empty function
 // resets.
 void SetAtomicWriteHook(std::function<bool(const std::filesystem::path& temp)> hook);
 // For tests: called with the host path of every folder MakeFolder is about to make; a
