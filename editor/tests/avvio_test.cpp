@@ -191,11 +191,12 @@ TEST_F(Ambiente, StartUpRemovesOnlyItsOwnStaleLeftovers) {
     return r;
   };
 
-  // All of them were changed a moment ago, as by editors saving now: the start keeps them.
+  // All of them were changed a moment ago, as by editors saving now: the start keeps them
+  // (looked at once the window, which waits for its removal, is gone).
   ASSERT_EQ(Avvia(), 0);
+  TearDown();
   EXPECT_EQ(presenti(nostri), nostri);
   EXPECT_EQ(presenti(altri), altri);
-  TearDown();
 
   // Once they are old enough (here: at once) the editor's own go, and nothing else.
   const LineaComando linea = editor::LineaComandoAvvio("C:\\M\\ARCH\\P1/320/1/30/3", "C:\\PROG");
