@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 
 #include "engine/testata.h"
 #include "model/numeri.h"
@@ -156,6 +157,36 @@ AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& lin
   if (!a.Letto) pannello.NuovoPannello();
   a.DueColonne = engine::SistemaTestataLetta(pannello);
   return a;
+}
+
+namespace {
+
+bool FiniscePer(std::string_view nome, std::string_view estensione) {
+  return nome.size() >= estensione.size() &&
+         plat::UpperCase(nome.substr(nome.size() - estensione.size())) == estensione;
+}
+
+// A temporary file of a panel's write: ".NOME.KN3.XXXXXX".
+bool TemporaneoDiPannello(std::string_view nome) {
+  std::string bersaglio;
+  return plat::IsWriteTemporary(nome, &bersaglio) && bersaglio.size() > 4 && FiniscePer(bersaglio, ".KN3");
+}
+
+}  // namespace
+
+std::vector<std::string> RimuoviAvanzi(const LineaComando& linea, long etaMinima) {
+  std::vector<std::string> tolti;
+  auto rimuovi = [&](const std::string& cartella, const std::function<bool(std::string_view)>& scelto) {
+    for (const std::string& nome : plat::RemoveStaleFiles(cartella, scelto, etaMinima))
+      tolti.push_back(plat::JoinPath(cartella, nome));
+  };
+  rimuovi(linea.CartellaTelaio, [](std::string_view nome) {
+    std::string bersaglio;
+    return TemporaneoDiPannello(nome) || plat::UpperCase(nome) == "VELMISA.TMP" ||
+           (plat::IsWriteTemporary(nome, &bersaglio) && plat::UpperCase(bersaglio) == "ORDIMO.SAV");
+  });
+  if (!plat::SameFile(linea.CartellaArchivio, linea.CartellaTelaio)) rimuovi(linea.CartellaArchivio, TemporaneoDiPannello);
+  return tolti;
 }
 
 }  // namespace editor

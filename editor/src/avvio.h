@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/pannello.h"
 
@@ -68,5 +69,20 @@ struct AperturaPannello {
 // read leaves `pannello` as the reader stopped it.  Otherwise the header is then cleaned up
 // (engine::SistemaTestataLetta).
 AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& linea);
+
+// How long a temporary file of the editor's must have stood unchanged before start-up takes
+// it for what a run ended in the middle of a save left behind.  A save in progress writes
+// its file within moments (and the file's change time moves with every write), so a file
+// this old belongs to no save that will still finish; and were it one (a process held
+// stopped for that long), removing it only makes that save fail and say so: the panel it
+// was to replace is never touched.
+inline constexpr long kEtaAvanzi = 10 * 60;
+
+// Removes the leftovers of saves that never ended, by the editor's own names only: the
+// temporary files of a panel's write (".NOME.KN3.XXXXXX", of the save and of the compile)
+// in the archive and the machine folder, of "Ordimo.sav" in the machine folder, and the
+// old compile work file "VELMISA.TMP" there; each only when nobody has changed it for
+// `etaMinima` seconds.  The paths removed.
+std::vector<std::string> RimuoviAvanzi(const LineaComando& linea, long etaMinima = kEtaAvanzi);
 
 }  // namespace editor

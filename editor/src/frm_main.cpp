@@ -215,26 +215,26 @@ void frmMain::CreaTestata() {
   };
 
   using C = engine::CampoTestata;
-  etichetta("Label1", "Tipo", 120, 210, 600);
-  etichetta("Label2", "Taglia", 1650, 210, 570);
-  etichetta("Label3", "Parte", kColonnaDidascalie, 210, 3720 - kColonnaDidascalie);
-  etichetta("Label4", "Frontura", 120, 555, 840);
-  etichetta("Label5", "Densità", kColonnaDidascalie, 555, 3720 - kColonnaDidascalie);
+  QLabel* tipo = etichetta("Label1", "Tipo", 120, 210, 600);
+  QLabel* taglia = etichetta("Label2", "Taglia", 1650, 210, 570);
+  QLabel* parte = etichetta("Label3", "Parte", kColonnaDidascalie, 210, 3720 - kColonnaDidascalie);
+  QLabel* frontura = etichetta("Label4", "Frontura", 120, 555, 840);
+  QLabel* densita = etichetta("Label5", "Densità", kColonnaDidascalie, 555, 3720 - kColonnaDidascalie);
   label19_ = etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
   label8_ = spin("Label8", "Ingombro pettini", 120, 900, 1500, C::IngombroPettini, "IngombroPettini_Label");
   label8_->hide();
-  etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
-  etichetta("Label15", "Uscita", 4140, 900, 600);
-  spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
+  QLabel* predisposizione = etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
+  QLabel* uscita = etichetta("Label15", "Uscita", 4140, 900, 600);
+  QLabel* costina = spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
   cdx_ = spin("CDx", "Dx", 930, 1245, 255, C::CostinaDx, "CostinaDx_Label");
   csx_ = spin("CSx", "Sx", 1770, 1245, 255, C::CostinaSx, "CostinaSx_Label");
-  etichetta("Label12", "Alt.bordo", kColonnaDidascalie, 1245, 3720 - kColonnaDidascalie);
-  spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
+  QLabel* bordo = etichetta("Label12", "Alt.bordo", kColonnaDidascalie, 1245, 3720 - kColonnaDidascalie);
+  QLabel* scollo = spin("Label7", "Scollo", 120, 1590, 780, C::ScolloDx, "ScolloDx_Label");
   sdx_ = spin("SDx", "Dx", 930, 1590, 255, C::ScolloDx, "ScolloDx_Label");
   ssx_ = spin("SSx", "Sx", 1770, 1590, 255, C::ScolloSx, "ScolloSx_Label");
-  etichetta("Label13", "Aghi-cm", kColonnaDidascalie, 1590, 3720 - kColonnaDidascalie);
-  etichetta("Label14", "Ranghi-cm", kColonnaDidascalie, 1935, 3720 - kColonnaDidascalie);
-  etichetta("Label11", "Note", 120, 2325, 600);
+  QLabel* aghi = etichetta("Label13", "Aghi-cm", kColonnaDidascalie, 1590, 3720 - kColonnaDidascalie);
+  QLabel* ranghi = etichetta("Label14", "Ranghi-cm", kColonnaDidascalie, 1935, 3720 - kColonnaDidascalie);
+  QLabel* note = etichetta("Label11", "Note", 120, 2325, 600);
   for (EtichettaSpin* l : {cdx_, csx_, sdx_, ssx_}) l->hide();
 
   // The fields' places (twips, in the order of engine::CampoTestata) and help keys.
@@ -262,6 +262,19 @@ void frmMain::CreaTestata() {
   Campo(C::CostinaSx)->hide();
   Campo(C::ScolloSx)->hide();
 
+  // Each field's accessible name is its caption's text (with the column's, or the line's
+  // number where one caption stands for several), so that a screen reader tells them apart.
+  const std::array<QString, engine::kNumeroCampiTestata> nomi = {
+      tipo->text(),  taglia->text(), parte->text(),
+      frontura->text(), label19_->text(), densita->text(),
+      costina->text() + " " + cdx_->text(), costina->text() + " " + csx_->text(),
+      scollo->text() + " " + sdx_->text(), scollo->text() + " " + ssx_->text(),
+      bordo->text(), aghi->text(), ranghi->text(),
+      predisposizione->text(), uscita->text(),
+      note->text() + " 1", note->text() + " 2", note->text() + " 3",
+  };
+  for (std::size_t i = 0; i < nomi.size(); ++i) campi_[i]->setAccessibleName(nomi[i]);
+
   // Read-only fields: grey text, out of the tab order.
   for (C n : {C::Frontura, C::Uscita, C::IngombroPettini}) {
     ui::CampoTesto* c = Campo(n);
@@ -280,6 +293,11 @@ void frmMain::CreaTestata() {
     ui::CampoTesto* c = Campo(d.Campo);
     const C campo = d.Campo;
     c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
+    c->onIncolla = [campo] {
+      if (engine::IncollaAmmesso(campo)) return true;
+      plat::Beep();  // as for a refused key
+      return false;
+    };
     c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
     switch (d.Tasti) {
       case engine::TastiCampo::Testo:
@@ -443,6 +461,9 @@ int frmMain::Form_Load() {
     plat::MessaggioCritico(this, kTitolo, plat::QTesto(ef.Messaggio));
     return 2;
   }
+  // What saves of earlier runs that were ended halfway left behind goes, beside the start:
+  // reading a folder of thousands of panels takes longer than a frame.
+  avanzi_ = std::async(std::launch::async, [linea = linea_] { RimuoviAvanzi(linea); });
   pannello_ = std::make_unique<model::Pannello>(lib, elenco_, linea_.Parametri, model::ModoPannello::Editor);
   TestataDaCampi();  // the window's start texts
   const AperturaPannello a = ApriPannello(*pannello_, linea_);

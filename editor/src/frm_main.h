@@ -4,6 +4,7 @@
 // engine's results and calls the engine for every change; it keeps no panel logic.
 #include <QMainWindow>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +178,7 @@ class frmMain : public QMainWindow {
   bool caricato_ = false;
   int pulsanteMouse_ = 1;
   engine::GuardiaSostituzione guardia_;
+  std::future<void> avanzi_;  // start-up's removal of leftovers; the window waits for it when it goes
 };
 
 }  // namespace editor

@@ -50,6 +50,7 @@ frmPopUpCompilazione::frmPopUpCompilazione(const engine::FinestraRisultato& dati
   QString listato = plat::QTesto(dati.Listato);
   listato.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   txtCompilazione_->setPlainText(listato);
+  if (dati.MostraFine) txtCompilazione_->moveCursor(QTextCursor::End);
   led_->SetColore(dati.ColoreLed);
   lblStatus_->setText(plat::QTesto(dati.Stato));
   if (dati.Beep) plat::Beep();

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -142,6 +144,14 @@ TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
        "Il file VELMISA.KEY è assente. Contattare l'assistenza tecnica."},
       {[this] { ScriviFile("M/VELMISA.KEY", "DEFINIZIONE\r\nSCOLLINO\r\n"); },
        "La funzione 'SCOLLINO' non è definita nel file TRAMEO.DLL. Contattare l'assistenza tecnica."},
+      // A binary file in the function list's place: a short printable excerpt of it.
+      {[this] {
+         std::string binario = "DEFINIZIONE\r\nMZ\x90";
+         binario += std::string(200, '\x01') + "\r\n";
+         ScriviFile("M/VELMISA.KEY", binario);
+       },
+       "La funzione 'MZ??????????????????????????????...' non è definita nel file TRAMEO.DLL. Contattare "
+       "l'assistenza tecnica."},
       {[this] { ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("ALTRO"), LineaRiga("maglione", "1", "1")})); },
        "La funzione 'MAGLIONE' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica."},
       // A path that ends in "\" before the values names no panel (it would be ".Kn3").
@@ -160,6 +170,50 @@ TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
     EXPECT_FALSE(std::filesystem::exists(Host("M/ARCH/.Kn3")));
     TearDown();
   }
+}
+
+// Start-up removes what saves of earlier runs that were ended halfway left behind, by the
+// editor's own names only, and only what nobody has changed for a while: a save that
+// another editor makes at this moment keeps its temporary file.
+TEST_F(Ambiente, StartUpRemovesOnlyItsOwnStaleLeftovers) {
+  const std::vector<std::string> nostri = {"M/ARCH/.P1.KN3.aB3dE9", "M/ARCH/.ALTRO.kn3.000000", "M/.P1.KN3.zzzzzz",
+                                           "M/VELMISA.TMP", "M/.Ordimo.sav.Q1w2E3"};
+  const std::vector<std::string> altri = {"M/ARCH/note.txt",           "M/ARCH/.P1.KN3.ab",
+                                          "M/ARCH/.P1.KN3.abcdef.bak", "M/ARCH/.Ordimo.sav.a1b2c3",
+                                          "M/ARCH/VELMISA.TMP",        "M/.simulatore.sav.a1b2c3",
+                                          "M/.Ordimo.ini.abcdef",      "M/ALTRO/.X.KN3.abcdef"};
+  for (const auto* elenco : {&nostri, &altri})
+    for (const std::string& f : *elenco) ScriviFile(f, "resto");
+  std::filesystem::create_directories(Host("M/ARCH/.P2.KN3.cartel"));
+  auto presenti = [&](const std::vector<std::string>& elenco) {
+    std::vector<std::string> r;
+    for (const std::string& f : elenco)
+      if (std::filesystem::exists(Host(f))) r.push_back(f);
+    return r;
+  };
+
+  // All of them were changed a moment ago, as by editors saving now: the start keeps them
+  // (looked at once the window, which waits for its removal, is gone).
+  ASSERT_EQ(Avvia(), 0);
+  TearDown();
+  EXPECT_EQ(presenti(nostri), nostri);
+  EXPECT_EQ(presenti(altri), altri);
+
+  // Once they are old enough (here: at once) the editor's own go, and nothing else.
+  const LineaComando linea = editor::LineaComandoAvvio("C:\\M\\ARCH\\P1/320/1/30/3", "C:\\PROG");
+  std::vector<std::string> tolti = editor::RimuoviAvanzi(linea, 0);
+  std::sort(tolti.begin(), tolti.end());
+  EXPECT_EQ(tolti, (std::vector<std::string>{"C:\\M\\.Ordimo.sav.Q1w2E3", "C:\\M\\.P1.KN3.zzzzzz", "C:\\M\\ARCH\\.ALTRO.kn3.000000",
+                                             "C:\\M\\ARCH\\.P1.KN3.aB3dE9", "C:\\M\\VELMISA.TMP"}));
+  EXPECT_EQ(presenti(nostri), std::vector<std::string>{});
+  EXPECT_EQ(presenti(altri), altri);
+  EXPECT_TRUE(std::filesystem::is_directory(Host("M/ARCH/.P2.KN3.cartel")));
+  EXPECT_TRUE(std::filesystem::exists(Host("M/ARCH/P1.KN3")));
+
+  // A panel in the machine folder itself: the one folder is looked at once.
+  ScriviFile("M/.P1.KN3.yyyyyy", "resto");
+  tolti = editor::RimuoviAvanzi(editor::LineaComandoAvvio("C:\\M\\P1/320/1/30/3", "C:\\PROG"), 0);
+  EXPECT_EQ(tolti, std::vector<std::string>{"C:\\M\\.P1.KN3.yyyyyy"});
 }
 
 // Whatever stands at the panel's path and was not read as a panel opens as a new panel
@@ -340,6 +394,15 @@ TEST_F(Ambiente, OpeningThePanelFileDecidesReadMessageAndEnd) {
       {"a function the machine lacks",
        [this] { ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("ALTRO"), LineaRiga("maglione", "1", "1")})); },
        true, false, true, "La funzione 'MAGLIONE' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica."},
+      // A damaged panel is not blamed on the function list: it is named, with its line.
+      {"the source written twice",
+       [this] {
+         const std::string s = Sorgente(Testata{}, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "1", "1")});
+         ScriviPannello(s + s);
+       },
+       true, false, false,
+       "Il file P1.KN3 non \xE8 un pannello valido: la riga 15 del sorgente (\"SORGENTE.KN3\") non \xE8 una riga "
+       "del programma."},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -14,8 +14,10 @@
 #include <QTimer>
 
 #include "ambiente.h"
+#include "telaio/testing/montaggio.h"
 #include "engine/salva.h"
 #include "engine/simulazione.h"
+#include "engine/testata.h"
 #include "platform/text.h"
 #include "griglia.h"
 #include "model/riga.h"
@@ -303,13 +305,33 @@ TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
   QTest::keyClicks(aghi, ",1,5,.x-");
   EXPECT_EQ(aghi->text(), "1,5");
   EXPECT_EQ(beeps_, b + 5);
-  // Pasted text meets the same filter.
+  // A numeric field refuses a paste whole, with the beep of a refused key: digits picked
+  // out of a text are no number anybody typed.
   aghi->clear();
-  QApplication::clipboard()->setText("2a,7");
-  QTest::keySequence(aghi, QKeySequence::Paste);
-  EXPECT_EQ(aghi->text(), "2,7");
+  QTest::keyClicks(aghi, "2,7");
+  for (const char* incollato : {"2a,7", "45"}) {
+    QApplication::clipboard()->setText(incollato);
+    const int prima = beeps_;
+    QTest::keySequence(aghi, QKeySequence::Paste);
+    EXPECT_EQ(aghi->text(), "2,7") << incollato;
+    EXPECT_EQ(beeps_, prima + 1) << incollato;
+  }
 
   ui::CampoTesto* costina = Campo("CostinaDx");
+  costina->setFocus();
+  costina->selectAll();
+  QTest::keyClicks(costina, "60");
+  QApplication::clipboard()->setText("VELMISA v4.4");
+  QTest::keyClick(costina, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(costina, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(costina->text(), "60");
+  EXPECT_EQ(W().Simulazione().R.CarroEsternoDx[0], 60);
+  // A text field takes it, through its filter.
+  ui::CampoTesto* densita = Campo("Densita");
+  densita->setFocus();
+  densita->selectAll();
+  QTest::keyClick(densita, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(densita->text(), "VELMISA-");
   costina->setFocus();
   costina->clear();
   QTest::keyClicks(costina, "9x");
@@ -346,6 +368,19 @@ TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
   Campo("Tipo")->setFocus();
   EXPECT_EQ(ing->text(), "30");
   EXPECT_EQ(ing->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+// Each header field carries its caption's text as its accessible name, so that a screen
+// reader (and a test) tells the eighteen apart.
+TEST_F(Finestra, HeaderFieldsAreNamedByTheirCaptions) {
+  ASSERT_EQ(Avvia(), 0);
+  std::vector<std::string> nomi;
+  for (const engine::DatiCampo& d : engine::CampiTestata())
+    nomi.push_back(Campo(d.Nome)->accessibleName().toStdString());
+  EXPECT_EQ(nomi, (std::vector<std::string>{"Tipo", "Taglia", "Parte", "Frontura", "Ingombro pettini", "Densità",
+                                            "Costina Dx", "Costina Sx", "Scollo Dx", "Scollo Sx", "Alt.bordo",
+                                            "Aghi-cm", "Ranghi-cm", "Predisp.", "Uscita", "Note 1", "Note 2",
+                                            "Note 3"}));
 }
 
 TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
@@ -608,6 +643,136 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
   EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Domanda);
   EXPECT_FALSE(ultimaDomanda_.annulla) << "closing offers Yes and No only";
   EXPECT_FALSE(W().isVisible());
+}
+
+// What the result window showed for a save: status, lamp, listing; grabbed into `png`.
+struct Risultato {
+  bool visto = false;
+  std::string stato, listato;
+  long led = -1;
+};
+Risultato SalvaEGuarda(editor::frmMain& w, const QString& png) {
+  Risultato r;
+  AlRisultato(
+      [&](QDialog* d) {
+        r.stato = d->findChild<QLabel*>("lblStatus")->text().toStdString();
+        r.led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
+        r.listato = d->findChild<QPlainTextEdit*>("txtCompilazione")->toPlainText().toStdString();
+        EXPECT_TRUE(d->grab().toImage().save(testqt::ArtifactsDir() + "/" + png));
+      },
+      &r.visto);
+  w.Salva_Click();
+  return r;
+}
+
+// A save refused by a read-only file, a read-only folder or a full disk, each for real:
+// the window says which, and the file and the edit are kept.
+TEST_F(Finestra, AFailedSaveSaysWhy) {
+  using telaio::testing::MontaggioPrivato;
+  struct Caso {
+    const char* nome;
+    std::function<std::optional<MontaggioPrivato>()> prepara;
+    const char* motivo;
+  };
+  const std::filesystem::path archivio = Host("M/ARCH");
+  const Caso casi[] = {
+      {"sola_lettura_file",
+       [&]() -> std::optional<MontaggioPrivato> {
+         std::filesystem::permissions(archivio / "P1.KN3", std::filesystem::perms::owner_read);
+         return std::nullopt;
+       },
+       "il file è in sola lettura"},
+      {"sola_lettura_cartella", [&] { return std::optional(MontaggioPrivato::SolaLettura(archivio)); },
+       "la cartella è in sola lettura"},
+      {"disco_pieno",
+       [&] {
+         const std::string pannello = LeggiFileHost("M/ARCH/P1.KN3");
+         auto m = std::optional(MontaggioPrivato::DiscoPiccolo(archivio, 4096));
+         ScriviFile("M/ARCH/P1.KN3", pannello);  // the disk's one page
+         return m;
+       },
+       "il disco è pieno"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    SetUp();
+    std::optional<MontaggioPrivato> montaggio = k.prepara();
+    if (montaggio && !montaggio->Montato()) GTEST_SKIP() << "no private mount here";
+    const std::string prima = LeggiFileHost("M/ARCH/P1.KN3");
+    ASSERT_EQ(Avvia(), 0);
+    Clic(1, 18);
+    Clic(1, 18);
+    const Risultato r = SalvaEGuarda(W(), QString("trameo_non_salvato_%1.png").arg(k.nome));
+    EXPECT_TRUE(r.visto);
+    EXPECT_EQ(r.led, 255);
+    EXPECT_EQ(r.stato, std::string("Il pannello NON è stato salvato: ") + k.motivo);
+    EXPECT_TRUE(r.listato.starts_with("ERRORE: impossibile scrivere il file C:\\M\\ARCH\\P1.KN3\nMotivo: " +
+                                      std::string(k.motivo) + ".\n"))
+        << r.listato;
+    EXPECT_TRUE(W().PannelloModificato());
+    EXPECT_EQ(LeggiFileHost("M/ARCH/P1.KN3"), prima);
+    TearDown();
+    montaggio.reset();
+    std::filesystem::permissions(archivio / "P1.KN3", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+}
+
+// The compiled panel is written beside the panel only: a read-only machine folder changes
+// nothing.  When the archive has room for the source but not for the compiled panel, the
+// window says so and where, not "grave errors".
+TEST_F(Finestra, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
+  using telaio::testing::MontaggioPrivato;
+  ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
+  {
+    auto macchina = MontaggioPrivato::SolaLettura(Host("M"));
+    auto archivio = MontaggioPrivato::Scrivibile(Host("M/ARCH"));
+    if (!macchina.Montato() || !archivio.Montato()) GTEST_SKIP() << "no private mount here";
+    ASSERT_EQ(Avvia(), 0);
+    Clic(1, 18);
+    Clic(1, 18);
+    const Risultato r = SalvaEGuarda(W(), "trameo_macchina_sola_lettura.png");
+    EXPECT_EQ(r.stato, "Il pannello non contiene errori");
+    EXPECT_EQ(r.led, 65280);
+    const std::string file = LeggiFileHost("M/ARCH/P1.KN3");
+    EXPECT_GT(file.find("SORGENTE.KN3"), file.find('\x1A'));  // compiled
+    EXPECT_NE(file.find("liscio         , 4   , 10"), std::string::npos);
+    TearDown();
+  }
+
+  // One page of disk: the new panel's source fits, its compiled file beside it does not.
+  auto disco = MontaggioPrivato::DiscoPiccolo(Host("M/ARCH"), 4096);
+  ASSERT_TRUE(disco.Montato());
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P2/320/1/30/3"), 0);
+  W().InserisciRiga_Click();
+  const Risultato r = SalvaEGuarda(W(), "trameo_compilato_non_scritto.png");
+  EXPECT_TRUE(r.visto);
+  EXPECT_EQ(r.led, 255);
+  EXPECT_EQ(r.stato, "Il pannello compilato NON è stato scritto");
+  EXPECT_NE(r.listato.find("\nerrore di scrittura del pannello compilato in C:\\M\\ARCH\\P2.KN3\n"
+                           "       motivo: il disco è pieno\n"),
+            std::string::npos)
+      << r.listato;
+  EXPECT_EQ(r.listato.find("alcuni errori gravi"), std::string::npos);
+  EXPECT_FALSE(W().PannelloModificato());  // the source is on disk
+  const std::string file = LeggiFileHost("M/ARCH/P2.KN3");
+  EXPECT_TRUE(file.starts_with("SORGENTE.KN3\r\n")) << file;
+  std::vector<std::string> nomi;
+  for (const auto& e : std::filesystem::directory_iterator(Host("M/ARCH"))) nomi.push_back(e.path().filename());
+  EXPECT_EQ(nomi, std::vector<std::string>{"P2.KN3"});
+}
+
+// The virtual machine's memory runs out while the code is made: a grave error, counted in
+// the listing's summary, and the status and the lamp agree with it.
+TEST_F(Finestra, MemoryExhaustedIsCountedAsAGraveError) {
+  ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("segnacentro", "1", "-6000")}));
+  ASSERT_EQ(Avvia(), 0);
+  const Risultato r = SalvaEGuarda(W(), "trameo_memoria_esaurita.png");
+  EXPECT_TRUE(r.visto);
+  EXPECT_EQ(r.led, 255);
+  EXPECT_EQ(r.stato, "Il pannello contiene alcuni errori gravi");
+  EXPECT_NE(r.listato.find("memoria telaio virtuale esaurita"), std::string::npos) << r.listato;
+  EXPECT_NE(r.listato.find("\n     1 errori gravi\n"), std::string::npos) << r.listato;
 }
 
 TEST_F(Finestra, ExitAsksOnlyForAModifiedPanel) {

@@ -377,6 +377,7 @@ void Compilatore::Riassunto() {
   const ValoriTestata& t = testata_;
   Accoda("\r\n %5u linee processate\r\n", numeroRiga_);
   Accoda(" %5u errori non gravi\r\n", nonGravi_);
+  posizioneGravi_ = lunghezzaListato_;
   Accoda(" %5u errori gravi\r\n\r\n", gravi_);
   Accoda("%s %s, ", Minuscolo(kParolaTipo).c_str(), t.tipo.c_str());
   Accoda("%s %s", Minuscolo(kParolaTaglia).c_str(), t.taglia.c_str());

@@ -2,6 +2,7 @@
 #include "trameo/compilatore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -44,21 +45,6 @@ std::string ComeTesto(std::string_view dati) {
     testo += c;
   }
   return testo;
-}
-
-// Whether the machine folder and the panel's folder lie on one file system (so that the work
-// file in the machine folder can be renamed over the panel).  When either can't be examined
-// the machine folder is used, and a failure there is reported.
-bool StessoFileSystem(std::string_view cartella, std::string_view pannello) {
-  std::string cartellaPannello = plat::FolderPart(pannello);
-  if (cartellaPannello.empty()) cartellaPannello = ".";
-  return plat::SameFileSystem(cartella, cartellaPannello).value_or(true);
-}
-
-bool ScriviConPiattaforma(std::string_view temporaneo, std::string_view pannello, std::string_view dati,
-                          std::string_view cartella) {
-  if (StessoFileSystem(cartella, pannello)) return plat::WriteFileAtomicVia(temporaneo, pannello, dati);
-  return plat::WriteFileAtomic(pannello, dati);
 }
 
 }  // namespace
@@ -121,6 +107,14 @@ void Compilatore::ErroreNonGrave(const char* assunto, const char* formato, ...) 
   ++nonGravi_;
 }
 
+void Compilatore::ErroreGraveDopoRiassunto() {
+  ++gravi_;
+  // The summary already stands in the listing: its count is written again in its place.
+  char numero[16];
+  const int n = std::snprintf(numero, sizeof numero, " %5u", gravi_);
+  if (n == 6 && posizioneGravi_ + 6 <= lunghezzaListato_) std::memcpy(&listato_[posizioneGravi_], numero, 6);
+}
+
 void Compilatore::CopiaListato(char* destinazione) const {
   if (!destinazione) return;
   std::memcpy(destinazione, listato_.data(), lunghezzaListato_);
@@ -149,10 +143,14 @@ std::int32_t Compilatore::CompilaPannello(std::string_view dati, std::size_t ini
   lunghezzaCodice_ = 0;
   simulazione_ = {};
 
+  posizioneGravi_ = kMassimoListato;
   AnalizzaSorgente(dati, inizioSorgente);
   int grave = gravi_ > 0 ? 1 : 0;
   if (!grave) {
+    // An error that stops the generator or the check run is a grave error of the compile,
+    // counted in the summary the checker wrote.
     grave = GeneraCodice();
+    if (grave) ErroreGraveDopoRiassunto();
     Accoda("\r\nfine compilazione al passo %d+%d, ", passi_, passiExtra_);
     Accoda("parte di maglia di %d righe\r\n", righe_);
     Accoda("occupazione memoria comandi %d/%d, ", paroleUsate_, kMemoriaComandi);
@@ -160,6 +158,7 @@ std::int32_t Compilatore::CompilaPannello(std::string_view dati, std::size_t ini
            static_cast<int>(kMemoriaTelaio));
     if (!grave) {
       grave = SimulaCodice();
+      if (grave) ErroreGraveDopoRiassunto();
       const EsitoSimulazione& s = simulazione_;
       const std::string scollo = Minuscolo(kParolaScollo);
       Accoda("\r\nfine simulazione alla riga %d\r\n", s.righe);
@@ -211,12 +210,16 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
     return kSenzaSorgente;
   }
   std::string compilato;
-  std::int32_t r = CompilaPannello(*dati, inizio, compilato);
+  const std::int32_t r = CompilaPannello(*dati, inizio, compilato);
 
-  const std::string temporaneo = plat::JoinPath(cartellaTelaio, "VELMISA.TMP");
-  if (!ScriviConPiattaforma(temporaneo, percorsoPannello, compilato, cartellaTelaio)) {
-    AccodaListato("errore di scrittura del pannello compilato\r\n");
-    r = kErroriGravi;
+  // The compiled file replaces the panel through a temporary file of its own, made beside
+  // the panel: two compiles at once never share one, and the rename is atomic.
+  if (!plat::WriteFileAtomic(percorsoPannello, compilato)) {
+    const int errore = errno;
+    AccodaListato("errore di scrittura del pannello compilato in ");
+    AccodaListato(percorsoPannello);
+    AccodaListato("\r\n       motivo: " + plat::WriteFailureReason(percorsoPannello, errore) + "\r\n");
+    return kNonScritto;
   }
   return r;
 }

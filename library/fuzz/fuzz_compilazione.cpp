@@ -99,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Verifica(suDisco == compilato, "compiled file as in memory");
-  Verifica(!fs::exists(gCartella / "VELMISA.TMP"), "no work file left");
+  // No temporary file is left beside the panel.
+  for (const auto& e : fs::directory_iterator(gCartella))
+    Verifica(e.path().filename().string()[0] != '.', "no work file left");
 
   // A compiled file compiles again to the same bytes.
   std::string ancora;

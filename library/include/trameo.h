@@ -61,7 +61,9 @@ typedef struct DatiSimulazione {
   /* One step of a function. */                                                               \
   X(void, SimulaFunzione, (IndiceFunzione indice, DatiSimulazione* dati))                     \
   /* Compiles the panel file (virtual "C:\..." path or host path) with the machine's          \
-   * function list from the machine folder (no closing backslash); returns 0, 3, 5 or 6. */   \
+   * function list from the machine folder (no closing backslash); returns 0, 3, 5 or 6, or  \
+   * 7 when the compiled file could not be written (the panel file is then as it was and the \
+   * listing's last two lines say where and why). */                                             \
   X(int32_t, Compilazione, (const char* percorsoPannello, const char* cartellaTelaio, char* listato))
 
 #define TRAMEO_DICHIARA(risultato, nome, parametri) TRAMEO_API risultato nome parametri;

@@ -629,7 +629,7 @@ TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
 // A floppy that fills up: the drive A: folder becomes a small file system of its own
 // (where the test may mount one).
 TEST_F(OrdimoOperazioniCore, AFullFloppyLosesNoPanel) {
-  telaio::testing::FileSystemPiccolo dischetto(drive_.A(), "size=32k");
+  auto dischetto = telaio::testing::MontaggioPrivato::DiscoPiccolo(drive_.A(), 32 * 1024);
   if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
   telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
   telaio::testing::ScriviFile(drive_.A() / "RIEMPI.BIN", std::string(20 * 1024, 'x'));

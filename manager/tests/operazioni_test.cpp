@@ -763,10 +763,10 @@ TEST_F(OrdimoOperazioni, AReadOnlyFloppyPanelIsNotEdited) {
   EXPECT_NE(Chiave(), "Errore_Riscrittura_Dischetto");
 
   // A write-protected floppy, for real where a small file system can be mounted.
-  telaio::testing::FileSystemPiccolo dischetto(A(), "size=64k");
+  auto dischetto = telaio::testing::MontaggioPrivato::DiscoPiccolo(A(), 64 * 1024);
   if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
   Floppy("ab.kn3", "x");
-  ASSERT_TRUE(dischetto.SolaLettura(true));
+  ASSERT_TRUE(dischetto.ProteggiInScrittura(true));
   W().Lavora_Dischetto_Click();
   ClicVoce("Elenco_Pannelli_FDD", "ab");
   fs::remove(Segno());
@@ -815,7 +815,7 @@ TEST_F(OrdimoOperazioni, AFloppySwappedWhileTheEditorRunsGetsNothing) {
 // floppy edit that can't copy its panel into a full or write-protected machine folder
 // says so too.
 TEST_F(OrdimoOperazioni, AStepThatFailsSaysWhy) {
-  telaio::testing::FileSystemPiccolo dischetto(A(), "size=32k");
+  auto dischetto = telaio::testing::MontaggioPrivato::DiscoPiccolo(A(), 32 * 1024);
   if (!dischetto.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
   ScriviFile("TELAIO/Estate/GRANDE.KN3", std::string(64 * 1024, 'g'));
   const auto copia = [this](const QStringList& nomi) {
@@ -852,7 +852,7 @@ TEST_F(OrdimoOperazioni, AStepThatFailsSaysWhy) {
   EXPECT_EQ(ultimo(), "Il pannello beta non è stato copiato sul dischetto: il pannello non si trova più.\n"
                       "Ogni pannello coinvolto è rimasto integro dove era.");
 
-  ASSERT_TRUE(dischetto.SolaLettura(true));
+  ASSERT_TRUE(dischetto.ProteggiInScrittura(true));
   GuardaMessaggio("ordimo_copia_dischetto_protetto.png");
   copia({"GRANDE"});
   EXPECT_EQ(ultimo(), "Il pannello GRANDE non è stato copiato sul dischetto: il dischetto è protetto in scrittura.\n"
@@ -865,7 +865,7 @@ TEST_F(OrdimoOperazioni, AStepThatFailsSaysWhy) {
 // an edit goes through, the error goes.
 TEST_F(OrdimoOperazioni, AFloppyEditThatCannotCopyItsPanelOutSaysWhy) {
   fs::create_directories(C("PIENO"));
-  telaio::testing::FileSystemPiccolo telaio(C("PIENO"), "size=64k");
+  auto telaio = telaio::testing::MontaggioPrivato::DiscoPiccolo(C("PIENO"), 64 * 1024);
   if (!telaio.Montato()) GTEST_SKIP() << "no small file system can be mounted here";
   fs::copy(C("TELAIO"), C("PIENO"), fs::copy_options::recursive);
   {
@@ -892,13 +892,13 @@ TEST_F(OrdimoOperazioni, AFloppyEditThatCannotCopyItsPanelOutSaysWhy) {
   EXPECT_EQ(LeggiFile(A() / "ab.kn3"), std::string(9000, 'x'));
 
   fs::remove(C("PIENO/RIEMPI.BIN"));
-  ASSERT_TRUE(telaio.SolaLettura(true));
+  ASSERT_TRUE(telaio.ProteggiInScrittura(true));
   Clic("Edita_Pannello_FDD");
   EXPECT_EQ(ultimo(),
             "Il pannello ab non può essere modificato: la cartella del telaio C:\\PIENO è protetta in scrittura.");
   EXPECT_FALSE(fs::exists(Segno()));
 
-  ASSERT_TRUE(telaio.SolaLettura(false));
+  ASSERT_TRUE(telaio.ProteggiInScrittura(false));
   messaggi_.clear();
   Clic("Edita_Pannello_FDD");
   EXPECT_TRUE(messaggi_.empty());

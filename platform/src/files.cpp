@@ -128,7 +128,13 @@ bool Commit(int fd, const std::string& tempPath, const std::string& target, mode
   }
   ok = ok && fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok && Hook()) ok = Hook()(fs::path(tempPath));
+  if (ok && Hook()) {
+    errno = 0;
+    if (!Hook()(fs::path(tempPath))) {
+      ok = false;
+      if (errno == 0) errno = EIO;  // a refusal without a reason of its own: a failing disk
+    }
+  }
   ok = ok && PutInPlace(tempPath, target, replace);
   if (!ok) {
     const int error = errno;  // the caller may act on the reason (EXDEV)
@@ -151,10 +157,15 @@ bool ReadOnly(const std::string& host, const struct stat& st) {
   return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(host.c_str(), W_OK) != 0);
 }
 
-// An existing read-only file at `target` (which a write must leave alone).
+// An existing read-only file at `target` (which a write must leave alone); errno then
+// says so: EROFS on a read-only file system, EACCES otherwise.
 bool ReadOnlyTarget(const std::string& target) {
   struct stat st;
-  return ::stat(target.c_str(), &st) == 0 && ReadOnly(target, st);
+  if (::stat(target.c_str(), &st) != 0) return false;
+  errno = 0;
+  if (!ReadOnly(target, st)) return false;
+  if (errno != EROFS) errno = EACCES;
+  return true;
 }
 
 mode_t ModeForTarget(const std::string& target) {
@@ -187,8 +198,10 @@ bool WriteBeside(const std::string& target, std::string_view bytes) {
   const int fd = MakeTemp(target, temp);
   if (fd < 0) return false;
   if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    const int error = errno;
     ::close(fd);
     ::unlink(temp.c_str());
+    errno = error;
     return false;
   }
   return Commit(fd, temp, target, ModeForTarget(target), nullptr);
@@ -439,34 +452,92 @@ std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBy
 
 bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
   const std::string host = Host(path);
-  if (host.empty() || NameOf(host).empty()) return false;
+  if (host.empty()) {
+    errno = ENOENT;  // a drive that does not exist
+    return false;
+  }
+  if (NameOf(host).empty()) {
+    errno = EISDIR;
+    return false;
+  }
   const std::string target = FollowLinks(host);
   if (ReadOnlyTarget(target)) return false;
   return WriteBeside(target, bytes);
 }
 
-bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes) {
-  const std::string host = Host(path);
-  const std::string target = host.empty() ? host : FollowLinks(host);
-  const std::string temp = Host(tempPath);
-  if (target.empty() || temp.empty() || NameOf(target).empty() || temp == target ||
-      ReadOnlyTarget(target))
-    return false;
-  struct stat t;
-  if (::lstat(temp.c_str(), &t) == 0 && !S_ISREG(t.st_mode)) return false;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
-  if (fd < 0) return false;
-  if (!WriteAll(fd, bytes.data(), bytes.size())) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
+std::string WriteFailureReason(std::string_view path, int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "il disco \xE8 pieno";
+    case EFBIG:
+      return "il file supera la dimensione che il disco ammette";
+    case EROFS:
+    case EACCES:
+    case EPERM: {
+      // The file's own mark, or a folder (or a whole drive) that takes no writes.
+      const std::string host = Host(path);
+      struct stat st;
+      if (Stat(host, st) && S_ISREG(st.st_mode) &&
+          ((st.st_mode & 0222) == 0 || (::access(host.c_str(), W_OK) != 0 && errno == EACCES)))
+        return "il file \xE8 in sola lettura";
+      return "la cartella \xE8 in sola lettura";
+    }
+    case ENOENT:
+    case ENOTDIR:
+      if (!FolderExists(FolderPart(path))) return "la cartella non esiste";
+      break;
+    case EISDIR:
+      return "al posto del file c'\xE8 una cartella";
+    case ENAMETOOLONG:
+      return "il nome del file \xE8 troppo lungo";
+    case EIO:
+      return "errore del disco";
+    default:
+      break;
   }
-  errno = 0;
-  if (Commit(fd, temp, target, ModeForTarget(target), nullptr)) return true;
-  // The two places are on different file systems (a second mount of one folder has the
-  // same device number): the rename can only be made beside the target.
-  if (errno != EXDEV) return false;
-  return WriteBeside(target, bytes);
+  return "errore del sistema " + std::to_string(error);
+}
+
+bool IsWriteTemporary(std::string_view name, std::string* target) {
+  // "." + target + "." + the six characters mkostemp puts in place of "XXXXXX".
+  constexpr std::size_t kSuffix = 7;
+  if (name.size() < 1 + 1 + kSuffix || name[0] != '.' || name[name.size() - kSuffix] != '.') return false;
+  for (std::size_t i = name.size() - kSuffix + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  const std::string_view t = name.substr(1, name.size() - 1 - kSuffix);
+  if (t == "." || t == "..") return false;
+  if (target) target->assign(t);
+  return true;
+}
+
+std::vector<std::string> RemoveStaleFiles(std::string_view folder,
+                                          const std::function<bool(std::string_view name)>& chosen,
+                                          long minAgeSeconds) {
+  std::vector<std::string> removed;
+  const std::string dir = Host(folder);
+  if (dir.empty()) return removed;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return removed;
+  const int dfd = ::dirfd(d);
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+    const std::string_view name = e->d_name;
+    if (name == "." || name == ".." || !chosen(name)) continue;
+    struct stat st;
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    // The last change of the file's content or attributes (which no program can date back,
+    // as a copy dates back its content): a write in progress keeps its file young.
+    const long age = static_cast<long>(now.tv_sec - st.st_ctim.tv_sec);
+    if (age < minAgeSeconds) continue;
+    if (::unlinkat(dfd, e->d_name, 0) == 0) removed.emplace_back(name);
+  }
+  ::closedir(d);
+  return removed;
 }
 
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {
@@ -670,12 +741,6 @@ bool IsReadOnlyFile(std::string_view path) {
 bool SameFile(std::string_view a, std::string_view b) {
   struct stat sa, sb;
   return Stat(Host(a), sa) && Stat(Host(b), sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-std::optional<bool> SameFileSystem(std::string_view a, std::string_view b) {
-  struct stat sa, sb;
-  if (!Stat(Host(a), sa) || !Stat(Host(b), sb)) return std::nullopt;
-  return sa.st_dev == sb.st_dev;
 }
 
 bool MakeFolders(std::string_view path) {

@@ -175,4 +175,15 @@ std::string TrimRight(std::string_view s, std::string_view set) {
   return b == std::string_view::npos ? std::string() : std::string(s.substr(0, b + 1));
 }
 
+std::string PrintableExcerpt(std::string_view s, std::size_t max) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size() && i < max; ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const bool controllo = b < 32 || b == 127 || (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] == b);
+    out += controllo ? '?' : static_cast<char>(b);
+  }
+  if (s.size() > max) out += "...";
+  return out;
+}
+
 }  // namespace plat

@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <iostream>
 
 #include "drives.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -73,24 +77,71 @@ TEST_F(PlatFiles, AtomicWriteReplacesWholeOrNotAtAll) {
   EXPECT_EQ(Names(c / "d"), (V{"Cartella", "Nuovo.KN3", "Pan.KN3"}));
 }
 
-TEST_F(PlatFiles, AtomicWriteThroughANamedWorkFile) {
-  Put(c / "telaio/P1.KN3", "sorgente");
-  Put(c / "telaio/VELMISA.TMP", "vecchio lavoro molto lungo");
-  ASSERT_TRUE(plat::WriteFileAtomicVia("C:\\telaio\\velmisa.tmp", "C:\\telaio\\p1.kn3", "compilato"));
-  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
-  EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
+// A failed write says why, in the words of the messages; the reason is the one errno
+// gave when the write returned.
+TEST_F(PlatFiles, AFailedWriteSaysWhy) {
+  Put(c / "d/Protetto.KN3", "vecchio");
+  chmod((c / "d/Protetto.KN3").c_str(), 0444);
+  fs::create_directories(c / "d/Cartella.KN3");
+  struct Caso {
+    const char* percorso;
+    std::function<void()> prepara;
+    const char* motivo;
+  };
+  const Caso casi[] = {
+      {"C:\\d\\Protetto.KN3", [] {}, "il file \xE8 in sola lettura"},
+      {"C:\\manca\\P1.KN3", [] {}, "la cartella non esiste"},
+      {"D:\\P1.KN3", [] {}, "la cartella non esiste"},
+      {"C:\\d\\cartella.kn3", [] {}, "al posto del file c'\xE8 una cartella"},
+      {"C:\\d\\Nuovo.KN3", [] { plat::SetAtomicWriteHook([](const fs::path&) { return false; }); },
+       "errore del disco"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.percorso);
+    k.prepara();
+    errno = 0;
+    EXPECT_FALSE(plat::WriteFileAtomic(k.percorso, "nuovo"));
+    const int errore = errno;
+    plat::SetAtomicWriteHook({});
+    EXPECT_EQ(plat::WriteFailureReason(k.percorso, errore), k.motivo);
+  }
+  EXPECT_EQ(Get(c / "d/Protetto.KN3"), "vecchio");
+  EXPECT_EQ(Names(c / "d"), (V{"Cartella.KN3", "Protetto.KN3"}));  // no temporary left
+  // What the write itself can't show here (a full disk, a drive without writes) comes
+  // from the system's own codes.
+  EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Nuovo.KN3", ENOSPC), "il disco \xE8 pieno");
+  EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Nuovo.KN3", EROFS), "la cartella \xE8 in sola lettura");
+  EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Protetto.KN3", EROFS), "il file \xE8 in sola lettura");
+  EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Nuovo.KN3", ENOENT), "errore del sistema 2");  // the folder is there
+}
 
-  plat::SetAtomicWriteHook([](const fs::path&) { return false; });
-  EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\VELMISA.TMP", "C:\\telaio\\P1.KN3", "x"));
-  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
-  EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
-  plat::SetAtomicWriteHook({});
-  EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\P1.KN3", "C:\\telaio\\p1.kn3", "x"));
-  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
-  chmod((c / "telaio/P1.KN3").c_str(), 0444);  // read-only: kept as it is
-  EXPECT_FALSE(plat::WriteFileAtomicVia("C:\\telaio\\VELMISA.TMP", "C:\\telaio\\P1.KN3", "x"));
-  EXPECT_EQ(Get(c / "telaio/P1.KN3"), "compilato");
-  EXPECT_EQ(Names(c / "telaio"), V{"P1.KN3"});
+// The temporary files of writes that never ended: recognised by their own name only, and
+// removed once nobody has changed them for the age given.
+TEST_F(PlatFiles, StaleTemporaryFilesGoAndNothingElse) {
+  std::string bersaglio;
+  EXPECT_TRUE(plat::IsWriteTemporary(".P1.KN3.aZ09xY", &bersaglio));
+  EXPECT_EQ(bersaglio, "P1.KN3");
+  for (const char* nome : {"P1.KN3.aZ09xY", ".P1.KN3.aZ09x", ".P1.KN3.aZ0-xY", "..aZ09xY", ".P1.KN3aZ09xYz", ".aZ09xY"})
+    EXPECT_FALSE(plat::IsWriteTemporary(nome)) << nome;
+
+  for (const char* nome : {".P1.KN3.abcdef", ".P2.kn3.ABC123", "P1.KN3", ".Ordimo.sav.x1y2z3", "note.txt"})
+    Put(c / "arch" / nome, "x");
+  fs::create_directories(c / "arch/.P3.KN3.cartel");  // a folder of that name stays
+  fs::create_symlink("P1.KN3", c / "arch/.P4.KN3.legame");  // a link too
+  const auto temporaneoDiPannello = [](std::string_view nome) {
+    std::string t;
+    return plat::IsWriteTemporary(nome, &t) && t.size() > 4 && plat::UpperCase(t.substr(t.size() - 4)) == ".KN3";
+  };
+  // Young files stay.
+  EXPECT_EQ(plat::RemoveStaleFiles("C:\\arch", temporaneoDiPannello, 3600), V{});
+  V tolti = plat::RemoveStaleFiles("C:\\ARCH", temporaneoDiPannello, 0);
+  std::sort(tolti.begin(), tolti.end());
+  EXPECT_EQ(tolti, (V{".P1.KN3.abcdef", ".P2.kn3.ABC123"}));
+  V restano;
+  for (const auto& e : fs::directory_iterator(c / "arch")) restano.push_back(e.path().filename().string());
+  std::sort(restano.begin(), restano.end());
+  EXPECT_EQ(restano, (V{".Ordimo.sav.x1y2z3", ".P3.KN3.cartel", ".P4.KN3.legame", "P1.KN3", "note.txt"}));
+  EXPECT_EQ(plat::RemoveStaleFiles("C:\\manca", temporaneoDiPannello, 0), V{});
 }
 
 TEST_F(PlatFiles, ReadsTheHeadOfAFileOfAnySize) {
@@ -111,20 +162,18 @@ TEST_F(PlatFiles, ReadsTheHeadOfAFileOfAnySize) {
 }
 
 // A write through a symbolic link replaces the file the link names and keeps the link,
-// whichever way the link is written and whichever write is used.
+// whichever way the link is written.
 TEST_F(PlatFiles, AtomicWriteKeepsASymbolicLink) {
   struct Caso {
     const char* nome;
     const char* link;     // what the link "Archivio/P1.KN3" holds
     const char* bersaglio;  // the file that must receive the bytes (under C)
-    bool via;               // through the named work file
   };
   const Caso casi[] = {
-      {"relative", "../Altrove/P1.KN3", "Altrove/P1.KN3", false},
-      {"absolute", "", "Altrove/P1.KN3", false},
-      {"chain", "Catena.KN3", "Altrove/P1.KN3", false},
-      {"relative via work file", "../Altrove/P1.KN3", "Altrove/P1.KN3", true},
-      {"names nothing yet", "../Altrove/Nuovo.KN3", "Altrove/Nuovo.KN3", false},
+      {"relative", "../Altrove/P1.KN3", "Altrove/P1.KN3"},
+      {"absolute", "", "Altrove/P1.KN3"},
+      {"chain", "Catena.KN3", "Altrove/P1.KN3"},
+      {"names nothing yet", "../Altrove/Nuovo.KN3", "Altrove/Nuovo.KN3"},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
@@ -138,14 +187,11 @@ TEST_F(PlatFiles, AtomicWriteKeepsASymbolicLink) {
       fs::create_symlink("../Altrove/P1.KN3", c / "Archivio/Catena.KN3");
     }
     fs::create_symlink(contenuto, link);
-    const bool ok = k.via ? plat::WriteFileAtomicVia("C:\\VELMISA.TMP", "C:\\Archivio\\P1.KN3", "nuovo")
-                          : plat::WriteFileAtomic("C:\\Archivio\\P1.KN3", "nuovo");
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(plat::WriteFileAtomic("C:\\Archivio\\P1.KN3", "nuovo"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link).string(), contenuto);
     EXPECT_EQ(Get(c / k.bersaglio), "nuovo");
     EXPECT_EQ(Get(link), "nuovo");
-    EXPECT_FALSE(fs::exists(c / "VELMISA.TMP"));
     // No temporary file is left in either folder.
     for (const auto& e : fs::directory_iterator(c / "Altrove"))
       EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
@@ -423,11 +469,6 @@ TEST_F(PlatFiles, ExaminesAndMarksFilesItDidNotWrite) {
   EXPECT_TRUE(plat::SameFile("C:\\Legame.KN3", "Z:" + (c / "Scrivibile.KN3").string()));
   EXPECT_FALSE(plat::SameFile("C:\\Scrivibile.KN3", "C:\\Protetto.KN3"));
   EXPECT_FALSE(plat::SameFile("C:\\manca", "C:\\manca"));  // only existing files are one file
-
-  EXPECT_EQ(plat::SameFileSystem("C:\\Cartella", "C:\\Scrivibile.KN3"), true);
-  EXPECT_EQ(plat::SameFileSystem("C:\\Cartella", "/proc/self"), false);
-  EXPECT_EQ(plat::SameFileSystem("C:\\Cartella", "C:\\manca"), std::nullopt);
-  EXPECT_EQ(plat::SameFileSystem("D:\\x", "C:\\Cartella"), std::nullopt);
 
   EXPECT_TRUE(plat::MakeFolders("C:\\uno\\due\\tre"));
   EXPECT_TRUE(fs::is_directory(c / "uno/due/tre"));

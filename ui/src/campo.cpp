@@ -72,7 +72,7 @@ void CampoTesto::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->matches(QKeySequence::Paste)) {
-    Digita(QApplication::clipboard()->text());
+    if (!isReadOnly() && (!onIncolla || onIncolla())) Digita(QApplication::clipboard()->text());
     e->accept();
     return;
   }

@@ -175,6 +175,11 @@ TEST(Compilatore, MutazioniDelPannello) {
     const std::string listato(c.Listato());
     EXPECT_EQ(RigheErrore(listato), m.righe) << listato;
     ASSERT_TRUE(listato.starts_with(kBanner));
+    // The summary counts every grave error, also one the generator or the check run found
+    // after it was written: it agrees with the result.
+    if (const std::size_t g = listato.find(" errori gravi\r\n"); g != std::string::npos) {
+      EXPECT_EQ(std::stoi(listato.substr(g - 5, 5)) > 0, m.risultato == 5) << listato;
+    }
     if (m.righe.starts_with("-") || m.risultato == 3) {  // the checker's lines follow the banner
       EXPECT_EQ(listato.substr(kBanner.size(), m.righe.size()), m.righe);
     }

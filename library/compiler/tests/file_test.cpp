@@ -9,7 +9,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "aiuto.h"
 #include "platform/files.h"
@@ -111,35 +114,79 @@ TEST_F(CompilatoreFile, ParoleChiaveTraDueChiamate) {
   EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
 }
 
-TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannello) {
+TEST_F(CompilatoreFile, ScritturaImpossibileLasciaIlPannelloEDiceDoveEPerche) {
   // The old panel is a compiled one; the new source would compile too.
   const std::string vecchio = InMemoria(Fixture("pannello_valido.kn3"));
   ScriviFile(pannello_, vecchio);
-  const std::string riga = "errore di scrittura del pannello compilato\r\n";
 
-  // The work file's place is taken by a folder.
+  // The machine folder takes no part in the write: a folder in the place of the old work
+  // file changes nothing.
   fs::create_directories(macchina_ / "VELMISA.TMP");
   Compilatore c;
-  EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 5);
-  EXPECT_TRUE(c.Listato().ends_with("36D 40S\r\n\r\n" + riga)) << c.Listato();
+  EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 0) << c.Listato();
   EXPECT_EQ(LeggiFile(pannello_), vecchio);
-  fs::remove(macchina_ / "VELMISA.TMP");
+  EXPECT_TRUE(fs::is_empty(macchina_ / "VELMISA.TMP"));
 
-  // The rename fails.
-  std::string temporaneo;
+  // The rename fails: the panel stays as it was, and the listing's last line names the
+  // panel and the reason; the result tells it from grave errors.
+  fs::path temporaneo;
   plat::SetAtomicWriteHook([&](const fs::path& t) {
-    temporaneo = t.filename().string();
+    temporaneo = t;
     return false;
   });
   std::vector<std::string> p = PannelloValido();
   p[13] = RigaComando("lisco", "3", "1");
   ScriviFile(pannello_, Testo(p));
   const std::string conErrori = LeggiFile(pannello_);
-  EXPECT_EQ(c.Compila(pannello_.string(), macchina_.string()), 5);
+  const std::string virtuale = "C:\\Telai\\Macchina1\\Archivio\\DAVANTI.KN3";
+  EXPECT_EQ(c.Compila(virtuale, "C:\\Telai\\Macchina1"), kNonScritto);
   plat::SetAtomicWriteHook({});
-  EXPECT_TRUE(c.Listato().ends_with(riga));
+  EXPECT_TRUE(c.Listato().ends_with("\r\nerrore di scrittura del pannello compilato in " + virtuale +
+                                    "\r\n       motivo: errore del disco\r\n"))
+      << c.Listato();
   EXPECT_EQ(LeggiFile(pannello_), conErrori);
-  EXPECT_EQ(temporaneo, "VELMISA.TMP");
+  // Its own temporary file, beside the panel, and gone again.
+  EXPECT_EQ(temporaneo.parent_path(), pannello_.parent_path());
+  EXPECT_TRUE(plat::IsWriteTemporary(temporaneo.filename().string()));
+  EXPECT_FALSE(fs::exists(temporaneo));
+}
+
+// Two compiles at once, of two panels of one archive: each panel file ends up holding its
+// own compiled panel, and neither compile reports a write it did not make.
+TEST_F(CompilatoreFile, DueCompilazioniInsiemeScrivonoOgnunaIlProprioPannello) {
+  std::vector<std::string> righeB = PannelloValido();
+  righeB[1] = "tipo ALTRO, taglia 48,parte DIETRO----  ";
+  const std::string sorgenti[2] = {Fixture("pannello_valido.kn3"), Testo(righeB)};
+  const fs::path file[2] = {macchina_ / "Archivio" / "A.KN3", macchina_ / "Archivio" / "B.KN3"};
+  std::string attesi[2];
+  for (int i = 0; i < 2; ++i) {
+    ScriviFile(file[i], sorgenti[i]);
+    attesi[i] = InMemoria(sorgenti[i]);
+  }
+  ASSERT_NE(attesi[0], attesi[1]);
+  std::atomic<int> pronti{0};
+  int sbagliati[2] = {0, 0};
+  auto compila = [&](int i) {
+    Compilatore c;
+    ++pronti;
+    while (pronti < 2) {}
+    for (int volta = 0; volta < 300; ++volta) {
+      const std::int32_t r = c.Compila(file[i].string(), macchina_.string());
+      // A compile that says it wrote the panel has written this panel there.
+      if (r != 0 || LeggiFile(file[i]) != attesi[i]) ++sbagliati[i];
+    }
+  };
+  std::thread a(compila, 0), b(compila, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(sbagliati[0], 0);
+  EXPECT_EQ(sbagliati[1], 0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(LeggiFile(file[i]), attesi[i]);
+  std::vector<std::string> restano;
+  for (const auto& e : fs::directory_iterator(macchina_ / "Archivio")) restano.push_back(e.path().filename().string());
+  std::sort(restano.begin(), restano.end());
+  EXPECT_EQ(restano, (std::vector<std::string>{"A.KN3", "B.KN3"}));
+  EXPECT_FALSE(fs::exists(macchina_ / "VELMISA.TMP"));
 }
 
 TEST_F(CompilatoreFile, CartellaTelaioSuUnAltroFileSystem) {

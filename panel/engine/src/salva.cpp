@@ -1,6 +1,7 @@
 // Save and compile.
 #include "engine/salva.h"
 
+#include <cerrno>
 #include <string>
 
 #include "model/sorgente.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int32_t kVerde = 65280, kGiallo = 65535, kRosso = 255;
 constexpr int32_t kRisultatoGrave = 5;
+constexpr int32_t kCompilatoNonScritto = 7;  // the library's: the compiled file was not written
 
 }  // namespace
 
@@ -36,6 +38,12 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
     case 5:
       f.ColoreLed = kRosso;
       f.Stato = "Il pannello contiene alcuni errori gravi";
+      break;
+    case kCompilatoNonScritto:
+      f.ColoreLed = kRosso;
+      f.Stato = std::string(kStatoCompilatoNonScritto);
+      f.Listato += "ATTENZIONE: il file contiene solo il sorgente, senza il pannello compilato.";
+      f.MostraFine = true;  // where and why are the listing's last lines
       break;
     case kCarroOltreFrontura:
     case kCarroInternoAZero:
@@ -65,13 +73,17 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
   const std::string testo = model::ScriviSorgente(pannello);
   esito.Scritto = !senzaNome && plat::WriteFileAtomic(esito.Percorso, testo);
   if (!esito.Scritto) {
+    const int errore = errno;
+    // Why, in a few words: the status shows them, the listing names the file too.
+    const std::string motivo = senzaNome ? std::string("il nome del pannello \xE8 vuoto")
+                                         : plat::WriteFailureReason(esito.Percorso, errore);
     esito.RisultatoCompilazione = 3;
     esito.ListatoCompilazione =
-        (senzaNome ? std::string("ERRORE: il nome del pannello \xE8 vuoto")
-                   : "ERRORE: impossibile scrivere il file " + esito.Percorso) +
+        (senzaNome ? "ERRORE: " + motivo
+                   : "ERRORE: impossibile scrivere il file " + esito.Percorso + "\r\nMotivo: " + motivo + ".") +
         "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n";
     esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
-    esito.Finestra.Stato = std::string(kStatoNonSalvato);
+    esito.Finestra.Stato = std::string(kStatoNonSalvato) + ": " + motivo;
     esito.Rapporto = ModoRapporto::Finestra;
     return esito;
   }
@@ -80,8 +92,9 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
   std::string listato;
   int32_t risultato = pannello.Lib().Compilazione(esito.Percorso, cartellaTelaio, &listato);
   esito.ListatoCompilazione = listato;
-  // A grave compile error always wins; a carriage warning replaces any other result.
-  if (risultato != kRisultatoGrave && simulazione.R.RisultatoSimulazione < 0)
+  // A grave compile error always wins, and so does a compiled file that was not written;
+  // a carriage warning replaces any other result.
+  if (risultato != kRisultatoGrave && risultato != kCompilatoNonScritto && simulazione.R.RisultatoSimulazione < 0)
     risultato = simulazione.R.RisultatoSimulazione;
   esito.RisultatoCompilazione = risultato;
   esito.Finestra = DatiFinestraRisultato(risultato, listato);

@@ -82,6 +82,11 @@ std::string& TestoCampo(model::TestataPannello& t, CampoTestata campo) {
   return t.Note3;
 }
 
+bool IncollaAmmesso(CampoTestata campo) {
+  const TastiCampo t = Dati(campo).Tasti;
+  return t == TastiCampo::Testo || t == TastiCampo::Note;
+}
+
 AzioneTasto TastoCampo(CampoTestata campo, std::string_view testo, int& tasto) {
   if (tasto == kEnter) return AzioneTasto::Avanti;
   const auto t16 = static_cast<std::int16_t>(tasto);

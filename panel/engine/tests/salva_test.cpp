@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "ambiente.h"
+#include "telaio/testing/montaggio.h"
 #include "platform/ini.h"
 
 namespace {
@@ -119,7 +122,7 @@ TEST_F(SalvaTest, MergeAndReportTable) {
       {0, 0, 2, 0, ModoRapporto::Nessuno},   {6, 0, 0, 6, ModoRapporto::Finestra},
       {0, -1, 0, -1, ModoRapporto::Finestra}, {6, -1, 0, -1, ModoRapporto::Finestra},
       {3, -1, 0, -1, ModoRapporto::Finestra}, {5, -1, 1, 5, ModoRapporto::Finestra},
-      {5, 0, 0, 5, ModoRapporto::Finestra},
+      {5, 0, 0, 5, ModoRapporto::Finestra},   {7, -1, 0, 7, ModoRapporto::Finestra},
   };
   for (const Caso& c : casi) {
     LibreriaCompilazioneFissa lib(amb.Lib(), c.compilazione);
@@ -152,6 +155,8 @@ TEST_F(SalvaTest, ResultWindowContents) {
       {-2, 65535, "Il pannello contiene alcuni errori potenzialmente gravi", "ATTENZIONE: carro interno arrivato a 0.", true},
       {-3, 65535, "Il pannello contiene alcuni errori potenzialmente gravi",
        "ATTENZIONE: carro esterno contro il carro interno.", true},
+      {7, 255, "Il pannello compilato NON \xE8 stato scritto",
+       "ATTENZIONE: il file contiene solo il sorgente, senza il pannello compilato.", true},
       {3, 255, "", "", true},
   };
   for (const Caso& c : casi) {
@@ -185,25 +190,101 @@ TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
   EXPECT_EQ(file, 1);  // no temporary file left behind
   EXPECT_TRUE(lib.percorsi.empty());  // nothing compiled
   // Shown whatever the setting, red, with the reason.
+  const std::string grande = "il file supera la dimensione che il disco ammette";
   EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
   EXPECT_EQ(e.Finestra.ColoreLed, 255);
-  EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
-  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.KN3"), std::string::npos);
+  EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": " + grande);
+  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.KN3\r\nMotivo: " + grande + ".\r\n"), std::string::npos);
 
-  // An archive folder that can't exist: the same report, nothing created.
+  // An archive folder that can't exist: nothing created.
   e = engine::SalvaPannello(*p, *sim, "Q:\\ARCH", "PROVA", "C:\\M", 0);
   EXPECT_FALSE(e.Scritto);
-  EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
+  EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": la cartella non esiste");
 
   // A panel without a name: refused, with the reason; no hidden ".KN3" appears.
   for (const char* nome : {"", "  "}) {
     e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", nome, "C:\\M", 0);
     EXPECT_FALSE(e.Scritto);
-    EXPECT_EQ(e.Finestra.Stato, engine::kStatoNonSalvato);
+    EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": il nome del pannello \xE8 vuoto");
     EXPECT_NE(e.Finestra.Listato.find("il nome del pannello \xE8 vuoto"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(amb.C("M/ARCH/.KN3")));
     EXPECT_TRUE(lib.percorsi.empty());
   }
+}
+
+// A read-only file, a read-only folder and a full disk, each for real: the save says which,
+// in the status and after the file's name in the listing, and the file stays as it was.
+TEST_F(SalvaTest, AFailedSaveSaysWhyForRealRefusals) {
+  using telaio::testing::MontaggioPrivato;
+  struct Caso {
+    const char* nome;
+    std::function<std::optional<MontaggioPrivato>()> prepara;  // nullopt: no mount needed
+    const char* motivo;
+  };
+  const std::filesystem::path archivio = amb.C("M/ARCH");
+  const Caso casi[] = {
+      {"read-only file",
+       [&]() -> std::optional<MontaggioPrivato> {
+         std::filesystem::permissions(archivio / "PROVA.KN3", std::filesystem::perms::others_read |
+                                                                  std::filesystem::perms::owner_read);
+         return std::nullopt;
+       },
+       "il file \xE8 in sola lettura"},
+      {"read-only folder", [&] { return std::optional(MontaggioPrivato::SolaLettura(archivio)); },
+       "la cartella \xE8 in sola lettura"},
+      {"full disk",
+       [&] {
+         auto m = std::optional(MontaggioPrivato::DiscoPiccolo(archivio, 4096));
+         amb.Scrivi("M/ARCH/PROVA.KN3", "vecchio\r\n");  // the disk's one page
+         return m;
+       },
+       "il disco \xE8 pieno"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    amb.Scrivi("M/ARCH/PROVA.KN3", "vecchio\r\n");
+    std::optional<MontaggioPrivato> montaggio = k.prepara();
+    if (montaggio && !montaggio->Montato()) GTEST_SKIP() << "no private mount here";
+    auto p = Pannello();
+    const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 0);
+    EXPECT_FALSE(e.Scritto);
+    EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": " + k.motivo);
+    EXPECT_TRUE(e.Finestra.Listato.starts_with("ERRORE: impossibile scrivere il file C:\\M\\ARCH\\PROVA.KN3\r\nMotivo: " +
+                                               std::string(k.motivo) + ".\r\n"))
+        << e.Finestra.Listato;
+    EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.KN3"), "vecchio\r\n");
+    montaggio.reset();
+    std::filesystem::permissions(archivio / "PROVA.KN3", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+}
+
+// The source is written but the compiled panel does not fit on the disk: the save says so
+// and where, red, instead of reporting grave errors (or a carriage warning over it).
+TEST_F(SalvaTest, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
+  // One page: the source fits, the compiled file beside it no longer does.
+  auto disco = telaio::testing::MontaggioPrivato::DiscoPiccolo(amb.C("M/ARCH"), 4096);
+  if (!disco.Montato()) GTEST_SKIP() << "no private mount here";
+  auto p = Pannello();
+  ASSERT_EQ(sim->R.RisultatoSimulazione, engine::kCarroOltreFrontura);
+  const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 0);
+  EXPECT_TRUE(e.Scritto);
+  EXPECT_FALSE(sim->PannelloModificato);  // the source is on disk
+  EXPECT_EQ(e.RisultatoCompilazione, 7);
+  EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
+  EXPECT_EQ(e.Finestra.ColoreLed, 255);
+  EXPECT_EQ(e.Finestra.Stato, engine::kStatoCompilatoNonScritto);
+  EXPECT_NE(e.Finestra.Listato.find("errore di scrittura del pannello compilato in C:\\M\\ARCH\\PROVA.KN3\r\n"
+                                    "       motivo: il disco \xE8 pieno\r\n"),
+            std::string::npos)
+      << e.Finestra.Listato;
+  EXPECT_EQ(e.Finestra.Listato.find("    0 errori gravi"), e.Finestra.Listato.find(" errori gravi") - 5);
+  const std::string suDisco = amb.Leggi("M/ARCH/PROVA.KN3");
+  EXPECT_TRUE(suDisco.starts_with("SORGENTE.KN3\r\n"));  // the source alone
+  EXPECT_EQ(suDisco.find('\x1A'), std::string::npos);
+  int file = 0;
+  for (const auto& voce : std::filesystem::directory_iterator(amb.C("M/ARCH"))) file += voce.is_regular_file();
+  EXPECT_EQ(file, 1);  // no temporary file left behind
 }
 
 // Two panels whose names differ only in letter case: the save writes the panel's own file

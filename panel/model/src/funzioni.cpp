@@ -81,7 +81,8 @@ EsitoFunzioni CaricaFunzioniDaTesto(ElencoFunzioni& elenco, Libreria& libreria, 
         esito.Errore = ErroreFunzioni::FunzioneNonDefinita;
         esito.Parola = parola;
         esito.Linea = n;
-        esito.Messaggio = "La funzione '" + plat::UpperCase(parola) +
+        // The word as a short printable excerpt: a binary file is no list of words.
+        esito.Messaggio = "La funzione '" + plat::UpperCase(plat::PrintableExcerpt(parola, kEstrattoParola)) +
                           "' non \xE8 definita nel file TRAMEO.DLL. Contattare l'assistenza tecnica.";
         return esito;
       }

@@ -107,7 +107,7 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
     if (modo_ != ModoPannello::Manager) {
       esito.Ok = false;
       if (modo_ == ModoPannello::Editor)
-        esito.Messaggio = "La funzione '" + plat::UpperCase(parola) +
+        esito.Messaggio = "La funzione '" + plat::UpperCase(plat::PrintableExcerpt(parola, kEstrattoParola)) +
                           "' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica.";
       return esito;
     }

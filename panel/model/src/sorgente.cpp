@@ -10,6 +10,8 @@ namespace model {
 namespace {
 
 constexpr std::size_t kMaxFile = 64u * 1024u * 1024u;
+constexpr int kPrimaLineaNote = 8;          // the line of the first note (the marker is line 0)
+constexpr std::size_t kEstrattoRiga = 40;   // characters of a line quoted in a message
 
 // The header's fields are filled with blanks: only blanks are trimmed from them.
 constexpr std::string_view kBlanchi = " ";
@@ -153,6 +155,24 @@ std::string MessaggioPannelloNonValido(std::string_view nomePannello) {
   return "Il file " + plat::UpperCase(nomePannello) + ".KN3 non \xE8 un pannello valido.";
 }
 
+std::string MessaggioRigaNonValida(std::string_view nomePannello, int riga, std::string_view testo) {
+  return "Il file " + plat::UpperCase(nomePannello) + ".KN3 non \xE8 un pannello valido: la riga " +
+         std::to_string(riga) + " del sorgente (\"" + plat::PrintableExcerpt(plat::TrimRight(testo), kEstrattoRiga) +
+         "\") non \xE8 una riga del programma.";
+}
+
+namespace {
+
+// Whether a row line could name a function of the machine: never the marker line (a
+// second source part) nor a line whose word begins below "A", which the function list
+// can't bind (";", a digit, a blank...).  A line that could is refused as a function the
+// machine lacks; any other one makes the panel a damaged one.
+bool PuoEssereRigaDelProgramma(std::string_view linea) {
+  return !linea.starts_with(kMarcatoreSorgente) && !linea.empty() && static_cast<unsigned char>(linea[0]) >= 'A';
+}
+
+}  // namespace
+
 RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::size_t posizione,
                                std::string_view nomePannello) {
   RisultatoLettura risultato;
@@ -169,6 +189,12 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
     return risultato;
   };
   auto nonValido = [&]() { return fallisci(EsitoLettura::NonValido, MessaggioPannelloNonValido(nomePannello)); };
+  // A row line the function list refused: a function the machine lacks, or no row at all.
+  auto rigaRifiutata = [&](std::string_view linea, int numero, std::string messaggio) {
+    numeroLinea = numero;
+    if (PuoEssereRigaDelProgramma(linea)) return fallisci(EsitoLettura::FunzioneSconosciuta, std::move(messaggio));
+    return fallisci(EsitoLettura::NonValido, MessaggioRigaNonValida(nomePannello, numero + 1, linea));
+  };
 
   // The line that follows the CR LF at `fine` (the position of that CR): its text and the
   // position of its own CR LF.  Positions are 16-bit: a CR past 32767 (counted from 1)
@@ -263,7 +289,7 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
           std::string_view riga = j < dopoNote.size() ? dopoNote[j] : l;
           if (riga.empty()) continue;  // an empty line is no row
           EsitoConversione e = pannello.ConvertiRigaSorgente(riga);
-          if (!e.Ok) return fallisci(EsitoLettura::FunzioneSconosciuta, e.Messaggio);
+          if (!e.Ok) return rigaRifiutata(riga, kPrimaLineaNote + static_cast<int>(j), e.Messaggio);
           if (!pannello.Righe.AccodaRiga(pannello.Corrente.RigaCorrente)) return nonValido();
         }
       }
@@ -276,7 +302,7 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
       if (l.empty()) continue;
       if (pannello.Righe.NumeroRighe >= kVociStruttura) return nonValido();  // a 502nd row
       EsitoConversione e = pannello.ConvertiRigaSorgente(l);
-      if (!e.Ok) return fallisci(EsitoLettura::FunzioneSconosciuta, e.Messaggio);
+      if (!e.Ok) return rigaRifiutata(l, numeroLinea, e.Messaggio);
       pannello.Righe.AccodaRiga(pannello.Corrente.RigaCorrente);
     }
   }

@@ -93,6 +93,13 @@ TEST(ModelloElencoFunzioni, FunzioneSconosciutaDaIlMessaggioFatale) {
   auto esito = CaricaFunzioniDaTesto(e, lib, "DEFINIZIONE\r\nMaglione ; x\r\n", ModoCaricamento::Editor);
   EXPECT_EQ(esito.Messaggio,
             "La funzione 'MAGLIONE' non \xE8 definita nel file TRAMEO.DLL. Contattare l'assistenza tecnica.");
+  // A binary file's "word" is quoted as a short printable excerpt, not as its raw bytes.
+  std::string binario = "DEFINIZIONE\r\nMZ\x90";
+  for (int i = 0; i < 300; ++i) binario += static_cast<char>(i % 7 == 0 ? 0x01 : 'A' + i % 26);
+  binario += "\r\n";
+  esito = CaricaFunzioniDaTesto(e, lib, binario, ModoCaricamento::Editor);
+  EXPECT_EQ(esito.Messaggio, "La funzione 'MZ??BCDEFG?IJKLMN?PQRSTU?WXYZAB?...' non \xE8 definita nel file TRAMEO.DLL. "
+                             "Contattare l'assistenza tecnica.");
   // The manager binds the same line to nothing and goes on.
   esito = CaricaFunzioniDaTesto(e, lib, "DEFINIZIONE\r\nMaglione ; x\r\nLISCIO\r\n", ModoCaricamento::Silenzioso);
   EXPECT_TRUE(esito.Ok());

@@ -4,6 +4,7 @@
 #include "banco.h"
 #include "pannello_doro.h"
 #include "model/sorgente.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -244,6 +245,51 @@ TEST(ModelloLeggiPannello, TestoOltreLaPosizione32767) {
   // A marker past it can't be read either.
   std::string lontano = std::string(33000, 'x') + s;
   EXPECT_EQ(LeggiPannello(*q, lontano, *model::TrovaSorgente(lontano), "p").Esito, model::EsitoLettura::NonValido);
+}
+
+// A row line that can be no row of the program (a second source part, a comment line, a
+// word that begins below "A") makes the panel a damaged one, named with its line; only a
+// word that could be a machine's function is blamed on the function list.
+TEST(ModelloLeggiPannello, UnaRigaCheNonERigaDelProgrammaRendeIlPannelloNonValido) {
+  Banco b;
+  auto p = b.Nuovo();
+  CostruisciPannello(*p);
+  const std::string buono = ScriviSorgente(*p);
+  const int righe = static_cast<int>(plat::SplitLines(buono).size());  // the marker is line 1
+  std::string pieno = buono;  // 32767 bytes, fewer than 502 rows, the last a ";xxx" row
+  const std::string liscio = "liscio         , 1   , 1   ;   4" + std::string(80, ' ') + "\r\n";
+  while (pieno.size() + 2 * liscio.size() + 6 <= 32767) pieno += liscio;
+  pieno += liscio.substr(0, liscio.size() - 2) + std::string(32767 - 6 - pieno.size() - liscio.size(), ' ') +
+           "\r\n;xxx\r\n";
+  ASSERT_EQ(pieno.size(), 32767u);
+  const int righePieno = static_cast<int>(plat::SplitLines(pieno).size());
+  struct Caso {
+    const char* nome;
+    std::string testo;
+    model::EsitoLettura esito;
+    std::string messaggio;
+  } casi[] = {
+      {"the source written twice", buono + buono, model::EsitoLettura::NonValido,
+       "Il file PANNELLO.KN3 non \xE8 un pannello valido: la riga " + std::to_string(righe + 1) +
+           " del sorgente (\"SORGENTE.KN3\") non \xE8 una riga del programma."},
+      {"a 32767-byte file ending in a comment row", pieno, model::EsitoLettura::NonValido,
+       "Il file PANNELLO.KN3 non \xE8 un pannello valido: la riga " + std::to_string(righePieno) +
+           " del sorgente (\";xxx\") non \xE8 una riga del programma."},
+      {"control characters", buono + "\x01\x02" + std::string(60, 'z') + "\r\n", model::EsitoLettura::NonValido,
+       "Il file PANNELLO.KN3 non \xE8 un pannello valido: la riga " + std::to_string(righe + 1) + " del sorgente (\"??" +
+           std::string(38, 'z') + "...\") non \xE8 una riga del programma."},
+      {"a word of letters", buono + "maglia\x01\x02  , 1   , 1   ;   4        \r\n",
+       model::EsitoLettura::FunzioneSconosciuta,
+       "La funzione 'MAGLIA?\?' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    auto q = b.Nuovo();
+    const model::RisultatoLettura esito = LeggiPannello(*q, model::CompletaBlocchi(c.testo), 0, "pannello");
+    EXPECT_EQ(esito.Esito, c.esito);
+    EXPECT_EQ(esito.Messaggio, c.messaggio);
+    EXPECT_EQ(q->Righe.NumeroRighe, 0);
+  }
 }
 
 TEST(ModelloLeggiPannello, RigheVuoteNonSonoRighe) {

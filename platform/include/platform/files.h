@@ -25,17 +25,29 @@ std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes 
 // be read.  For readers that use only the head of a file of any size.
 std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBytes);
 
-// Atomic replace (or create). false when anything failed; the old file is then untouched.
-// A read-only file (no write permission) is never replaced, copied over or deleted.
-// A symbolic link is followed: the file it names is replaced (beside it, in its folder)
-// and the link stays.
+// Atomic replace (or create). false when anything failed; the old file is then untouched
+// and errno tells why (WriteFailureReason).  The temporary file is created exclusively
+// beside the target, named "." + the target's name + "." + six letters or digits, so two
+// writes at once never share one.  A read-only file (no write permission) is never
+// replaced, copied over or deleted.  A symbolic link is followed: the file it names is
+// replaced (beside it, in its folder) and the link stays.
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 
-// Same, with the temporary file at a given path; used where a program's own work file
-// name is part of its behaviour.  When the rename can't cross from the temporary file's
-// place to the target's (another file system, or another mount of the same one), the
-// write is made through a temporary file beside the target instead.
-bool WriteFileAtomicVia(std::string_view tempPath, std::string_view path, std::string_view bytes);
+// Why a write of `path` failed with `error` (its errno), in the words of the suite's
+// messages (Italian, Windows-1252, without a final stop): a read-only file, a read-only
+// folder or drive, a full disk, a missing folder, a folder in the file's place...
+std::string WriteFailureReason(std::string_view path, int error);
+
+// Whether `name` is the name of an atomic write's temporary file ("." + target + "." and
+// six letters or digits); `target` then receives the name of the file it was to replace.
+bool IsWriteTemporary(std::string_view name, std::string* target = nullptr);
+
+// Removes the regular files of `folder` (hidden ones too) whose names `chosen` accepts and
+// that nobody has changed (content or attributes) for `minAgeSeconds`; a file changed "in
+// the future" is kept.  Never a folder, a link or anything else.  The names removed.
+std::vector<std::string> RemoveStaleFiles(std::string_view folder,
+                                          const std::function<bool(std::string_view name)>& chosen,
+                                          long minAgeSeconds);
 
 // Copy keeping the source's modification time.  Refuses to copy a file onto itself
 // (false). With overwrite false an existing target makes it fail, also one that appears
@@ -108,9 +120,6 @@ bool IsReadOnlyFile(std::string_view path);
 // Whether two paths name one existing file (through a link, another spelling, or one
 // being the other).
 bool SameFile(std::string_view a, std::string_view b);
-// Whether two existing entries lie on one file system; nullopt when either can't be
-// examined.
-std::optional<bool> SameFileSystem(std::string_view a, std::string_view b);
 // Creates a folder with the folders above it that are missing; true when it exists
 // afterwards (also when it was there already).
 bool MakeFolders(std::string_view path);
@@ -135,8 +144,9 @@ int RemoveLeftoverTemporaries(std::string_view folder,
 int RemoveLeftoverTemporaries(std::string_view path);
 
 // For tests: called with the host path of the finished temporary file of every atomic
-// write (WriteFileAtomic, WriteFileAtomicVia, CopyFile, CopyFileExact) just before it is
-// renamed over the target; returning false makes the write fail there.  An empty function
+// write (WriteFileAtomic, CopyFile, CopyFileExact) just before it is renamed over the
+// target; returning false makes the write fail there (with the errno the hook set, else
+// EIO).  An empty function
 // resets.
 void SetAtomicWriteHook(std::function<bool(const std::filesystem::path& temp)> hook);
 // For tests: called with the host path of every folder MakeFolder is about to make; a

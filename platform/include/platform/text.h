@@ -25,4 +25,9 @@ std::string Trim(std::string_view s, std::string_view set = " \t");
 std::string TrimLeft(std::string_view s, std::string_view set = " \t");
 std::string TrimRight(std::string_view s, std::string_view set = " \t");
 
+// A short printable excerpt of 8-bit text for a message: at most `max` characters, each
+// control character (and each byte the code page leaves undefined) shown as "?", and
+// "..." after the excerpt when the text was longer.
+std::string PrintableExcerpt(std::string_view s, std::size_t max);
+
 }  // namespace plat

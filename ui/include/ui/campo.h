@@ -2,8 +2,9 @@
 // A one-line text box with the original toolkit's key events: KeyDown (any key, may
 // swallow it), KeyPress (the typed character code, which the handler may change or set
 // to 0 to discard it), KeyUp, Change and LostFocus.  Pasted text goes through KeyPress
-// one character at a time, so a field's key filter also holds for what is pasted; drops
-// and the context menu are off.
+// one character at a time, so a field's key filter also holds for what is pasted, unless
+// the field refuses a paste as a whole (onIncolla); drops, the selection paste of the
+// middle button and the context menu are off.
 #include <QLineEdit>
 #include <functional>
 
@@ -24,6 +25,7 @@ class CampoTesto : public QLineEdit {
   std::function<void()> onChange;              // any change of the text
   std::function<void()> onLostFocus;
   std::function<void(QMouseEvent*)> onMouseMove;
+  std::function<bool()> onIncolla;             // false: the paste is refused whole
 
   // Types text as if its characters were keyed one by one (paste).
   void Digita(const QString& text);

@@ -24,6 +24,8 @@ enum RisultatoCompilazione : std::int32_t {
   kSenzaSorgente = 3,      // no source part; file untouched
   kErroriGravi = 5,        // grave errors; file rewritten with an empty code
   kErroriNonGravi = 6,     // only non-grave errors; file rewritten compiled
+  kNonScritto = 7,         // compiled, but the compiled file could not be written: the panel
+                           // file is as it was; the listing's last two lines say where and why
 };
 
 inline constexpr int kNumeroParole = 46;      // keyword slots
@@ -108,6 +110,9 @@ class Compilatore {
   std::string Minuscolo(int slot) const;
   void ErroreGrave(const char* formato, ...) __attribute__((format(printf, 2, 3)));
   void ErroreNonGrave(const char* assunto, const char* formato, ...) __attribute__((format(printf, 3, 4)));
+  // A grave error found after the summary (the generator's or the check run's): counted,
+  // and the summary's count in the listing made to agree.
+  void ErroreGraveDopoRiassunto();
 
   // Source checker.
   void AnalizzaSorgente(std::string_view dati, std::size_t pos);
@@ -146,6 +151,7 @@ class Compilatore {
   std::array<std::array<char, kLunghezzaParola + 1>, kNumeroParole> parole_{};
   std::array<char, kMassimoListato + 1> listato_{};
   std::size_t lunghezzaListato_ = 0;
+  std::size_t posizioneGravi_ = kMassimoListato;  // of the summary's grave count in the listing
 
   Lessico lessico_;  // the tokens of the current line
 

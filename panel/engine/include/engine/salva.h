@@ -29,6 +29,7 @@ struct FinestraRisultato {
   std::string Stato;      // lblStatus
   std::string Listato;    // txtCompilazione: the listing, with the warning line appended
   bool Beep = false;
+  bool MostraFine = false;  // the listing shows its last lines first (they tell what failed)
 };
 
 struct EsitoSalvataggio {
@@ -51,7 +52,8 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
 // is compiled, the file on disk is left as it was, Scritto is false and the result window
 // (shown whatever the setting) says that the panel was not saved.
 // On success the panel's modified mark (PannelloModificato) is cleared; on a failed write
-// it stays set.
+// it stays set.  A compile whose compiled file could not be written (result 7) is reported
+// as that, red, whatever the row checks found.
 EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazione,
                                std::string_view cartellaArchivio, std::string_view pannelloAperto,
                                std::string_view cartellaTelaio, int16_t modoRapporto);
@@ -61,7 +63,11 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
 // as "0" or "1" to [Parametri] TrameoSalva of "Ordimo.sav" in the machine folder.
 int16_t ChiudiFinestraRisultato(bool soloErrori, int16_t valoreAlCaricamento, std::string_view cartellaTelaio);
 
-// Messages of a failed write (shown in the status and the listing).
+// Messages of a failed write (shown in the status and the listing).  The status of a
+// source that could not be written goes on with ": " and the reason.
 inline constexpr std::string_view kStatoNonSalvato = "Il pannello NON \xE8 stato salvato";
+// The status of a save whose source was written but whose compiled file was not (the
+// library's result 7; its listing's last lines name the file and the reason).
+inline constexpr std::string_view kStatoCompilatoNonScritto = "Il pannello compilato NON \xE8 stato scritto";
 
 }  // namespace engine

@@ -70,6 +70,11 @@ enum class AzioneTasto {
 // `testo` is the field's text before the key (the decimal fields take one separator).
 AzioneTasto TastoCampo(CampoTestata campo, std::string_view testo, int& tasto);
 
+// Whether a field takes a paste (its characters then go through TastoCampo one by one):
+// the text and note fields.  A numeric field refuses it whole, as it refuses every key
+// that is not a digit: digits picked out of a pasted text make a number nobody typed.
+bool IncollaAmmesso(CampoTestata campo);
+
 // Where Enter moves the focus from a field: the next field of the ring Tipo, Taglia,
 // Parte, IngombroPettini, Densita, CostinaDx, CostinaSx, ScolloDx, ScolloSx,
 // AltezzaBordo, AghiCm, RanghiCm, Predisposizione, Note1, Note2, Note3 and back to Tipo,

@@ -13,6 +13,9 @@
 namespace model {
 
 inline constexpr int kMaxLineeFunzioni = 51;  // lines 0 to 50; any further line is ignored
+// The most characters of a word quoted in a message (a machine's words are far shorter; a
+// damaged file's "word" may be a whole binary line).
+inline constexpr std::size_t kEstrattoParola = 32;
 
 // Row types that knit courses (RIENTRO, LISCIO, RIGATO, AUMENTAZIONE, STOP, GIROLENTE,
 // PRODUCO, PRODUCO_1..8, TUK, PRODUCO_9..11).

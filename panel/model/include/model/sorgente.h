@@ -49,7 +49,9 @@ std::string RigaSorgente(const RigaComando& riga);
 enum class EsitoLettura {
   Letto,
   NonValido,           // a header line missing, a bad Predisposizione, a 502nd row line,
-                       // text past position 32767: the panel starts anew
+                       // text past position 32767, (Editor mode) a row line that can be
+                       // no row (a second marker line, a word that begins below "A"): the
+                       // panel starts anew
   FunzioneSconosciuta  // (Editor mode) a row word not in the function list: the program ends
 };
 
@@ -73,5 +75,8 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testoPannell
 
 // The message of a panel that can't be read.
 std::string MessaggioPannelloNonValido(std::string_view nomePannello);
+// The same, naming the line (counted from 1 at the marker line) that is no row of the
+// program, with a short printable excerpt of it.
+std::string MessaggioRigaNonValida(std::string_view nomePannello, int riga, std::string_view testo);
 
 }  // namespace model
