@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
 #include "host.h"
+#include "platform/names.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -51,21 +53,22 @@ fs::path DriveFromEnv(const char* var, const char* name) {
 }  // namespace
 
 std::optional<std::string> detail::FindEntry(const std::string& dir, const std::string& name) {
-  struct stat st;
-  std::string exact = dir;
-  if (exact.empty() || exact.back() != '/') exact += '/';
-  exact += name;
-  if (lstat(exact.c_str(), &st) == 0) return name;
+  if (auto exact = ExactEntry(dir, name)) return exact;
   DIR* d = opendir(dir.c_str());
   if (!d) return std::nullopt;
   std::optional<std::string> best;
+  std::string bestHost, buf;  // the host name of the best entry; `n` and `best` as the suite reads them
   while (const dirent* e = readdir(d)) {
-    std::string_view n(e->d_name);
+    std::string_view n = InsideName(dir, e->d_name, buf);
     if (n == "." || n == "..") continue;
-    if (SameName(n, name) && (!best || n < *best)) best = std::string(n);
+    if (SameName(n, name) && (!best || n < *best)) {
+      best = std::string(n);
+      bestHost = e->d_name;
+    }
   }
   closedir(d);
-  return best;
+  if (!best) return std::nullopt;
+  return bestHost;
 }
 
 namespace {
@@ -87,6 +90,20 @@ std::string WithBackslashes(std::string s) {
   for (char& c : s)
     if (c == '/') c = '\\';
   return s;
+}
+
+// The components of `rest`, a host path below host folder `base`, as the suite reads
+// them, joined by "\".
+std::string InsidePath(std::string base, std::string_view rest) {
+  if (!detail::NeedsConverting(rest)) return WithBackslashes(std::string(rest));
+  std::string out, buf;
+  for (const std::string& c : SplitComponents(rest)) {
+    if (!out.empty()) out += '\\';
+    out += detail::InsideName(base, c, buf);
+    if (base.empty() || base.back() != '/') base += '/';
+    base += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -141,6 +158,12 @@ std::optional<fs::path> ToHost(std::string_view path) {
   std::string cur = current();
   for (auto& c : SplitComponents(rest)) {
     if (c == ".") continue;
+    if (c.find(kStandIn) != std::string::npos) {
+      // A stand-in for a character the host name has and the suite can't write: the name
+      // is no file's, and taking one that reads alike would be taking another file.
+      errno = EILSEQ;
+      return std::nullopt;
+    }
     if (c == "..") {
       if (!parts.empty()) parts.pop_back();
       cur = current();
@@ -153,7 +176,7 @@ std::optional<fs::path> ToHost(std::string_view path) {
     if (found) {
       parts.push_back(std::move(*found));
     } else {
-      parts.push_back(std::move(c));
+      parts.push_back(ToHostName(c));  // a new name is written in UTF-8
       onDisk = false;
     }
     if (cur.empty() || cur.back() != '/') cur += '/';
@@ -191,8 +214,8 @@ std::string ToVirtual(const fs::path& host) {
       bestLen = r.size();
     }
   }
-  if (!bestDrive.empty()) return bestDrive + "\\" + WithBackslashes(bestRest);
-  return "Z:" + WithBackslashes(a);
+  if (!bestDrive.empty()) return bestDrive + "\\" + InsidePath(a.substr(0, bestLen), bestRest);
+  return "Z:\\" + InsidePath("/", std::string_view(a).substr(1));
 }
 
 std::optional<fs::path> FindProgram(std::string_view path) {
