@@ -593,9 +593,11 @@ bool FileExists(std::string_view path) {
 }
 
 EntryKind KindOfEntry(std::string_view path) {
+  errno = 0;
   const std::string host = Host(path);
   struct stat st;
-  if (host.empty()) return EntryKind::None;
+  // A name with a stand-in stands for an entry the suite can't reach, not for nothing.
+  if (host.empty()) return errno == EILSEQ ? EntryKind::Other : EntryKind::None;
   if (::stat(host.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
   const int errore = errno;
   return errore != ENOENT && ::lstat(host.c_str(), &st) == 0 ? EntryKind::Other : EntryKind::None;
