@@ -106,6 +106,20 @@ std::string InsidePath(std::string base, std::string_view rest) {
   return out;
 }
 
+// The entry of host folder `dir` that the host's name `host` stands for: itself, else the
+// entry FindEntry finds for the name as the suite reads it (unless that reading has a
+// stand-in, which would find another entry that reads alike).
+std::optional<std::string> HostEntry(const std::string& dir, const std::string& host) {
+  std::string p = dir;
+  if (p.empty() || p.back() != '/') p += '/';
+  p += host;
+  struct stat st;
+  if (lstat(p.c_str(), &st) == 0) return host;
+  const std::string name = FromHostName(host);
+  if (name.find(kStandIn) != std::string::npos) return std::nullopt;
+  return detail::FindEntry(dir, name);
+}
+
 }  // namespace
 
 std::optional<fs::path> DriveRoot(char letter) {
@@ -129,6 +143,9 @@ std::optional<fs::path> ToHost(std::string_view path) {
   std::string root;                 // host folder that ".." never leaves
   std::vector<std::string> parts;   // components below root, already resolved
   std::string_view rest = path;
+  // A path that starts with "/" is the host's own text (from the environment, a desktop's
+  // settings, a program's folder): its names are taken as the host's bytes.
+  const bool hostText = !path.empty() && path[0] == '/';
   if (HasDrive(path)) {
     auto r = DriveRoot(path[0]);
     if (!r) return std::nullopt;
@@ -158,7 +175,7 @@ std::optional<fs::path> ToHost(std::string_view path) {
   std::string cur = current();
   for (auto& c : SplitComponents(rest)) {
     if (c == ".") continue;
-    if (c.find(kStandIn) != std::string::npos) {
+    if (!hostText && c.find(kStandIn) != std::string::npos) {
       // A stand-in for a character the host name has and the suite can't write: the name
       // is no file's, and taking one that reads alike would be taking another file.
       errno = EILSEQ;
@@ -172,11 +189,11 @@ std::optional<fs::path> ToHost(std::string_view path) {
       continue;
     }
     std::optional<std::string> found;
-    if (onDisk) found = detail::FindEntry(cur, c);
+    if (onDisk) found = hostText ? HostEntry(cur, c) : detail::FindEntry(cur, c);
     if (found) {
       parts.push_back(std::move(*found));
     } else {
-      parts.push_back(ToHostName(c));  // a new name is written in UTF-8
+      parts.push_back(hostText ? c : ToHostName(c));  // a new name of the suite is written in UTF-8
       onDisk = false;
     }
     if (cur.empty() || cur.back() != '/') cur += '/';

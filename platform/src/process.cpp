@@ -52,7 +52,7 @@ std::optional<std::string> ResolveProgram(std::string_view program) {
     const std::string_view dir = dirs.substr(0, colon);
     dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
     if (dir.empty() || dir[0] != '/') continue;
-    if (auto p = FindProgram(FromHostText(dir) + "/" + std::string(program))) {
+    if (auto p = FindProgram(std::string(dir) + "/" + ToHostName(program))) {
       if (Executable(p->string())) return p->string();
     }
   }

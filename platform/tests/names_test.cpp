@@ -202,6 +202,7 @@ TEST_F(PlatNames, CaseInsensitiveLookUpAcrossAccentedLetters) {
   Put(c / ("Unit\xC3\xA0/" + kPiuHost + ".ASM"), "u");
   Put(c / ("Unit\xC3\xA0/" + kCittaVecchio + ".ASM"), "v");
   Put(c / "Unit\xC3\xA0/\xC5\x93uvre.KN3", "o");  // "œuvre"
+  Put(c / kGiapponese / "x.ASM", "g");
   struct Case {
     std::string virt;
     std::optional<fs::path> host;
@@ -214,6 +215,13 @@ TEST_F(PlatNames, CaseInsensitiveLookUpAcrossAccentedLetters) {
       // What does not exist yet is spelled in UTF-8 below what does.
       {"C:\\UNIT\xC0\\Nuov\xE8\\P.KN3", c / "Unit\xC3\xA0/Nuov\xC3\xA8/P.KN3"},
       {"C:\\Unit\xE0\\Piu.ASM", c / "Unit\xC3\xA0/Piu.ASM"},  // an unaccented letter is another
+      // A host path is the host's text: its names are the host's bytes, and only where
+      // they name nothing are they read as the suite reads names.
+      {(c / "UNIT\xC3\x80/pi\xC3\xB9.asm").string(), c / ("Unit\xC3\xA0/" + kPiuHost + ".ASM")},
+      {(c / "Unit\xC3\xA0/CITT\xC3\x80.ASM").string(), c / ("Unit\xC3\xA0/" + kCittaVecchio + ".ASM")},
+      {(c / kGiapponese / "X.asm").string(), c / kGiapponese / "x.ASM"},
+      {(c / kCinese / "x.ASM").string(), c / kCinese / "x.ASM"},  // reads as "??" too, but is not there
+      {"C:\\??\\x.ASM", std::nullopt},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.virt);

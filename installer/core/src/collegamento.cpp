@@ -3,6 +3,7 @@
 
 #include "installer/installazione.h"
 #include "platform/files.h"
+#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -102,7 +103,7 @@ bool Installatore::CreaCollegamento() {
   const std::string voce = PercorsoVoce();
   plat::MakeFolders(desktop);
   const bool scritto = !desktop.empty() && !programma.empty() &&
-                       plat::WriteFileAtomic(voce, VoceDesktop(programma, telaio, driveC, driveA, lavoro));
+                       plat::WriteFileAtomic(voce, VoceDesktop(programma, plat::ToHostName(telaio), driveC, driveA, lavoro));
   if (!scritto) {
     Mostra({std::string(kTitoloProgramma), "Impossibile creare il collegamento col desktop", Icona::Nessuna});
     return false;

@@ -20,9 +20,11 @@ namespace plat {
 std::optional<std::filesystem::path> DriveRoot(char letter);
 
 // Maps a virtual path ("C:\x\y", "c:/x/y") or a host path ("/x/y") onto the host.
+// A virtual path is the suite's text (Windows-1252, names.h); a host path is the host's own
+// text (as the environment or a program's folder gives it), its names the host's bytes.
 // Relative paths are taken relative to the current folder. nullopt for a missing drive,
-// for a text holding a NUL byte, which no host name can, and for a component holding the
-// stand-in kStandIn (errno EILSEQ then): a name read from the host with a character the
+// for a text holding a NUL byte, which no host name can, and for a component of a virtual
+// path holding the stand-in kStandIn (errno EILSEQ then): a name read from the host with a character the
 // suite can't write names no file that the suite can tell from another.  The host path
 // has the host's own bytes of every entry it passes through.
 std::optional<std::filesystem::path> ToHost(std::string_view path);
