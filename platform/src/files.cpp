@@ -486,7 +486,7 @@ bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite) {
   if (!NewName(name)) return false;
   const std::string dir = Host(FolderPart(to));
   if (dir.empty()) return false;
-  return CopyHost(Host(from), Join(dir, ToHostName(name)), overwrite);
+  return CopyHost(Host(from), Join(dir, detail::HostSpelling(dir, name)), overwrite);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry(from, to, false); }

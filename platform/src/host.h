@@ -16,6 +16,10 @@ std::optional<std::string> FindEntry(const std::string& dir, const std::string& 
 // would read as another name).
 std::optional<std::string> ExactEntry(const std::string& dir, std::string_view name);
 
+// The host name that `name`, a name of the suite, has in host folder `dir`: the entry
+// spelled exactly so when there is one (ExactEntry), else its UTF-8 (a new entry's name).
+std::string HostSpelling(const std::string& dir, std::string_view name);
+
 // Whether a host name needs converting to be read inside: a byte above 0x7F or a "\".
 bool NeedsConverting(std::string_view host);
 

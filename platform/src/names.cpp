@@ -128,4 +128,8 @@ std::optional<std::string> detail::ExactEntry(const std::string& dir, std::strin
   return std::nullopt;
 }
 
+std::string detail::HostSpelling(const std::string& dir, std::string_view name) {
+  return ExactEntry(dir, name).value_or(ToHostName(name));
+}
+
 }  // namespace plat

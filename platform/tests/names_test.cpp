@@ -176,6 +176,9 @@ TEST_F(PlatNames, NewNamesReachTheDiskInUtf8) {
        "Citt\xC3\xA0/Log\xC3\xA8.txt", "Citt\xE0\\Log\xE8.txt"},
       {"write via", [] { return plat::WriteFileAtomicVia("C:\\n\\Lavoro\xE8.tmp", "C:\\n\\Via\xE8.KN3", "v"); },
        "Via\xC3\xA8.KN3", "Via\xE8.KN3"},
+      // A copy onto an older writer's file of that name replaces it, under its own bytes.
+      {"copy exact onto an older one", [] { return plat::CopyFileExact("C:\\n\\" + kPiu + ".KN3", "C:\\n\\Vecchio\xE8.KN3"); },
+       "Vecchio\xE8.KN3", "Vecchio\xE8.KN3"},
       // An older writer's file renamed to its own name takes the UTF-8 spelling.
       {"rename older", [] { return plat::RenameFile("C:\\n\\VECCHIO\xC8.kn3", "C:\\n\\Vecchio\xE8.KN3"); },
        "Vecchio\xC3\xA8.KN3", "Vecchio\xE8.KN3"},
@@ -191,7 +194,7 @@ TEST_F(PlatNames, NewNamesReachTheDiskInUtf8) {
                                       "Nuovoarchivio\xC3\xA8\xE2\x82\xAC", "Citt\xC3\xA0", "Via\xC3\xA8.KN3",
                                       "Vecchio\xC3\xA8.KN3"}));
   for (const std::string& n : HostNames(c / "n")) EXPECT_EQ(plat::ToHostName(plat::FromHostName(n)), n) << n;
-  EXPECT_EQ(Get(c / "n/Vecchio\xC3\xA8.KN3"), "vecchio");
+  EXPECT_EQ(Get(c / "n/Vecchio\xC3\xA8.KN3"), "p");
   EXPECT_EQ(plat::ListFiles("C:\\n"), (V{"B\xE8\x80\x92x.KN3", kPiu + ".KN3", "Vecchio\xE8.KN3", "Via\xE8.KN3",
                                          "\xC0ncora.KN3"}));
 }

@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> DriveRoot(char letter);
 // has the host's own bytes of every entry it passes through.
 std::optional<std::filesystem::path> ToHost(std::string_view path);
 
-// A path given on a command line (read as FromHostText reads the host's text): a host
+// A path given on a command line, once read into the suite's text (FromHostText): a host
 // path "/home/x" becomes "Z:\home\x"; anything else is returned unchanged.
 std::string FromCommandLine(std::string_view arg);
 
