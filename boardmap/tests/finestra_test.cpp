@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/text.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/qt_app.h"
+#include "ui/avvio.h"
 
 namespace {
 
@@ -281,6 +283,33 @@ TEST_F(Finestra, Label1ShowsAHostPathWhole) {
   EXPECT_TRUE(w.grab().save(Artefatto("mappa_percorso_host.png")));
 }
 
+// A host path in UTF-8 on the command line, as a shell gives it: Label1 and the print's
+// title show its accented letters, and the PDF is named with them in UTF-8.
+TEST_F(Finestra, AnAccentedHostPathShowsItsLetters) {
+  const std::string file = drive_.Path("casa/Unit\xC3\xA0/Pi\xC3\xB9.ASM").toStdString();
+  telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
+  std::string programma = "mappa";
+  char* argv[] = {programma.data(), const_cast<char*>(file.c_str())};
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(ui::LineaComando(2, argv)));
+  w.show();
+  const QString testo = plat::QTesto(boardmap::TestoPercorso(w.Dati()));
+  EXPECT_TRUE(testo.contains(QString::fromUtf8("\\casa\\Unità\\Più.ASM Dim. "))) << testo.toStdString();
+  EXPECT_TRUE(plat::MostraIntero(w.findChild<QLabel*>("Label1"), testo));
+  const QString cartella = drive_.Path("stampe");
+  setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
+  pdf_.clear();  // the file the printer names after the title
+  w.Command9_Click();
+  unsetenv("TELAIO_PDF_DIR");
+  ASSERT_EQ(titoli_.size(), 1u);
+  EXPECT_EQ(titoli_[0], QString::fromUtf8("Più"));
+  const QStringList files = QDir(cartella).entryList(QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_TRUE(files[0].startsWith(QString::fromUtf8("Più "))) << files[0].toStdString();
+  EXPECT_TRUE(std::filesystem::exists(cartella.toStdString() + "/Pi\xC3\xB9" + files[0].mid(3).toStdString()));
+  EXPECT_TRUE(w.grab().save(Artefatto("mappa_percorso_accentato.png")));
+}
+
 // A map that the disk could not hold whole (cut short as a full disk cuts it) is shown
 // as a print error and leaves no file behind.
 TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
@@ -316,10 +345,20 @@ TEST_F(Finestra, TheProgramRunsFromTheManagersCommandLine) {
     int esito;
     bool finestra;
   };
+  // Accented names: a virtual path in the suite's text, a host path in UTF-8; a host name
+  // the suite can't write is named in the message, with its stand-ins.
+  telaio::testing::ScriviFile(Host("brisola/plc/Pi\xC3\xB9.ASM"), telaio::testing::LeggiFile(Host("brisola/plc/PLC1.ASM")));
+  const std::string accentato = "C:\\brisola\\plc\\Pi\xF9.ASM";
+  telaio::testing::ScriviFile(Host("brisola/\xE6\x97\xA5/PLC1.ASM"), "x");
+  std::string senzaForma = "Z:" + Host("brisola").string() + "/?/PLC1.ASM";
+  std::replace(senzaForma.begin(), senzaForma.end(), '/', '\\');
   const std::vector<Caso> casi = {
       {asm1, 0, true},
       {Host("brisola/plc/PLC1.ASM").string(), 0, true},
       {"C:\\brisola\\plc\\PLC9.ASM", 1, false},
+      {accentato, 0, true},
+      {Host("brisola/plc/Pi\xC3\xB9.ASM").string(), 0, true},
+      {Host("brisola/\xE6\x97\xA5/PLC1.ASM").string(), 1, false},
   };
   for (const auto& c : casi) {
     QFile::remove(immagine);
@@ -336,7 +375,8 @@ TEST_F(Finestra, TheProgramRunsFromTheManagersCommandLine) {
   unsetenv("TELAIO_MESSAGGI");
   QFile f(elenco);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(f.readAll()), "Impossibile leggere il file ASM C:\\brisola\\plc\\PLC9.ASM\n");
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromStdString("Impossibile leggere il file ASM C:\\brisola\\plc\\PLC9.ASM\n"
+                                                                   "Impossibile leggere il file ASM " + senzaForma + "\n"));
 }
 
 }  // namespace

@@ -741,16 +741,18 @@ TEST_F(Installazione, NomiCheNonSiPossonoInstallare) {
     bool restoCopiato;
   };
   const std::string host = (Pacchetto() / "brisola/telaio1").string();
-  const std::string contiene = "il nome contiene \"\\\":";
+  const std::string contiene = "il nome ha caratteri che il programma non sa scrivere:";
   const std::string copiare = "Non \xE8 stato possibile copiare il file";
   const std::string file = "c:\\brisola\\telaio1\\" + std::string(255, 'n');
   const std::string motivo = "codice  52 ,nome troppo lungo o non valido";
   const std::vector<Caso> casi = {
       {"nome di 255 byte", std::string(255, 'n'), false, copiare + "\r\n" + file + "\r\n" + motivo, copiare + " " + file + " ," + motivo, false},
-      {"file", "a\\b.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/a\\b.txt",
-       "Non copiato, " + contiene + " " + host + "/a\\b.txt", true},
-      {"cartella", "x\\y", true, "Non copiati, " + contiene + "\r\n" + host + "/x\\y",
-       "Non copiato, " + contiene + " " + host + "/x\\y", true},
+      {"file", "a\\b.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/a?b.txt",
+       "Non copiato, " + contiene + " " + host + "/a?b.txt", true},
+      {"cartella", "x\\y", true, "Non copiati, " + contiene + "\r\n" + host + "/x?y",
+       "Non copiato, " + contiene + " " + host + "/x?y", true},
+      {"nome senza lettere di Windows", "\xE4\xB8\xAD.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/?.txt",
+       "Non copiato, " + contiene + " " + host + "/?.txt", true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -505,6 +505,26 @@ TEST_F(OrdimoArchivi, ANameWithAWindowsLetterShowsAndActsAsItsFolderSpellsIt) {
   EXPECT_EQ(Testo("Pannello"), caffe);
 }
 
+// Names as the host writes them: a panel and an archive named in UTF-8 show their letters and
+// act on their own files; a name with no Windows-1252 form shows with a stand-in, and
+// choosing it previews nothing.
+TEST_F(OrdimoArchivi, NamesInUtf8ShowTheirLettersAndANameWithoutAFormItsStandIn) {
+  ScriviFile("TELAIO/Estate/Perch\xC3\xA9.KN3", "perch\xC3\xA9");
+  ScriviFile("TELAIO/Estate/\xE6\x97\xA5\xE6\x9C\xAC.KN3", "giapponese");
+  ScriviFile("TELAIO/Unit\xC3\xA0/P.KN3", "p");
+  ASSERT_EQ(Avvia(), 0);
+  EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Estate", "Inverno", QString::fromUtf8("Unità")}));
+  ClicVoce("Archivio", "Estate");
+  const QString perche = QString::fromUtf8("Perché");
+  ASSERT_EQ(Voci("Elenco_Pannelli"), (QStringList{"??", "ALFA", "ALTO", "beta", perche}));
+  ClicVoce("Elenco_Pannelli", perche);
+  EXPECT_EQ(Testo("Pannello"), perche);
+  EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\Perch\xE9.KN3");
+  ClicVoce("Elenco_Pannelli", "??");
+  EXPECT_EQ(Testo("Pannello"), "??");
+  W().grab().save(testqt::ArtifactsDir() + "/ordimo_nome_senza_forma.png");
+}
+
 // The start does not read a big first archive before the window is on show: the archive is
 // chosen at once, its panels are listed once the window has been drawn.
 TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "manager/archivi.h"
 #include "manager/operazioni.h"
 #include "platform/files.h"
 #include "telaio/testing/drive.h"
@@ -380,6 +381,54 @@ TEST_F(OrdimoOperazioniCore, EveryStepActsOnThePanelSpelledAsListed) {
     EXPECT_EQ(Leggi(k.risultato), "ab");
     EXPECT_EQ(Leggi("M/Due/AB.KN3"), "AB");
   }
+}
+
+// Accented names as the user types them (Windows-1252) reach the disk in UTF-8, from every
+// step; a file named by an older writer is found by its name; a host name the suite can't
+// write (shown with a stand-in) is a failed panel, named, and no file is touched.
+TEST_F(OrdimoOperazioniCore, AccentedNamesReachTheDiskInUtf8) {
+  const std::string perche = "Perch\xE9", citta = "Citt\xE0", estraneo = "?";
+  struct Caso {
+    const char* nome;
+    std::function<void()> passo;
+    std::string file;  // below C:\M, the host's name of the file the step made
+    std::string byte;  // which it holds
+  };
+  const Caso casi[] = {
+      {"duplicate", [&] { EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", perche + ".KN3", "B\xE8\x80\x92x"), EsitoPannello::Fatto); },
+       "Estate/B\xC3\xA8\xE2\x82\xAC\xE2\x80\x99x.KN3", "perch\xC3\xA9"},
+      {"rename an older writer's", [&] { EXPECT_EQ(RinominaPannello("C:\\M\\Estate", citta + ".KN3", "Virt\xF9"), EsitoPannello::Fatto); },
+       "Estate/Virt\xC3\xB9.KN3", "citt\xE0"},
+      {"move", [&] { EXPECT_TRUE(CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {perche + ".KN3"}, true).Fatto()); },
+       "Inverno/Perch\xC3\xA9.KN3", "perch\xC3\xA9"},
+      {"delete", [&] { EXPECT_TRUE(EliminaPannelli("C:\\M", "Estate", {perche + ".KN3"}).Fatto()); },
+       "(cestino)/Perch\xC3\xA9.DEL", "perch\xC3\xA9"},
+      {"new archive", [] { EXPECT_EQ(CreaArchivio("C:\\M", "Nuovoarchivio\xE8\x80", 32), EsitoArchivio::Fatto); },
+       "Nuovoarchivio\xC3\xA8\xE2\x82\xAC", ""},
+  };
+  const std::string cinese = "Estate/\xE4\xB8\xAD.KN3";
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    fs::remove_all(drive_.C("M"));
+    SetUp();
+    drive_.Scrivi("M/Estate/Perch\xC3\xA9.KN3", "perch\xC3\xA9");
+    drive_.Scrivi("M/Estate/Citt\xE0.KN3", "citt\xE0");
+    drive_.Scrivi("M/" + cinese, "cinese");
+    ASSERT_EQ(ElencoPannelli("C:\\M\\Estate"), (std::vector<std::string>{estraneo, "ALFA", "BETA", citta, "GAMMA", perche}));
+    k.passo();
+    EXPECT_TRUE(Esiste("M/" + k.file));
+    if (!k.byte.empty()) {
+      EXPECT_EQ(Leggi("M/" + k.file), k.byte);
+    }
+  }
+  // Every step on the panel shown with a stand-in fails, naming it, and leaves its file.
+  EXPECT_EQ(DuplicaPannello("C:\\M\\Estate", estraneo + ".KN3", "X"), EsitoPannello::Errore);
+  EXPECT_EQ(RinominaPannello("C:\\M\\Estate", estraneo + ".KN3", "X"), EsitoPannello::Errore);
+  EXPECT_EQ(CopiaPannelli("C:\\M\\Estate", "C:\\M\\Inverno", {estraneo + ".KN3"}, true).Falliti, std::vector<std::string>{estraneo + ".KN3"});
+  EXPECT_EQ(EliminaPannelli("C:\\M", "Estate", {estraneo + ".KN3"}).Falliti, std::vector<std::string>{estraneo + ".KN3"});
+  EXPECT_EQ(Leggi("M/" + cinese), "cinese");
+  EXPECT_FALSE(Esiste("M/Estate/X.KN3"));
+  EXPECT_FALSE(Esiste("M/Inverno/?.KN3"));
 }
 
 // One bin copy per spelling, also when the panels are deleted one at a time; a later

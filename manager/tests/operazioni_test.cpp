@@ -189,6 +189,37 @@ TEST_F(OrdimoOperazioni, NewDuplicateAndRenameInAnArchive) {
   EXPECT_EQ(Chiave(), "Errore_Edita_Pannello");
 }
 
+// Names typed with accents and Windows letters: the files and folders they make are
+// spelled in UTF-8 on the disk, and the editor is handed the panel in UTF-8 too.
+TEST_F(OrdimoOperazioni, AccentedNamesAreUtf8OnTheDiskAndOnTheEditorsCommandLine) {
+  // Written into the name field as a paste writes it (key clicks carry ASCII only).
+  const auto Nome = [this](const char* utf8) {
+    AlDialogo([nome = QString::fromUtf8(utf8)](frmNuovo& d) {
+      d.Testo()->selectAll();
+      d.Testo()->Digita(nome);
+      d.Ok()->click();
+    });
+  };
+  Editore("");
+  ASSERT_EQ(Avvia(), 0);
+  ClicVoce("Archivio", "Estate");
+  ClicVoce("Elenco_Pannelli", "ALFA");
+  Nome("Bè€’x");
+  Clic("Duplica_Pannello");
+  EXPECT_EQ(LeggiFile(C("TELAIO/Estate/Bè€’x.KN3")), "alfa");
+  EXPECT_EQ(Selezionate("Elenco_Pannelli"), QStringList{"Bè€’x"});
+  Clic("Edita_Pannello");
+  EXPECT_EQ(Argomento(), "C:\\TELAIO\\Estate\\Bè€’x/320/1/30/3");
+  Nome("Più");
+  Clic("Rinomina_Pannello");
+  EXPECT_EQ(LeggiFile(C("TELAIO/Estate/Più.KN3")), "alfa");
+  EXPECT_FALSE(fs::exists(C("TELAIO/Estate/Bè€’x.KN3")));
+  Nome("Archivè€");
+  Clic("Aggiungi_Archivio");
+  EXPECT_TRUE(fs::is_directory(C("TELAIO/Archivè€")));
+  EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Archivè€", "Estate", "Inverno"}));
+}
+
 TEST_F(OrdimoOperazioni, FloppyPanelsAreEditedThroughATemporaryCopy) {
   Floppy("P1.KN3", "originale");
   Floppy("Q2.KN3", "q2");

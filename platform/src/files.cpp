@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "host.h"
+#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -247,6 +248,16 @@ bool IsRootOrEmpty(std::string_view path, const std::string& host) {
   return false;
 }
 
+// Whether `name` may be given to a new entry: not empty, "." or "..", and nothing a host
+// name can't hold or the suite could only have read from another name (a stand-in).
+bool NewName(const std::string& name) {
+  if (name.find(kStandIn) != std::string::npos) {
+    errno = EILSEQ;
+    return false;
+  }
+  return !name.empty() && name != "." && name != ".." && name.find('\0') == std::string::npos;
+}
+
 bool LStat(const std::string& host, struct stat& st) {
   return !host.empty() && ::lstat(host.c_str(), &st) == 0;
 }
@@ -259,9 +270,10 @@ bool Stat(const std::string& host, struct stat& st) {
 // the other components find); empty when the path names no entry.
 std::string HostExact(std::string_view path) {
   const std::string name = FileNamePart(path);
+  if (!NewName(name)) return {};
   const std::string dir = Host(FolderPart(path));
-  if (name.empty() || name == "." || name == ".." || dir.empty()) return {};
-  return Join(dir, name);
+  if (dir.empty()) return {};
+  return Join(dir, detail::HostSpelling(dir, name));
 }
 
 // Rename of a file or folder that never replaces an existing entry; `folder` says which
@@ -272,16 +284,14 @@ bool RenameEntry(std::string_view from, std::string_view to, bool folder, bool e
   struct stat s;
   if (!LStat(src, s) || S_ISDIR(s.st_mode) != folder || IsRootOrEmpty(from, src)) return false;
   const std::string name = FileNamePart(to);
-  if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
-    return false;
+  if (!NewName(name)) return false;
   const std::string dstDir = Host(FolderPart(to));
   struct stat dd;
   if (!Stat(dstDir, dd) || !S_ISDIR(dd.st_mode)) return false;
-  const std::string dst = Join(dstDir, name);  // the spelling given
+  const std::string dst = Join(dstDir, ToHostName(name));  // the spelling given
 
   struct stat e;
-  const auto existing = exact ? (::lstat(dst.c_str(), &e) == 0 ? std::optional<std::string>(name) : std::nullopt)
-                              : detail::FindEntry(dstDir, name);
+  const auto existing = exact ? detail::ExactEntry(dstDir, name) : detail::FindEntry(dstDir, name);
   if (existing) {
     const std::string ex = Join(dstDir, *existing);
     // Only the source itself may match (a change of letter case).
@@ -319,12 +329,14 @@ std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std
   if (dir.empty()) return std::nullopt;
   DIR* d = ::opendir(dir.c_str());
   if (!d) return std::nullopt;
+  std::string buf;
   for (;;) {
     errno = 0;
     const dirent* e = ::readdir(d);
     if (!e) break;
     if (IsHidden(e->d_name)) continue;
-    if (!WildcardMatch(pattern, e->d_name)) continue;
+    const std::string_view name = detail::InsideName(dir, e->d_name, buf);
+    if (!WildcardMatch(pattern, name)) continue;
     // The kind the folder entry tells; only a link (followed) or a file system that
     // doesn't tell needs a look at the entry itself.
     unsigned char kind = e->d_type;
@@ -333,7 +345,7 @@ std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std
       if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0) continue;
       kind = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
     }
-    if (kind == (dirs ? DT_DIR : DT_REG)) out.emplace_back(e->d_name);
+    if (kind == (dirs ? DT_DIR : DT_REG)) out.emplace_back(name);
   }
   const bool readToTheEnd = errno == 0;
   ::closedir(d);
@@ -358,10 +370,18 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
   }
   ::closedir(dir);
   std::sort(names.begin(), names.end());  // the same outcome whatever the folder's order
+  // What each source entry is called inside, and the host name that gets in the target:
+  // its UTF-8, or its own bytes where it has no name inside (a stand-in).
+  std::vector<std::string> inside, own;
+  std::string buf;
+  for (const std::string& n : names) {
+    inside.emplace_back(detail::InsideName(src, n, buf));
+    own.push_back(inside.back().find(kStandIn) == std::string::npos ? ToHostName(inside.back()) : n);
+  }
   bool ok = true;
   std::vector<std::string> written;  // the target's entries this copy made or replaced
-  for (const std::string& n : names) {
-    const std::string from = Join(src, n);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string from = Join(src, names[i]);
     struct stat st;
     if (::stat(from.c_str(), &st) != 0) {
       ok = false;
@@ -370,11 +390,12 @@ bool CopyTreeHost(const std::string& src, const std::string& dst) {
     // An entry of the target that differs only by case is the one replaced, unless a
     // source entry is spelled as it is or this copy wrote it: then each source entry
     // keeps its own spelling.
-    std::string name = detail::FindEntry(dst, n).value_or(n);
+    std::string name = own[i];
+    if (inside[i].find(kStandIn) == std::string::npos) name = detail::FindEntry(dst, inside[i]).value_or(own[i]);
     const auto among = [&name](const std::vector<std::string>& v) {
       return std::find(v.begin(), v.end(), name) != v.end();
     };
-    if (name != n && (among(names) || among(written))) name = n;
+    if (name != own[i] && (among(own) || among(written))) name = own[i];
     written.push_back(name);
     const std::string to = Join(dst, name);
     if (S_ISDIR(st.st_mode))
@@ -566,8 +587,9 @@ int DeleteFiles(std::string_view pattern) {
   DIR* d = ::opendir(dir.c_str());
   if (!d) return -1;
   std::vector<std::string> victims;
+  std::string buf;
   while (const dirent* e = ::readdir(d)) {
-    if (!WildcardMatch(mask, e->d_name)) continue;
+    if (!WildcardMatch(mask, detail::InsideName(dir, e->d_name, buf))) continue;
     const std::string p = Join(dir, e->d_name);
     struct stat st;
     if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) victims.push_back(p);
@@ -647,9 +669,10 @@ std::function<int(const fs::path&)>& MakeFolderHook() {
 void SetMakeFolderHook(std::function<int(const fs::path&)> hook) { MakeFolderHook() = std::move(hook); }
 
 bool MakeFolder(std::string_view path) {
+  errno = 0;
   const std::string host = Host(path);
   if (host.empty()) {
-    errno = EINVAL;
+    if (errno != EILSEQ) errno = EINVAL;  // EILSEQ: a name with a stand-in
     return false;
   }
   if (MakeFolderHook()) {
@@ -707,9 +730,11 @@ bool FileExistsExact(std::string_view path) {
 }
 
 EntryKind KindOfEntry(std::string_view path) {
+  errno = 0;
   const std::string host = Host(path);
   struct stat st;
-  if (host.empty()) return EntryKind::None;
+  // A name with a stand-in stands for an entry the suite can't reach, not for nothing.
+  if (host.empty()) return errno == EILSEQ ? EntryKind::Other : EntryKind::None;
   if (::stat(host.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
   const int errore = errno;
   return errore != ENOENT && ::lstat(host.c_str(), &st) == 0 ? EntryKind::Other : EntryKind::None;

@@ -2,12 +2,32 @@
 // Helpers shared by the platform sources (not part of the public interface).
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plat::detail {
 
-// The entry of host folder `dir` that `name` stands for: the exact spelling when it
-// exists, else the byte-wise smallest name equal to it without regard to case, one spelled
-// as given up to the extension before any other.
+// The entry of host folder `dir` that `name` (a name of the suite) stands for: the exact
+// spelling when it exists (ExactEntry), else the byte-wise smallest entry whose name, as
+// the suite reads it, equals `name` without regard to case, one spelled as given up to the extension before any
+// other.  The host name of the entry.
 std::optional<std::string> FindEntry(const std::string& dir, const std::string& name);
+
+// The host name under which host folder `dir` holds `name` spelled exactly: its UTF-8,
+// else the same bytes written by an older writer (only where they are not UTF-8, which
+// would read as another name).
+std::optional<std::string> ExactEntry(const std::string& dir, std::string_view name);
+
+// The host name that `name`, a name of the suite, has in host folder `dir`: the entry
+// spelled exactly so when there is one (ExactEntry), else its UTF-8 (a new entry's name).
+std::string HostSpelling(const std::string& dir, std::string_view name);
+
+// Whether a host name needs converting to be read inside: a byte above 0x7F or a "\".
+bool NeedsConverting(std::string_view host);
+
+// The name an entry `host` of host folder `dir` has inside the suite: `host` itself when
+// it needs no converting (no copy made), else FromHostName written into `buf`.  An entry
+// by an older writer whose name has a UTF-8 twin in the folder (the two read alike, and
+// the name finds the twin) has kStandIn in place of each byte above 0x7F.
+std::string_view InsideName(const std::string& dir, std::string_view host, std::string& buf);
 
 }  // namespace plat::detail

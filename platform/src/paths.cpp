@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
 #include "host.h"
+#include "platform/names.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -51,11 +53,7 @@ fs::path DriveFromEnv(const char* var, const char* name) {
 }  // namespace
 
 std::optional<std::string> detail::FindEntry(const std::string& dir, const std::string& name) {
-  struct stat st;
-  std::string exact = dir;
-  if (exact.empty() || exact.back() != '/') exact += '/';
-  exact += name;
-  if (lstat(exact.c_str(), &st) == 0) return name;
+  if (auto exact = ExactEntry(dir, name)) return exact;
   DIR* d = opendir(dir.c_str());
   if (!d) return std::nullopt;
   // A name given without its extension's own spelling ("Teloriga" + ".KN3") finds the entry
@@ -64,18 +62,21 @@ std::optional<std::string> detail::FindEntry(const std::string& dir, const std::
   const std::string_view base = std::string_view(name).substr(0, punto == std::string::npos ? 0 : punto);
   std::optional<std::string> best;
   bool bestBase = false;
+  std::string bestHost, buf;  // the host name of the best entry; `n` and `best` as the suite reads them
   while (const dirent* e = readdir(d)) {
-    std::string_view n(e->d_name);
+    std::string_view n = InsideName(dir, e->d_name, buf);
     if (n == "." || n == "..") continue;
     if (!SameName(n, name)) continue;
     const bool nBase = !base.empty() && n.substr(0, base.size()) == base;
     if (!best || nBase > bestBase || (nBase == bestBase && n < *best)) {
       best = std::string(n);
       bestBase = nBase;
+      bestHost = e->d_name;
     }
   }
   closedir(d);
-  return best;
+  if (!best) return std::nullopt;
+  return bestHost;
 }
 
 namespace {
@@ -97,6 +98,34 @@ std::string WithBackslashes(std::string s) {
   for (char& c : s)
     if (c == '/') c = '\\';
   return s;
+}
+
+// The components of `rest`, a host path below host folder `base`, as the suite reads
+// them, joined by "\".
+std::string InsidePath(std::string base, std::string_view rest) {
+  if (!detail::NeedsConverting(rest)) return WithBackslashes(std::string(rest));
+  std::string out, buf;
+  for (const std::string& c : SplitComponents(rest)) {
+    if (!out.empty()) out += '\\';
+    out += detail::InsideName(base, c, buf);
+    if (base.empty() || base.back() != '/') base += '/';
+    base += c;
+  }
+  return out;
+}
+
+// The entry of host folder `dir` that the host's name `host` stands for: itself, else the
+// entry FindEntry finds for the name as the suite reads it (unless that reading has a
+// stand-in, which would find another entry that reads alike).
+std::optional<std::string> HostEntry(const std::string& dir, const std::string& host) {
+  std::string p = dir;
+  if (p.empty() || p.back() != '/') p += '/';
+  p += host;
+  struct stat st;
+  if (lstat(p.c_str(), &st) == 0) return host;
+  const std::string name = FromHostName(host);
+  if (name.find(kStandIn) != std::string::npos) return std::nullopt;
+  return detail::FindEntry(dir, name);
 }
 
 }  // namespace
@@ -122,6 +151,9 @@ std::optional<fs::path> ToHost(std::string_view path) {
   std::string root;                 // host folder that ".." never leaves
   std::vector<std::string> parts;   // components below root, already resolved
   std::string_view rest = path;
+  // A path that starts with "/" is the host's own text (from the environment, a desktop's
+  // settings, a program's folder): its names are taken as the host's bytes.
+  const bool hostText = !path.empty() && path[0] == '/';
   if (HasDrive(path)) {
     auto r = DriveRoot(path[0]);
     if (!r) return std::nullopt;
@@ -151,6 +183,12 @@ std::optional<fs::path> ToHost(std::string_view path) {
   std::string cur = current();
   for (auto& c : SplitComponents(rest)) {
     if (c == ".") continue;
+    if (!hostText && c.find(kStandIn) != std::string::npos) {
+      // A stand-in for a character the host name has and the suite can't write: the name
+      // is no file's, and taking one that reads alike would be taking another file.
+      errno = EILSEQ;
+      return std::nullopt;
+    }
     if (c == "..") {
       if (!parts.empty()) parts.pop_back();
       cur = current();
@@ -159,11 +197,11 @@ std::optional<fs::path> ToHost(std::string_view path) {
       continue;
     }
     std::optional<std::string> found;
-    if (onDisk) found = detail::FindEntry(cur, c);
+    if (onDisk) found = hostText ? HostEntry(cur, c) : detail::FindEntry(cur, c);
     if (found) {
       parts.push_back(std::move(*found));
     } else {
-      parts.push_back(std::move(c));
+      parts.push_back(hostText ? c : ToHostName(c));  // a new name of the suite is written in UTF-8
       onDisk = false;
     }
     if (cur.empty() || cur.back() != '/') cur += '/';
@@ -201,8 +239,8 @@ std::string ToVirtual(const fs::path& host) {
       bestLen = r.size();
     }
   }
-  if (!bestDrive.empty()) return bestDrive + "\\" + WithBackslashes(bestRest);
-  return "Z:" + WithBackslashes(a);
+  if (!bestDrive.empty()) return bestDrive + "\\" + InsidePath(a.substr(0, bestLen), bestRest);
+  return "Z:\\" + InsidePath("/", std::string_view(a).substr(1));
 }
 
 std::optional<fs::path> FindProgram(std::string_view path) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -51,7 +52,7 @@ std::optional<std::string> ResolveProgram(std::string_view program) {
     const std::string_view dir = dirs.substr(0, colon);
     dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
     if (dir.empty() || dir[0] != '/') continue;
-    if (auto p = FindProgram(std::string(dir) + "/" + std::string(program))) {
+    if (auto p = FindProgram(std::string(dir) + "/" + ToHostName(program))) {
       if (Executable(p->string())) return p->string();
     }
   }
@@ -89,9 +90,18 @@ std::optional<Prepared> PrepareInterpreter(const CommandLine& cmd) {
   if (NamesAPath(word)) {
     const auto host = ResolveProgram(word);
     if (!host || !Executable(*host)) return std::nullopt;
-    line = ShellQuote(*host) + line.substr(end);
+    line = ShellQuote(*host) + ToHostName(line.substr(end));
+  } else {
+    line = ToHostName(line);
   }
   return Prepared{"/bin/sh", {"/bin/sh", "-c", line}};
+}
+
+// An argument as the program gets it: a host path ("/...", as ToHost gave it) goes as the
+// host names it; any other text is the suite's and goes in UTF-8, as the host reads text
+// (the suite's own programs read it back as FromHostText does).
+std::string HostArgument(const std::string& arg) {
+  return !arg.empty() && arg[0] == '/' ? arg : ToHostName(arg);
 }
 
 std::optional<Prepared> Prepare(const CommandLine& cmd) {
@@ -99,7 +109,7 @@ std::optional<Prepared> Prepare(const CommandLine& cmd) {
   const auto host = ResolveProgram(cmd.program);
   if (!host || !Executable(*host)) return std::nullopt;
   Prepared p{*host, {*host}};
-  for (const auto& a : cmd.args) p.argv.push_back(a);
+  for (const auto& a : cmd.args) p.argv.push_back(HostArgument(a));
   return p;
 }
 

@@ -31,6 +31,7 @@
 #include "simulator/riepilogo.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/qt_app.h"
+#include "ui/avvio.h"
 
 namespace simtest {
 namespace {
@@ -204,6 +205,25 @@ TEST(Finestra, ProgrammaSullaLineaDiComando) {
   EXPECT_EQ(p.exitCode(), 1);
   const std::string messaggi = telaio::testing::LeggiFile(a.d.Path("messaggi.txt").toStdString());
   EXPECT_NE(messaggi.find(" Ci sono errori gravi nel pannello:"), std::string::npos) << messaggi;
+}
+
+// A panel named with an accent, on the disk in UTF-8: the command line that names it, in
+// UTF-8 as the suite now hands it on or in Windows-1252 as an older caller did, opens it
+// and the title shows its letter.
+TEST(Finestra, UnNomeAccentatoSullaLineaDiComando) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  a.PannelloBase(QString::fromUtf8("Più è.KN3"));
+  for (std::string argomento : {std::string("C:\\brisola\\telaio1\\Pi\xC3\xB9 \xC3\xA8.KN3"),
+                                std::string("C:\\brisola\\telaio1\\Pi\xF9 \xE8.KN3")}) {
+    SCOPED_TRACE(argomento);
+    std::string programma = "simulatore";
+    char* argv[] = {programma.data(), argomento.data()};
+    auto w = a.Avvia(ui::LineaComando(2, argv));
+    EXPECT_EQ(w->PercorsoPannello(), "C:\\brisola\\telaio1\\Pi\xF9 \xE8.KN3");
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Simulatore v.2.09 - telaio  File > C:\\brisola\\telaio1\\Più è.KN3"));
+    EXPECT_TRUE(a.critici.empty());
+  }
 }
 
 TEST(Finestra, ImpostazioniScritteSoloDopoUnCambio) {

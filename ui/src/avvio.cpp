@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "ui/traduzioni.h"
@@ -25,7 +26,7 @@ std::string LineaComando(int argc, char** argv) {
   std::string linea;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) linea += ' ';
-    linea += argv[i];
+    linea += plat::FromHostText(argv[i]);
   }
   return linea;
 }

@@ -3,6 +3,7 @@
 
 #include "installer/installazione.h"
 #include "platform/files.h"
+#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -103,7 +104,7 @@ bool Installatore::CreaCollegamento() {
   plat::MakeFolders(desktop);
   plat::RemoveLeftoverTemporaries(voce);  // an earlier run's, killed while writing the entry
   const bool scritto = !desktop.empty() && !programma.empty() &&
-                       plat::WriteFileAtomic(voce, VoceDesktop(programma, telaio, driveC, driveA, lavoro));
+                       plat::WriteFileAtomic(voce, VoceDesktop(programma, plat::ToHostName(telaio), driveC, driveA, lavoro));
   if (!scritto) {
     Mostra({std::string(kTitoloProgramma), "Impossibile creare il collegamento col desktop", Icona::Nessuna});
     return false;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -59,9 +60,9 @@ bool Elenca(const std::string& cartella, const std::string& relativo, Contenuto&
   }
   if (!relativo.empty()) c.cartelle.push_back(relativo);
   const auto valido = [&](const std::string& nome) {
-    if (nome.find('\\') == std::string::npos) return true;
+    if (nome.find(plat::kStandIn) == std::string::npos) return true;
     const auto host = plat::ToHost(qui);
-    c.nomiNonValidi.push_back(plat::Utf8ToCp1252((host ? host->string() : qui) + "/" + nome));
+    c.nomiNonValidi.push_back((host ? plat::FromHostText(host->string()) : qui) + "/" + nome);
     return false;
   };
   for (const std::string& f : *nomiFile) {
@@ -407,8 +408,8 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
   for (const std::string& e : c.escluse) escluse.push_back(plat::JoinPath(origine, e));
   NonCopiati(escluse, "Cartella non copiata, rimanda a una cartella che la contiene: ",
              "Cartelle non copiate, rimandano a una cartella che le contiene:");
-  NonCopiati(c.nomiNonValidi, "Non copiato, il nome contiene \"\\\": ",
-             "Non copiati, il nome contiene \"\\\":");
+  NonCopiati(c.nomiNonValidi, "Non copiato, il nome ha caratteri che il programma non sa scrivere: ",
+             "Non copiati, il nome ha caratteri che il programma non sa scrivere:");
   return c.escluse.empty() && c.nomiNonValidi.empty();
 }
 

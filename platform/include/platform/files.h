@@ -86,7 +86,7 @@ bool FileExists(std::string_view path);    // a regular file
 bool FileExistsExact(std::string_view path);
 // What stands at a path: nothing (also a link that names nothing yet), a regular file, or
 // another entry (a folder, a device, a link that can't be followed, an entry on a way
-// without access), which a reader must not take for nothing.
+// without access, a name with a stand-in: names.h), which a reader must not take for nothing.
 enum class EntryKind { None, RegularFile, Other };
 EntryKind KindOfEntry(std::string_view path);
 bool FolderExists(std::string_view path);

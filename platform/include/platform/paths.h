@@ -5,10 +5,11 @@
 //   A:  the floppy, the folder in TELAIO_DRIVE_A (default .../telaio/A)
 //   Z:  the host root
 // Any other drive letter is a path that does not exist.  Every component is matched
-// case-insensitively against what is on disk; a component that does not exist keeps the
-// spelling it is given.  An entry spelled exactly as given wins; then one spelled exactly as
-// given but for the case of its extension (the part after the last "."); otherwise, where
-// several entries differ only by case, the byte-wise smallest wins.
+// case-insensitively against what is on disk, as the suite reads the host's names
+// (names.h); a component that does not exist keeps the spelling it is given, written on
+// the host in UTF-8.  An entry spelled exactly as given wins; then one spelled exactly as given but for the
+// case of its extension (the part after the last "."); otherwise, where several
+// entries differ only by case, the byte-wise smallest wins.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,15 +21,21 @@ namespace plat {
 std::optional<std::filesystem::path> DriveRoot(char letter);
 
 // Maps a virtual path ("C:\x\y", "c:/x/y") or a host path ("/x/y") onto the host.
-// Relative paths are taken relative to the current folder. nullopt for a missing drive
-// (and for a text holding a NUL byte, which no host name can).
+// A virtual path is the suite's text (Windows-1252, names.h); a host path is the host's own
+// text (as the environment or a program's folder gives it), its names the host's bytes.
+// Relative paths are taken relative to the current folder. nullopt for a missing drive,
+// for a text holding a NUL byte, which no host name can, and for a component of a virtual
+// path holding the stand-in kStandIn (errno EILSEQ then): a name read from the host with a character the
+// suite can't write names no file that the suite can tell from another.  The host path
+// has the host's own bytes of every entry it passes through.
 std::optional<std::filesystem::path> ToHost(std::string_view path);
 
-// A path given on a command line: a host path "/home/x" becomes "Z:\home\x";
-// anything else is returned unchanged.
+// A path given on a command line, once read into the suite's text (FromHostText): a host
+// path "/home/x" becomes "Z:\home\x"; anything else is returned unchanged.
 std::string FromCommandLine(std::string_view arg);
 
-// Virtual form of a host path: under C: or A: when it lies there, else "Z:\...".
+// Virtual form of a host path: under C: or A: when it lies there, else "Z:\...", each
+// component as a folder listing reads it (names.h).
 std::string ToVirtual(const std::filesystem::path& host);
 
 // A program named in the settings ("...\Trameo.exe"): found as given, else the same

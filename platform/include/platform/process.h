@@ -24,6 +24,9 @@ CommandLine SplitCommand(std::string_view command);
 // "command.com /C line" runs line with /bin/sh -c; when the line's first word names a
 // path ("C:\brisola\supporto\Formatta.exe a:") it is mapped onto the host program, which
 // must exist, and the rest of the line is the shell's.
+// The arguments are the suite's texts and go to the program in UTF-8, as the host reads
+// text; an argument that begins with "/" is a host path (ToHost's) and goes as it is, the
+// bytes the host names its file by.  The line of "command.com /C" goes in UTF-8 too.
 // The process stays ours until ProcessExitCode has seen it end.
 long StartProcess(const CommandLine& cmd);
 

@@ -11,7 +11,8 @@ namespace ui {
 // waits on a box.
 void PreparaProgramma(QApplication& app);
 
-// The command text: the arguments after the program's name, joined by single blanks (a
+// The command text: the arguments after the program's name, each read from the host's
+// UTF-8 into the suite's Windows-1252 (plat::FromHostText), joined by single blanks (a
 // path with blanks may arrive as several arguments).
 std::string LineaComando(int argc, char** argv);
 
