@@ -10,6 +10,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/testo.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 
 namespace boardmap {
@@ -20,10 +21,7 @@ constexpr std::int32_t kSfondoEtichetta = 0xC0FFFF;
 constexpr std::int32_t kEvidenziata = 0xFFFF;
 
 void Colora(QLabel* l, std::int32_t sfondo, bool bordo) {
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, plat::ToQColor(sfondo));
-  l->setPalette(p);
+  ui::Sfondo(l, sfondo);
   if (bordo) l->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 

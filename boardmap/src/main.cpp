@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form1.h"
+#include "platform/process.h"
 #include "ui/avvio.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
   w.show();
   // A scripted run: TELAIO_ISTANTANEA names a PNG file that gets the window's image once it
   // is shown, and the program then ends.
-  const QString istantanea = qEnvironmentVariable("TELAIO_ISTANTANEA");
+  const QString istantanea = QString::fromLocal8Bit(plat::EnvironmentVariable("TELAIO_ISTANTANEA"));
   if (!istantanea.isEmpty()) {
     QTimer::singleShot(0, &w, [&w, istantanea] {
       const bool salvata = w.grab().save(istantanea, "PNG");

@@ -30,8 +30,10 @@
 #include "platform/qt/window.h"
 #include "platform/text.h"
 #include "popup.h"
+#include "trameo/libreria.h"
 #include "ui/campo.h"
 #include "ui/esperto.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 #include "ui/informazioni.h"
 #include "ui/timer.h"
@@ -43,7 +45,6 @@ using ui::Posiziona;
 namespace {
 
 const char* const kTitolo = "Trameo";
-const char* const kLibreria = "c:\\brisola\\supporto\\Trameo.dll";
 const char* const kDomandaUscita =
     "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
 
@@ -57,34 +58,10 @@ constexpr int kColonnaDidascalie = 2700;
 // Where the drawing's area begins: the large help pane ends there.
 constexpr int kFinePannelloAiuto = 6960;
 
-// A square swatch of one yarn colour.
-class Campione : public QLabel {
- public:
-  Campione(QWidget* parent, int index) : QLabel(parent) {
-    setObjectName(QStringLiteral("Colore_%1").arg(index));
-    setAutoFillBackground(true);
-    setFrameShape(QFrame::Box);
-    setMouseTracking(true);
-  }
-  std::function<void()> onClick;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
-  }
-};
-
 void ColoreTesto(QWidget* w, long packed) {
   QPalette p = w->palette();
   p.setColor(QPalette::Text, plat::ToQColor(static_cast<std::int32_t>(packed)));
   p.setColor(QPalette::WindowText, plat::ToQColor(static_cast<std::int32_t>(packed)));
-  w->setPalette(p);
-}
-
-void Sfondo(QWidget* w, long packed) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, plat::ToQColor(static_cast<std::int32_t>(packed)));
   w->setPalette(p);
 }
 
@@ -134,7 +111,7 @@ void frmMain::CreaControlli() {
   client_->setObjectName("client");
   setCentralWidget(client_);
   client_->setFixedSize(ui::Px(11775), ui::Px(7905));
-  Sfondo(client_, 0x404040);
+  ui::Sfondo(client_, 0x404040);
   client_->setMouseTracking(true);
 
   listaComandi_ = new QListWidget(client_);
@@ -184,7 +161,7 @@ void frmMain::CreaTestata() {
   // The frame starts at the window's top so that its top edge shows; its contents keep
   // their places in the window.
   Posiziona(frame1_, 1650, 0, 5325, 3150);
-  Sfondo(frame1_, 0x800000);
+  ui::Sfondo(frame1_, 0x800000);
   frame1_->setFrameShape(QFrame::Box);
   frame1_->setFrameShadow(QFrame::Plain);
   {
@@ -338,7 +315,7 @@ void frmMain::CreaDisegno() {
   picture2_ = new QFrame(client_);
   picture2_->setObjectName("Picture2");
   Posiziona(picture2_, 6960, 0, 4815, 7605);
-  Sfondo(picture2_, 0x404040);
+  ui::Sfondo(picture2_, 0x404040);
   picture2_->setMouseTracking(true);
 
   auto etichetta = [this](const char* name, const QString& text, int x, int y, int w, const char* chiave) {
@@ -371,9 +348,14 @@ void frmMain::CreaDisegno() {
   label18_->installEventFilter(this);
 
   for (int i = 0; i < 8; ++i) {
-    auto* c = new Campione(picture2_, i);
+    // A square swatch of one yarn colour.
+    auto* c = new ui::EtichettaClic(picture2_);
+    c->setObjectName(QStringLiteral("Colore_%1").arg(i));
+    c->setAutoFillBackground(true);
+    c->setFrameShape(QFrame::Box);
+    c->setMouseTracking(true);
     Posiziona(c, 60 + 330 * i, 6540, 255, 255);
-    c->onClick = [this, i] { Colore_Click(i); };
+    c->clic = [this, i] { Colore_Click(i); };
     colori_[static_cast<std::size_t>(i)] = c;
   }
   reset_ = new QPushButton("Ripristina", picture2_);
@@ -442,7 +424,7 @@ std::string frmMain::TestoCampo(engine::CampoTestata campo) const { return plat:
 
 int frmMain::Form_Load() {
   // The library.
-  if (!plat::FileExists(kLibreria)) {
+  if (!plat::FileExists(trameo::PercorsoLibreria)) {
     plat::MessaggioCritico(this, kTitolo,
                            QString::fromUtf8("Il file TRAMEO.DLL è assente. Contattare l'assistenza tecnica."));
     return 1;
@@ -647,7 +629,7 @@ void frmMain::AggiornaGriglia() {
 void frmMain::ImpostaColori() {
   for (std::size_t i = 0; i < 8; ++i) {
     coloriValore_[i] = engine::kColoriPredefiniti[i];
-    Sfondo(colori_[i], coloriValore_[i]);
+    ui::Sfondo(colori_[i], coloriValore_[i]);
   }
 }
 
@@ -938,7 +920,7 @@ void frmMain::Colore_Click(int index) {
   const std::optional<int32_t> c = plat::DialogoColore(coloriValore_[static_cast<std::size_t>(index)], this);
   if (!c) return;
   coloriValore_[static_cast<std::size_t>(index)] = *c;
-  Sfondo(colori_[static_cast<std::size_t>(index)], *c);
+  ui::Sfondo(colori_[static_cast<std::size_t>(index)], *c);
   DisegnaPannello();
 }
 

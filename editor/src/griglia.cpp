@@ -7,6 +7,7 @@
 
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 
 namespace editor {
@@ -114,10 +115,7 @@ void RigaEtichetta::mouseDoubleClickEvent(QMouseEvent* e) {
 
 GrigliaRighe::GrigliaRighe(QWidget* parent) : QFrame(parent) {
   setObjectName("Righe");
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, plat::ToQColor(0xFF0000));
-  setPalette(pal);
+  ui::Sfondo(this, 0xFF0000);
   setFrameShape(QFrame::NoFrame);
   for (int i = 0; i < kEtichetteRighe; ++i) {
     righe_[static_cast<std::size_t>(i)] = new RigaEtichetta(this, i);

@@ -136,7 +136,7 @@ void frmMain::CreaControlli() {
   CollegaOperazioni();
 
   ui::ConfigEsperto cfg;
-  cfg.fileAiuti = std::string(kCartellaSupporto) + "Ordimo.123";
+  cfg.fileAiuti = std::string(model::kAiutiManager);
   cfg.nomeTimer = "Timer1";
   cfg.ricercaInModo3 = false;
   cfg.layoutModo = [this](int m) { LayoutModo(m); };

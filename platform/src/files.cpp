@@ -354,58 +354,6 @@ std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std
   return out;
 }
 
-bool CopyTreeHost(const std::string& src, const std::string& dst) {
-  struct stat d;
-  if (::stat(dst.c_str(), &d) != 0) {
-    if (::mkdir(dst.c_str(), 0777) != 0) return false;
-  } else if (!S_ISDIR(d.st_mode)) {
-    return false;
-  }
-  DIR* dir = ::opendir(src.c_str());
-  if (!dir) return false;
-  std::vector<std::string> names;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string n = e->d_name;
-    if (n != "." && n != "..") names.push_back(n);
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());  // the same outcome whatever the folder's order
-  // What each source entry is called inside, and the host name that gets in the target:
-  // its UTF-8, or its own bytes where it has no name inside (a stand-in).
-  std::vector<std::string> inside, own;
-  std::string buf;
-  for (const std::string& n : names) {
-    inside.emplace_back(detail::InsideName(src, n, buf));
-    own.push_back(inside.back().find(kStandIn) == std::string::npos ? ToHostName(inside.back()) : n);
-  }
-  bool ok = true;
-  std::vector<std::string> written;  // the target's entries this copy made or replaced
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string from = Join(src, names[i]);
-    struct stat st;
-    if (::stat(from.c_str(), &st) != 0) {
-      ok = false;
-      continue;
-    }
-    // An entry of the target that differs only by case is the one replaced, unless a
-    // source entry is spelled as it is or this copy wrote it: then each source entry
-    // keeps its own spelling.
-    std::string name = own[i];
-    if (inside[i].find(kStandIn) == std::string::npos) name = detail::FindEntry(dst, inside[i]).value_or(own[i]);
-    const auto among = [&name](const std::vector<std::string>& v) {
-      return std::find(v.begin(), v.end(), name) != v.end();
-    };
-    if (name != own[i] && (among(own) || among(written))) name = own[i];
-    written.push_back(name);
-    const std::string to = Join(dst, name);
-    if (S_ISDIR(st.st_mode))
-      ok = CopyTreeHost(from, to) && ok;
-    else if (S_ISREG(st.st_mode))
-      ok = CopyHost(from, to, true) && ok;
-  }
-  return ok;
-}
-
 }  // namespace
 
 void SetAtomicWriteHook(std::function<bool(const fs::path&)> hook) { Hook() = std::move(hook); }
@@ -691,32 +639,6 @@ bool RemoveFolder(std::string_view path) {
   struct stat st;
   if (!LStat(host, st) || !S_ISDIR(st.st_mode)) return false;
   return ::rmdir(host.c_str()) == 0;
-}
-
-bool RemoveFolderTree(std::string_view path) {
-  const std::string host = Host(path);
-  struct stat st;
-  if (!LStat(host, st) || !S_ISDIR(st.st_mode) || IsRootOrEmpty(path, host)) return false;
-  std::error_code ec;
-  fs::remove_all(host, ec);
-  return !ec;
-}
-
-bool CopyFolderTree(std::string_view from, std::string_view to) {
-  const std::string src = Host(from);
-  const std::string dst = Host(to);
-  struct stat st;
-  if (!Stat(src, st) || !S_ISDIR(st.st_mode) || dst.empty()) return false;
-  // Never into itself: the copy would chase its own new folders.
-  std::error_code ec;
-  const fs::path cs = fs::weakly_canonical(src, ec);
-  const fs::path cd = fs::weakly_canonical(dst, ec);
-  if (ec) return false;
-  const std::string s = cs.string(), d = cd.string();
-  if (d == s || (d.size() > s.size() && d.compare(0, s.size(), s) == 0 &&
-                 (s.back() == '/' || d[s.size()] == '/')))
-    return false;
-  return CopyTreeHost(src, dst);
 }
 
 bool FileExists(std::string_view path) {

@@ -142,6 +142,11 @@ constexpr std::size_t kMaxReaped = 64;
 
 }  // namespace
 
+std::string EnvironmentVariable(std::string_view name) {
+  const char* v = std::getenv(std::string(name).c_str());
+  return v != nullptr ? v : "";
+}
+
 CommandLine SplitCommand(std::string_view command) {
   std::size_t b = 0;
   while (b < command.size() && IsBlank(command[b])) ++b;

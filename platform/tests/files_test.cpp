@@ -347,37 +347,21 @@ TEST_F(PlatFiles, Folders) {
   EXPECT_FALSE(plat::RemoveFolder("C:\\telaio1\\maglie"));  // not empty
   EXPECT_TRUE(plat::RemoveFolder("C:\\telaio1\\(cestino)"));
   EXPECT_FALSE(plat::RemoveFolder("C:\\telaio1\\maglie\\P1.KN3"));
-  EXPECT_TRUE(plat::RemoveFolderTree("C:\\telaio1\\maglie"));
+  fs::remove_all(c / "Telaio1/Maglie");
   EXPECT_TRUE(fs::is_empty(c / "Telaio1"));
 
-  // A drive's root (however it is written) and an empty path are never removed or moved.
+  // A drive's root (however it is written) and an empty path are never moved.
   Put(a / "P1.KN3", "x");
   const fs::path old = fs::current_path();
   fs::current_path(c / "Telaio1");
   for (const char* p : {"C:\\", "c:", "C:\\telaio1\\..", "A:\\", "Z:\\", ""}) {
     SCOPED_TRACE(p);
-    EXPECT_FALSE(plat::RemoveFolderTree(p));
     EXPECT_FALSE(plat::RenameFolder(p, "C:\\Telaio1\\Spostata"));
   }
   fs::current_path(old);
   EXPECT_TRUE(fs::exists(c / "Telaio1"));
   EXPECT_TRUE(fs::is_empty(c / "Telaio1"));
   EXPECT_EQ(Names(a), V{"P1.KN3"});
-}
-
-TEST_F(PlatFiles, FolderTreeCopy) {
-  Put(c / "Supporto/Trameo", "#!", true);
-  Put(c / "Supporto/Dati/Ordimo.123", "aiuti");
-  ASSERT_TRUE(telaio::testing::ImpostaDataFile(c / "Supporto/Dati/Ordimo.123", 2010, 10, 10, 10, 10, 10));
-  Put(c / "dest/supporto/TRAMEO", "vecchio");
-  ASSERT_TRUE(plat::CopyFolderTree("C:\\Supporto", "C:\\dest\\Supporto"));
-  EXPECT_EQ(Names(c / "dest/supporto"), (V{"Dati", "TRAMEO"}));
-  EXPECT_EQ(Get(c / "dest/supporto/TRAMEO"), "#!");
-  EXPECT_EQ(plat::ModificationTime("C:\\dest\\supporto\\dati\\ordimo.123"),
-            (plat::FileTime{2010, 10, 10, 10, 10, 10}));
-  EXPECT_FALSE(plat::CopyFolderTree("C:\\Supporto", "C:\\Supporto\\Dati\\Copia"));
-  EXPECT_FALSE(plat::CopyFolderTree("C:\\Manca", "C:\\X"));
-  EXPECT_FALSE(fs::exists(c / "Supporto/Dati/Copia"));
 }
 
 TEST_F(PlatFiles, FactsAndListings) {

@@ -231,20 +231,12 @@ TEST_F(PlatNames, CaseInsensitiveLookUpAcrossAccentedLetters) {
   }
 }
 
-// A tree copy writes the names it can read in UTF-8 and copies the others by their own
-// bytes; a wildcard delete matches the names as the suite reads them.
-TEST_F(PlatNames, TreeCopyAndWildcardDelete) {
+// A wildcard delete matches the names as the suite reads them.
+TEST_F(PlatNames, WildcardDelete) {
   Put(c / "da" / (kPiuHost + ".KN3"), "1");
   Put(c / "da" / (kCittaVecchio + ".KN3"), "2");
   Put(c / "da" / (kGiapponese + ".KN3"), "3");
   Put(c / ("da/Unit\xC3\xA0/x.KN3"), "4");
-  Put(c / "a" / (kPiuHost + ".kn3"), "vecchio");  // replaced, keeping its spelling
-  ASSERT_TRUE(plat::CopyFolderTree("C:\\da", "C:\\a"));
-  EXPECT_EQ(HostNames(c / "a"),
-            (Nomi{kPiuHost + ".kn3", "Citt\xC3\xA0.KN3", kGiapponese + ".KN3", "Unit\xC3\xA0"}));
-  EXPECT_EQ(Get(c / "a" / (kPiuHost + ".kn3")), "1");
-  EXPECT_EQ(Get(c / "a" / ("Citt\xC3\xA0.KN3")), "2");
-  EXPECT_EQ(Get(c / "a" / (kGiapponese + ".KN3")), "3");
 
   EXPECT_EQ(plat::DeleteFiles("C:\\da\\*\xC0.kn3"), 1);  // "*À.kn3": the older writer's "Città"
   EXPECT_EQ(plat::DeleteFiles("C:\\da\\*\xD9.*"), 1);    // "*Ù.*": "Più"

@@ -102,18 +102,6 @@ TEST_F(PlatPaths, EachSpellingReachesItsOwnEntry) {
   }
   EXPECT_EQ(plat::ReadFile("C:\\tel\\Teloriga.KN3"), "Teloriga");
 
-  // A tree copy keeps both: neither replaces the copy just made of the other, and an old
-  // entry of a third spelling is replaced once.
-  ASSERT_TRUE(plat::CopyFolderTree("A:\\", "C:\\dest"));
-  EXPECT_EQ(Names(c / "dest"), (std::vector<std::string>{"AB.KN3", "P1.KN3", "ab.KN3"}));
-  EXPECT_EQ(Get(c / "dest/AB.KN3"), "AB");
-  EXPECT_EQ(Get(c / "dest/ab.KN3"), "ab");
-  Put(c / "vecchia/Ab.KN3", "vecchio");
-  ASSERT_TRUE(plat::CopyFolderTree("A:\\", "C:\\vecchia"));
-  EXPECT_EQ(Names(c / "vecchia"), (std::vector<std::string>{"Ab.KN3", "P1.KN3", "ab.KN3"}));
-  EXPECT_EQ(Get(c / "vecchia/Ab.KN3"), "AB");
-  EXPECT_EQ(Get(c / "vecchia/ab.KN3"), "ab");
-
   // A copy onto the exact spelling leaves the entry of the other case alone; a plain copy
   // finds that entry as before.
   ASSERT_TRUE(plat::CopyFileExact("A:\\ab.KN3", "C:\\arch\\P.KN3", false));

@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "etichetta.h"
 #include "form4.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
 #include "simulator/maglia.h"
 #include "simulator/peso.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 
 namespace simulator {
@@ -98,7 +98,7 @@ void CalcoloPeso::Aggiorno_peso() {
   totale_->setText(plat::QTesto(p.totale));
   for (std::size_t k = 0; k < 8; ++k) {
     guide_[k]->setText(plat::QTesto(p.guide[k]));
-    Sfondo(colori_[k], imp.ColoreGuida(static_cast<int>(k) + 1));
+    ui::Sfondo(colori_[k], imp.ColoreGuida(static_cast<int>(k) + 1), ui::ModoSfondo::FoglioDiStile);
   }
   campione_->setText(plat::QTesto(p.campione));
   nome_->setText(plat::QTesto(p.nome));

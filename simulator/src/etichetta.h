@@ -1,28 +1,12 @@
 #pragma once
-// A label that answers a click (the swatches and captions the windows react to), a readout
-// that reads on any drawing, and a label's background in a colour of the settings.
+// A readout that reads on any drawing.
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <cstdint>
-#include <functional>
 
 #include "platform/draw/colors.h"
 #include "platform/qt/picture.h"
 
 namespace simulator {
-
-class EtichettaClic : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> clic;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
-    QLabel::mouseReleaseEvent(e);
-  }
-};
 
 // A readout over the drawing: white text with a one-pixel black outline, as the editor's
 // measures are drawn, so that it reads on any background and on any yarn colour.
@@ -50,12 +34,5 @@ class EtichettaContornata : public QLabel {
  private:
   plat::ShapedTexts forme_;
 };
-
-// A label's background in a packed RGB colour; without one the window's own.
-inline void Sfondo(QLabel* l, std::int32_t c) {
-  l->setAutoFillBackground(true);
-  l->setStyleSheet(QString("background-color: %1; border: 1px solid gray;").arg(plat::ToQColor(c).name()));
-}
-inline void SfondoDiSistema(QLabel* l) { l->setStyleSheet("border: 1px solid gray;"); }
 
 }  // namespace simulator

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "etichetta.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
 #include "simulator/guide.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 
 namespace simulator {
@@ -25,7 +25,7 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
       nome->setObjectName(QString("LabelGuida_%1").arg(i));
       nome->setGeometry(ui::Px(120), ui::Px(top), ui::Px(3000), ui::Px(300));
     }
-    auto* s = new EtichettaClic(this);
+    auto* s = new ui::EtichettaClic(this);
     s->setObjectName(QString("Label1_%1").arg(i));
     s->setGeometry(ui::Px(3200), ui::Px(top), ui::Px(700), ui::Px(300));
     s->setCursor(Qt::PointingHandCursor);
@@ -33,7 +33,7 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
     label1_[static_cast<std::size_t>(i)] = s;
   }
   for (int i = 0; i <= 8; ++i) {
-    auto* l = new EtichettaClic(this);
+    auto* l = new ui::EtichettaClic(this);
     l->setObjectName(QString("Label11_%1").arg(i));
     // Cells 0..7 beside the guides' swatches, the parity under them.
     const int top = i < 8 ? 120 + (i + 1) * riga : 120 + 9 * riga + 120;
@@ -47,7 +47,7 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
   auto* inizio = new QLabel("Inizio conteggio", this);
   inizio->setObjectName("LabelInizio");
   inizio->setGeometry(ui::Px(120), ui::Px(120 + 9 * riga + 120), ui::Px(3000), ui::Px(300));
-  label13_ = new EtichettaClic(this);
+  label13_ = new ui::EtichettaClic(this);
   label13_->setObjectName("Label13");
   label13_->setGeometry(ui::Px(120), ui::Px(120 + 10 * riga + 240), ui::Px(5000), ui::Px(300));
   label13_->setStyleSheet("border: 1px solid gray;");
@@ -57,8 +57,9 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
 }
 
 void Form1::Aggiorna() {
-  Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo));
-  for (int k = 1; k <= 8; ++k) Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k));
+  ui::Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo), ui::ModoSfondo::FoglioDiStile);
+  for (int k = 1; k <= 8; ++k)
+    ui::Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k), ui::ModoSfondo::FoglioDiStile);
   for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(plat::QTesto(simulator::DidascaliaLato(imp_, i)));
   label13_->setText(plat::QTesto(simulator::DidascaliaGiro(imp_)));
 }

@@ -8,9 +8,11 @@
 
 #include "simulator/impostazioni.h"
 
-namespace simulator {
-
+namespace ui {
 class EtichettaClic;
+}
+
+namespace simulator {
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -29,9 +31,9 @@ class Form1 : public QWidget {
   void Aggiorna();
   simulator::ImpostazioniSimulatore& imp_;
   std::function<void(bool)> cambiato_;
-  std::array<EtichettaClic*, 9> label1_{};
-  std::array<EtichettaClic*, 9> label11_{};
-  EtichettaClic* label13_ = nullptr;
+  std::array<ui::EtichettaClic*, 9> label1_{};
+  std::array<ui::EtichettaClic*, 9> label11_{};
+  ui::EtichettaClic* label13_ = nullptr;
 };
 
 }  // namespace simulator

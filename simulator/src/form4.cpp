@@ -28,6 +28,7 @@
 #include "simulator/riepilogo.h"
 #include "simulator/stampa.h"
 #include "simulator/vista.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 
 namespace simulator {
@@ -66,16 +67,18 @@ class PaginaStampante final : public simulator::Pagina {
   plat::Printer& p_;
 };
 
-// Window heights in twips by resolution code: form, picture.
+// Window heights in twips by layout: form, picture.
 struct Altezze {
   int form, picture;
   bool text1;
 };
-std::optional<Altezze> AltezzeRisoluzione(const std::string& codice) {
-  if (codice == "1") return Altezze{10700, 10000, false};
-  if (codice == "0") return Altezze{9000, 8000, false};
-  if (codice == "3") return Altezze{11520, 8000, true};
-  return std::nullopt;
+Altezze AltezzeRisoluzione(simulator::RisoluzioneSchermo r) {
+  switch (r) {
+    case simulator::RisoluzioneSchermo::Bassa: return {9000, 8000, false};
+    case simulator::RisoluzioneSchermo::Anteprima: return {11520, 8000, true};
+    case simulator::RisoluzioneSchermo::Alta: break;
+  }
+  return {10700, 10000, false};
 }
 
 constexpr int kLarghezzaColonna = 3400;  // twips right of the picture: the buttons
@@ -310,7 +313,10 @@ void Form4::AvvisiMaglia() {
 
 void Form4::ImpostaRisoluzione() {
   // Another code leaves the window as it is.
-  if (const std::optional<Altezze> a = AltezzeRisoluzione(imp_.Risoluzione)) Disponi(a->form, a->picture, a->text1);
+  if (const std::optional<simulator::RisoluzioneSchermo> r = simulator::RisoluzioneDaCodice(imp_.Risoluzione)) {
+    const Altezze a = AltezzeRisoluzione(*r);
+    Disponi(a.form, a.picture, a.text1);
+  }
 }
 
 void Form4::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
@@ -385,15 +391,15 @@ void Form4::Command3_Click() {
   maglia();
 }
 
-void Form4::Alta_Click() { CambiaRisoluzione("1"); }
+void Form4::Alta_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Alta); }
 
-void Form4::bassa_Click() { CambiaRisoluzione("0"); }
+void Form4::bassa_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Bassa); }
 
-void Form4::CambiaRisoluzione(const char* codice) {
+void Form4::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
   // The preview's layout is not a resolution of its own: it is left first, as its
   // cancelling does, and the new code then lays out the normal window.
   if (vista_.Anteprima) LasciaAnteprima();
-  imp_.Risoluzione = risoluzioneSalvata_ = codice;
+  imp_.Risoluzione = risoluzioneSalvata_ = std::string(simulator::CodiceRisoluzione(risoluzione));
   ImpostaRisoluzione();
   maglia();
   modificate_ = true;
@@ -472,7 +478,7 @@ void Form4::Command6_Click() {
     LasciaAnteprima();
   } else {
     vista_.Anteprima = true;
-    imp_.Risoluzione = "3";
+    imp_.Risoluzione = std::string(simulator::CodiceRisoluzione(simulator::RisoluzioneSchermo::Anteprima));
   }
   ImpostaRisoluzione();
   maglia();
@@ -490,7 +496,7 @@ void Form4::RiepilogoStampa() {
     if (!r.legenda[k]) continue;
     QLabel* colore = label7_[2 * k];
     QLabel* nome = label7_[2 * k + 1];
-    Sfondo(colore, imp_.ColoreGuida(static_cast<int>(k) + 1));
+    ui::Sfondo(colore, imp_.ColoreGuida(static_cast<int>(k) + 1), ui::ModoSfondo::FoglioDiStile);
     nome->setText(plat::QTesto(simulator::NomeColore(static_cast<int>(k) + 1)));
     colore->show();
     nome->show();

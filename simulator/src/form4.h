@@ -99,8 +99,8 @@ class Form4 : public QMainWindow {
   void Titolo();
   // Places the controls for a window and picture height in twips.
   void Disponi(int altezzaForm, int altezzaPicture, bool text1);
-  // A resolution chosen from the menu ("1" or "0"), stored and laid out.
-  void CambiaRisoluzione(const char* codice);
+  // A layout chosen from the menu (high or low), stored and laid out.
+  void CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione);
   // The preview state ended: Command6 shown, the stored resolution back (the caller lays
   // out and redraws).
   void LasciaAnteprima();
@@ -116,7 +116,7 @@ class Form4 : public QMainWindow {
   simulator::ImpostazioniSimulatore imp_;
   simulator::ImpostazioniSimulatore iniziali_;  // as read at start (the stored resolution in it)
   std::int16_t ingrandimentoIniziale_ = 10;
-  std::string risoluzioneSalvata_ = "1";
+  std::string risoluzioneSalvata_{simulator::CodiceRisoluzione(simulator::RisoluzioneSchermo::Alta)};
   bool modificate_ = false;
   simulator::PannelloLetto pannello_;
   simulator::DatiTestata testata_;

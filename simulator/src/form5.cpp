@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "etichetta.h"
 #include "platform/qt/testo.h"
+#include "ui/etichetta.h"
 #include "ui/geometria.h"
 
 namespace simulator {
@@ -19,7 +19,7 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
     // Guide g's two swatches on its row: side 1 left, side 2 right.
     const int g = k % 8 + 1;
     l->setGeometry(ui::Px(k < 8 ? 600 : 1500), ui::Px(360 * g), ui::Px(700), ui::Px(300));
-    SfondoDiSistema(l);
+    ui::SfondoDiSistema(l);
     label1_[static_cast<std::size_t>(k)] = l;
     if (k < 8) {
       auto* n = new QLabel(QString::number(g), this);
@@ -57,9 +57,13 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
 }
 
 void Form5::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
+  // A guide's swatch in its colour on the side it works from, the window's own elsewhere.
+  auto colora = [](QLabel* l, bool lato, std::int32_t colore) {
+    if (lato) ui::Sfondo(l, colore, ui::ModoSfondo::FoglioDiStile); else ui::SfondoDiSistema(l);
+  };
   for (std::size_t k = 0; k < 8; ++k) {
-    if (v.lato1[k]) Sfondo(label1_[k], colori[k]); else SfondoDiSistema(label1_[k]);
-    if (v.lato2[k]) Sfondo(label1_[k + 8], colori[k]); else SfondoDiSistema(label1_[k + 8]);
+    colora(label1_[k], v.lato1[k], colori[k]);
+    colora(label1_[k + 8], v.lato2[k], colori[k]);
   }
   label2_->setText(plat::QTesto(v.rango));
   if (v.guida >= 1 && v.guida <= 8) label3_->move(label3_->x(), ui::Px(360 * v.guida));

@@ -142,6 +142,12 @@ TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
   EXPECT_EQ(l.valori.Ingrandimento, 22);
   EXPECT_EQ(l.risoluzioneSalvata, "0");
   EXPECT_EQ(simulator::TestoImpostazioni(l.valori, l.risoluzioneSalvata), scritto);
+  // The layouts by their codes; any other text names none.
+  using simulator::RisoluzioneSchermo;
+  EXPECT_EQ(simulator::RisoluzioneDaCodice(l.risoluzioneSalvata), RisoluzioneSchermo::Bassa);
+  for (const RisoluzioneSchermo r : {RisoluzioneSchermo::Bassa, RisoluzioneSchermo::Alta, RisoluzioneSchermo::Anteprima})
+    EXPECT_EQ(simulator::RisoluzioneDaCodice(simulator::CodiceRisoluzione(r)), r);
+  for (const char* altro : {"", "2", " 1", "01"}) EXPECT_EQ(simulator::RisoluzioneDaCodice(altro), std::nullopt) << altro;
 }
 
 TEST(Impostazioni, SoloICambiDiQuestaSessioneSulFileDiOra) {

@@ -1,11 +1,11 @@
 #include "ui/avvio.h"
 
 #include <QApplication>
-#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/names.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/qt/dialogs.h"
 #include "ui/traduzioni.h"
 
@@ -13,9 +13,9 @@ namespace ui {
 
 void PreparaProgramma(QApplication& app) {
   CaricaTraduzioniQt(app);
-  const QString messaggi = qEnvironmentVariable("TELAIO_MESSAGGI");
-  if (messaggi.isEmpty()) return;
-  auto scrivi = [file = messaggi.toStdString()](const QString&, const QString& testo) {
+  std::string messaggi = plat::EnvironmentVariable("TELAIO_MESSAGGI");
+  if (messaggi.empty()) return;
+  auto scrivi = [file = std::move(messaggi)](const QString&, const QString& testo) {
     plat::AppendFile(file, testo.toStdString() + "\n");
   };
   plat::Hooks().critico = scrivi;
@@ -32,7 +32,7 @@ std::string LineaComando(int argc, char** argv) {
 }
 
 std::string CartellaProgramma() {
-  return plat::ToVirtual(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+  return plat::ToVirtual(QCoreApplication::applicationDirPath().toStdString());
 }
 
 }  // namespace ui

@@ -1,19 +1,13 @@
 // The desktop shortcut to the manager: a desktop entry in the user's desktop folder.
-#include <cstdlib>
-
 #include "installer/installazione.h"
 #include "platform/files.h"
 #include "platform/names.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/text.h"
 
 namespace installer {
 namespace {
-
-std::string Variabile(const char* nome) {
-  const char* v = std::getenv(nome);
-  return v ? v : "";
-}
 
 // The host form of a path (every form the platform maps is absolute); empty when it maps
 // nowhere.
@@ -25,8 +19,8 @@ std::string Host(std::string_view percorso) {
 }  // namespace
 
 std::string CartellaDesktop() {
-  const std::string casa = Variabile("HOME");
-  std::string config = Variabile("XDG_CONFIG_HOME");
+  const std::string casa = plat::EnvironmentVariable("HOME");
+  std::string config = plat::EnvironmentVariable("XDG_CONFIG_HOME");
   if (config.empty() || config.front() != '/') config = casa + "/.config";
   if (const auto testo = plat::ReadFile(config + "/user-dirs.dirs", 65536)) {
     for (const std::string& riga : plat::SplitLines(*testo)) {
@@ -96,9 +90,9 @@ bool Installatore::CreaCollegamento() {
   const std::string driveC = plat::DriveRoot('C').value_or(std::string()).string();
   const std::string driveA = plat::DriveRoot('A').value_or(std::string()).string();
   const auto trovato = plat::FindProgram(kManager);
-  const std::string programma = trovato ? trovato->string() : Host("C:\\brisola\\supporto\\Ordimo");
+  const std::string programma = trovato ? trovato->string() : Host(std::string(trameo::kCartellaSupporto) + "Ordimo");
   const std::string telaio = CartellaTelaio();
-  std::string lavoro = Host(telaio.empty() ? std::string("C:\\brisola\\supporto") : telaio);
+  std::string lavoro = Host(telaio.empty() ? std::string(trameo::kCartellaSupporto) : telaio);
   if (lavoro.empty()) lavoro = driveC;
   const std::string voce = PercorsoVoce();
   plat::MakeFolders(desktop);

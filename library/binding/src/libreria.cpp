@@ -1,13 +1,10 @@
 // Loading the library and binding its thirteen functions by name.
 #include "trameo/libreria.h"
 
-#include <dlfcn.h>
-
 #include <cstring>
-#include <optional>
 
 #include "platform/files.h"
-#include "platform/paths.h"
+#include "platform/shared_object.h"
 
 namespace trameo {
 
@@ -17,7 +14,7 @@ namespace {
 // missing ones.
 template <typename T>
 void Lega(void* handle, const char* nome, T* puntatore, std::string* mancanti) {
-  void* simbolo = dlsym(handle, nome);
+  void* simbolo = plat::SharedObjectSymbol(handle, nome);
   if (simbolo == nullptr) {
     if (!mancanti->empty()) *mancanti += ' ';
     *mancanti += nome;
@@ -42,16 +39,14 @@ Libreria::Libreria(std::string percorso) : percorso_(std::move(percorso)) {}
 
 bool Libreria::Pronta() {
   if (caricata_) return true;
-  const auto file = plat::ToHost(percorso_);
-  if (!file || !plat::FileExists(percorso_)) {
+  if (!plat::FileExists(percorso_)) {
     errore_ = "Libreria non trovata: " + percorso_;
     return false;
   }
-  dlerror();
-  void* handle = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string motivo;
+  void* handle = plat::LoadSharedObject(percorso_, &motivo);
   if (handle == nullptr) {
-    const char* motivo = dlerror();
-    errore_ = "Libreria non caricabile: " + percorso_ + (motivo != nullptr ? std::string(" (") + motivo + ")" : "");
+    errore_ = "Libreria non caricabile: " + percorso_ + (motivo.empty() ? "" : " (" + motivo + ")");
     return false;
   }
   handle_ = handle;

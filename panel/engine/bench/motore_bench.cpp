@@ -39,7 +39,7 @@ struct Banco {
                  "DEFINIZIONE\r\nSCOLLO\r\nRIENTRO\r\nCALATO\r\nLISCIO\r\nRIGATO\r\nAUMENTAZIONE\r\nSEGNACENTRO\r\n"
                  "PUNZ_D\r\nSTOP\r\nGIROLENTE\r\nPRODUCO\r\nNONPRODUCO\r\nUSCITA\r\nPREDISPOSIZIONE\r\nSCOLLO\r\n"
                  "COSTINA\r\nDENSITA\r\nFRONTURA\r\nPARTE\r\nTAGLIA\r\nTIPO\r\nTRECCIA_DES\r\n");
-    binding = std::make_unique<trameo::Libreria>("C:\\brisola\\supporto\\trameo.dll");
+    binding = std::make_unique<trameo::Libreria>(std::string(trameo::PercorsoLibreria));
     lib = model::CreaLibreriaBinding(*binding);
     model::CaricaFunzioniMacchina(elenco, *lib, "C:\\M");
     pannello = std::make_unique<model::Pannello>(*lib, elenco);

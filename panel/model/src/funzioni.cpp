@@ -33,13 +33,6 @@ const std::string& ElencoFunzioni::Parola(int linea) const {
   return ParolaFunzione[static_cast<std::size_t>(linea)];
 }
 
-std::string ElencoFunzioni::NomeComando(int j) const {
-  if (j < 0 || j >= static_cast<int>(OrdineFunzioni.size())) return {};
-  int linea = OrdineFunzioni[static_cast<std::size_t>(j)];
-  if (linea < 0 || linea >= kMaxLineeFunzioni) return {};
-  return plat::LowerCase(NomeFunzione[static_cast<std::size_t>(linea)]);
-}
-
 namespace {
 
 std::string MessaggioAssente() {

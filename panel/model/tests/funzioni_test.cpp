@@ -44,7 +44,7 @@ TEST(ModelloElencoFunzioni, ListaValidaLegataAllaLibreria) {
   // Command list: one entry per name, in ascending library row; AUMENTAZIONE (row 2) stands
   // for the group AUMENTA, not AUMENTA's own line 23.
   std::vector<std::string> nomi;
-  for (int j = 0; j < e.NumeroComandi; ++j) nomi.push_back(e.NomeComando(j));
+  for (int j = 0; j < e.NumeroComandi; ++j) nomi.push_back(prova::NomeComando(e, j));
   std::vector<std::string> attesi = {"liscio",  "calato", "aumenta", "scollo",  "rientro",     "punz",
                                      "segnacentro", "rigato", "stop", "girolente", "definizione", "ripeto",
                                      "pettini_?", "punto_m", "tuk", "car_off"};

@@ -7,6 +7,7 @@
 #include "model/pannello.h"
 #include "model/sorgente.h"
 #include "pannello_doro.h"
+#include "prova.h"
 #include "trameo/libreria.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_P(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
   EXPECT_EQ(e.NomeFunzione[6], "AUMENTA");
   EXPECT_EQ(e.IndiciFunzione[25], 69);
   EXPECT_EQ(e.NomeFunzione[28], "PETTINI_?");
-  EXPECT_EQ(e.NomeComando(0), "liscio");
+  EXPECT_EQ(prova::NomeComando(e, 0), "liscio");
 
   // A list naming a function the library lacks: the fatal message; the manager goes on.
   drive.Scrivi("N/Velmisa.key", "DEFINIZIONE\r\nSCOLLO\r\nMagliaRasata ; nuova\r\n");

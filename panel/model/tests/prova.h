@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/funzioni.h"
+#include "platform/text.h"
 #include "telaio/testing/drive.h"
 #include "telaio/testing/sorgente.h"
 
@@ -32,5 +34,14 @@ enum Linea : int16_t {
   kDefinizione = 0, kScollo = 1, kRientro = 2, kCalato = 3, kLiscio = 4, kRigato = 5,
   kAumentazione = 6, kPunz = 8, kStop = 9, kRipeto = 22, kCarOff = 25, kPuntoM = 26,
 };
+
+// The command list's entry j of a loaded list: its function's name in lower case; empty
+// outside the list.
+inline std::string NomeComando(const model::ElencoFunzioni& e, int j) {
+  if (j < 0 || j >= static_cast<int>(e.OrdineFunzioni.size())) return {};
+  const int linea = e.OrdineFunzioni[static_cast<std::size_t>(j)];
+  if (linea < 0 || linea >= model::kMaxLineeFunzioni) return {};
+  return plat::LowerCase(e.NomeFunzione[static_cast<std::size_t>(linea)]);
+}
 
 }  // namespace prova

@@ -74,11 +74,7 @@ int DeleteFiles(std::string_view pattern);
 bool MakeFolder(std::string_view path);
 bool RenameFolder(std::string_view from, std::string_view to);  // never replaces
 bool RemoveFolder(std::string_view path);  // only when empty
-// Never a drive's root nor an empty path (nor do RenameFolder and RenameFile move one).
-bool RemoveFolderTree(std::string_view path);
-// Copies the files and sub-folders of `from` into `to` (created when missing), replacing
-// files of the same name and keeping modification times; false when any step failed.
-bool CopyFolderTree(std::string_view from, std::string_view to);
+// Neither RenameFolder nor RenameFile moves a drive's root or an empty path.
 
 bool FileExists(std::string_view path);    // a regular file
 // A regular file whose name is spelled exactly as the path's last component (FileExists

@@ -10,6 +10,9 @@
 
 namespace plat {
 
+// A variable of our environment ("HOME"); empty when it is not set.
+std::string EnvironmentVariable(std::string_view name);
+
 // Splits a command text at its first blank: the program, and the rest as one argument
 // (none when empty).  The program is a virtual path or a host path.
 struct CommandLine {

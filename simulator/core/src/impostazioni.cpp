@@ -114,6 +114,12 @@ LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella) {
   return LeggiImpostazioniTesto(testo ? &*testo : nullptr);
 }
 
+std::optional<RisoluzioneSchermo> RisoluzioneDaCodice(std::string_view codice) {
+  for (const RisoluzioneSchermo r : {RisoluzioneSchermo::Bassa, RisoluzioneSchermo::Alta, RisoluzioneSchermo::Anteprima})
+    if (codice == CodiceRisoluzione(r)) return r;
+  return std::nullopt;
+}
+
 std::string TestoNumero(double valore) {
   if (!std::isfinite(valore)) valore = 0;
   // Room for the longest plain decimal of a double (a subnormal: "0.", 323 zeros and its

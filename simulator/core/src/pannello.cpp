@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <optional>
 
 #include "model/numeri.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 
 namespace simulator {
 namespace {
@@ -57,14 +55,9 @@ PannelloLetto LeggiPannelloCompilato(std::string_view percorso) {
     p.esito = EsitoLettura::SenzaPercorso;
     return p;
   }
-  const std::optional<std::filesystem::path> host = plat::ToHost(percorso);
-  if (!host || !plat::FileExists(percorso)) return p;
-  std::ifstream f(*host, std::ios::binary);
-  if (!f) return p;
-  std::string buf(kMassimoLettura, '\0');
-  f.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-  if (f.bad()) return p;
-  buf.resize(static_cast<std::size_t>(f.gcount()));
+  std::optional<std::string> letto = plat::ReadFileHead(percorso, kMassimoLettura);
+  if (!letto) return p;
+  std::string buf = std::move(*letto);
   const std::size_t fine = buf.find(kFineLettura);
   if (fine == npos) {
     p.esito = EsitoLettura::SenzaProfilo;

@@ -15,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "trameo/supporto.h"
 
 namespace installer {
 
@@ -43,7 +44,8 @@ inline constexpr std::string_view kCartellaPacchetto = "brisola";
 inline constexpr std::string_view kDestinazione = "c:\\";
 inline constexpr std::string_view kCartellaSistema = "c:\\windows\\system32";
 // The manager that the desktop shortcut starts, and the shortcut's name.
-inline constexpr std::string_view kManager = "C:\\brisola\\supporto\\ordimo.exe";
+inline constexpr std::string_view kNomeManager = "ordimo.exe";
+inline constexpr std::string_view kManager = trameo::NelSupporto<kNomeManager>;
 inline constexpr std::string_view kNomeCollegamento = "KZ Programmi";
 
 // A question or a message for the user, shown by the window.

@@ -1,6 +1,6 @@
 #pragma once
 // The binding of the panel language library for the editor and the manager: the shared
-// object "C:\brisola\supporto\trameo.dll" is loaded at the first call, its thirteen
+// object "trameo.dll" of the support folder is loaded at the first call, its thirteen
 // functions are found by name, and it stays loaded until the program ends.
 //
 // Every call loads the library if needed and returns false when the library or that one
@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "trameo.h"
+#include "trameo/supporto.h"
 
 namespace trameo {
 
 // Where the programs find the library (a path on the virtual drive C:).
-inline constexpr std::string_view PercorsoLibreria = "C:\\brisola\\supporto\\trameo.dll";
+inline constexpr std::string_view kNomeLibreria = "trameo.dll";
+inline constexpr std::string_view PercorsoLibreria = NelSupporto<kNomeLibreria>;
 
 // The eight click exports, in the order of the row's stepper slots.
 enum class Click { SxP1, DxP1, SxP2, DxP2, SxIntervallo, DxIntervallo, SxRipetizione, DxRipetizione };

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "trameo/supporto.h"
+
 namespace manager {
 
-// The support folder, with its closing backslash.
-inline constexpr std::string_view kCartellaSupporto = "C:\\brisola\\supporto\\";
+using trameo::kCartellaSupporto;
 // The program's name: message box titles, the about box.
 inline constexpr std::string_view kNomeProgramma = "Ordimo";
 

@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "trameo/supporto.h"
+
 namespace model {
 
-inline constexpr std::string_view kCartellaSupporto = "C:\\Brisola\\Supporto\\";
-inline constexpr std::string_view kAiutiEditor = "C:\\Brisola\\Supporto\\Trameo.123";
-inline constexpr std::string_view kAiutiManager = "C:\\Brisola\\Supporto\\Ordimo.123";
+inline constexpr std::string_view kNomeAiutiEditor = "Trameo.123";
+inline constexpr std::string_view kNomeAiutiManager = "Ordimo.123";
+inline constexpr std::string_view kAiutiEditor = trameo::NelSupporto<kNomeAiutiEditor>;
+inline constexpr std::string_view kAiutiManager = trameo::NelSupporto<kNomeAiutiManager>;
 inline constexpr int kMaxAiuti = 300;  // further entries are ignored
 
 // Lamp colours, packed RGB.

@@ -43,8 +43,6 @@ struct ElencoFunzioni {
   int32_t Indice(int linea) const;
   // The word of a line; empty outside the lines read.
   const std::string& Parola(int linea) const;
-  // The command list entry j as the list box shows it: the name in lower case.
-  std::string NomeComando(int j) const;
 };
 
 // What went wrong while loading the list; the program decides what to do with it (the

@@ -3,6 +3,7 @@
 // that holds the simulator program.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,21 @@ inline constexpr std::string_view kMessaggioImpostazioni =
     "File di inizializzazione non trovato, assumo impostazioni di default";
 inline constexpr std::int16_t kIngrandimentoMinimo = 2;
 inline constexpr std::int16_t kIngrandimentoMassimo = 51;  // the highest zoom the clicks reach (49 + 2)
+
+// The window's layouts, which the settings keep by their codes: "0" low, "1" high, "3" the
+// print preview (never stored: the file keeps the layout the user chose).
+enum class RisoluzioneSchermo : std::uint8_t { Bassa, Alta, Anteprima };
+constexpr std::string_view CodiceRisoluzione(RisoluzioneSchermo r) {
+  switch (r) {
+    case RisoluzioneSchermo::Bassa: return "0";
+    case RisoluzioneSchermo::Alta: return "1";
+    case RisoluzioneSchermo::Anteprima: return "3";
+  }
+  return {};
+}
+// The layout of a code; nullopt for any other text (the window then keeps its layout, and
+// the text is written back as it was read).
+std::optional<RisoluzioneSchermo> RisoluzioneDaCodice(std::string_view codice);
 
 struct ImpostazioniSimulatore {
   double ColoreSfondo = 32896;
@@ -25,7 +41,7 @@ struct ImpostazioniSimulatore {
   std::string PercorsoCampione;
   std::int32_t BoccoleCampione = 0;
   std::int16_t GrammiCampione = 0;
-  std::string Risoluzione = "1";
+  std::string Risoluzione{CodiceRisoluzione(RisoluzioneSchermo::Alta)};  // its code, as read
 
   std::uint8_t InizioConteggio() const { return Lati[8]; }
   // Colour of guide 1..8 as a packed RGB value.
@@ -35,7 +51,7 @@ struct ImpostazioniSimulatore {
 struct LetturaImpostazioni {
   ImpostazioniSimulatore valori;
   std::int16_t ingrandimentoIniziale = 10;
-  std::string risoluzioneSalvata = "1";
+  std::string risoluzioneSalvata{CodiceRisoluzione(RisoluzioneSchermo::Alta)};
   bool ok = false;  // false: missing or unreadable; the defaults apply (see LeggiImpostazioniTesto)
 };
 

@@ -74,15 +74,11 @@ class Surface {
   void SetUserScale(double left, double top, double width, double height);
   ScaleUnit Unit() const { return unit_; }
   void SetDrawColor(std::int32_t c) { drawColor_ = c; }
-  std::int32_t DrawColor() const { return drawColor_; }
   void SetTextColor(std::int32_t c) { textColor_ = c; }
-  std::int32_t TextColor() const { return textColor_; }
   void SetBackColor(std::int32_t c) { backColor_ = c; }  // used by the next Clear
   std::int32_t BackColor() const { return backColor_; }
   void SetBold(bool b) { bold_ = b; }
-  bool Bold() const { return bold_; }
   void SetFontSize(double points) { fontSize_ = static_cast<float>(points); }
-  double FontSize() const { return fontSize_; }
   // The outline that the following texts get: a colour, or kNoOutline.  A painter draws
   // the outlines of consecutive outlined texts before their glyphs, so no outline covers a
   // neighbour's letters.
