@@ -88,7 +88,7 @@ bool CopyFd(int in, int out) {
 }
 
 // Temporary file next to `target`; fd, or -1.  Its name is "." + the target's name + "."
-// and six letters or digits (see LeftoverOf).
+// and six letters or digits (see IsWriteTemporary).
 int MakeTemp(const std::string& target, std::string& tempPath) {
   std::string templ = Join(ParentOf(target), "." + NameOf(target) + ".XXXXXX");
   std::vector<char> buf(templ.begin(), templ.end());
@@ -558,18 +558,6 @@ int DeleteFiles(std::string_view pattern) {
 }
 
 namespace {
-// The target's name when `entry` is named as MakeTemp names a temporary file: "." + name +
-// "." + six letters or digits; empty otherwise.
-std::string_view LeftoverOf(std::string_view entry) {
-  constexpr std::size_t kRandom = 6;
-  if (entry.size() < 1 + 1 + 1 + kRandom || entry.front() != '.') return {};
-  const std::string_view random = entry.substr(entry.size() - kRandom);
-  for (char c : random)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return {};
-  if (entry[entry.size() - kRandom - 1] != '.') return {};
-  return entry.substr(1, entry.size() - kRandom - 2);
-}
-
 // The temporary files in the host folder `dir` whose target's name `whose` accepts.
 int RemoveLeftoversIn(const std::string& dir, const std::function<bool(std::string_view name)>& whose) {
   if (dir.empty()) return -1;
@@ -577,8 +565,8 @@ int RemoveLeftoversIn(const std::string& dir, const std::function<bool(std::stri
   if (!d) return -1;
   std::vector<std::string> leftovers;
   while (const dirent* e = ::readdir(d)) {
-    const std::string_view name = LeftoverOf(e->d_name);
-    if (name.empty() || !whose(name)) continue;
+    std::string name;
+    if (!IsWriteTemporary(e->d_name, &name) || !whose(name)) continue;
     const std::string p = Join(dir, e->d_name);
     struct stat st;
     if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) leftovers.push_back(p);
