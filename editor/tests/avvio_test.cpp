@@ -15,7 +15,7 @@
 #include <QScrollBar>
 
 #include "ambiente.h"
-#include "avvio.h"
+#include "editor/avvio.h"
 #include "griglia.h"
 #include "model/funzioni.h"
 #include "model/libreria_binding.h"
@@ -88,7 +88,7 @@ TEST_F(Ambiente, AStartsCommandLineAndOneThatNamesNoPanel) {
 }
 
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\P1");
   // Every control keeps a name of its own, for the tests and for accessibility.
@@ -123,7 +123,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
 }
 
 TEST_F(Ambiente, WithoutPanelFileANewPanelStarts) {
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/280/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/280/1/30/3"), editor::EsitoAvvio::Pronto);
   EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
   EXPECT_EQ(Trova<ui::CampoTesto>("Frontura")->text(), "280");
   EXPECT_EQ(Trova<ui::CampoTesto>("CostinaDx")->text(), "100");
@@ -164,7 +164,7 @@ TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
     SetUp();
     c.prepara();
     critici_.clear();
-    EXPECT_NE(Avvia(c.linea), 0) << c.messaggio;
+    EXPECT_NE(Avvia(c.linea), editor::EsitoAvvio::Pronto) << c.messaggio;
     ASSERT_EQ(critici_.size(), 1u) << c.messaggio;
     EXPECT_EQ(critici_[0], c.messaggio);
     EXPECT_FALSE(std::filesystem::exists(Host("M/ARCH/.Kn3")));
@@ -194,7 +194,7 @@ TEST_F(Ambiente, StartUpRemovesOnlyItsOwnStaleLeftovers) {
 
   // All of them were changed a moment ago, as by editors saving now: the start keeps them
   // (looked at once the window, which waits for its removal, is gone).
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   TearDown();
   EXPECT_EQ(presenti(nostri), nostri);
   EXPECT_EQ(presenti(altri), altri);
@@ -255,7 +255,7 @@ TEST_F(Ambiente, AFileNotReadAsAPanelIsReplacedOnlyAfterAsking) {
     const std::string contenuto = dimensione < 4096 && std::filesystem::is_regular_file(prima) ? LeggiFileHost("M/ARCH/P1.KN3") : "";
     critici_.clear();
     domande_.clear();
-    ASSERT_EQ(Avvia(), 0);
+    ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
     EXPECT_EQ(critici_, c.messaggio ? std::vector<std::string>{nonValido} : std::vector<std::string>{});
     EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
 
@@ -311,7 +311,7 @@ TEST_F(Ambiente, APanelNamedWithoutItsExtensionIsTheFileSpelledSo) {
   ScriviPannello(Sorgente(grande, righe), "TELORIGA");
   ScriviFile("M/ARCH/Teloriga.kn3", Sorgente(piccolo, righe));
   const std::string altro = LeggiFileHost("M/ARCH/TELORIGA.KN3");
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\Teloriga/320/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\Teloriga/320/1/30/3"), editor::EsitoAvvio::Pronto);
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\Teloriga");
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "PICCO");
   W().Salva_Click();
@@ -341,7 +341,7 @@ TEST_F(Ambiente, HeaderFieldsRefuseControlCharacters) {
   t.note1 = "prima\x1A nota\x7F";
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
   ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=2\r\n");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "MAGL");
   EXPECT_EQ(Trova<ui::CampoTesto>("Note1")->text(), "prima nota");
@@ -434,7 +434,7 @@ TEST_F(Ambiente, OpeningThePanelFileDecidesReadMessageAndEnd) {
 
 TEST_F(Ambiente, AnInvalidPanelIsReportedAndStartsAnew) {
   ScriviPannello("SORGENTE.KN3\r\ntipo senza fine riga");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ASSERT_EQ(critici_.size(), 1u);
   EXPECT_EQ(critici_[0], "Il file P1.KN3 non è un pannello valido.");
   EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
