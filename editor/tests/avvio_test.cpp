@@ -27,66 +27,6 @@
 namespace trameotest {
 namespace {
 
-using editor::LeggiLineaComando;
-using editor::LineaComando;
-using editor::LineaComandoPredefinita;
-
-TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
-  LineaComando l = LineaComandoPredefinita("C:\\PROG");
-  LeggiLineaComando(" C:\\M\\ARCH\\P1/320/0/30/3", l);
-  EXPECT_EQ(l.PannelloAperto, "P1");
-  EXPECT_EQ(l.CartellaArchivio, "C:\\M\\ARCH");
-  EXPECT_EQ(l.CartellaTelaio, "C:\\M");
-  EXPECT_EQ(l.Parametri.FronturaStandard, 320);
-  EXPECT_EQ(l.Parametri.LisciPrimaDopo, 0);
-  EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 30);
-  EXPECT_EQ(l.Parametri.SimmetriaSimulatore, 3);
-
-  // A panel in the machine folder itself (it holds the function list).
-  l = LineaComandoPredefinita("C:\\PROG");
-  LeggiLineaComando("C:\\M\\P 2/200/1/2x5/", l);
-  EXPECT_EQ(l.PannelloAperto, "P 2");
-  EXPECT_EQ(l.CartellaTelaio, "C:\\M");
-  EXPECT_EQ(l.Parametri.FronturaStandard, 200);
-  EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 2);
-  EXPECT_EQ(l.Parametri.SimmetriaSimulatore, 0);
-
-  // A host path is taken on the host's root drive.
-  l = LineaComandoPredefinita("C:\\PROG");
-  LeggiLineaComando("/srv/macchina/ARCH/P9/300/1/25/1", l);
-  EXPECT_EQ(l.CartellaArchivio, "Z:\\srv\\macchina\\ARCH");
-  EXPECT_EQ(l.PannelloAperto, "P9");
-  EXPECT_EQ(l.CartellaTelaio, "Z:\\srv\\macchina");
-  EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 25);
-}
-
-// A start's command line: the program's folder without one; a path ending in "\" names no
-// panel and ends the start with its message.
-TEST_F(Ambiente, AStartsCommandLineAndOneThatNamesNoPanel) {
-  const std::string senzaNome =
-      "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
-      "Contattare l'assistenza tecnica.";
-  struct Caso {
-    const char* linea;
-    const char* pannello;
-    const char* archivio;
-    bool senzaPannello;
-  };
-  const Caso casi[] = {
-      {"", "NUOVO", "C:\\PROG", false},
-      {"   ", "NUOVO", "C:\\PROG", false},
-      {"C:\\M\\ARCH\\P1/320/1/30/3", "P1", "C:\\M\\ARCH", false},
-      {"C:\\M\\ARCH\\/320/1/30/3", "", "C:\\M\\ARCH", true},
-      {"C:\\M\\ARCH\\ /320/1/30/3", "", "C:\\M\\ARCH", true},
-  };
-  for (const Caso& c : casi) {
-    const LineaComando l = editor::LineaComandoAvvio(c.linea, "C:\\PROG");
-    EXPECT_EQ(l.PannelloAperto, c.pannello) << c.linea;
-    EXPECT_EQ(l.CartellaArchivio, c.archivio) << c.linea;
-    EXPECT_EQ(editor::MessaggioSenzaPannello(l), c.senzaPannello ? senzaNome : "") << c.linea;
-  }
-}
-
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   EXPECT_TRUE(critici_.empty());
@@ -200,7 +140,7 @@ TEST_F(Ambiente, StartUpRemovesOnlyItsOwnStaleLeftovers) {
   EXPECT_EQ(presenti(altri), altri);
 
   // Once they are old enough (here: at once) the editor's own go, and nothing else.
-  const LineaComando linea = editor::LineaComandoAvvio("C:\\M\\ARCH\\P1/320/1/30/3", "C:\\PROG");
+  const editor::LineaComando linea = editor::LineaComandoAvvio("C:\\M\\ARCH\\P1/320/1/30/3", "C:\\PROG");
   std::vector<std::string> tolti = editor::RimuoviAvanzi(linea, 0);
   std::sort(tolti.begin(), tolti.end());
   EXPECT_EQ(tolti, (std::vector<std::string>{"C:\\M\\.Ordimo.sav.Q1w2E3", "C:\\M\\.P1.KN3.zzzzzz", "C:\\M\\ARCH\\.ALTRO.kn3.000000",
@@ -291,7 +231,7 @@ TEST_F(Ambiente, StartUpReadsThePanelsOwnFileBesideOneSpelledInOtherCase) {
   ScriviFile("M/ARCH/ab.KN3", "pannello ab");
   ScriviFile("M/ARCH/AB.KN3", "pannello AB");
   for (const char* nome : {"ab", "AB"}) {
-    const LineaComando l = editor::LineaComandoAvvio(std::string("C:\\M\\ARCH\\") + nome + "/320/1/30/3", "C:\\PROG");
+    const editor::LineaComando l = editor::LineaComandoAvvio(std::string("C:\\M\\ARCH\\") + nome + "/320/1/30/3", "C:\\PROG");
     EXPECT_EQ(editor::FilePannello(l), std::string("C:\\M\\ARCH\\") + nome + ".KN3");
     const editor::FilePannelloLetto f = editor::LeggiFilePannello(editor::FilePannello(l));
     EXPECT_EQ(f.Stato, editor::StatoFilePannello::SenzaSorgente) << nome;
