@@ -20,9 +20,11 @@
 #include "engine/regole.h"
 #include "engine/salva.h"
 #include "engine/testata.h"
+#include "editor/finestra.h"
 #include "griglia.h"
 #include "model/aiuti.h"
 #include "model/libreria_binding.h"
+#include "model/linea_comando.h"
 #include "platform/files.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
@@ -45,8 +47,6 @@ using ui::Posiziona;
 namespace {
 
 const char* const kTitolo = "Trameo";
-const char* const kDomandaUscita =
-    "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
 
 constexpr long kGrigioTesto = 0x808080;
 // The header frame starts at the window's top; the places of its contents are written in
@@ -57,6 +57,18 @@ constexpr int kSpostamentoTestata = -105;
 constexpr int kColonnaDidascalie = 2700;
 // Where the drawing's area begins: the large help pane ends there.
 constexpr int kFinePannelloAiuto = 6960;
+
+RispostaUscita RispostaDi(plat::Risposta r) {
+  switch (r) {
+    case plat::Risposta::Si:
+      return RispostaUscita::Salva;
+    case plat::Risposta::No:
+      return RispostaUscita::NonSalvare;
+    case plat::Risposta::Annulla:
+      break;
+  }
+  return RispostaUscita::Annulla;
+}
 
 void ColoreTesto(QWidget* w, long packed) {
   QPalette p = w->palette();
@@ -146,9 +158,9 @@ void frmMain::CreaControlli() {
   // swatches, "Ripristina" and the logo stay visible and usable in every help mode.
   ui::Posiziona(esperto_->Pannello(), 1440, 6090, kFinePannelloAiuto - 1440, 1815);
 
-  timer1_ = new ui::TimerControllo(this, "Timer1", 500);
+  timer1_ = new ui::TimerControllo(this, "Timer1", kPrimaRipetizione);
   timer1_->onTimer = [this] { Timer1_Timer(); };
-  timer3_ = new ui::TimerControllo(this, "Timer3", 500);
+  timer3_ = new ui::TimerControllo(this, "Timer3", kPrimaRipetizione);
   timer3_->onTimer = [this] { Timer3_Timer(); };
 
   CreaMenu();
@@ -422,12 +434,12 @@ std::string frmMain::TestoCampo(engine::CampoTestata campo) const { return plat:
 // ---------------------------------------------------------------------------------------
 // Start-up
 
-int frmMain::Form_Load() {
+EsitoAvvio frmMain::Form_Load() {
   // The library.
   if (!plat::FileExists(trameo::PercorsoLibreria)) {
     plat::MessaggioCritico(this, kTitolo,
                            QString::fromUtf8("Il file TRAMEO.DLL è assente. Contattare l'assistenza tecnica."));
-    return 1;
+    return EsitoAvvio::LibreriaAssente;
   }
   uscitaConfermata_ = false;
 
@@ -435,13 +447,13 @@ int frmMain::Form_Load() {
   linea_ = LineaComandoAvvio(lineaComando_, cartellaProgramma_);
   if (const std::string m = MessaggioSenzaPannello(linea_); !m.empty()) {
     plat::MessaggioCritico(this, kTitolo, plat::QTesto(m));
-    return 4;
+    return EsitoAvvio::SenzaPannello;
   }
   model::Libreria& lib = model::LibreriaProgramma();
   const model::EsitoFunzioni ef = model::CaricaFunzioniMacchina(elenco_, lib, linea_.CartellaTelaio);
   if (!ef.Ok()) {
     plat::MessaggioCritico(this, kTitolo, plat::QTesto(ef.Messaggio));
-    return 2;
+    return EsitoAvvio::FunzioniNonLette;
   }
   // What saves of earlier runs that were ended halfway left behind goes, beside the start:
   // reading a folder of thousands of panels takes longer than a frame.
@@ -450,7 +462,7 @@ int frmMain::Form_Load() {
   TestataDaCampi();  // the window's start texts
   const AperturaPannello a = ApriPannello(*pannello_, linea_);
   if (!a.Messaggio.empty()) plat::MessaggioCritico(this, kTitolo, plat::QTesto(a.Messaggio));
-  if (a.Fatale) return 3;
+  if (a.Fatale) return EsitoAvvio::FunzioneSconosciuta;
   // Whatever stands there and was not read as a panel is replaced only when the user says so.
   guardia_.Apertura(a.Presente, a.Letto);
   CampiDaTestata();
@@ -495,7 +507,7 @@ int frmMain::Form_Load() {
   const bool modificabile = imp_.IngombroModificabile();
   label8_->setVisible(modificabile);
   label19_->setVisible(!modificabile);
-  return 0;
+  return EsitoAvvio::Pronto;
 }
 
 void frmMain::TestataDaCampi() {
@@ -597,6 +609,7 @@ void frmMain::AggiornaGriglia() {
   if (!pannello_) return;
   model::StrutturaRighe& s = pannello_->Righe;
   const int modo = esperto_->Modo();
+  LimitaPrimaLinea(s, modo);
   const int n = model::StrutturaRighe::UltimaLineaGriglia(modo);
   const std::string parola = plat::LowerCase(elenco_.Parola(0));
   for (int i = n; i >= 0; --i) {
@@ -615,12 +628,6 @@ void frmMain::AggiornaGriglia() {
     const QSignalBlocker b(sb);
     sb->setMaximum(s.MassimoScorrimento(modo));
     sb->setValue(s.PrimaLineaVisibile);
-  }
-  if (sb->value() != s.PrimaLineaVisibile) {
-    // The range cut the first visible row: the grid follows the scroll bar.
-    s.PrimaLineaVisibile = static_cast<int16_t>(sb->value());
-    AggiornaGriglia();
-    return;
   }
   s.AggiornaRigaSelezionata(modo);
   for (int i = 0; i < kEtichetteRighe; ++i) griglia_->Riga(i)->SetSelezionata(i == s.RigaSelezionata);
@@ -728,11 +735,12 @@ void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
 
 void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
   if (caption == label8_ && !imp_.IngombroModificabile()) return;
-  pulsanteMouse_ = button;
   campoSpin_ = caption->Campo();
   if (!timer3_->Enabled()) {
-    timer3_->SetInterval(500);
+    timer3_->SetInterval(tenutaCampo_.Premi(button));
     timer3_->Start();
+  } else {
+    tenutaCampo_.ImpostaPulsante(button);
   }
 }
 
@@ -740,7 +748,7 @@ void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
   const bool ing = caption == label8_;
   if (ing && !imp_.IngombroModificabile()) return;
   timer3_->Stop();
-  if (timer3_->Interval() == 500) {  // the repeat never fired: one click
+  if (tenutaCampo_.Clic()) {
     const engine::EsitoPasso e = engine::ClicCampo(caption->Campo(), TestoCampo(caption->Campo()), button);
     if (e.Beep) plat::Beep();
     if (e.Testo) {
@@ -754,11 +762,11 @@ void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
 void frmMain::Timer3_Timer() {
   timer3_->Stop();
   if (!campoSpin_) return;
-  const std::optional<std::string> t = engine::PassoTenuto(*campoSpin_, TestoCampo(*campoSpin_), pulsanteMouse_);
+  const std::optional<std::string> t = engine::PassoTenuto(*campoSpin_, TestoCampo(*campoSpin_), tenutaCampo_.Pulsante());
   if (!t) return;  // at the bound the hold stops
   Campo(*campoSpin_)->setText(plat::QTesto(*t));
   AggiornaSimulazione();
-  timer3_->SetInterval(100);
+  timer3_->SetInterval(tenutaCampo_.Ripetuta());
   timer3_->Start();
 }
 
@@ -766,46 +774,42 @@ void frmMain::Timer3_Timer() {
 // Row grid
 
 void frmMain::Riga_MouseDown(int index, int button, int, double x, double) {
-  model::StrutturaRighe& s = pannello_->Righe;
   rigaArmata_ = false;
-  pulsanteMouse_ = button;
-  if (index != s.RigaSelezionata) {
-    if (s.RigaSelezionata >= 0) griglia_->Riga(s.RigaSelezionata)->SetSelezionata(false);
-    RigaEtichetta* l = griglia_->Riga(index);
-    if (!plat::Trim(l->Testo()).empty()) {
-      s.RigaSelezionata = static_cast<int16_t>(index);
-      s.LineaSelezionata = static_cast<int16_t>(s.PrimaLineaVisibile + index);
-      l->SetSelezionata(true);
-      pannello_->SelezionaRiga();
-    } else {
-      s.RigaSelezionata = -1;
-      s.LineaSelezionata = -1;
-      if (listaComandi_->count() > 0 && listaComandi_->currentRow() >= 0 &&
-          listaComandi_->currentItem()->isSelected() && button == 1) {
-        const int16_t n = elenco_.OrdineFunzioni[static_cast<std::size_t>(listaComandi_->currentRow())];
-        Inserisci(n);
-        listaComandi_->setCurrentRow(-1);
-        listaComandi_->clearSelection();
-      }
-    }
-  } else {
+  std::optional<int16_t> scelta;
+  if (listaComandi_->count() > 0 && listaComandi_->currentRow() >= 0 && listaComandi_->currentItem()->isSelected())
+    scelta = elenco_.OrdineFunzioni[static_cast<std::size_t>(listaComandi_->currentRow())];
+  tenutaRiga_.ImpostaPulsante(button);
+  const PressioneRiga p =
+      PremiRiga(*pannello_, index, plat::Trim(griglia_->Riga(index)->Testo()).empty(), scelta, button);
+  if (p.Deselezionata >= 0) griglia_->Riga(p.Deselezionata)->SetSelezionata(false);
+  if (p.Selezionata) griglia_->Riga(index)->SetSelezionata(true);
+  if (p.Inserisci) {
+    Inserisci(*p.Inserisci);
     listaComandi_->setCurrentRow(-1);
     listaComandi_->clearSelection();
-    rigaArmata_ = true;
-    if (!timer1_->Enabled()) {
-      timer1_->SetInterval(500);
-      timer1_->Start();
-    }
+  }
+  if (p.Armata) {
+    listaComandi_->setCurrentRow(-1);
+    listaComandi_->clearSelection();
+    ArmaRiga();
   }
   const int col = static_cast<int>(std::nearbyint(x)) / kLarghezzaCarattere;
   pannello_->IndividuaColonna(col);
 }
 
+void frmMain::ArmaRiga() {
+  rigaArmata_ = true;
+  if (!timer1_->Enabled()) {
+    timer1_->SetInterval(tenutaRiga_.Premi(tenutaRiga_.Pulsante()));
+    timer1_->Start();
+  }
+}
+
 void frmMain::Riga_MouseUp(int, int, int, double, double y) {
   if (!rigaArmata_) return;
   timer1_->Stop();
-  if (y >= 0 && y < kPassoRiga && timer1_->Interval() == 500) {
-    const engine::EsitoClic e = engine::ClickCampoRiga(*pannello_, -2, pulsanteMouse_);
+  if (y >= 0 && y < kPassoRiga && tenutaRiga_.Clic()) {
+    const engine::EsitoClic e = engine::ClickCampoRiga(*pannello_, engine::kColonnaCliccata, tenutaRiga_.Pulsante());
     if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
     AggiornaSimulazione();
   }
@@ -813,22 +817,15 @@ void frmMain::Riga_MouseUp(int, int, int, double, double y) {
 
 void frmMain::Timer1_Timer() {
   timer1_->Stop();
-  for (int i = 0; i < 5; ++i) {
-    const engine::EsitoClic e = engine::ClickCampoRiga(*pannello_, -2, pulsanteMouse_);
-    if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
-  }
+  for (const std::string& errore : RipetiClicRiga(*pannello_, tenutaRiga_.Pulsante())) esperto_->Esperto123Errore(errore);
   AggiornaSimulazione();
-  timer1_->SetInterval(100);
+  timer1_->SetInterval(tenutaRiga_.Ripetuta());
   timer1_->Start();
 }
 
 void frmMain::Riga_DblClick(int) {
   if (pannello_->Righe.RigaSelezionata < 0) return;
-  rigaArmata_ = true;
-  if (!timer1_->Enabled()) {
-    timer1_->SetInterval(500);
-    timer1_->Start();
-  }
+  ArmaRiga();
 }
 
 void frmMain::Riga_MouseMove(int index, int, int, double x, double y) {
@@ -909,7 +906,7 @@ void frmMain::Picture1_DblClick() {
   if (plat::AttesaInCorso()) return;  // the simulator is still running
   const std::string p = FilePannello(linea_);
   if (!plat::FileExists(p)) return;
-  plat::EseguiEAttendi(linea_.CartellaTelaio + "\\" + imp_.ComandoSimulatore + " " + p, 1);
+  plat::EseguiEAttendi(model::ComandoProgramma(linea_.CartellaTelaio, imp_.ComandoSimulatore, p, false), 1);
   if (chiusuraDopoAttesa_) {
     chiusuraDopoAttesa_ = false;
     close();
@@ -940,24 +937,13 @@ void frmMain::Salva_Click() {
 }
 
 void frmMain::Esci_Click() {
-  if (!PannelloModificato()) {
-    uscitaConfermata_ = true;
-    close();
-    return;
+  if (ChiedeSalvataggio(caricato_, PannelloModificato())) {
+    const plat::Risposta r =
+        plat::DomandaSiNoAnnulla(this, plat::Icona::Domanda, kTitolo, plat::QTesto(kDomandaUscita));
+    if (!EsceDopo(RispostaDi(r), [this] { return SalvaPannello().Scritto; })) return;
   }
-  switch (plat::DomandaSiNoAnnulla(this, plat::Icona::Domanda, kTitolo, QString::fromUtf8(kDomandaUscita))) {
-    case plat::Risposta::Si:
-      if (!SalvaPannello().Scritto) return;  // the edits stay: the panel was not saved
-      uscitaConfermata_ = true;
-      close();
-      break;
-    case plat::Risposta::No:
-      uscitaConfermata_ = true;
-      close();
-      break;
-    case plat::Risposta::Annulla:
-      break;
-  }
+  uscitaConfermata_ = true;
+  close();
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -967,15 +953,14 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (uscitaConfermata_ || !caricato_ || !PannelloModificato()) {
+  if (uscitaConfermata_ || !ChiedeSalvataggio(caricato_, PannelloModificato())) {
     e->accept();
     return;
   }
-  if (plat::DomandaSiNo(this, plat::Icona::Domanda, kTitolo, QString::fromUtf8(kDomandaUscita))) {
-    if (!SalvaPannello().Scritto) {
-      e->ignore();  // the edits stay: the panel was not saved
-      return;
-    }
+  const bool si = plat::DomandaSiNo(this, plat::Icona::Domanda, kTitolo, plat::QTesto(kDomandaUscita));
+  if (!EsceDopo(si ? RispostaUscita::Salva : RispostaUscita::NonSalvare, [this] { return SalvaPannello().Scritto; })) {
+    e->ignore();  // the edits stay: the panel was not saved
+    return;
   }
   uscitaConfermata_ = true;
   e->accept();

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "avvio.h"
+#include "editor/avvio.h"
+#include "editor/finestra.h"
 #include "engine/motore.h"
 #include "engine/salva.h"
 #include "engine/simulazione.h"
@@ -50,9 +51,9 @@ class frmMain : public QMainWindow {
   frmMain(std::string lineaComando, std::string cartellaProgramma);
   ~frmMain() override;
 
-  // Start-up.  0 when the window is ready to show; otherwise the exit code of a fatal
+  // Start-up.  Pronto when the window is ready to show; otherwise the exit code of a fatal
   // start (its critical message already shown).
-  int Form_Load();
+  EsitoAvvio Form_Load();
 
   // Menu commands.
   void InserisciRiga_Click();
@@ -117,6 +118,7 @@ class frmMain : public QMainWindow {
   void Riga_MouseUp(int index, int button, int shift, double x, double y);
   void Riga_MouseMove(int index, int button, int shift, double x, double y);
   void Riga_DblClick(int index);
+  void ArmaRiga();  // a press or a double click on the selected row: a click or a hold
   void Timer1_Timer();
   void VScroll_Change(int value);
   void ListaComandi_DblClick();
@@ -176,7 +178,8 @@ class frmMain : public QMainWindow {
   bool uscitaConfermata_ = false;
   bool chiusuraDopoAttesa_ = false;
   bool caricato_ = false;
-  int pulsanteMouse_ = 1;
+  Tenuta tenutaRiga_;   // a press on the selected row
+  Tenuta tenutaCampo_;  // a press on a header caption
   engine::GuardiaSostituzione guardia_;
   std::future<void> avanzi_;  // start-up's removal of leftovers; the window waits for it when it goes
 };

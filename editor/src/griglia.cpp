@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "engine/clic.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
 #include "ui/etichetta.h"
@@ -16,10 +17,10 @@ using ui::Posiziona;
 
 int PulsanteVb(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton: return engine::kPulsanteSinistro;
+    case Qt::RightButton: return engine::kPulsanteDestro;
+    case Qt::MiddleButton: return kPulsanteCentrale;
+    default: return kNessunPulsante;
   }
 }
 

@@ -49,6 +49,10 @@ class RigaEtichetta : public QLabel {
   bool selezionata_ = false;
 };
 
+// A mouse button as the row and caption events pass it: engine::kPulsanteSinistro,
+// engine::kPulsanteDestro, the middle one, or none.
+inline constexpr int kNessunPulsante = 0;
+inline constexpr int kPulsanteCentrale = 4;
 int PulsanteVb(Qt::MouseButton b);
 int ShiftVb(Qt::KeyboardModifiers m);
 

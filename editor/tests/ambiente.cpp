@@ -60,10 +60,10 @@ void Ambiente::ScriviPannello(const std::string& sorgente, const std::string& no
   ScriviFile("M/ARCH/" + nome + ".KN3", sorgente);
 }
 
-int Ambiente::Avvia(const std::string& linea) {
+editor::EsitoAvvio Ambiente::Avvia(const std::string& linea) {
   w_ = std::make_unique<editor::frmMain>(linea, "C:\\PROG");
-  const int r = w_->Form_Load();
-  if (r == 0) {
+  const editor::EsitoAvvio r = w_->Form_Load();
+  if (r == editor::EsitoAvvio::Pronto) {
     w_->show();
     QApplication::setActiveWindow(w_.get());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w_.get()));

@@ -45,7 +45,7 @@ class Ambiente : public ::testing::Test {
   void ScriviPannello(const std::string& sorgente, const std::string& nome = "P1");
   // Starts the editor with a command line; returns Form_Load's result (the window stays
   // in `w` and is shown when the start succeeded).
-  int Avvia(const std::string& linea = "C:\\M\\ARCH\\P1/320/1/30/3");
+  editor::EsitoAvvio Avvia(const std::string& linea = "C:\\M\\ARCH\\P1/320/1/30/3");
   editor::frmMain& W() { return *w_; }
 
   template <class T>

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 
 #include "ambiente.h"
-#include "avvio.h"
+#include "editor/avvio.h"
 #include "griglia.h"
 #include "model/funzioni.h"
 #include "model/libreria_binding.h"
@@ -27,68 +27,8 @@
 namespace trameotest {
 namespace {
 
-using editor::LeggiLineaComando;
-using editor::LineaComando;
-using editor::LineaComandoPredefinita;
-
-TEST_F(Ambiente, CommandLineGivesFoldersAndMachineValues) {
-  LineaComando l = LineaComandoPredefinita("C:\\PROG");
-  LeggiLineaComando(" C:\\M\\ARCH\\P1/320/0/30/3", l);
-  EXPECT_EQ(l.PannelloAperto, "P1");
-  EXPECT_EQ(l.CartellaArchivio, "C:\\M\\ARCH");
-  EXPECT_EQ(l.CartellaTelaio, "C:\\M");
-  EXPECT_EQ(l.Parametri.FronturaStandard, 320);
-  EXPECT_EQ(l.Parametri.LisciPrimaDopo, 0);
-  EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 30);
-  EXPECT_EQ(l.Parametri.SimmetriaSimulatore, 3);
-
-  // A panel in the machine folder itself (it holds the function list).
-  l = LineaComandoPredefinita("C:\\PROG");
-  LeggiLineaComando("C:\\M\\P 2/200/1/2x5/", l);
-  EXPECT_EQ(l.PannelloAperto, "P 2");
-  EXPECT_EQ(l.CartellaTelaio, "C:\\M");
-  EXPECT_EQ(l.Parametri.FronturaStandard, 200);
-  EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 2);
-  EXPECT_EQ(l.Parametri.SimmetriaSimulatore, 0);
-
-  // A host path is taken on the host's root drive.
-  l = LineaComandoPredefinita("C:\\PROG");
-  LeggiLineaComando("/srv/macchina/ARCH/P9/300/1/25/1", l);
-  EXPECT_EQ(l.CartellaArchivio, "Z:\\srv\\macchina\\ARCH");
-  EXPECT_EQ(l.PannelloAperto, "P9");
-  EXPECT_EQ(l.CartellaTelaio, "Z:\\srv\\macchina");
-  EXPECT_EQ(l.Parametri.IngombroPettiniStandard, 25);
-}
-
-// A start's command line: the program's folder without one; a path ending in "\" names no
-// panel and ends the start with its message.
-TEST_F(Ambiente, AStartsCommandLineAndOneThatNamesNoPanel) {
-  const std::string senzaNome =
-      "Il nome del pannello \xE8 vuoto: la linea di comando non nomina alcun pannello. "
-      "Contattare l'assistenza tecnica.";
-  struct Caso {
-    const char* linea;
-    const char* pannello;
-    const char* archivio;
-    bool senzaPannello;
-  };
-  const Caso casi[] = {
-      {"", "NUOVO", "C:\\PROG", false},
-      {"   ", "NUOVO", "C:\\PROG", false},
-      {"C:\\M\\ARCH\\P1/320/1/30/3", "P1", "C:\\M\\ARCH", false},
-      {"C:\\M\\ARCH\\/320/1/30/3", "", "C:\\M\\ARCH", true},
-      {"C:\\M\\ARCH\\ /320/1/30/3", "", "C:\\M\\ARCH", true},
-  };
-  for (const Caso& c : casi) {
-    const LineaComando l = editor::LineaComandoAvvio(c.linea, "C:\\PROG");
-    EXPECT_EQ(l.PannelloAperto, c.pannello) << c.linea;
-    EXPECT_EQ(l.CartellaArchivio, c.archivio) << c.linea;
-    EXPECT_EQ(editor::MessaggioSenzaPannello(l), c.senzaPannello ? senzaNome : "") << c.linea;
-  }
-}
-
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\P1");
   // Every control keeps a name of its own, for the tests and for accessibility.
@@ -123,7 +63,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
 }
 
 TEST_F(Ambiente, WithoutPanelFileANewPanelStarts) {
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/280/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/280/1/30/3"), editor::EsitoAvvio::Pronto);
   EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
   EXPECT_EQ(Trova<ui::CampoTesto>("Frontura")->text(), "280");
   EXPECT_EQ(Trova<ui::CampoTesto>("CostinaDx")->text(), "100");
@@ -164,7 +104,7 @@ TEST_F(Ambiente, FatalStartsShowTheMessageAndFail) {
     SetUp();
     c.prepara();
     critici_.clear();
-    EXPECT_NE(Avvia(c.linea), 0) << c.messaggio;
+    EXPECT_NE(Avvia(c.linea), editor::EsitoAvvio::Pronto) << c.messaggio;
     ASSERT_EQ(critici_.size(), 1u) << c.messaggio;
     EXPECT_EQ(critici_[0], c.messaggio);
     EXPECT_FALSE(std::filesystem::exists(Host("M/ARCH/.Kn3")));
@@ -194,13 +134,13 @@ TEST_F(Ambiente, StartUpRemovesOnlyItsOwnStaleLeftovers) {
 
   // All of them were changed a moment ago, as by editors saving now: the start keeps them
   // (looked at once the window, which waits for its removal, is gone).
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   TearDown();
   EXPECT_EQ(presenti(nostri), nostri);
   EXPECT_EQ(presenti(altri), altri);
 
   // Once they are old enough (here: at once) the editor's own go, and nothing else.
-  const LineaComando linea = editor::LineaComandoAvvio("C:\\M\\ARCH\\P1/320/1/30/3", "C:\\PROG");
+  const editor::LineaComando linea = editor::LineaComandoAvvio("C:\\M\\ARCH\\P1/320/1/30/3", "C:\\PROG");
   std::vector<std::string> tolti = editor::RimuoviAvanzi(linea, 0);
   std::sort(tolti.begin(), tolti.end());
   EXPECT_EQ(tolti, (std::vector<std::string>{"C:\\M\\.Ordimo.sav.Q1w2E3", "C:\\M\\.P1.KN3.zzzzzz", "C:\\M\\ARCH\\.ALTRO.kn3.000000",
@@ -255,7 +195,7 @@ TEST_F(Ambiente, AFileNotReadAsAPanelIsReplacedOnlyAfterAsking) {
     const std::string contenuto = dimensione < 4096 && std::filesystem::is_regular_file(prima) ? LeggiFileHost("M/ARCH/P1.KN3") : "";
     critici_.clear();
     domande_.clear();
-    ASSERT_EQ(Avvia(), 0);
+    ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
     EXPECT_EQ(critici_, c.messaggio ? std::vector<std::string>{nonValido} : std::vector<std::string>{});
     EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
 
@@ -291,7 +231,7 @@ TEST_F(Ambiente, StartUpReadsThePanelsOwnFileBesideOneSpelledInOtherCase) {
   ScriviFile("M/ARCH/ab.KN3", "pannello ab");
   ScriviFile("M/ARCH/AB.KN3", "pannello AB");
   for (const char* nome : {"ab", "AB"}) {
-    const LineaComando l = editor::LineaComandoAvvio(std::string("C:\\M\\ARCH\\") + nome + "/320/1/30/3", "C:\\PROG");
+    const editor::LineaComando l = editor::LineaComandoAvvio(std::string("C:\\M\\ARCH\\") + nome + "/320/1/30/3", "C:\\PROG");
     EXPECT_EQ(editor::FilePannello(l), std::string("C:\\M\\ARCH\\") + nome + ".KN3");
     const editor::FilePannelloLetto f = editor::LeggiFilePannello(editor::FilePannello(l));
     EXPECT_EQ(f.Stato, editor::StatoFilePannello::SenzaSorgente) << nome;
@@ -311,7 +251,7 @@ TEST_F(Ambiente, APanelNamedWithoutItsExtensionIsTheFileSpelledSo) {
   ScriviPannello(Sorgente(grande, righe), "TELORIGA");
   ScriviFile("M/ARCH/Teloriga.kn3", Sorgente(piccolo, righe));
   const std::string altro = LeggiFileHost("M/ARCH/TELORIGA.KN3");
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\Teloriga/320/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\Teloriga/320/1/30/3"), editor::EsitoAvvio::Pronto);
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\Teloriga");
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "PICCO");
   W().Salva_Click();
@@ -341,7 +281,7 @@ TEST_F(Ambiente, HeaderFieldsRefuseControlCharacters) {
   t.note1 = "prima\x1A nota\x7F";
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
   ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=2\r\n");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "MAGL");
   EXPECT_EQ(Trova<ui::CampoTesto>("Note1")->text(), "prima nota");
@@ -434,7 +374,7 @@ TEST_F(Ambiente, OpeningThePanelFileDecidesReadMessageAndEnd) {
 
 TEST_F(Ambiente, AnInvalidPanelIsReportedAndStartsAnew) {
   ScriviPannello("SORGENTE.KN3\r\ntipo senza fine riga");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ASSERT_EQ(critici_.size(), 1u);
   EXPECT_EQ(critici_[0], "Il file P1.KN3 non è un pannello valido.");
   EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);

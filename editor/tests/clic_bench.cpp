@@ -34,7 +34,7 @@ void BM_ClicRigaRidisegno(benchmark::State& state) {
   plat::ScopedDialogHooks hooks(h);
 
   editor::frmMain w("C:\\M\\ARCH\\P500/320/1/30/3", "C:\\PROG");
-  if (w.Form_Load() != 0) {
+  if (w.Form_Load() != editor::EsitoAvvio::Pronto) {
     state.SkipWithError("start failed");
     return;
   }

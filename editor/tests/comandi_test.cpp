@@ -44,7 +44,7 @@ class Comandi : public Ambiente {
 
 TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
   PannelloARighe();
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   int sceltiColori = 0;
   plat::Hooks().colore = [&sceltiColori](std::int32_t) {
     ++sceltiColori;
@@ -93,7 +93,7 @@ TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
 
 TEST_F(Comandi, CaptionTicksTheBoxAndTheWheelScrollsTheRows) {
   PannelloARighe();
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   // The caption: a left click ticks and unticks (rerunning, so the panel is modified); the
   // right button does nothing.
   auto* box = Trova<QCheckBox>("ValoriFinali");
@@ -138,7 +138,7 @@ TEST_F(Comandi, CaptionTicksTheBoxAndTheWheelScrollsTheRows) {
 }
 
 TEST_F(Comandi, HeaderFrameAndItsCaptionsAreWhole) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   auto* frame = Trova<QFrame>("Frame1");
   EXPECT_GE(frame->y(), 0);  // its top edge inside the window
   // ... and drawn: the edge's pixels differ from the frame's inside.

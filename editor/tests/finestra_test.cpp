@@ -75,7 +75,7 @@ void AlRisultato(std::function<void(QDialog*)> f, bool* visto, bool chiudi = tru
 }
 
 TEST_F(Finestra, RowClicksStepTheFieldsRerunAndRedraw) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   const int refresh0 = W().Picture1()->surface().RefreshCount();
   Clic(1, 18);  // the first press only selects
   EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 1);
@@ -112,7 +112,7 @@ TEST_F(Finestra, RowClicksStepTheFieldsRerunAndRedraw) {
 }
 
 TEST_F(Finestra, HoldingTheButtonRepeatsFiveStepsPerTick) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(3, 18);  // select the last plain row (Intervallo 2)
   auto intervallo = [&] { return std::stoi(Testo(3).substr(17, 4)); };
   QElapsedTimer orologio;
@@ -149,7 +149,7 @@ TEST_F(Finestra, HoldingTheButtonRepeatsFiveStepsPerTick) {
 }
 
 TEST_F(Finestra, InsertingFromTheCommandList) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   auto* lista = Trova<QListWidget>("ListaComandi");
   // The menu without a chosen function beeps.
   W().InserisciRiga_Click();
@@ -191,7 +191,7 @@ TEST_F(Finestra, InsertingFromTheCommandList) {
 }
 
 TEST_F(Finestra, DeletingUnderItsProtections) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   W().EliminaRiga_Click();  // nothing selected
   EXPECT_EQ(beeps_, 1);
   Clic(0, 3);
@@ -220,7 +220,7 @@ TEST_F(Finestra, LeftSideSectionGuardsItsDefinition) {
   t.scolloSx = "1";
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
                               LineaDefinizione("LATO SINISTRO"), LineaRiga("calato       1s", "4", "5")}));
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/0"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/0"), editor::EsitoAvvio::Pronto);
   EXPECT_FALSE(Campo("CostinaSx")->isHidden());
   Clic(2, 3);
   W().EliminaRiga_Click();
@@ -245,7 +245,7 @@ TEST_F(Finestra, PredisposizioneTwoShowsAndNeverHides) {
   t.costinaSx = "80";
   t.scolloSx = "1";
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/3"), editor::EsitoAvvio::Pronto);
   ui::CampoTesto* pred = Campo("Predisposizione");
   pred->setFocus();
   QTest::keyClick(pred, Qt::Key_2);
@@ -257,7 +257,7 @@ TEST_F(Finestra, PredisposizioneTwoShowsAndNeverHides) {
 TEST_F(Finestra, PredisposizioneLooksOnlyAtDefinitionsOfTheLeftSide) {
   ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
                                       LineaRiga("pet_sinistro", "1", "1")}));
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/1"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/1"), editor::EsitoAvvio::Pronto);
   ui::CampoTesto* pred = Campo("Predisposizione");
   pred->setFocus();
   QTest::keyClick(pred, Qt::Key_2);
@@ -288,7 +288,7 @@ TEST_F(Finestra, PredisposizioneLooksOnlyAtDefinitionsOfTheLeftSide) {
 }
 
 TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ui::CampoTesto* tipo = Campo("Tipo");
   tipo->setFocus();
   tipo->selectAll();
@@ -373,7 +373,7 @@ TEST_F(Finestra, HeaderFieldKeyFiltersAndDefaults) {
 // Each header field carries its caption's text as its accessible name, so that a screen
 // reader (and a test) tells the eighteen apart.
 TEST_F(Finestra, HeaderFieldsAreNamedByTheirCaptions) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   std::vector<std::string> nomi;
   for (const engine::DatiCampo& d : engine::CampiTestata())
     nomi.push_back(Campo(d.Nome)->accessibleName().toStdString());
@@ -384,7 +384,7 @@ TEST_F(Finestra, HeaderFieldsAreNamedByTheirCaptions) {
 }
 
 TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   auto* label6 = Trova<QLabel>("Label6");
   ui::CampoTesto* costina = Campo("CostinaDx");
   QTest::mouseClick(label6, Qt::LeftButton);
@@ -428,7 +428,7 @@ TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
 // "Ingombro pettini" holds two characters: held from 90 it climbs to 95 and stops there,
 // and the panel is simulated with 95 (it used to go on to 100, which the field cut to "10").
 TEST_F(Finestra, HeldCombClearanceStopsWithinItsTwoCharacters) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ui::CampoTesto* ing = Campo("IngombroPettini");
   ing->setText("90");
   auto* label8 = Trova<QLabel>("Label8");
@@ -445,7 +445,7 @@ TEST_F(Finestra, HeldCombClearanceStopsWithinItsTwoCharacters) {
 // the editable comb clearance is in it, the hidden left column is not; then with the left
 // column shown.
 TEST_F(Finestra, EnterMovesThroughTheHeaderRing) {
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/0"), 0);  // no symmetric widths or necklines
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P1/320/1/30/0"), editor::EsitoAvvio::Pronto);  // no symmetric widths or necklines
   auto giro = [&] {
     std::vector<std::string> visti;
     Campo("Tipo")->setFocus();
@@ -470,7 +470,7 @@ TEST_F(Finestra, EnterMovesThroughTheHeaderRing) {
 }
 
 TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ui::Esperto& e = W().Esperto();
   Muovi(Riga(1), Colonna(2));
   EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Funzione:LISCIO"; }));
@@ -499,7 +499,7 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
 }
 
 TEST_F(Finestra, EveryControlPassesItsHelpKey) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ui::Esperto& e = W().Esperto();
   struct Caso {
     const char* controllo;
@@ -543,7 +543,7 @@ TEST_F(Finestra, EveryControlPassesItsHelpKey) {
 }
 
 TEST_F(Finestra, SwatchesAndFinalValues) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   const plat::Surface& s = W().Picture1()->surface();
   auto* colore0 = Trova<QLabel>("Colore_0");
   QTest::mouseClick(colore0, Qt::LeftButton);
@@ -563,7 +563,7 @@ TEST_F(Finestra, SwatchesAndFinalValues) {
 
 TEST_F(Finestra, SaveWritesTheCompiledPanelAndShowsTheResult) {
   ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 18);
   Clic(1, 18);
   ASSERT_TRUE(W().PannelloModificato());
@@ -601,7 +601,7 @@ TEST_F(Finestra, SaveWritesTheCompiledPanelAndShowsTheResult) {
 }
 
 TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 18);
   Clic(1, 18);
   // The panel file can no longer be written: a folder took its name.
@@ -699,7 +699,7 @@ TEST_F(Finestra, AFailedSaveSaysWhy) {
     std::optional<MontaggioPrivato> montaggio = k.prepara();
     if (montaggio && !montaggio->Montato()) GTEST_SKIP() << "no private mount here";
     const std::string prima = LeggiFileHost("M/ARCH/P1.KN3");
-    ASSERT_EQ(Avvia(), 0);
+    ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
     Clic(1, 18);
     Clic(1, 18);
     const Risultato r = SalvaEGuarda(W(), QString("trameo_non_salvato_%1.png").arg(k.nome));
@@ -728,7 +728,7 @@ TEST_F(Finestra, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
     auto macchina = MontaggioPrivato::SolaLettura(Host("M"));
     auto archivio = MontaggioPrivato::Scrivibile(Host("M/ARCH"));
     if (!macchina.Montato() || !archivio.Montato()) GTEST_SKIP() << "no private mount here";
-    ASSERT_EQ(Avvia(), 0);
+    ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
     Clic(1, 18);
     Clic(1, 18);
     const Risultato r = SalvaEGuarda(W(), "trameo_macchina_sola_lettura.png");
@@ -743,7 +743,7 @@ TEST_F(Finestra, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
   // One page of disk: the new panel's source fits, its compiled file beside it does not.
   auto disco = MontaggioPrivato::DiscoPiccolo(Host("M/ARCH"), 4096);
   ASSERT_TRUE(disco.Montato());
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P2/320/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\P2/320/1/30/3"), editor::EsitoAvvio::Pronto);
   W().InserisciRiga_Click();
   const Risultato r = SalvaEGuarda(W(), "trameo_compilato_non_scritto.png");
   EXPECT_TRUE(r.visto);
@@ -766,7 +766,7 @@ TEST_F(Finestra, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
 // the listing's summary, and the status and the lamp agree with it.
 TEST_F(Finestra, MemoryExhaustedIsCountedAsAGraveError) {
   ScriviPannello(Sorgente(Testata{}, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("segnacentro", "1", "-6000")}));
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   const Risultato r = SalvaEGuarda(W(), "trameo_memoria_esaurita.png");
   EXPECT_TRUE(r.visto);
   EXPECT_EQ(r.led, 255);
@@ -776,7 +776,7 @@ TEST_F(Finestra, MemoryExhaustedIsCountedAsAGraveError) {
 }
 
 TEST_F(Finestra, ExitAsksOnlyForAModifiedPanel) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 18);
   Clic(1, 18);
   risposta_ = plat::Risposta::Annulla;
@@ -795,7 +795,7 @@ TEST_F(Finestra, ExitAsksOnlyForAModifiedPanel) {
 }
 
 TEST_F(Finestra, UnchangedPanelClosesWithoutQuestionAndAboutBox) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   W().Informazioni_Click();
   ASSERT_EQ(informazioni_.size(), 1u);
   EXPECT_EQ(informazioni_[0].substr(0, 11), "Trameo v0.9");
@@ -807,13 +807,13 @@ TEST_F(Finestra, UnchangedPanelClosesWithoutQuestionAndAboutBox) {
 TEST_F(Finestra, DrawingDoubleClickRunsTheSimulatorAndWaits) {
   ScriviFile("M/simulatore", "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/avvii.txt\"\nsleep 0.4\n");
   std::filesystem::permissions(Host("M/simulatore"), std::filesystem::perms::owner_all);
-  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/320/1/30/3"), 0);
+  ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/320/1/30/3"), editor::EsitoAvvio::Pronto);
   QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));
   EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));  // never saved: nothing runs
   W().close();
   w_.reset();
 
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   QTest::mouseDClick(W().Picture1(), Qt::RightButton, {}, QPoint(100, 100));  // not the left button
   EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));
   Clic(1, 18);
@@ -836,7 +836,7 @@ TEST_F(Finestra, GridScrollsAndKeepsTheSelectionHighlight) {
   std::vector<std::string> righe = {LineaDefinizione("PROFILO ESTERNO")};
   for (int i = 1; i < 30; ++i) righe.push_back(LineaRiga("liscio", std::to_string(i), "1"));
   ScriviPannello(Sorgente(Testata{}, righe));
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   QScrollBar* sb = Trova<QScrollBar>("VScroll");
   EXPECT_EQ(sb->maximum(), 19);  // 30 rows, 12 lines in help mode 1
   sb->setValue(19);
@@ -862,7 +862,7 @@ TEST_F(Finestra, GridScrollsAndKeepsTheSelectionHighlight) {
 
 TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
   ScriviFile("M/Ordimo.ini", "[Parametri]\r\nModalitaEsperto=2\r\n");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   EXPECT_EQ(W().Esperto().Modo(), 2);
   EXPECT_EQ(Trova<QScrollBar>("VScroll")->maximum(), 0);
   EXPECT_FALSE(Riga(3)->Testo().empty());
@@ -883,7 +883,7 @@ TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
 }
 
 TEST_F(Finestra, ScreenshotOfTheMainWindow) {
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 2);
   QTest::qWait(50);
   const QString dir = testqt::ArtifactsDir();
@@ -923,7 +923,7 @@ TEST_F(Finestra, ResultWindowShowsTheSaveAndKeepsAnUntouchedSetting) {
     t.frontura = c.frontura;
     ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10"),
                                 LineaRiga("liscio", "2", "20")}));
-    ASSERT_EQ(Avvia(), 0);
+    ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
     const int beep0 = beeps_;
     bool visto = false;
     QString titolo, stato, listato;
@@ -974,7 +974,7 @@ TEST_F(Finestra, ResultWindowShowsTheSaveAndKeepsAnUntouchedSetting) {
 // "Chiudi" keeps the setting whatever the box shows.
 TEST_F(Finestra, ResultWindowIgnoresTypingAndOtherCloses) {
   ScriviFile("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   for (int modo = 0; modo < 2; ++modo) {
     SCOPED_TRACE(modo);
     bool visto = false;
@@ -1017,7 +1017,7 @@ TEST_F(Finestra, ExitWithYesShowsTheResultAndCloses) {
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
   for (bool esci : {true, false}) {
     SCOPED_TRACE(esci);
-    ASSERT_EQ(Avvia(), 0);
+    ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
     Clic(1, 18);
     Clic(1, 18);
     ASSERT_TRUE(W().PannelloModificato());
@@ -1043,7 +1043,7 @@ TEST_F(Finestra, ChiudiWritesAChangedChoiceOnce) {
   Testata t;
   t.frontura = "95";  // grave errors: the window in either mode
   ScriviPannello(Sorgente(t, {LineaDefinizione("PROFILO ESTERNO"), LineaRiga("liscio", "3", "10")}));
-  ASSERT_EQ(Avvia(), 0);
+  ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   bool visto = false, spunta = true;
   AlRisultato(
       [&](QDialog* d) {

@@ -22,11 +22,6 @@ void frmMain::CaricaAnteprima(const std::string& percorso) {
     };
   }
   const Configurazione& cfg = sessione_.Impostazioni();
-  model::ParametriTelaio parametri;
-  parametri.FronturaStandard = cfg.Frontura;
-  parametri.LisciPrimaDopo = cfg.LisciPrimaDopo;
-  parametri.IngombroPettiniStandard = static_cast<int16_t>(cfg.IngombroPettini);
-  parametri.SimmetriaSimulatore = static_cast<int16_t>(cfg.SimmetriaSimulatore);
   // The preview depends on the panel's bytes and the function list's (the settings stay
   // as read at start): both unchanged since the pane was drawn for this file, it is kept.
   // Read once, for the comparison and the drawing: a file changed meanwhile differs at the
@@ -36,7 +31,7 @@ void frmMain::CaricaAnteprima(const std::string& percorso) {
     sessione_.Anteprima(disegno_.valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
     return;
   }
-  const bool valido = anteprima_->Carica(letture, sessione_.CartellaTelaio(), parametri, &picture1_->surface());
+  const bool valido = anteprima_->Carica(letture, sessione_.CartellaTelaio(), cfg.Parametri, &picture1_->surface());
   disegno_ = {true, percorso, std::move(letture), valido};
   sessione_.Anteprima(valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
   picture1_->update();

@@ -28,7 +28,7 @@ TEST_F(OrdimoAvvio, ReadsSettingsListsArchivesAndShowsTheFirst) {
   EXPECT_EQ(W().windowTitle(), "Ordimo - Telaio: C:\\TELAIO");
   // Every control keeps a name of its own, for the tests and for accessibility.
   EXPECT_EQ(testqt::SenzaNomeProprio(W()), "");
-  EXPECT_EQ(W().Impostazioni().ParametriTelaio, "/320/1/30/3");
+  EXPECT_EQ(model::TestoParametri(W().Impostazioni().Parametri), "/320/1/30/3");
   EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Estate", "Inverno"}));
   // The first archive, the bin, is the current one: empty.
   EXPECT_EQ(Testo("Pannelli_Archivio"), "(cestino)");

@@ -38,9 +38,9 @@ class OrdimoCore : public ::testing::Test {
 TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
   Ini(kIniBase);
   ASSERT_EQ(Leggi(), 0);
-  EXPECT_EQ(c_.Frontura, 320);
-  EXPECT_EQ(c_.SimmetriaSimulatore, 3);
-  EXPECT_EQ(c_.ParametriTelaio, "/320/1/30/3");
+  EXPECT_EQ(c_.Parametri.FronturaStandard, 320);
+  EXPECT_EQ(c_.Parametri.SimmetriaSimulatore, 3);
+  EXPECT_EQ(model::TestoParametri(c_.Parametri), "/320/1/30/3");
   EXPECT_EQ(c_.LunghezzaNomeArchivio, 32);
   EXPECT_EQ(c_.LunghezzaNomePannello, 8);
   EXPECT_EQ(c_.ModalitaEsperto, 1);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/impostazioni.h"
+#include "model/linea_comando.h"
 #include "model/numeri.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -59,14 +60,14 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
     return model::LeggiImpostazione(file, sezione, chiave, &manca);
   };
 
-  c.ParametriTelaio.clear();
-  int32_t* numeri[4] = {&c.Frontura, &c.LisciPrimaDopo, &c.IngombroPettini, &c.SimmetriaSimulatore};
   const char* chiaviNumeri[4] = {"Frontura", "LisciPrimaDopo", "IngombroPettini", "SimmetriaSimulatore"};
+  std::array<std::string, 4> testi;
   for (int i = 0; i < 4; ++i) {
-    const std::string t = leggi(ini, "Parametri", chiaviNumeri[i]);
-    if (manca || !NumeroIntero(t, *numeri[i])) return -1;
-    c.ParametriTelaio += "/" + t;
+    testi[i] = leggi(ini, "Parametri", chiaviNumeri[i]);
+    int32_t numero = 0;
+    if (manca || !NumeroIntero(testi[i], numero)) return -1;
   }
+  c.Parametri = model::LeggiParametri({testi[0], testi[1], testi[2], testi[3]});
 
   std::string t = leggi(ini, "Parametri", "LunghezzaNomeArchivio");
   c.LunghezzaNomeArchivio = NumeroBreve(t, manca, 32);

@@ -16,16 +16,7 @@ std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome) 
 }
 
 std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione) {
-  return std::string(kCartellaSupporto) + c.Editore + " " + std::string(pannelloSenzaEstensione) + c.ParametriTelaio;
-}
-
-std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view programma,
-                             std::string_view percorsoPannello, bool percorsoHost) {
-  std::string argomento(percorsoPannello);
-  if (percorsoHost) {
-    if (const auto host = plat::ToHost(percorsoPannello)) argomento = host->string();
-  }
-  return plat::JoinPath(cartellaTelaio, programma) + " " + argomento;
+  return std::string(kCartellaSupporto) + c.Editore + " " + std::string(pannelloSenzaEstensione) + model::TestoParametri(c.Parametri);
 }
 
 namespace {

@@ -166,7 +166,7 @@ bool CambiaP2(model::Pannello& p, int pulsante) {
 
 EsitoClic ClickCampoRiga(model::Pannello& p, int colonna, int pulsante) {
   EsitoClic esito;
-  if (colonna == -2) colonna = p.Corrente.ColonnaCliccata;
+  if (colonna == kColonnaCliccata) colonna = p.Corrente.ColonnaCliccata;
   if (!RigaEsistente(p, p.Righe.LineaSelezionata)) return esito;
   model::RigaComando& r = p.Corrente.RigaCorrente;
   switch (colonna) {

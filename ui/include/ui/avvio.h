@@ -27,7 +27,7 @@ int EseguiProgramma(int argc, char** argv, Massimizzata massimizzata) {
   QApplication app(argc, argv);
   PreparaProgramma(app);
   Finestra w(LineaComando(argc, argv), CartellaProgramma());
-  if (const int esito = w.Form_Load(); esito != 0) return esito;
+  if (const int esito = static_cast<int>(w.Form_Load()); esito != 0) return esito;
   if (massimizzata(w)) {
     w.showMaximized();
   } else {

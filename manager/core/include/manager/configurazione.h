@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/linea_comando.h"
 #include "trameo/supporto.h"
 
 namespace manager {
@@ -26,11 +27,7 @@ struct VocePlc {
 inline constexpr int kMaxPlc = 10;
 
 struct Configurazione {
-  int32_t Frontura = 0;
-  int32_t LisciPrimaDopo = 0;
-  int32_t IngombroPettini = 0;
-  int32_t SimmetriaSimulatore = 0;
-  std::string ParametriTelaio;  // "/" and the four texts above as read, for the editor
+  model::ParametriTelaio Parametri;  // the machine values, as the editor reads them from its command line
   int16_t LunghezzaNomeArchivio = 32;
   int16_t LunghezzaNomePannello = 8;
   int16_t ModalitaEsperto = 1;  // 1, 2 or 3

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "manager/configurazione.h"
+#include "model/linea_comando.h"
 #include "model/sorgente.h"
 #include "platform/files.h"
 
@@ -31,11 +32,8 @@ std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome);
 // The editor on a panel path without extension: support folder, Editore, one blank, the
 // path and at once the machine values.
 std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione);
-// A program of the machine folder on a panel: machine folder, "\", programma, one blank,
-// the panel.  `percorsoHost`: the panel's path as the host names it (for outside
-// programs, which know nothing of the suite's drives); otherwise as given.
-std::string ComandoProgramma(std::string_view cartellaTelaio, std::string_view programma,
-                             std::string_view percorsoPannello, bool percorsoHost);
+// A program of the machine folder on a panel: the one builder the editor uses too.
+using model::ComandoProgramma;
 
 // True when `cartella` holds a panel named `nome`, in any case, whether a list filter
 // shows it or not.

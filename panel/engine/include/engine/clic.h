@@ -12,6 +12,8 @@ namespace engine {
 
 inline constexpr int kPulsanteSinistro = 1;  // next or larger value
 inline constexpr int kPulsanteDestro = 2;    // previous or smaller value
+// The field the press found (Corrente.ColonnaCliccata), given for `colonna`.
+inline constexpr int kColonnaCliccata = -2;
 
 // The help error key of a refused click ("Errore_Parametro1_Sx"), or empty.
 struct EsitoClic {
@@ -20,7 +22,7 @@ struct EsitoClic {
 };
 
 // Steps field `colonna` (0..9 the column table's fields, 10 P1, 11 P2; Corrente's
-// ColonnaCliccata when -2 is given) of the selected row with `pulsante` (1 left, 2 right).
+// ColonnaCliccata with kColonnaCliccata) of the selected row with `pulsante` (1 left, 2 right).
 EsitoClic ClickCampoRiga(model::Pannello& pannello, int colonna, int pulsante);
 
 // The cycle-block marks ("C" at column 29 and "-" at column 23).

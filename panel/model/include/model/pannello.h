@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/funzioni.h"
+#include "model/linea_comando.h"
 #include "model/libreria.h"
 #include "model/riga.h"
 #include "model/righe.h"
@@ -30,15 +31,6 @@ struct TestataPannello {
   int16_t ValorePredisposizione = 1;
 
   bool operator==(const TestataPannello&) const = default;
-};
-
-// The machine values the editor takes from its command line (the defaults are those used
-// without one); the manager passes the values of its settings.
-struct ParametriTelaio {
-  int32_t FronturaStandard = 320;
-  int32_t LisciPrimaDopo = 1;            // 1: plain courses after the function, 0: before
-  int16_t IngombroPettiniStandard = 30;
-  int16_t SimmetriaSimulatore = 3;       // bit 1: necklines symmetric, bit 2: widths
 };
 
 // The row being built or edited, with its function's spans and defaults.

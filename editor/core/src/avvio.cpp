@@ -1,12 +1,11 @@
-#include "avvio.h"
+#include "editor/avvio.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <functional>
 
 #include "engine/testata.h"
-#include "model/numeri.h"
+#include "model/linea_comando.h"
 #include "model/sorgente.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -22,8 +21,6 @@ LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma) {
 }
 
 namespace {
-
-int32_t Numero(std::string_view t) { return model::ArrotondaPari(model::NumeroIniziale(t)); }
 
 // The part of a path before its last "\" (the whole path's folder), "" without one.
 std::string PrimaDellUltimaBarra(std::string_view p, std::string_view* dopo) {
@@ -91,12 +88,7 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
       r = k == std::string_view::npos ? std::string_view() : r.substr(k + 1);
     }
     parti[3] = r;
-    linea.Parametri.FronturaStandard = Numero(parti[0]);
-    linea.Parametri.LisciPrimaDopo = Numero(parti[1]);
-    linea.Parametri.IngombroPettiniStandard =
-        static_cast<int16_t>(std::clamp<int32_t>(Numero(parti[2]), INT16_MIN, INT16_MAX));
-    linea.Parametri.SimmetriaSimulatore =
-        static_cast<int16_t>(std::clamp<int32_t>(Numero(parti[3]), INT16_MIN, INT16_MAX));
+    linea.Parametri = model::LeggiParametri({parti[0], parti[1], parti[2], parti[3]});
   }
   std::string_view nome;
   linea.CartellaArchivio = PrimaDellUltimaBarra(percorso, &nome);
