@@ -385,7 +385,7 @@ void frmMain::CollegaOperazioni() {
       return false;
     };
     f->onKeyPress = [f](int& k) {
-      if (k == 27) {
+      if (k == ui::kTastoEsc) {
         f->clear();
         k = 0;
       } else if (CarattereNonValido(k)) {
@@ -528,9 +528,9 @@ void frmMain::OperazioneInCorso(const std::string& testo, bool lampeggia) {
   repaint();
 }
 
-void frmMain::PlcDischetto(const std::string& testo, bool visibile) {
-  if (visibile) fdd_.valoreTitolo->setText(plat::QTesto(testo));
-  fdd_.valoreTitolo->setVisible(visibile);
+void frmMain::PlcDischetto(const std::string& testo) {
+  if (!testo.empty()) fdd_.valoreTitolo->setText(plat::QTesto(testo));
+  fdd_.valoreTitolo->setVisible(!testo.empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -583,9 +583,9 @@ void frmMain::MostraPaginaPlc() {
 int frmMain::Form_Load() {
   fraDisco_->hide();
   magazzino_->show();
-  const int16_t r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
+  const EsitoConfigurazione r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
   MostraRiquadri();
-  if (r != 0) {
+  if (r != EsitoConfigurazione::Letta) {
     plat::MessaggioCritico(nullptr, kTitolo, plat::QTesto(Sessione::MessaggioConfigurazione(r)));
     hide();
     return 1;
@@ -1001,6 +1001,7 @@ int16_t frmMain::LeggiDischetto() {
   PulisciAnteprima();
   repaint();
   const StatoDischetto s = sessione_.LeggiDischetto();
+  if (!s.NomePlc.empty()) PlcDischetto(TestoPlc(sessione_.PlcDelDischetto()));
   fileDaRiselezionare_.clear();
   FiltroCambiato(fdd_);
   return s.Risultato;
@@ -1096,11 +1097,24 @@ void frmMain::Timer2_Timer() {
 }
 
 void frmMain::Formatta_Click() {
-  if (const auto v = PlcSelezionato()) sessione_.Formatta(*v);
+  if (const auto v = PlcSelezionato()) MostraEsitoPlc(sessione_.Formatta(*v));
 }
 
 void frmMain::Cambia_PLC2_Click() {
-  if (const auto v = PlcSelezionato()) sessione_.CambiaPlc(*v);
+  if (const auto v = PlcSelezionato()) MostraEsitoPlc(sessione_.CambiaPlc(*v));
+}
+
+void frmMain::MostraEsitoPlc(const std::optional<EsitoPlc>& esito) {
+  if (!esito) return;  // the floppy was left as it was
+  AggiornaPaginaPlc();
+  if (esito->PulisciPlcNuovo) PulisciPlcNuovo();
+  OperazioneInCorso(esito->Operazione, false);
+  if (esito->PlcDischetto) PlcDischetto(*esito->PlcDischetto);
+  if (esito->Errore.empty()) {
+    CancellaErrore();
+  } else {
+    Errore(esito->Errore);
+  }
 }
 
 }  // namespace manager

@@ -107,8 +107,8 @@ class frmMain : public QMainWindow, private Interazione {
 
   // The floppy and its control program.
   int16_t LeggiDischetto();
-  void AggiornaPaginaPlc() override;
-  void PulisciPlcNuovo() override;
+  void AggiornaPaginaPlc();
+  void PulisciPlcNuovo();
   void PulisciPlcDisco();
   void Formatta_Disco_Click();
   void Cambia_Plc_Click();
@@ -150,7 +150,10 @@ class frmMain : public QMainWindow, private Interazione {
   void Occupato(bool si) override;
   void Eventi() override;
   void OperazioneInCorso(const std::string& testo, bool lampeggia) override;
-  void PlcDischetto(const std::string& testo, bool visibile) override;
+  // The floppy's control program beside the floppy list: `testo` shown, or hidden when "".
+  void PlcDischetto(const std::string& testo);
+  // The page after a format or a change: read afresh, then what the step left on it.
+  void MostraEsitoPlc(const std::optional<EsitoPlc>& esito);
 
   // The controls of one panel-list frame (the warehouse's or the floppy's).
   struct Elenco {

@@ -30,14 +30,14 @@ class OrdimoCore : public ::testing::Test {
  protected:
   void Ini(const std::string& testo) { d_.Scrivi("M/Ordimo.ini", testo); }
   void Sav(const std::string& testo) { d_.Scrivi("M/Ordimo.sav", testo); }
-  int16_t Leggi() { return LeggiConfigurazione("C:\\M", c_); }
+  EsitoConfigurazione Leggi() { return LeggiConfigurazione("C:\\M", c_); }
   telaio::testing::DriveTemporanei d_{"ordimo-core"};
   Configurazione c_;
 };
 
 TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
   Ini(kIniBase);
-  ASSERT_EQ(Leggi(), 0);
+  ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
   EXPECT_EQ(c_.Frontura, 320);
   EXPECT_EQ(c_.SimmetriaSimulatore, 3);
   EXPECT_EQ(c_.ParametriTelaio, "/320/1/30/3");
@@ -59,7 +59,7 @@ TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
 }
 
 TEST_F(OrdimoCore, MissingOrCorruptSettings) {
-  EXPECT_EQ(Leggi(), -2);
+  EXPECT_EQ(Leggi(), EsitoConfigurazione::Mancante);
   struct Caso {
     const char* nome;
     std::string ini;
@@ -76,7 +76,7 @@ TEST_F(OrdimoCore, MissingOrCorruptSettings) {
   };
   for (const Caso& c : casi) {
     Ini(c.ini);
-    EXPECT_EQ(Leggi(), -1) << c.nome;
+    EXPECT_EQ(Leggi(), EsitoConfigurazione::Corrotta) << c.nome;
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(OrdimoCore, NumbersModesAndPlcList) {
         "[Plc]\r\nTelaio1=PLC1.exe\r\nTelaio2=Plc-2 nuovo.exe\r\nTelaio3=PL3.exe\r\nTelaio5=PL5.exe\r\n"
         "[EseguibiliEsterni]\r\nEditore=Trameo.exe\r\nFormat=" + std::string(90, 'f') + "\r\n");
     Sav("[Parametri]\r\n" + c.sav);
-    ASSERT_EQ(Leggi(), 0);
+    ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
     EXPECT_EQ(c_.LunghezzaNomeArchivio, c.archivio);
     EXPECT_EQ(c_.LunghezzaNomePannello, c.pannello);
     EXPECT_EQ(c_.ModalitaEsperto, c.esperto);
@@ -171,7 +171,7 @@ class OrdimoDischetto : public OrdimoCore {
  protected:
   void SetUp() override {
     Ini(IniCon("Telaio2=PLC2.exe\r\nDescrizione2=Pettini\r\n"));
-    ASSERT_EQ(Leggi(), 0);
+    ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
     for (const char* f : {"Velmisa.exe", "Corvix.exe", "Ulmex.exe", "Ulmex.key", "PLC1.exe", "PLC2.exe"}) {
       d_.Scrivi(std::string("PLC/") + f, std::string("contenuto di ") + f);
     }
@@ -253,7 +253,7 @@ TEST_F(OrdimoDischetto, SystemWrittenAndRecognised) {
 
 TEST_F(OrdimoDischetto, OfferedPlcsAndFileData) {
   Ini(IniCon("Telaio2=MANCA.exe\r\nTelaio3=PLC2.exe\r\nTelaio4=\r\nTelaio5=PLC1.exe\r\n"));
-  ASSERT_EQ(Leggi(), 0);
+  ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
   EXPECT_EQ(PlcDisponibili(c_), (std::vector<int>{0, 2}));
   EXPECT_EQ(TestoPlc(c_.TabellaPlc[0]), "PLC1 - Standard");
   const DatiFile d = LeggiDatiFile("C:\\PLC\\PLC1.exe");

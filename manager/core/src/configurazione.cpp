@@ -50,10 +50,10 @@ int16_t NumeroBreve(std::string_view testo, bool mancante, int16_t seManca) {
 std::string FileIni(std::string_view cartellaTelaio) { return plat::JoinPath(cartellaTelaio, "Ordimo.ini"); }
 std::string FileSav(std::string_view cartellaTelaio) { return plat::JoinPath(cartellaTelaio, "Ordimo.sav"); }
 
-int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) {
+EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) {
   const std::string ini = FileIni(cartellaTelaio);
   const std::string sav = FileSav(cartellaTelaio);
-  if (!plat::FileExists(ini)) return -2;
+  if (!plat::FileExists(ini)) return EsitoConfigurazione::Mancante;
   bool manca = false;
   auto leggi = [&](const std::string& file, std::string_view sezione, std::string_view chiave) {
     return model::LeggiImpostazione(file, sezione, chiave, &manca);
@@ -64,7 +64,7 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   const char* chiaviNumeri[4] = {"Frontura", "LisciPrimaDopo", "IngombroPettini", "SimmetriaSimulatore"};
   for (int i = 0; i < 4; ++i) {
     const std::string t = leggi(ini, "Parametri", chiaviNumeri[i]);
-    if (manca || !NumeroIntero(t, *numeri[i])) return -1;
+    if (manca || !NumeroIntero(t, *numeri[i])) return EsitoConfigurazione::Corrotta;
     c.ParametriTelaio += "/" + t;
   }
 
@@ -86,7 +86,7 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   c.CartellaPlc = manca ? std::string(cartellaTelaio) : t;
 
   c.Editore = leggi(ini, "EseguibiliEsterni", "Editore");
-  if (manca) return -1;
+  if (manca) return EsitoConfigurazione::Corrotta;
   c.Simulatore = leggi(ini, "EseguibiliEsterni", "Simulatore");
   c.MappaIO = leggi(ini, "EseguibiliEsterni", "MappaIO");
   t = leggi(ini, "EseguibiliEsterni", "Esecutore");
@@ -98,14 +98,14 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   c.TabellaPlc = {};
   for (int n = 1; n <= kMaxPlc; ++n) {
     const std::string file = leggi(ini, "Plc", "Telaio" + std::to_string(n));
-    if (n == 1 && manca) return -1;
+    if (n == 1 && manca) return EsitoConfigurazione::Corrotta;
     if (file == model::kSezioneNonTrovata) break;
     VocePlc& v = c.TabellaPlc[static_cast<std::size_t>(n - 1)];
     v.File = file;
     v.Nome = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
     v.Descrizione = leggi(ini, "Plc", "Descrizione" + std::to_string(n));
   }
-  return 0;
+  return EsitoConfigurazione::Letta;
 }
 
 bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool massimizzata) {

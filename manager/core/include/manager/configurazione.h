@@ -42,10 +42,16 @@ struct Configurazione {
 std::string FileIni(std::string_view cartellaTelaio);
 std::string FileSav(std::string_view cartellaTelaio);
 
-// Reads every key in its order.  0 when all were read; -1 at the first missing mandatory
-// key (what came before stays set); -2 when "Ordimo.ini" does not exist.  A number key
-// that holds no whole number, or one outside the 32-bit range, counts as missing.
-int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c);
+// What reading the settings gave.
+enum class EsitoConfigurazione : int16_t {
+  Letta = 0,      // every key read
+  Corrotta = -1,  // a mandatory key missing (what came before it stays set)
+  Mancante = -2,  // no "Ordimo.ini"
+};
+
+// Reads every key in its order, up to the first missing mandatory one.  A number key that
+// holds no whole number, or one outside the 32-bit range, counts as missing.
+EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c);
 
 // Writes ModalitaEsperto and ModalitaAvvio ("1" maximised, else "0") into "Ordimo.sav",
 // keeping every other key.  False when a write failed.
