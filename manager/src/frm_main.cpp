@@ -139,7 +139,7 @@ void frmMain::CreaControlli() {
   cfg.fileAiuti = std::string(kCartellaSupporto) + "Ordimo.123";
   cfg.nomeTimer = "Timer1";
   cfg.ricercaInModo3 = false;
-  cfg.layoutModo = [this](int m) { LayoutModo(m); };
+  cfg.layoutModo = [this](ui::ModoEsperto m) { LayoutModo(m); };
   cfg.chiaveContesto = [this] { return ChiaveStato(sessione_.Stato()); };
   esperto_ = new ui::Esperto(client_, cfg);
 
@@ -466,9 +466,10 @@ void frmMain::AssegnaChiaviAiuto() {
 
 std::string frmMain::ChiaveArchivio() const { return ChiaveElencoArchivi(sessione_.Scopo()); }
 
-void frmMain::LayoutModo(int modo) {
-  const int altezzaRiquadro = modo == 1 ? 6165 : 7640;
-  const int altezzaElenco = modo == 1 ? 4995 : 6475;
+void frmMain::LayoutModo(ui::ModoEsperto modo) {
+  const bool grande = modo == ui::ModoEsperto::Grande;
+  const int altezzaRiquadro = grande ? 6165 : 7640;
+  const int altezzaElenco = grande ? 4995 : 6475;
   for (QFrame* f : {magazzino_, fraDisco_, preview_, disco_, lavoraArchivio_}) {
     f->resize(f->width(), ui::Px(altezzaRiquadro));
   }

@@ -127,9 +127,9 @@ class frmMain : public QMainWindow, private Interazione {
   // State for tests.
   const Configurazione& Impostazioni() const { return sessione_.Impostazioni(); }
   const std::string& CartellaTelaio() const { return sessione_.CartellaTelaio(); }
-  int ModoLavoro() const { return static_cast<int>(sessione_.Modo()); }
-  int StatoOperazione() const { return static_cast<int>(sessione_.Stato()); }
-  int ScopoElencoArchivi() const { return static_cast<int>(sessione_.Scopo()); }
+  manager::ModoLavoro ModoLavoro() const { return sessione_.Modo(); }
+  manager::StatoOperazione StatoOperazione() const { return sessione_.Stato(); }
+  manager::ScopoElencoArchivi ScopoElencoArchivi() const { return sessione_.Scopo(); }
   const std::string& PercorsoPannello() const { return percorsoPannello_; }
   ui::Esperto& Esperto() { return *esperto_; }
   ui::TimerControllo* Timer2() const { return timer2_; }
@@ -198,7 +198,7 @@ class frmMain : public QMainWindow, private Interazione {
   void CreaMenu();
   void CollegaOperazioni();
   void AssegnaChiaviAiuto();
-  void LayoutModo(int modo);
+  void LayoutModo(ui::ModoEsperto modo);
 
   // Showing the session's state: the right frame, the archive frame's buttons, the panel
   // buttons of both lists and the control-program page's.

@@ -43,7 +43,7 @@ TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
   EXPECT_EQ(c_.ParametriTelaio, "/320/1/30/3");
   EXPECT_EQ(c_.LunghezzaNomeArchivio, 32);
   EXPECT_EQ(c_.LunghezzaNomePannello, 8);
-  EXPECT_EQ(c_.ModalitaEsperto, 1);
+  EXPECT_EQ(c_.ModalitaEsperto, ui::ModoEsperto::Grande);
   EXPECT_EQ(c_.ModalitaAvvio, 0);
   EXPECT_EQ(c_.CartellaPlc, "C:\\PLC");
   EXPECT_EQ(c_.Editore, "Trameo.exe");
@@ -83,12 +83,14 @@ TEST_F(OrdimoCore, MissingOrCorruptSettings) {
 TEST_F(OrdimoCore, NumbersModesAndPlcList) {
   struct Caso {
     std::string parametri, sav;
-    int16_t archivio, pannello, esperto, avvio;
+    int16_t archivio, pannello;
+    ui::ModoEsperto esperto;
+    int16_t avvio;
   };
   const Caso casi[] = {
-      {"LunghezzaNomeArchivio=12abc\r\nLunghezzaNomePannello=10.6\r\n", "ModalitaEsperto=3\r\nModalitaAvvio=1\r\n", 12, 11, 3, 1},
-      {"LunghezzaNomeArchivio=70000\r\nLunghezzaNomePannello=\r\n", "ModalitaEsperto=0\r\nModalitaAvvio=7\r\n", 32, 8, 1, 0},
-      {"", "ModalitaEsperto=7\r\nModalitaAvvio=x\r\n", 32, 8, 1, 0},
+      {"LunghezzaNomeArchivio=12abc\r\nLunghezzaNomePannello=10.6\r\n", "ModalitaEsperto=3\r\nModalitaAvvio=1\r\n", 12, 11, ui::ModoEsperto::Nessuno, 1},
+      {"LunghezzaNomeArchivio=70000\r\nLunghezzaNomePannello=\r\n", "ModalitaEsperto=0\r\nModalitaAvvio=7\r\n", 32, 8, ui::ModoEsperto::Grande, 0},
+      {"", "ModalitaEsperto=7\r\nModalitaAvvio=x\r\n", 32, 8, ui::ModoEsperto::Grande, 0},
   };
   for (const Caso& c : casi) {
     Ini("[Parametri]\r\nFrontura=320\r\nLisciPrimaDopo=1\r\nIngombroPettini=30\r\nSimmetriaSimulatore=3\r\n" + c.parametri +
@@ -112,12 +114,12 @@ TEST_F(OrdimoCore, NumbersModesAndPlcList) {
 
 TEST_F(OrdimoCore, SavingTheModesKeepsOtherKeys) {
   Sav("[Parametri]\r\nTrameoSalva=1\r\nModalitaEsperto=1\r\n");
-  ASSERT_TRUE(SalvaModalita("C:\\M", 3, true));
+  ASSERT_TRUE(SalvaModalita("C:\\M", ui::ModoEsperto::Nessuno, true));
   EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "", "C:\\M\\Ordimo.sav"), "1");
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaEsperto", "", "C:\\M\\Ordimo.sav"), "3");
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaAvvio", "", "C:\\M\\Ordimo.sav"), "1");
   fs::remove(d_.C("M/Ordimo.sav"));
-  ASSERT_TRUE(SalvaModalita("C:\\M", 2, false));
+  ASSERT_TRUE(SalvaModalita("C:\\M", ui::ModoEsperto::Piccolo, false));
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaAvvio", "", "C:\\M\\Ordimo.sav"), "0");
 }
 

@@ -860,10 +860,10 @@ TEST_F(OrdimoSessione, PrintRunsTheSettingsProgramOrLeavesItToTheWindow) {
 
 // The help mode at start-up: the settings' one, the balloons when the help file is missing.
 TEST_F(OrdimoSessione, StartUpHelpModeFallsBackToBalloonsWithoutHelpFile) {
-  for (const int modo : {0, 1, 3}) {
+  for (const ui::ModoEsperto modo : {ui::ModoEsperto::Grande, ui::ModoEsperto::Nessuno}) {
     s_.Impostazioni().ModalitaEsperto = modo;
     EXPECT_EQ(s_.ModoEspertoAvvio(false), modo);
-    EXPECT_EQ(s_.ModoEspertoAvvio(true), 2);
+    EXPECT_EQ(s_.ModoEspertoAvvio(true), ui::ModoEsperto::Piccolo);
   }
 }
 

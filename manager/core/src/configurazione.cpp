@@ -76,8 +76,7 @@ EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configu
   if (c.LunghezzaNomePannello < 0) c.LunghezzaNomePannello = 8;
 
   t = leggi(sav, "Parametri", "ModalitaEsperto");
-  c.ModalitaEsperto = NumeroBreve(t, manca, 1);
-  if (c.ModalitaEsperto < 1 || c.ModalitaEsperto > 3) c.ModalitaEsperto = 1;
+  c.ModalitaEsperto = ui::ModoEspertoDaNumero(NumeroBreve(t, manca, 1));
   t = leggi(sav, "Parametri", "ModalitaAvvio");
   c.ModalitaAvvio = NumeroBreve(t, manca, 0);
   if (c.ModalitaAvvio < 1 || c.ModalitaAvvio > 3) c.ModalitaAvvio = 0;
@@ -108,10 +107,10 @@ EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configu
   return EsitoConfigurazione::Letta;
 }
 
-bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool massimizzata) {
+bool SalvaModalita(std::string_view cartellaTelaio, ui::ModoEsperto modalitaEsperto, bool massimizzata) {
   const std::string sav = FileSav(cartellaTelaio);
   const bool a = plat::WriteProfileString("Parametri", "ModalitaAvvio", massimizzata ? "1" : "0", sav);
-  const bool b = plat::WriteProfileString("Parametri", "ModalitaEsperto", std::to_string(modalitaEsperto), sav);
+  const bool b = plat::WriteProfileString("Parametri", "ModalitaEsperto", ui::TestoModoEsperto(modalitaEsperto), sav);
   return a && b;
 }
 

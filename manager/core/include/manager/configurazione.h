@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/modo_esperto.h"
+
 namespace manager {
 
 // The support folder, with its closing backslash.
@@ -32,7 +34,7 @@ struct Configurazione {
   std::string ParametriTelaio;  // "/" and the four texts above as read, for the editor
   int16_t LunghezzaNomeArchivio = 32;
   int16_t LunghezzaNomePannello = 8;
-  int16_t ModalitaEsperto = 1;  // 1, 2 or 3
+  ui::ModoEsperto ModalitaEsperto = ui::ModoEsperto::Grande;
   int16_t ModalitaAvvio = 0;    // 1: start maximised
   std::string CartellaPlc;
   std::string Editore, Simulatore, MappaIO, Esecutore, Format, Stampa;
@@ -55,6 +57,6 @@ EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configu
 
 // Writes ModalitaEsperto and ModalitaAvvio ("1" maximised, else "0") into "Ordimo.sav",
 // keeping every other key.  False when a write failed.
-bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool massimizzata);
+bool SalvaModalita(std::string_view cartellaTelaio, ui::ModoEsperto modalitaEsperto, bool massimizzata);
 
 }  // namespace manager

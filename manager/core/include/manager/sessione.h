@@ -147,9 +147,11 @@ class Sessione {
   Configurazione& Impostazioni() { return cfg_; }
   // The end of start-up: the warehouse page, nothing under way.
   void FineAvvio();
-  // The help mode the window opens in: the settings' ModalitaEsperto, or the balloons
-  // (mode 2) when the help file is missing.
-  int ModoEspertoAvvio(bool senzaAiuti) const { return senzaAiuti ? 2 : cfg_.ModalitaEsperto; }
+  // The help mode the window opens in: the settings' ModalitaEsperto, or the small pane
+  // when the help file is missing.
+  ui::ModoEsperto ModoEspertoAvvio(bool senzaAiuti) const {
+    return senzaAiuti ? ui::ModoEsperto::Piccolo : cfg_.ModalitaEsperto;
+  }
 
   ModoLavoro Modo() const { return modo_; }
   StatoOperazione Stato() const { return stato_; }
