@@ -378,9 +378,9 @@ void frmMain::CollegaOperazioni() {
   for (ui::CampoTesto* f : {mag_.filtro, fdd_.filtro}) {
     f->onKeyDown = [this, f](QKeyEvent* e) {
       if (e->key() == Qt::Key_Backspace && f->text().size() == 1) {
-        fileDaRiselezionare_.clear();
+        daRiselezionare_ = {};
       } else {
-        fileDaRiselezionare_ = std::string(kPrimoDellElenco);
+        daRiselezionare_ = kPrimoDellElenco;
       }
       return false;
     };
@@ -790,7 +790,7 @@ void frmMain::Archivio_Click() {
   MostraPulsanti();
   PulisciAnteprima();
   mag_.completa->setEnabled(false);
-  fileDaRiselezionare_.clear();
+  daRiselezionare_ = {};
   if (elencoRinviato_) {
     // Listed once the window has been drawn.
   } else if (mag_.filtro->text().isEmpty()) {
@@ -913,8 +913,8 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file, const std::
   e.file = std::move(file);
   e.nomi->Riempi(std::move(nomi));
   e.presenti->setText(QString::number(e.nomi->rowCount()));
-  const int riga = RigaDaRiselezionare(e.file, fileDaRiselezionare_);
-  fileDaRiselezionare_.clear();
+  const int riga = RigaDaRiselezionare(e.file, daRiselezionare_);
+  daRiselezionare_ = {};
   const bool dischetto = &e == &fdd_;
   if (riga >= 0) {
     QItemSelectionModel* selezione = e.lista->selectionModel();
@@ -959,7 +959,7 @@ void frmMain::AggiornaElenco() {
   if (!sessione_.ElencoCambiato(sessione_.Modo(), filtro)) return;
   auto file = sessione_.LeggiElenco(sessione_.Modo(), filtro).value_or(std::vector<std::string>{});
   if (file == e.file) return;
-  fileDaRiselezionare_ = Corrente(e);
+  daRiselezionare_ = {Corrente(e)};
   RiempiElenco(e, std::move(file), Selezionati(e));
 }
 
@@ -967,7 +967,7 @@ void frmMain::Lista_Parziale_Change() { FiltroCambiato(mag_); }
 void frmMain::Lista_Parziale_FDD_Change() { FiltroCambiato(fdd_); }
 
 void frmMain::ListaCompleta(Elenco& e) {
-  fileDaRiselezionare_ = Corrente(e);
+  daRiselezionare_ = {Corrente(e)};
   e.filtro->clear();
 }
 
@@ -1003,7 +1003,7 @@ int16_t frmMain::LeggiDischetto() {
   repaint();
   const StatoDischetto s = sessione_.LeggiDischetto();
   if (!s.NomePlc.empty()) PlcDischetto(TestoPlc(sessione_.PlcDelDischetto()));
-  fileDaRiselezionare_.clear();
+  daRiselezionare_ = {};
   FiltroCambiato(fdd_);
   return s.Risultato;
 }

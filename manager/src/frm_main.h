@@ -248,7 +248,7 @@ class frmMain : public QMainWindow, private Interazione {
   bool primaAttivazione_ = false;
   bool formCaricato_ = false;
   bool faseLampeggio_ = false;
-  std::string fileDaRiselezionare_;  // the panel file the next refill selects (RigaDaRiselezionare)
+  Riselezione daRiselezionare_;  // what the next refill selects
   int attese_ = 0;                   // waits for another program under way
   bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
   std::string percorsoPannello_;

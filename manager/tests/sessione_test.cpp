@@ -754,24 +754,25 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
 TEST(OrdimoRiselezione, TheEntryAListReadAfreshSelects) {
   const std::vector<std::string> nomi = {"ab.kn3", "AB.KN3", "ab.KN3", "BETA.KN3"};
   struct Caso {
-    std::string riselezione;
+    Riselezione riselezione;
     std::vector<std::string> nomi;
     int riga;
   };
   const Caso casi[] = {
-      {"BETA.KN3", nomi, 3},
-      {"AB.KN3", nomi, 1},  // the exact spelling, not the first that differs only by case
-      {"ab.KN3", nomi, 2},
-      {"ab.kn3", nomi, 0},
-      {"GAMMA.KN3", nomi, -1},
-      {"BETA", nomi, -1},
-      {"", nomi, -1},
-      {std::string(kPrimoDellElenco), nomi, 0},
-      {std::string(kPrimoDellElenco), {}, -1},
-      {"BETA.KN3", {}, -1},
+      {{"BETA.KN3"}, nomi, 3},
+      {{"AB.KN3"}, nomi, 1},  // the exact spelling, not the first that differs only by case
+      {{"ab.KN3"}, nomi, 2},
+      {{"ab.kn3"}, nomi, 0},
+      {{"GAMMA.KN3"}, nomi, -1},
+      {{"BETA"}, nomi, -1},
+      {{""}, nomi, -1},
+      {kPrimoDellElenco, nomi, 0},
+      {kPrimoDellElenco, {}, -1},
+      {{"BETA.KN3"}, {}, -1},
   };
   for (const Caso& c : casi) {
-    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga) << c.riselezione << " in " << c.nomi.size();
+    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga)
+        << c.riselezione.File << (c.riselezione.Primo ? "(first)" : "") << " in " << c.nomi.size();
   }
 }
 

@@ -161,10 +161,10 @@ std::optional<DatiFile> Sessione::DatiPlcDischetto() const {
   return LeggiDatiFile(std::string(kDischetto) + plcDischetto_.Nome + ".exe");
 }
 
-int RigaDaRiselezionare(const std::vector<std::string>& file, std::string_view riselezione) {
-  if (riselezione == kPrimoDellElenco) return file.empty() ? -1 : 0;
-  if (riselezione.empty()) return -1;
-  const auto it = std::find(file.begin(), file.end(), riselezione);
+int RigaDaRiselezionare(const std::vector<std::string>& file, const Riselezione& r) {
+  if (r.Primo) return file.empty() ? -1 : 0;
+  if (r.File.empty()) return -1;
+  const auto it = std::find(file.begin(), file.end(), r.File);
   return it == file.end() ? -1 : static_cast<int>(it - file.begin());
 }
 

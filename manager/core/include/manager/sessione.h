@@ -58,12 +58,17 @@ inline constexpr int kFineDaSegnale = 128;
 // or longer, else the program's own folder; without a closing separator.
 std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma);
 
-// The entry of a panel list read afresh (its panel files) that is selected: the panel file
-// `riselezione` (a new, duplicated or renamed panel, or the current one at "Lista
-// completa" or when the list is read again), the first entry when it is kPrimoDellElenco
-// (after a key pressed in the filter), none (-1) when it is empty or no entry's file.
-inline constexpr std::string_view kPrimoDellElenco = "\\";  // no file name holds it
-int RigaDaRiselezionare(const std::vector<std::string>& file, std::string_view riselezione);
+// The entry a panel list read afresh selects: the entry of the panel file `File` (a new,
+// duplicated or renamed panel, or the current one at "Lista completa" or when the list is
+// read again), or the first entry (kPrimoDellElenco, after a key pressed in the filter).
+// Nothing when File is empty or no entry's.
+struct Riselezione {
+  std::string File;
+  bool Primo = false;
+};
+inline const Riselezione kPrimoDellElenco{{}, true};
+// The row of `file` (the list's panel files) that `r` selects, -1 for none.
+int RigaDaRiselezionare(const std::vector<std::string>& file, const Riselezione& r);
 
 // How the session asks the user, shows what happened and runs other programs.
 class Interazione {
