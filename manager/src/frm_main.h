@@ -150,6 +150,7 @@ class frmMain : public QMainWindow, private Interazione {
   void Occupato(bool si) override;
   void Eventi() override;
   void OperazioneInCorso(const std::string& testo, bool lampeggia) override;
+
   // The floppy's control program beside the floppy list: `testo` shown, or hidden when "".
   void PlcDischetto(const std::string& testo);
   // The page after a format or a change: read afresh, then what the step left on it.
