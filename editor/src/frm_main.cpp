@@ -150,8 +150,8 @@ void frmMain::CreaControlli() {
   cfg.fileAiuti = std::string(model::kAiutiEditor);
   cfg.nomeTimer = "Timer2";
   cfg.ricercaInModo3 = true;
-  cfg.layoutModo = [this](int modo) { griglia_->ImpostaAltezza(modo); };
-  cfg.dopoPulsanteModo = [this](int) { AggiornaGriglia(); };
+  cfg.layoutModo = [this](ui::ModoEsperto modo) { griglia_->ImpostaAltezza(modo); };
+  cfg.dopoPulsanteModo = [this](ui::ModoEsperto) { AggiornaGriglia(); };
   cfg.chiaveContesto = [this] { return ChiaveContesto(); };
   esperto_ = new ui::Esperto(client_, cfg);
   // The large pane ends where the drawing's area begins, so that the final-values box, the
@@ -486,7 +486,7 @@ EsitoAvvio frmMain::Form_Load() {
 
   // Settings.
   imp_ = model::LeggiImpostazioni(linea_.CartellaTelaio);
-  esperto_->EspertoModo(imp_.ModoEsperto);
+  esperto_->EspertoModo(ui::ModoEspertoDaNumero(imp_.ModoEsperto));
   if (imp_.IngombroModificabile()) {
     ui::CampoTesto* ing = Campo(engine::CampoTestata::IngombroPettini);
     ing->setReadOnly(false);
@@ -608,7 +608,8 @@ engine::EsitoSalvataggio frmMain::SalvaPannello() {
 void frmMain::AggiornaGriglia() {
   if (!pannello_) return;
   model::StrutturaRighe& s = pannello_->Righe;
-  const int modo = esperto_->Modo();
+  // The panel counts the grid's lines by the mode's number.
+  const int modo = static_cast<int>(esperto_->Modo());
   LimitaPrimaLinea(s, modo);
   const int n = model::StrutturaRighe::UltimaLineaGriglia(modo);
   const std::string parola = plat::LowerCase(elenco_.Parola(0));
@@ -855,7 +856,7 @@ void frmMain::VScroll_Change(int value) {
 }
 
 void frmMain::Inserisci(int16_t linea) {
-  const model::EsitoInserimento e = engine::InserisciFunzione(*pannello_, linea, esperto_->Modo());
+  const model::EsitoInserimento e = engine::InserisciFunzione(*pannello_, linea, static_cast<int>(esperto_->Modo()));
   if (e != model::EsitoInserimento::Inserita) plat::Beep();
   AggiornaSimulazione();
 }

@@ -128,7 +128,7 @@ GrigliaRighe::GrigliaRighe(QWidget* parent) : QFrame(parent) {
   vscroll_->setMaximum(0);
   vscroll_->setSingleStep(1);
   vscroll_->setPageStep(1);
-  ImpostaAltezza(1);
+  ImpostaAltezza(ui::ModoEsperto::Grande);
 }
 
 // The wheel over the rows scrolls them as it does over the scroll bar: the event goes on
@@ -150,8 +150,8 @@ void GrigliaRighe::wheelEvent(QWheelEvent* e) {
   e->setAccepted(copia.isAccepted());
 }
 
-void GrigliaRighe::ImpostaAltezza(int modoEsperto) {
-  const int h = modoEsperto == 1 ? 2925 : 4395;
+void GrigliaRighe::ImpostaAltezza(ui::ModoEsperto modoEsperto) {
+  const int h = modoEsperto == ui::ModoEsperto::Grande ? 2925 : 4395;
   Posiziona(this, 0, 3150, 6795, h);
   Posiziona(vscroll_, 6720, 3150, 255, h);
   vscroll_->raise();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/modo_esperto.h"
+
 namespace editor {
 
 inline constexpr int kEtichetteRighe = 18;
@@ -63,7 +65,7 @@ class GrigliaRighe : public QFrame {
   RigaEtichetta* Riga(int i) const { return righe_[static_cast<std::size_t>(i)]; }
   QScrollBar* VScroll() const { return vscroll_; }
   // Heights of the frame and of the scroll bar: 2925 twips in help mode 1, 4395 otherwise.
-  void ImpostaAltezza(int modoEsperto);
+  void ImpostaAltezza(ui::ModoEsperto modoEsperto);
 
  protected:
   void wheelEvent(QWheelEvent* e) override;

@@ -59,7 +59,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   EXPECT_NE(s.FindText("Lung.maglia:"), nullptr);
   EXPECT_EQ(Trova<QLabel>("lblAghi")->text(), "misura puntatore");
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "0");
-  EXPECT_EQ(W().Esperto().Modo(), 1);
+  EXPECT_EQ(W().Esperto().Modo(), ui::ModoEsperto::Grande);
 }
 
 TEST_F(Ambiente, WithoutPanelFileANewPanelStarts) {

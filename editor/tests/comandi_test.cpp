@@ -58,7 +58,7 @@ TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
   for (int modo = 1; modo <= 3; ++modo) {
     SCOPED_TRACE(modo);
     QTest::mouseClick(W().Esperto().Pulsante(modo), Qt::LeftButton);
-    ASSERT_EQ(W().Esperto().Modo(), modo);
+    ASSERT_EQ(W().Esperto().Modo(), static_cast<ui::ModoEsperto>(modo));
     for (QWidget* c : controlli) {
       EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
       EXPECT_TRUE(Raggiunto(c)) << c->objectName().toStdString();

@@ -863,7 +863,7 @@ TEST_F(Finestra, GridScrollsAndKeepsTheSelectionHighlight) {
 TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
   ScriviFile("M/Ordimo.ini", "[Parametri]\r\nModalitaEsperto=2\r\n");
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
-  EXPECT_EQ(W().Esperto().Modo(), 2);
+  EXPECT_EQ(W().Esperto().Modo(), ui::ModoEsperto::Piccolo);
   EXPECT_EQ(Trova<QScrollBar>("VScroll")->maximum(), 0);
   EXPECT_FALSE(Riga(3)->Testo().empty());
   for (int i = 4; i < editor::kEtichetteRighe; ++i) EXPECT_TRUE(Riga(i)->Testo().empty());

@@ -41,21 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   Verifica(editor.ModoEsperto >= 1 && editor.ModoEsperto <= 3, "the editor's help mode is 1 to 3");
 
   manager::Configurazione c;
-  const std::int16_t esito = manager::LeggiConfigurazione(kCartella, c);
-  Verifica(esito == 0 || esito == -1, "the settings are read or a key is missing");
-  if (esito != 0) return 0;
-  Verifica(c.ModalitaEsperto >= 1 && c.ModalitaEsperto <= 3, "the help mode is 1 to 3");
+  const manager::EsitoConfigurazione esito = manager::LeggiConfigurazione(kCartella, c);
+  Verifica(esito == manager::EsitoConfigurazione::Letta || esito == manager::EsitoConfigurazione::Corrotta,
+           "the settings are read or a key is missing");
+  if (esito != manager::EsitoConfigurazione::Letta) return 0;
+  Verifica(c.ModalitaEsperto == ui::ModoEspertoDaNumero(static_cast<int>(c.ModalitaEsperto)), "the help mode is 1 to 3");
   Verifica(c.ModalitaAvvio >= 0 && c.ModalitaAvvio <= 3, "the start mode is 0 to 3");
   Verifica(c.LunghezzaNomeArchivio >= 0 && c.LunghezzaNomePannello >= 0, "name lengths are never negative");
   for (const manager::VocePlc& v : c.TabellaPlc)
     Verifica(v.Nome.empty() || v.File.starts_with(v.Nome), "a control program's name is its file's");
 
   // The modes saved as the window closes, and read again.
-  for (const int modo : {3, 2}) {
-    const bool massimizzata = modo == 3;
+  for (const ui::ModoEsperto modo : {ui::ModoEsperto::Nessuno, ui::ModoEsperto::Piccolo}) {
+    const bool massimizzata = modo == ui::ModoEsperto::Nessuno;
     Verifica(manager::SalvaModalita(kCartella, modo, massimizzata), "the modes are saved");
     manager::Configurazione dopo;
-    Verifica(manager::LeggiConfigurazione(kCartella, dopo) == 0, "the settings read again after the save");
+    Verifica(manager::LeggiConfigurazione(kCartella, dopo) == manager::EsitoConfigurazione::Letta, "the settings read again after the save");
     Verifica(dopo.ModalitaEsperto == modo && dopo.ModalitaAvvio == (massimizzata ? 1 : 0),
              "the modes read back as saved");
   }

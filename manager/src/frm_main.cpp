@@ -139,7 +139,7 @@ void frmMain::CreaControlli() {
   cfg.fileAiuti = std::string(model::kAiutiManager);
   cfg.nomeTimer = "Timer1";
   cfg.ricercaInModo3 = false;
-  cfg.layoutModo = [this](int m) { LayoutModo(m); };
+  cfg.layoutModo = [this](ui::ModoEsperto m) { LayoutModo(m); };
   cfg.chiaveContesto = [this] { return ChiaveStato(sessione_.Stato()); };
   esperto_ = new ui::Esperto(client_, cfg);
 
@@ -378,14 +378,14 @@ void frmMain::CollegaOperazioni() {
   for (ui::CampoTesto* f : {mag_.filtro, fdd_.filtro}) {
     f->onKeyDown = [this, f](QKeyEvent* e) {
       if (e->key() == Qt::Key_Backspace && f->text().size() == 1) {
-        fileDaRiselezionare_.clear();
+        daRiselezionare_ = {};
       } else {
-        fileDaRiselezionare_ = std::string(kPrimoDellElenco);
+        daRiselezionare_ = kPrimoDellElenco;
       }
       return false;
     };
     f->onKeyPress = [f](int& k) {
-      if (k == 27) {
+      if (k == ui::kTastoEsc) {
         f->clear();
         k = 0;
       } else if (CarattereNonValido(k)) {
@@ -466,9 +466,10 @@ void frmMain::AssegnaChiaviAiuto() {
 
 std::string frmMain::ChiaveArchivio() const { return ChiaveElencoArchivi(sessione_.Scopo()); }
 
-void frmMain::LayoutModo(int modo) {
-  const int altezzaRiquadro = modo == 1 ? 6165 : 7640;
-  const int altezzaElenco = modo == 1 ? 4995 : 6475;
+void frmMain::LayoutModo(ui::ModoEsperto modo) {
+  const bool grande = modo == ui::ModoEsperto::Grande;
+  const int altezzaRiquadro = grande ? 6165 : 7640;
+  const int altezzaElenco = grande ? 4995 : 6475;
   for (QFrame* f : {magazzino_, fraDisco_, preview_, disco_, lavoraArchivio_}) {
     f->resize(f->width(), ui::Px(altezzaRiquadro));
   }
@@ -528,9 +529,9 @@ void frmMain::OperazioneInCorso(const std::string& testo, bool lampeggia) {
   repaint();
 }
 
-void frmMain::PlcDischetto(const std::string& testo, bool visibile) {
-  if (visibile) fdd_.valoreTitolo->setText(plat::QTesto(testo));
-  fdd_.valoreTitolo->setVisible(visibile);
+void frmMain::PlcDischetto(const std::string& testo) {
+  if (!testo.empty()) fdd_.valoreTitolo->setText(plat::QTesto(testo));
+  fdd_.valoreTitolo->setVisible(!testo.empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -583,9 +584,9 @@ void frmMain::MostraPaginaPlc() {
 int frmMain::Form_Load() {
   fraDisco_->hide();
   magazzino_->show();
-  const int16_t r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
+  const EsitoConfigurazione r = sessione_.Avvia(lineaComando_, cartellaProgramma_);
   MostraRiquadri();
-  if (r != 0) {
+  if (r != EsitoConfigurazione::Letta) {
     plat::MessaggioCritico(nullptr, kTitolo, plat::QTesto(Sessione::MessaggioConfigurazione(r)));
     hide();
     return 1;
@@ -789,7 +790,7 @@ void frmMain::Archivio_Click() {
   MostraPulsanti();
   PulisciAnteprima();
   mag_.completa->setEnabled(false);
-  fileDaRiselezionare_.clear();
+  daRiselezionare_ = {};
   if (elencoRinviato_) {
     // Listed once the window has been drawn.
   } else if (mag_.filtro->text().isEmpty()) {
@@ -912,8 +913,8 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file, const std::
   e.file = std::move(file);
   e.nomi->Riempi(std::move(nomi));
   e.presenti->setText(QString::number(e.nomi->rowCount()));
-  const int riga = RigaDaRiselezionare(e.file, fileDaRiselezionare_);
-  fileDaRiselezionare_.clear();
+  const int riga = RigaDaRiselezionare(e.file, daRiselezionare_);
+  daRiselezionare_ = {};
   const bool dischetto = &e == &fdd_;
   if (riga >= 0) {
     QItemSelectionModel* selezione = e.lista->selectionModel();
@@ -958,7 +959,7 @@ void frmMain::AggiornaElenco() {
   if (!sessione_.ElencoCambiato(sessione_.Modo(), filtro)) return;
   auto file = sessione_.LeggiElenco(sessione_.Modo(), filtro).value_or(std::vector<std::string>{});
   if (file == e.file) return;
-  fileDaRiselezionare_ = Corrente(e);
+  daRiselezionare_ = {Corrente(e)};
   RiempiElenco(e, std::move(file), Selezionati(e));
 }
 
@@ -966,7 +967,7 @@ void frmMain::Lista_Parziale_Change() { FiltroCambiato(mag_); }
 void frmMain::Lista_Parziale_FDD_Change() { FiltroCambiato(fdd_); }
 
 void frmMain::ListaCompleta(Elenco& e) {
-  fileDaRiselezionare_ = Corrente(e);
+  daRiselezionare_ = {Corrente(e)};
   e.filtro->clear();
 }
 
@@ -1001,7 +1002,8 @@ int16_t frmMain::LeggiDischetto() {
   PulisciAnteprima();
   repaint();
   const StatoDischetto s = sessione_.LeggiDischetto();
-  fileDaRiselezionare_.clear();
+  if (!s.NomePlc.empty()) PlcDischetto(TestoPlc(sessione_.PlcDelDischetto()));
+  daRiselezionare_ = {};
   FiltroCambiato(fdd_);
   return s.Risultato;
 }
@@ -1096,11 +1098,24 @@ void frmMain::Timer2_Timer() {
 }
 
 void frmMain::Formatta_Click() {
-  if (const auto v = PlcSelezionato()) sessione_.Formatta(*v);
+  if (const auto v = PlcSelezionato()) MostraEsitoPlc(sessione_.Formatta(*v));
 }
 
 void frmMain::Cambia_PLC2_Click() {
-  if (const auto v = PlcSelezionato()) sessione_.CambiaPlc(*v);
+  if (const auto v = PlcSelezionato()) MostraEsitoPlc(sessione_.CambiaPlc(*v));
+}
+
+void frmMain::MostraEsitoPlc(const std::optional<EsitoPlc>& esito) {
+  if (!esito) return;  // the floppy was left as it was
+  AggiornaPaginaPlc();
+  if (esito->PulisciPlcNuovo) PulisciPlcNuovo();
+  OperazioneInCorso(esito->Operazione, false);
+  if (esito->PlcDischetto) PlcDischetto(*esito->PlcDischetto);
+  if (esito->Errore.empty()) {
+    CancellaErrore();
+  } else {
+    Errore(esito->Errore);
+  }
 }
 
 }  // namespace manager

@@ -107,8 +107,8 @@ class frmMain : public QMainWindow, private Interazione {
 
   // The floppy and its control program.
   int16_t LeggiDischetto();
-  void AggiornaPaginaPlc() override;
-  void PulisciPlcNuovo() override;
+  void AggiornaPaginaPlc();
+  void PulisciPlcNuovo();
   void PulisciPlcDisco();
   void Formatta_Disco_Click();
   void Cambia_Plc_Click();
@@ -127,9 +127,9 @@ class frmMain : public QMainWindow, private Interazione {
   // State for tests.
   const Configurazione& Impostazioni() const { return sessione_.Impostazioni(); }
   const std::string& CartellaTelaio() const { return sessione_.CartellaTelaio(); }
-  int ModoLavoro() const { return static_cast<int>(sessione_.Modo()); }
-  int StatoOperazione() const { return static_cast<int>(sessione_.Stato()); }
-  int ScopoElencoArchivi() const { return static_cast<int>(sessione_.Scopo()); }
+  manager::ModoLavoro ModoLavoro() const { return sessione_.Modo(); }
+  manager::StatoOperazione StatoOperazione() const { return sessione_.Stato(); }
+  manager::ScopoElencoArchivi ScopoElencoArchivi() const { return sessione_.Scopo(); }
   const std::string& PercorsoPannello() const { return percorsoPannello_; }
   ui::Esperto& Esperto() { return *esperto_; }
   ui::TimerControllo* Timer2() const { return timer2_; }
@@ -150,7 +150,11 @@ class frmMain : public QMainWindow, private Interazione {
   void Occupato(bool si) override;
   void Eventi() override;
   void OperazioneInCorso(const std::string& testo, bool lampeggia) override;
-  void PlcDischetto(const std::string& testo, bool visibile) override;
+
+  // The floppy's control program beside the floppy list: `testo` shown, or hidden when "".
+  void PlcDischetto(const std::string& testo);
+  // The page after a format or a change: read afresh, then what the step left on it.
+  void MostraEsitoPlc(const std::optional<EsitoPlc>& esito);
 
   // The controls of one panel-list frame (the warehouse's or the floppy's).
   struct Elenco {
@@ -195,7 +199,7 @@ class frmMain : public QMainWindow, private Interazione {
   void CreaMenu();
   void CollegaOperazioni();
   void AssegnaChiaviAiuto();
-  void LayoutModo(int modo);
+  void LayoutModo(ui::ModoEsperto modo);
 
   // Showing the session's state: the right frame, the archive frame's buttons, the panel
   // buttons of both lists and the control-program page's.
@@ -245,7 +249,7 @@ class frmMain : public QMainWindow, private Interazione {
   bool primaAttivazione_ = false;
   bool formCaricato_ = false;
   bool faseLampeggio_ = false;
-  std::string fileDaRiselezionare_;  // the panel file the next refill selects (RigaDaRiselezionare)
+  Riselezione daRiselezionare_;  // what the next refill selects
   int attese_ = 0;                   // waits for another program under way
   bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
   std::string percorsoPannello_;

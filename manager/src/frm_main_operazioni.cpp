@@ -34,7 +34,7 @@ void frmMain::NuovoPannello(bool dischetto) {
   if (!ChiediNomePannello(RichiestaNome::Nuovo, dischetto ? std::string() : sessione_.ArchivioCorrente())) return;
   const std::string nome = esitoNome_.NomeDigitato;
   if (!(dischetto ? sessione_.NuovoPannelloDischetto(nome) : sessione_.NuovoPannello(nome))) return;
-  fileDaRiselezionare_ = FileNuovoPannello(nome);
+  daRiselezionare_ = {FileNuovoPannello(nome)};
   FiltroCambiato(ElencoModo());
 }
 
@@ -69,7 +69,7 @@ void frmMain::DuplicaORinomina(bool rinomina) {
   }
   const std::string nome = esitoNome_.NomeDigitato;
   if (!sessione_.DuplicaPannello(vecchio, nome, rinomina)) return;
-  fileDaRiselezionare_ = FileNuovoPannello(nome);
+  daRiselezionare_ = {FileNuovoPannello(nome)};
   FiltroCambiato(e);
 }
 
@@ -85,7 +85,7 @@ void frmMain::EliminaPannelli() {
   bool cestinoCreato = false;
   if (!sessione_.EliminaPannelli(Selezionati(e), &cestinoCreato)) return;
   if (cestinoCreato) archivio_->insertItem(0, plat::QTesto(std::string(kCestino)));
-  fileDaRiselezionare_.clear();
+  daRiselezionare_ = {};
   FiltroCambiato(e);
   e.selezionati->setText("0");
 }

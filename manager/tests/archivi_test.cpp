@@ -375,29 +375,29 @@ TEST_F(OrdimoArchivi, TargetsOfMoveAndCopy) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   ClicVoce("Elenco_Pannelli", "ALFA");
-  EXPECT_EQ(W().StatoOperazione(), 0);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::Magazzino);
   Clic("Sposta_Pannelli");
-  EXPECT_EQ(W().StatoOperazione(), 300);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::SpostaSenzaDestinazione);
   EXPECT_EQ(Testo("lblOperazione"), "Seleziona l'archivio dove spostare i pannelli");
   EXPECT_EQ(Trova<QListWidget>("Archivio")->currentItem()->text(), "Estate");
   ClicVoce("Archivio", "Inverno");
-  EXPECT_EQ(W().StatoOperazione(), 301);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::SpostaConDestinazione);
   EXPECT_TRUE(Pulsante("Sposta")->isEnabled());
   ClicVoce("Archivio", "Estate");
-  EXPECT_EQ(W().StatoOperazione(), 300);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::SpostaSenzaDestinazione);
   EXPECT_FALSE(Pulsante("Sposta")->isEnabled());
   // Arrow keys act as clicks.
   QTest::keyClick(Trova<QListWidget>("Archivio"), Qt::Key_Down);
-  EXPECT_EQ(W().StatoOperazione(), 301);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::SpostaConDestinazione);
   Clic("Abbandona");
-  EXPECT_EQ(W().StatoOperazione(), 0);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::Magazzino);
   EXPECT_TRUE(Trova("Preview")->isVisible());
 
   Clic("Copia_Pannelli");
-  EXPECT_EQ(W().StatoOperazione(), 200);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CopiaSenzaDestinazione);
   EXPECT_TRUE(Pulsante("CopiaSuDisco")->isVisible());
   ClicVoce("Archivio", "Inverno");
-  EXPECT_EQ(W().StatoOperazione(), 201);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CopiaConDestinazione);
   Clic("Abbandona");
   EXPECT_FALSE(Pulsante("CopiaSuDisco")->isVisible());
 
@@ -406,10 +406,10 @@ TEST_F(OrdimoArchivi, TargetsOfMoveAndCopy) {
   W().Lavora_Dischetto_Click();
   ClicVoce("Elenco_Pannelli_FDD", "D1");
   Clic("Copia_Pannelli_FDD");
-  EXPECT_EQ(W().StatoOperazione(), 200);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CopiaSenzaDestinazione);
   EXPECT_TRUE(Pulsante("Copia")->isEnabled());
   ClicVoce("Archivio", "Estate");
-  EXPECT_EQ(W().StatoOperazione(), 201);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CopiaConDestinazione);
 }
 
 TEST_F(OrdimoArchivi, FilterRefillsTheList) {

@@ -38,9 +38,9 @@ TEST_F(OrdimoAvvio, ReadsSettingsListsArchivesAndShowsTheFirst) {
   EXPECT_FALSE(Pulsante("Rimuovi_Archivio")->isEnabled());
   EXPECT_TRUE(Trova("Lavora_Archivio")->isVisible());
   EXPECT_TRUE(Trova("Magazzino")->isVisible());
-  EXPECT_EQ(W().StatoOperazione(), 0);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::Magazzino);
   // The help mode of "Ordimo.sav": the small balloon, the long lists.
-  EXPECT_EQ(W().Esperto().Modo(), 2);
+  EXPECT_EQ(W().Esperto().Modo(), ui::ModoEsperto::Piccolo);
   EXPECT_FALSE(Trova("Esperto")->isVisible());
   EXPECT_TRUE(Trova("Esperto_2")->isVisible());
   EXPECT_EQ(Trova("Elenco_Pannelli")->height(), 6475 / 15);
@@ -149,7 +149,7 @@ TEST_F(OrdimoAvvio, HelpModesAndTheirLayout) {
   const Caso casi[] = {{3, false, false, 7640, 6475}, {2, false, true, 7640, 6475}, {1, true, false, 6165, 4995}};
   for (const Caso& c : casi) {
     Pulsante(("Esperto" + std::to_string(c.modo)).c_str())->click();
-    EXPECT_EQ(W().Esperto().Modo(), c.modo);
+    EXPECT_EQ(W().Esperto().Modo(), static_cast<ui::ModoEsperto>(c.modo));
     EXPECT_EQ(esperto->isVisible(), c.grande);
     EXPECT_EQ(esperto2->isVisible(), c.piccolo);
     for (const char* r : {"Magazzino", "fraDisco", "Preview", "Disco", "Lavora_Archivio"}) {
@@ -246,7 +246,7 @@ TEST_F(OrdimoAvvio, AboutBoxAndMenus) {
   EXPECT_EQ(Testo("Label2"), ui::TestoInformazioni("Ordimo").split("\r\n").value(1));
   EXPECT_EQ(W().findChild<QAction*>("Lavora_Magazzino")->text(), "Lavora su Magazzino Pannelli");
   W().findChild<QAction*>("Lavora_Dischetto")->trigger();
-  EXPECT_EQ(W().ModoLavoro(), 1);
+  EXPECT_EQ(W().ModoLavoro(), manager::ModoLavoro::Dischetto);
 }
 
 // The start shows the archive list; the maker's logo is drawn when the preview first shows,
@@ -269,13 +269,13 @@ TEST_F(OrdimoAvvio, ShiftOnAModeButtonReloadsTheHelpTexts) {
   const int prima = W().Esperto().NumeroAiuti();
   QTest::mouseClick(Pulsante("Esperto1"), Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(W().Esperto().NumeroAiuti(), prima + 1);
-  EXPECT_EQ(W().Esperto().Modo(), 1);
+  EXPECT_EQ(W().Esperto().Modo(), ui::ModoEsperto::Grande);
 }
 
 TEST_F(OrdimoAvvio, WithoutHelpFileTheSmallBalloon) {
   fs::remove(C("brisola/supporto/Ordimo.123"));
   ASSERT_EQ(Avvia(), 0);
-  EXPECT_EQ(W().Esperto().Modo(), 2);
+  EXPECT_EQ(W().Esperto().Modo(), ui::ModoEsperto::Piccolo);
 }
 
 // Every help key that the manager's code passes has an entry in the demo's help file.

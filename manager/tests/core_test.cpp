@@ -30,20 +30,20 @@ class OrdimoCore : public ::testing::Test {
  protected:
   void Ini(const std::string& testo) { d_.Scrivi("M/Ordimo.ini", testo); }
   void Sav(const std::string& testo) { d_.Scrivi("M/Ordimo.sav", testo); }
-  int16_t Leggi() { return LeggiConfigurazione("C:\\M", c_); }
+  EsitoConfigurazione Leggi() { return LeggiConfigurazione("C:\\M", c_); }
   telaio::testing::DriveTemporanei d_{"ordimo-core"};
   Configurazione c_;
 };
 
 TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
   Ini(kIniBase);
-  ASSERT_EQ(Leggi(), 0);
+  ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
   EXPECT_EQ(c_.Parametri.FronturaStandard, 320);
   EXPECT_EQ(c_.Parametri.SimmetriaSimulatore, 3);
   EXPECT_EQ(model::TestoParametri(c_.Parametri), "/320/1/30/3");
   EXPECT_EQ(c_.LunghezzaNomeArchivio, 32);
   EXPECT_EQ(c_.LunghezzaNomePannello, 8);
-  EXPECT_EQ(c_.ModalitaEsperto, 1);
+  EXPECT_EQ(c_.ModalitaEsperto, ui::ModoEsperto::Grande);
   EXPECT_EQ(c_.ModalitaAvvio, 0);
   EXPECT_EQ(c_.CartellaPlc, "C:\\PLC");
   EXPECT_EQ(c_.Editore, "Trameo.exe");
@@ -59,7 +59,7 @@ TEST_F(OrdimoCore, ReadsEveryKeyWithItsDefaults) {
 }
 
 TEST_F(OrdimoCore, MissingOrCorruptSettings) {
-  EXPECT_EQ(Leggi(), -2);
+  EXPECT_EQ(Leggi(), EsitoConfigurazione::Mancante);
   struct Caso {
     const char* nome;
     std::string ini;
@@ -76,26 +76,28 @@ TEST_F(OrdimoCore, MissingOrCorruptSettings) {
   };
   for (const Caso& c : casi) {
     Ini(c.ini);
-    EXPECT_EQ(Leggi(), -1) << c.nome;
+    EXPECT_EQ(Leggi(), EsitoConfigurazione::Corrotta) << c.nome;
   }
 }
 
 TEST_F(OrdimoCore, NumbersModesAndPlcList) {
   struct Caso {
     std::string parametri, sav;
-    int16_t archivio, pannello, esperto, avvio;
+    int16_t archivio, pannello;
+    ui::ModoEsperto esperto;
+    int16_t avvio;
   };
   const Caso casi[] = {
-      {"LunghezzaNomeArchivio=12abc\r\nLunghezzaNomePannello=10.6\r\n", "ModalitaEsperto=3\r\nModalitaAvvio=1\r\n", 12, 11, 3, 1},
-      {"LunghezzaNomeArchivio=70000\r\nLunghezzaNomePannello=\r\n", "ModalitaEsperto=0\r\nModalitaAvvio=7\r\n", 32, 8, 1, 0},
-      {"", "ModalitaEsperto=7\r\nModalitaAvvio=x\r\n", 32, 8, 1, 0},
+      {"LunghezzaNomeArchivio=12abc\r\nLunghezzaNomePannello=10.6\r\n", "ModalitaEsperto=3\r\nModalitaAvvio=1\r\n", 12, 11, ui::ModoEsperto::Nessuno, 1},
+      {"LunghezzaNomeArchivio=70000\r\nLunghezzaNomePannello=\r\n", "ModalitaEsperto=0\r\nModalitaAvvio=7\r\n", 32, 8, ui::ModoEsperto::Grande, 0},
+      {"", "ModalitaEsperto=7\r\nModalitaAvvio=x\r\n", 32, 8, ui::ModoEsperto::Grande, 0},
   };
   for (const Caso& c : casi) {
     Ini("[Parametri]\r\nFrontura=320\r\nLisciPrimaDopo=1\r\nIngombroPettini=30\r\nSimmetriaSimulatore=3\r\n" + c.parametri +
         "[Plc]\r\nTelaio1=PLC1.exe\r\nTelaio2=Plc-2 nuovo.exe\r\nTelaio3=PL3.exe\r\nTelaio5=PL5.exe\r\n"
         "[EseguibiliEsterni]\r\nEditore=Trameo.exe\r\nFormat=" + std::string(90, 'f') + "\r\n");
     Sav("[Parametri]\r\n" + c.sav);
-    ASSERT_EQ(Leggi(), 0);
+    ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
     EXPECT_EQ(c_.LunghezzaNomeArchivio, c.archivio);
     EXPECT_EQ(c_.LunghezzaNomePannello, c.pannello);
     EXPECT_EQ(c_.ModalitaEsperto, c.esperto);
@@ -112,12 +114,12 @@ TEST_F(OrdimoCore, NumbersModesAndPlcList) {
 
 TEST_F(OrdimoCore, SavingTheModesKeepsOtherKeys) {
   Sav("[Parametri]\r\nTrameoSalva=1\r\nModalitaEsperto=1\r\n");
-  ASSERT_TRUE(SalvaModalita("C:\\M", 3, true));
+  ASSERT_TRUE(SalvaModalita("C:\\M", ui::ModoEsperto::Nessuno, true));
   EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "", "C:\\M\\Ordimo.sav"), "1");
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaEsperto", "", "C:\\M\\Ordimo.sav"), "3");
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaAvvio", "", "C:\\M\\Ordimo.sav"), "1");
   fs::remove(d_.C("M/Ordimo.sav"));
-  ASSERT_TRUE(SalvaModalita("C:\\M", 2, false));
+  ASSERT_TRUE(SalvaModalita("C:\\M", ui::ModoEsperto::Piccolo, false));
   EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaAvvio", "", "C:\\M\\Ordimo.sav"), "0");
 }
 
@@ -171,7 +173,7 @@ class OrdimoDischetto : public OrdimoCore {
  protected:
   void SetUp() override {
     Ini(IniCon("Telaio2=PLC2.exe\r\nDescrizione2=Pettini\r\n"));
-    ASSERT_EQ(Leggi(), 0);
+    ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
     for (const char* f : {"Velmisa.exe", "Corvix.exe", "Ulmex.exe", "Ulmex.key", "PLC1.exe", "PLC2.exe"}) {
       d_.Scrivi(std::string("PLC/") + f, std::string("contenuto di ") + f);
     }
@@ -253,7 +255,7 @@ TEST_F(OrdimoDischetto, SystemWrittenAndRecognised) {
 
 TEST_F(OrdimoDischetto, OfferedPlcsAndFileData) {
   Ini(IniCon("Telaio2=MANCA.exe\r\nTelaio3=PLC2.exe\r\nTelaio4=\r\nTelaio5=PLC1.exe\r\n"));
-  ASSERT_EQ(Leggi(), 0);
+  ASSERT_EQ(Leggi(), EsitoConfigurazione::Letta);
   EXPECT_EQ(PlcDisponibili(c_), (std::vector<int>{0, 2}));
   EXPECT_EQ(TestoPlc(c_.TabellaPlc[0]), "PLC1 - Standard");
   const DatiFile d = LeggiDatiFile("C:\\PLC\\PLC1.exe");

@@ -348,8 +348,8 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
     SCOPED_TRACE(p.nome);
     p.azione(*this);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(W().StatoOperazione(), p.stato);
-    stati.insert(W().StatoOperazione());
+    EXPECT_EQ(static_cast<int>(W().StatoOperazione()), p.stato);
+    stati.insert(static_cast<int>(W().StatoOperazione()));
     // Each help mode: the frames and lists take their heights; the shortest, 1, last.
     for (const char* modo : {"Esperto2", "Esperto3", "Esperto1"}) {
       Pulsante(modo)->click();

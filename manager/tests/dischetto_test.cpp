@@ -95,8 +95,8 @@ TEST_F(OrdimoDischetto, EveryStateOfTheFloppy) {
     c.prepara(*this);
     ASSERT_EQ(Avvia(), 0);
     W().Lavora_Dischetto_Click();
-    EXPECT_EQ(W().ModoLavoro(), 1);
-    EXPECT_EQ(W().StatoOperazione(), 1);
+    EXPECT_EQ(W().ModoLavoro(), manager::ModoLavoro::Dischetto);
+    EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::Dischetto);
     EXPECT_TRUE(Trova("fraDisco")->isVisible());
     EXPECT_FALSE(Trova("Magazzino")->isVisible());
     EXPECT_TRUE(W().isEnabled());
@@ -154,8 +154,8 @@ TEST_F(OrdimoDischetto, BackToTheWarehouse) {
   ASSERT_EQ(Avvia(), 0);
   W().Lavora_Dischetto_Click();
   W().Lavora_Magazzino_Click();
-  EXPECT_EQ(W().ModoLavoro(), 0);
-  EXPECT_EQ(W().StatoOperazione(), 0);
+  EXPECT_EQ(W().ModoLavoro(), manager::ModoLavoro::Magazzino);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::Magazzino);
   EXPECT_TRUE(Trova("Magazzino")->isVisible());
   EXPECT_TRUE(Trova("Preview")->isVisible());
   EXPECT_EQ(Testo("Pannello"), "");
@@ -167,7 +167,7 @@ TEST_F(OrdimoDischetto, PlcPageListsTheProgramsThatExist) {
   ASSERT_EQ(Avvia(), 0);
   W().Lavora_Dischetto_Click();
   Clic("Cambia_Plc");
-  EXPECT_EQ(W().StatoOperazione(), 500);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CambioPlcSenzaPlc);
   EXPECT_EQ(Testo("Label14"), "Seleziona il PLC da sostituire");
   EXPECT_EQ(Testo("Annulla"), "Esci da cambio PLC");
   EXPECT_TRUE(Pulsante("Cambia_PLC2")->isVisible());
@@ -176,7 +176,7 @@ TEST_F(OrdimoDischetto, PlcPageListsTheProgramsThatExist) {
   EXPECT_EQ(Voci("Plc"), (QStringList{"PLC1 - Standard", "PLC2 - Pettini", "Plc-2 nuovo - Con trattino"}));
   // The whole name of the entry, "-" and blank included.
   ScegliPlc("Plc-2 nuovo - Con trattino");
-  EXPECT_EQ(W().StatoOperazione(), 501);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CambioPlcConPlc);
   EXPECT_TRUE(Pulsante("Cambia_PLC2")->isEnabled());
   EXPECT_EQ(Testo("NomePlcNuovo"), "Plc-2 nuovo");
   EXPECT_EQ(Testo("DimensionePlcNuovo2"), "12");
@@ -184,17 +184,17 @@ TEST_F(OrdimoDischetto, PlcPageListsTheProgramsThatExist) {
   EXPECT_EQ(Testo("DataPlcNuovo2").toStdString(), d.Data);
   EXPECT_EQ(Testo("OraPlcNuovo2").toStdString(), d.Ora);
   Clic("Annulla");
-  EXPECT_EQ(W().StatoOperazione(), 1);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::Dischetto);
   EXPECT_TRUE(Trova("Preview")->isVisible());
 
   Clic("Formatta_Disco");
-  EXPECT_EQ(W().StatoOperazione(), 400);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::FormatoSenzaPlc);
   EXPECT_EQ(Testo("Annulla"), "Esci da formattazione");
   EXPECT_FALSE(Trova("PLCNuovo")->isVisible());
   EXPECT_EQ(Voci("Plc").size(), 3);
   EXPECT_FALSE(Pulsante("Formatta")->isEnabled());
   ScegliPlc("PLC1 - Standard");
-  EXPECT_EQ(W().StatoOperazione(), 401);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::FormatoConPlc);
   EXPECT_TRUE(Pulsante("Formatta")->isEnabled());
 }
 
@@ -271,7 +271,7 @@ TEST_F(OrdimoDischetto, Format) {
       EXPECT_EQ(s.Risultato, kDischettoValido) << c.nome;
       EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
       EXPECT_TRUE(Trova<QLabel>("Pannelli_Disco_2")->isVisibleTo(&W()));
-      EXPECT_EQ(W().StatoOperazione(), 401);
+      EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::FormatoConPlc);
       EXPECT_FALSE(W().Esperto().ErroreInMostra());
     } else {
       // Nothing was written.
@@ -303,7 +303,7 @@ TEST_F(OrdimoDischetto, ChangeTheControlProgram) {
   EXPECT_EQ(Testo("DimensionePlcDisco2"), QString::number(fs::file_size(C("PLC/PLC2.exe"))));
   EXPECT_EQ(Testo("DataPlcDisco2").toStdString(), LeggiDatiFile("C:\\PLC\\PLC2.exe").Data);
   EXPECT_EQ(Testo("Pannelli_Disco_2"), "PLC2 - Pettini");
-  EXPECT_EQ(W().StatoOperazione(), 501);
+  EXPECT_EQ(W().StatoOperazione(), manager::StatoOperazione::CambioPlcConPlc);
   EXPECT_EQ(manager::LeggiDischetto(W().Impostazioni()).Risultato, kDischettoValido);
   EXPECT_FALSE(W().Esperto().ErroreInMostra());
 

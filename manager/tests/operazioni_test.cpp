@@ -375,7 +375,7 @@ TEST_F(OrdimoOperazioni, CopyAndMoveBetweenArchivesAndTheFloppy) {
   EXPECT_NE(Chiave(), "Errore_Sovrascrittura_Pannello");
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Inverno");
   EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"ALFA", "alto", "P1"}));
-  EXPECT_EQ(W().ScopoElencoArchivi(), 1);
+  EXPECT_EQ(W().ScopoElencoArchivi(), manager::ScopoElencoArchivi::ArchivioDiLavoro);
   EXPECT_FALSE(Pulsante("Copia")->isVisible());
   EXPECT_TRUE(Trova("Preview")->isVisible());
 
@@ -422,7 +422,7 @@ TEST_F(OrdimoOperazioni, CopyAndMoveBetweenArchivesAndTheFloppy) {
   EXPECT_FALSE(fs::exists(A() / "ALTO.KN3"));
   EXPECT_EQ(Chiave(), "Errore_Copia_Dischetto");
   EXPECT_EQ(Testo("Pannelli_Archivio"), "Estate");
-  EXPECT_EQ(W().ScopoElencoArchivi(), 1);
+  EXPECT_EQ(W().ScopoElencoArchivi(), manager::ScopoElencoArchivi::ArchivioDiLavoro);
 
   // From the floppy into an archive, which becomes the current one.
   W().Lavora_Dischetto_Click();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,16 @@ class Registro : public Interazione {
   void OperazioneInCorso(const std::string& t, bool lampeggia) override {
     voci.push_back(std::string(lampeggia ? "InCorso* " : "InCorso ") + t);
   }
-  void AggiornaPaginaPlc() override { voci.push_back("AggiornaPaginaPlc"); }
-  void PlcDischetto(const std::string& t, bool visibile) override {
-    voci.push_back(visibile ? "PlcDischetto " + t : "PlcDischetto nascosto");
+  // What a format or a change left on the control-program page, recorded in the order the
+  // window shows it after reading the page afresh.
+  void Mostra(const std::optional<EsitoPlc>& e) {
+    if (!e) return;
+    voci.push_back("AggiornaPaginaPlc");
+    if (e->PulisciPlcNuovo) voci.push_back("PulisciPlcNuovo");
+    voci.push_back("InCorso " + e->Operazione);
+    if (e->PlcDischetto) voci.push_back(e->PlcDischetto->empty() ? "PlcDischetto nascosto" : "PlcDischetto " + *e->PlcDischetto);
+    voci.push_back(e->Errore.empty() ? "CancellaErrore" : "Errore " + e->Errore);
   }
-  void PulisciPlcNuovo() override { voci.push_back("PulisciPlcNuovo"); }
 
   // The lines that begin with `inizio`.
   std::vector<std::string> Con(const std::string& inizio) const {
@@ -85,7 +91,7 @@ class OrdimoSessione : public ::testing::Test {
     for (const char* f : {"Velmisa.exe", "Corvix.exe", "Ulmex.exe", "Ulmex.key", "PLC1.exe"}) {
       drive_.Scrivi(std::string("PLC/") + f, std::string("contenuto di ") + f);
     }
-    ASSERT_EQ(s_.Avvia("C:\\TELAIO", "C:\\PROGRAMMA"), 0);
+    ASSERT_EQ(s_.Avvia("C:\\TELAIO", "C:\\PROGRAMMA"), EsitoConfigurazione::Letta);
   }
   void TearDown() override { plat::SetAtomicWriteHook({}); }
 
@@ -134,10 +140,10 @@ TEST_F(OrdimoSessione, StartUpReadsTheSettingsOfTheFolderFromTheCommandLine) {
   EXPECT_EQ(s_.Impostazioni().Editore, "Trameo.exe");
   EXPECT_EQ(s_.Stato(), StatoOperazione::SceltaArchivio);
   Sessione altra(ui_);
-  EXPECT_EQ(altra.Avvia("", "C:\\PROGRAMMA"), -2);  // no settings in the program's folder
-  EXPECT_EQ(Sessione::MessaggioConfigurazione(-2),
+  EXPECT_EQ(altra.Avvia("", "C:\\PROGRAMMA"), EsitoConfigurazione::Mancante);  // no settings in the program's folder
+  EXPECT_EQ(Sessione::MessaggioConfigurazione(EsitoConfigurazione::Mancante),
             "Il file di configurazione Ordimo.ini \xE8 mancante. Contattare l'assistenza tecnica.");
-  EXPECT_EQ(Sessione::MessaggioConfigurazione(-1),
+  EXPECT_EQ(Sessione::MessaggioConfigurazione(EsitoConfigurazione::Corrotta),
             "Il file di configurazione Ordimo.ini \xE8 corrotto. Contattare l'assistenza tecnica.");
   EXPECT_EQ(altra.CartellaTelaio(), "C:\\PROGRAMMA");
 }
@@ -313,7 +319,7 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   const VocePlc plc = s_.Impostazioni().TabellaPlc[0];
   // The format reports its failure by its exit code.
   ui_.programma = [](const std::string&) { return 1; };
-  s_.Formatta(plc);
+  ui_.Mostra(s_.Formatta(plc));
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{
                           "InCorso* Formattazione in corso...",
                           "Esegui command.com /C C:\\brisola\\supporto\\Formatta.exe a:",
@@ -328,13 +334,13 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   // Not started at all: the same failure.
   ui_.voci.clear();
   ui_.programma = [](const std::string&) { return kProgrammaNonAvviato; };
-  s_.Formatta(plc);
+  ui_.Mostra(s_.Formatta(plc));
   EXPECT_EQ(ui_.Con("Errore"), (std::vector<std::string>{"Errore Errore_Formattazione"}));
 
   // Panels on the floppy: the question first; No runs nothing.
   ui_.voci.clear();
   SuFloppy("P1.KN3", "p1");
-  s_.Formatta(plc);
+  ui_.Mostra(s_.Formatta(plc));
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{"Domanda Questa operazione canceller\xE0 DEFINITIVAMENTE i pannelli "
                                                 "presenti sul dischetto, procedere?"}));
 
@@ -342,7 +348,7 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   ui_.voci.clear();
   ui_.risposte = {true};
   ui_.programma = [](const std::string&) { return 0; };
-  s_.Formatta(plc);
+  ui_.Mostra(s_.Formatta(plc));
   EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
   EXPECT_EQ(Floppy("Velmisa.key"), "LISCIO\r\n");
   EXPECT_EQ(ui_.eventi, 6);
@@ -358,7 +364,7 @@ TEST_F(OrdimoSessione, FormatWithAFailingCommand) {
   fs::remove(drive_.A() / "Ulmex.key");
   ScriviFile(drive_.A() / "Corvix.exe", "protetto");
   fs::permissions(drive_.A() / "Corvix.exe", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  s_.Formatta(plc);
+  ui_.Mostra(s_.Formatta(plc));
   EXPECT_EQ(Floppy("Ulmex.key"), "contenuto di Ulmex.key");
   EXPECT_EQ(Floppy("Corvix.exe"), "protetto");
   EXPECT_EQ(ui_.Con("InCorso "), (std::vector<std::string>{"InCorso Errore durante la scrittura del nuovo PLC."}));
@@ -410,7 +416,7 @@ TEST_F(OrdimoSessione, ASystemThatCantBeReadWholeLeavesTheFloppyAsItIs) {
       if (*c.cartella) fs::create_directories(drive_.C(c.cartella));
       ui_.voci.clear();
       ui_.risposte = {true};
-      formato ? s_.Formatta(plc) : s_.CambiaPlc(plc);
+      ui_.Mostra(formato ? s_.Formatta(plc) : s_.CambiaPlc(plc));
       EXPECT_EQ(floppy(), pieno);
       EXPECT_EQ(ui_.voci, (std::vector<std::string>{"InCorso Errore: sistema del telaio incompleto.",
                                                     "Messaggio " + c.messaggio}));
@@ -421,7 +427,7 @@ TEST_F(OrdimoSessione, ASystemThatCantBeReadWholeLeavesTheFloppyAsItIs) {
       for (const auto& [f, bytes] : salvati) drive_.Scrivi(f, bytes);
       ui_.voci.clear();
       ui_.risposte = {true};
-      formato ? s_.Formatta(plc) : s_.CambiaPlc(plc);
+      ui_.Mostra(formato ? s_.Formatta(plc) : s_.CambiaPlc(plc));
       EXPECT_EQ(Floppy("Corvix.exe"), "contenuto di Corvix.exe");
       EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
       EXPECT_FALSE(fs::exists(drive_.A() / "VECCHIO.exe"));
@@ -436,7 +442,7 @@ TEST_F(OrdimoSessione, ASystemThatCantBeReadWholeLeavesTheFloppyAsItIs) {
 TEST_F(OrdimoSessione, ControlProgramChange) {
   const VocePlc plc = s_.Impostazioni().TabellaPlc[0];
   SuFloppy("VECCHIO.exe", "vecchio");
-  s_.CambiaPlc(plc);
+  ui_.Mostra(s_.CambiaPlc(plc));
   EXPECT_FALSE(fs::exists(drive_.A() / "VECCHIO.exe"));
   EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
   EXPECT_EQ(ui_.voci, (std::vector<std::string>{"InCorso* Sostituzione PLC in corso...", "AggiornaPaginaPlc",
@@ -447,7 +453,7 @@ TEST_F(OrdimoSessione, ControlProgramChange) {
   // A copy that fails: a write-protected file on the floppy.
   ui_.voci.clear();
   fs::permissions(drive_.A() / "Ulmex.key", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  s_.CambiaPlc(plc);
+  ui_.Mostra(s_.CambiaPlc(plc));
   EXPECT_EQ(Floppy("PLC1.exe"), "contenuto di PLC1.exe");
   EXPECT_EQ(ui_.Con("InCorso "), (std::vector<std::string>{"InCorso Errore durante la scrittura del nuovo PLC."}));
   EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto nascosto"}));
@@ -456,7 +462,7 @@ TEST_F(OrdimoSessione, ControlProgramChange) {
   // A floppy that can't be read: the old program can't be deleted, nothing is written.
   ui_.voci.clear();
   fs::remove_all(drive_.A());
-  s_.CambiaPlc(plc);
+  ui_.Mostra(s_.CambiaPlc(plc));
   EXPECT_EQ(ui_.Con("InCorso "),
             (std::vector<std::string>{"InCorso Errore durante la cancellazione del vecchio PLC."}));
   EXPECT_TRUE(ui_.Con("PlcDischetto").empty());
@@ -748,24 +754,25 @@ TEST_F(OrdimoSessione, ACopyOntoANameTheTargetHoldsAsksForEachPanel) {
 TEST(OrdimoRiselezione, TheEntryAListReadAfreshSelects) {
   const std::vector<std::string> nomi = {"ab.kn3", "AB.KN3", "ab.KN3", "BETA.KN3"};
   struct Caso {
-    std::string riselezione;
+    Riselezione riselezione;
     std::vector<std::string> nomi;
     int riga;
   };
   const Caso casi[] = {
-      {"BETA.KN3", nomi, 3},
-      {"AB.KN3", nomi, 1},  // the exact spelling, not the first that differs only by case
-      {"ab.KN3", nomi, 2},
-      {"ab.kn3", nomi, 0},
-      {"GAMMA.KN3", nomi, -1},
-      {"BETA", nomi, -1},
-      {"", nomi, -1},
-      {std::string(kPrimoDellElenco), nomi, 0},
-      {std::string(kPrimoDellElenco), {}, -1},
-      {"BETA.KN3", {}, -1},
+      {{"BETA.KN3"}, nomi, 3},
+      {{"AB.KN3"}, nomi, 1},  // the exact spelling, not the first that differs only by case
+      {{"ab.KN3"}, nomi, 2},
+      {{"ab.kn3"}, nomi, 0},
+      {{"GAMMA.KN3"}, nomi, -1},
+      {{"BETA"}, nomi, -1},
+      {{""}, nomi, -1},
+      {kPrimoDellElenco, nomi, 0},
+      {kPrimoDellElenco, {}, -1},
+      {{"BETA.KN3"}, {}, -1},
   };
   for (const Caso& c : casi) {
-    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga) << c.riselezione << " in " << c.nomi.size();
+    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga)
+        << c.riselezione.File << (c.riselezione.Primo ? "(first)" : "") << " in " << c.nomi.size();
   }
 }
 
@@ -777,9 +784,9 @@ TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhe
   SuFloppy("PLC1.exe", "contenuto di PLC1.exe");
   s_.Selezione(1);
   ui_.voci.clear();
-  s_.LeggiDischetto();
+  EXPECT_EQ(s_.LeggiDischetto().NomePlc, "PLC1");
   EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, "AL"), (std::vector<std::string>{"ALBA.KN3", "ALFA.KN3"}));
-  EXPECT_EQ(ui_.Con("PlcDischetto"), (std::vector<std::string>{"PlcDischetto PLC1 - Standard"}));
+  EXPECT_EQ(TestoPlc(s_.PlcDelDischetto()), "PLC1 - Standard");
   EXPECT_EQ(s_.PlcDelDischetto().Nome, "PLC1");
   const auto dati = s_.DatiPlcDischetto();
   ASSERT_TRUE(dati.has_value());
@@ -791,8 +798,8 @@ TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhe
   // A floppy without a known control program: nothing beside the list, no data.
   fs::remove(drive_.A() / "PLC1.exe");
   ui_.voci.clear();
-  s_.LeggiDischetto();
-  EXPECT_TRUE(ui_.Con("PlcDischetto").empty());
+  EXPECT_TRUE(s_.LeggiDischetto().NomePlc.empty());
+  EXPECT_TRUE(s_.PlcDelDischetto().Nome.empty());
   EXPECT_FALSE(s_.DatiPlcDischetto().has_value());
 
   // No floppy: unreadable, no "Nuovo pannello", neither from the full reading nor the list's.
@@ -854,10 +861,10 @@ TEST_F(OrdimoSessione, PrintRunsTheSettingsProgramOrLeavesItToTheWindow) {
 
 // The help mode at start-up: the settings' one, the balloons when the help file is missing.
 TEST_F(OrdimoSessione, StartUpHelpModeFallsBackToBalloonsWithoutHelpFile) {
-  for (const int modo : {0, 1, 3}) {
+  for (const ui::ModoEsperto modo : {ui::ModoEsperto::Grande, ui::ModoEsperto::Nessuno}) {
     s_.Impostazioni().ModalitaEsperto = modo;
     EXPECT_EQ(s_.ModoEspertoAvvio(false), modo);
-    EXPECT_EQ(s_.ModoEspertoAvvio(true), 2);
+    EXPECT_EQ(s_.ModoEspertoAvvio(true), ui::ModoEsperto::Piccolo);
   }
 }
 

@@ -25,11 +25,11 @@ int CampoTesto::KeyAscii(const QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kTastoInvio;
     case Qt::Key_Backspace:
-      return 8;
+      return kTastoIndietro;
     case Qt::Key_Escape:
-      return 27;
+      return kTastoEsc;
     default:
       break;
   }
@@ -44,7 +44,7 @@ int CampoTesto::KeyAscii(const QKeyEvent* e) {
 
 void CampoTesto::InserisciCarattere(int keyAscii) {
   if (keyAscii <= 0 || keyAscii > 255) return;
-  if (keyAscii == 8) {
+  if (keyAscii == kTastoIndietro) {
     backspace();
     return;
   }

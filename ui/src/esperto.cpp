@@ -57,7 +57,7 @@ Esperto::Esperto(QWidget* window, ConfigEsperto cfg)
     Posiziona(b, 60 + 330 * i, 7620, 315, 255);
     b->installEventFilter(this);
     b->setMouseTracking(true);
-    connect(b, &QPushButton::clicked, this, [this, i] { EspertoN_Click(i + 1); });
+    connect(b, &QPushButton::clicked, this, [this, i] { EspertoN_Click(static_cast<ModoEsperto>(i + 1)); });
     pulsanti_[i] = b;
     AssegnaOff(b);
   }
@@ -92,7 +92,7 @@ void Esperto::Timer_Timer() {
   timer_->Stop();
   if (!ErroreInMostra()) {
     chiaveEsperto_ = chiaveInAttesa_;
-    if (modo_ == 3) {
+    if (modo_ == ModoEsperto::Nessuno) {
       esperto_->hide();
       esperto2_->hide();
     }
@@ -113,7 +113,7 @@ void Esperto::Esperto123Errore(const std::string& chiave) {
   timer_->SetInterval(tempoErrore_);
   chiaveEsperto_ = chiave;
   RicercaEsperto(1);
-  if (modo_ == 3) {
+  if (modo_ == ModoEsperto::Nessuno) {
     esperto2_->show();
     esperto_->hide();
   }
@@ -131,7 +131,7 @@ void Esperto::Esperto123CancellaErrore() {
   if (ErroreInMostra() || colore_ == kRosso) {
     timer_->SetInterval(tempoEsperto_);
     chiaveEsperto_ = "Errore_Cancellato";
-    if (modo_ == 3) {
+    if (modo_ == ModoEsperto::Nessuno) {
       esperto_->hide();
       esperto2_->hide();
     }
@@ -162,7 +162,7 @@ void Esperto::RicercaEsperto(int beepIfError) {
   }
   if (voce != nullptr && !voce->titolo.empty()) {
     colore_ = voce->colore;
-    if (modo_ == 1) {
+    if (modo_ == ModoEsperto::Grande) {
       MostraTesto(esperto_, voce->testo.empty() ? voce->titolo : voce->testo);
     } else {
       esperto2_->setText(Mostra(voce->titolo));
@@ -180,18 +180,17 @@ void Esperto::RicercaEsperto(int beepIfError) {
   esperto_->viewport()->repaint();
 }
 
-void Esperto::EspertoModo(int modo) {
-  if (modo < 1 || modo > 3) modo = 1;
+void Esperto::EspertoModo(ModoEsperto modo) {
   modo_ = modo;
-  esperto_->setVisible(modo == 1);
-  esperto2_->setVisible(modo == 2);
+  esperto_->setVisible(modo == ModoEsperto::Grande);
+  esperto2_->setVisible(modo == ModoEsperto::Piccolo);
   if (cfg_.layoutModo) cfg_.layoutModo(modo);
 }
 
-void Esperto::EspertoN_Click(int modo) {
+void Esperto::EspertoN_Click(ModoEsperto modo) {
   EspertoModo(modo);
   if (cfg_.dopoPulsanteModo) cfg_.dopoPulsanteModo(modo);
-  if (modo != 3 || cfg_.ricercaInModo3) RicercaEsperto(0);
+  if (modo != ModoEsperto::Nessuno || cfg_.ricercaInModo3) RicercaEsperto(0);
   if (window_) window_->update();
 }
 
@@ -211,7 +210,7 @@ bool Esperto::LeggiAiuti() {
 
 void Esperto::CaricaAiuti() {
   chiaveEsperto_ = "0";
-  if (LeggiAiuti()) EspertoModo(2);
+  if (LeggiAiuti()) EspertoModo(ModoEsperto::Piccolo);
 }
 
 void Esperto::AssegnaChiave(QWidget* w, const std::string& chiave) {

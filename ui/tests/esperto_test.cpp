@@ -56,7 +56,7 @@ class EspertoTest : public ::testing::Test {
     campo2_->move(200, 0);
     ui::ConfigEsperto cfg;
     cfg.fileAiuti = "C:\\Brisola\\Supporto\\Trameo.123";
-    cfg.layoutModo = [this](int m) { layout_.push_back(m); };
+    cfg.layoutModo = [this](ui::ModoEsperto m) { layout_.push_back(m); };
     cfg.chiaveContesto = [this] { return contesto_; };
     esperto_ = new ui::Esperto(window_.get(), cfg);
     esperto_->AssegnaChiave(campo1_, "Tipo");
@@ -85,7 +85,7 @@ class EspertoTest : public ::testing::Test {
   QLineEdit* campo1_ = nullptr;
   QLineEdit* campo2_ = nullptr;
   ui::Esperto* esperto_ = nullptr;
-  std::vector<int> layout_;
+  std::vector<ui::ModoEsperto> layout_;
   std::string contesto_ = "0";
   int beeps_ = 0;
   plat::ScopedDialogHooks hooks_{plat::DialogHooks{}};
@@ -93,7 +93,7 @@ class EspertoTest : public ::testing::Test {
 
 TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo(1);
+  esperto_->EspertoModo(ui::ModoEsperto::Grande);
   esperto_->RicercaEsperto(0);
   EXPECT_EQ(Grande(), "Niente selezionato.");
   EXPECT_EQ(esperto_->TempoEsperto(), 40);
@@ -119,7 +119,7 @@ TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
 
 TEST_F(EspertoTest, OffCancelsThePendingKey) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo(1);
+  esperto_->EspertoModo(ui::ModoEsperto::Grande);
   Muovi(campo1_);
   esperto_->Esperto123Off();
   EXPECT_FALSE(esperto_->Timer()->Enabled());  // the delay will not show the key
@@ -147,7 +147,7 @@ TEST_F(EspertoTest, OffCancelsThePendingKey) {
 
 TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo(1);
+  esperto_->EspertoModo(ui::ModoEsperto::Grande);
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   EXPECT_EQ(esperto_->Led()->Colore(), ui::kRosso);
@@ -180,7 +180,7 @@ TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
 
 TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo(1);
+  esperto_->EspertoModo(ui::ModoEsperto::Grande);
   esperto_->Esperto123Errore("Errore_Giallo");
   EXPECT_EQ(beeps_, 0);
   esperto_->Esperto123CancellaErrore();
@@ -195,7 +195,7 @@ TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
 
 TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo(3);
+  esperto_->EspertoModo(ui::ModoEsperto::Nessuno);
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_FALSE(esperto_->Pannello2()->isVisible());
   Muovi(campo1_);
@@ -213,12 +213,12 @@ TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
 TEST_F(EspertoTest, ModeButtonsSetPanesAndLayoutAndShiftReloads) {
   esperto_->CaricaAiuti();
   QTest::mouseClick(esperto_->Pulsante(2), Qt::LeftButton);
-  EXPECT_EQ(esperto_->Modo(), 2);
+  EXPECT_EQ(esperto_->Modo(), ui::ModoEsperto::Piccolo);
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_TRUE(esperto_->Pannello2()->isVisible());
   EXPECT_EQ(Piccolo(), "Stato zero");
   ASSERT_FALSE(layout_.empty());
-  EXPECT_EQ(layout_.back(), 2);
+  EXPECT_EQ(layout_.back(), ui::ModoEsperto::Piccolo);
 
   Scrivi("[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n|0\r\nNuovo zero\r\n");
   QTest::mouseClick(esperto_->Pulsante(1), Qt::LeftButton);  // a plain click does not reload
@@ -226,15 +226,15 @@ TEST_F(EspertoTest, ModeButtonsSetPanesAndLayoutAndShiftReloads) {
   EXPECT_EQ(Grande(), "Niente selezionato.");
   QTest::mouseClick(esperto_->Pulsante(1), Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(esperto_->NumeroAiuti(), 1);
-  EXPECT_EQ(esperto_->Modo(), 1);
+  EXPECT_EQ(esperto_->Modo(), ui::ModoEsperto::Grande);
   EXPECT_EQ(Grande(), "Nuovo zero");  // an empty long text shows the short one
 }
 
 TEST_F(EspertoTest, MissingFileAndMissingKeys) {
   std::filesystem::remove(root_ / "brisola" / "supporto" / "TRAMEO.123");
-  esperto_->EspertoModo(1);
+  esperto_->EspertoModo(ui::ModoEsperto::Grande);
   esperto_->CaricaAiuti();
-  EXPECT_EQ(esperto_->Modo(), 2);
+  EXPECT_EQ(esperto_->Modo(), ui::ModoEsperto::Piccolo);
   EXPECT_EQ(esperto_->TempoEsperto(), 500);
   EXPECT_EQ(esperto_->TempoErrore(), 10000);
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
@@ -253,7 +253,7 @@ TEST_F(EspertoTest, MissingFileAndMissingKeys) {
 
 TEST_F(EspertoTest, PanesGiveTheContextKeyUnlessTheLampIsRed) {
   esperto_->CaricaAiuti();
-  esperto_->EspertoModo(1);
+  esperto_->EspertoModo(ui::ModoEsperto::Grande);
   esperto_->Esperto123Immediato("Tipo");
   contesto_ = "1";
   QTest::mouseClick(esperto_->Pannello()->viewport(), Qt::LeftButton);

@@ -51,10 +51,10 @@ int16_t NumeroBreve(std::string_view testo, bool mancante, int16_t seManca) {
 std::string FileIni(std::string_view cartellaTelaio) { return plat::JoinPath(cartellaTelaio, "Ordimo.ini"); }
 std::string FileSav(std::string_view cartellaTelaio) { return plat::JoinPath(cartellaTelaio, "Ordimo.sav"); }
 
-int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) {
+EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) {
   const std::string ini = FileIni(cartellaTelaio);
   const std::string sav = FileSav(cartellaTelaio);
-  if (!plat::FileExists(ini)) return -2;
+  if (!plat::FileExists(ini)) return EsitoConfigurazione::Mancante;
   bool manca = false;
   auto leggi = [&](const std::string& file, std::string_view sezione, std::string_view chiave) {
     return model::LeggiImpostazione(file, sezione, chiave, &manca);
@@ -65,7 +65,7 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   for (int i = 0; i < 4; ++i) {
     testi[i] = leggi(ini, "Parametri", chiaviNumeri[i]);
     int32_t numero = 0;
-    if (manca || !NumeroIntero(testi[i], numero)) return -1;
+    if (manca || !NumeroIntero(testi[i], numero)) return EsitoConfigurazione::Corrotta;
   }
   c.Parametri = model::LeggiParametri({testi[0], testi[1], testi[2], testi[3]});
 
@@ -77,8 +77,7 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   if (c.LunghezzaNomePannello < 0) c.LunghezzaNomePannello = 8;
 
   t = leggi(sav, "Parametri", "ModalitaEsperto");
-  c.ModalitaEsperto = NumeroBreve(t, manca, 1);
-  if (c.ModalitaEsperto < 1 || c.ModalitaEsperto > 3) c.ModalitaEsperto = 1;
+  c.ModalitaEsperto = ui::ModoEspertoDaNumero(NumeroBreve(t, manca, 1));
   t = leggi(sav, "Parametri", "ModalitaAvvio");
   c.ModalitaAvvio = NumeroBreve(t, manca, 0);
   if (c.ModalitaAvvio < 1 || c.ModalitaAvvio > 3) c.ModalitaAvvio = 0;
@@ -87,7 +86,7 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   c.CartellaPlc = manca ? std::string(cartellaTelaio) : t;
 
   c.Editore = leggi(ini, "EseguibiliEsterni", "Editore");
-  if (manca) return -1;
+  if (manca) return EsitoConfigurazione::Corrotta;
   c.Simulatore = leggi(ini, "EseguibiliEsterni", "Simulatore");
   c.MappaIO = leggi(ini, "EseguibiliEsterni", "MappaIO");
   t = leggi(ini, "EseguibiliEsterni", "Esecutore");
@@ -99,20 +98,20 @@ int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) 
   c.TabellaPlc = {};
   for (int n = 1; n <= kMaxPlc; ++n) {
     const std::string file = leggi(ini, "Plc", "Telaio" + std::to_string(n));
-    if (n == 1 && manca) return -1;
+    if (n == 1 && manca) return EsitoConfigurazione::Corrotta;
     if (file == model::kSezioneNonTrovata) break;
     VocePlc& v = c.TabellaPlc[static_cast<std::size_t>(n - 1)];
     v.File = file;
     v.Nome = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
     v.Descrizione = leggi(ini, "Plc", "Descrizione" + std::to_string(n));
   }
-  return 0;
+  return EsitoConfigurazione::Letta;
 }
 
-bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool massimizzata) {
+bool SalvaModalita(std::string_view cartellaTelaio, ui::ModoEsperto modalitaEsperto, bool massimizzata) {
   const std::string sav = FileSav(cartellaTelaio);
   const bool a = plat::WriteProfileString("Parametri", "ModalitaAvvio", massimizzata ? "1" : "0", sav);
-  const bool b = plat::WriteProfileString("Parametri", "ModalitaEsperto", std::to_string(modalitaEsperto), sav);
+  const bool b = plat::WriteProfileString("Parametri", "ModalitaEsperto", ui::TestoModoEsperto(modalitaEsperto), sav);
   return a && b;
 }
 

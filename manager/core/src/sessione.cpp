@@ -97,7 +97,7 @@ Sessione::Sessione(Interazione& ui) : ui_(ui) {}
 // ---------------------------------------------------------------------------------------
 // Start-up and work modes
 
-int16_t Sessione::Avvia(std::string_view lineaComando, std::string_view cartellaProgramma) {
+EsitoConfigurazione Sessione::Avvia(std::string_view lineaComando, std::string_view cartellaProgramma) {
   modo_ = ModoLavoro::Magazzino;
   riquadro_ = RiquadroDestro::LavoraArchivio;
   Stato(StatoOperazione::SceltaArchivio);
@@ -105,8 +105,8 @@ int16_t Sessione::Avvia(std::string_view lineaComando, std::string_view cartella
   return LeggiConfigurazione(cartellaTelaio_, cfg_);
 }
 
-std::string Sessione::MessaggioConfigurazione(int16_t risultato) {
-  return std::string("Il file di configurazione Ordimo.ini \xE8" " ") + (risultato == -2 ? "mancante" : "corrotto") +
+std::string Sessione::MessaggioConfigurazione(EsitoConfigurazione risultato) {
+  return std::string("Il file di configurazione Ordimo.ini \xE8" " ") + (risultato == EsitoConfigurazione::Mancante ? "mancante" : "corrotto") +
          ". Contattare l'assistenza tecnica.";
 }
 
@@ -151,7 +151,6 @@ StatoDischetto Sessione::LeggiDischetto() {
   StatoDischetto s = manager::LeggiDischetto(cfg_);
   dischettoLeggibile_ = s.Risultato != kDischettoIlleggibile;
   plcDischetto_ = {{}, s.NomePlc, s.DescrizionePlc};
-  if (!s.NomePlc.empty()) ui_.PlcDischetto(TestoPlc(plcDischetto_), true);
   return s;
 }
 
@@ -162,10 +161,10 @@ std::optional<DatiFile> Sessione::DatiPlcDischetto() const {
   return LeggiDatiFile(std::string(kDischetto) + plcDischetto_.Nome + ".exe");
 }
 
-int RigaDaRiselezionare(const std::vector<std::string>& file, std::string_view riselezione) {
-  if (riselezione == kPrimoDellElenco) return file.empty() ? -1 : 0;
-  if (riselezione.empty()) return -1;
-  const auto it = std::find(file.begin(), file.end(), riselezione);
+int RigaDaRiselezionare(const std::vector<std::string>& file, const Riselezione& r) {
+  if (r.Primo) return file.empty() ? -1 : 0;
+  if (r.File.empty()) return -1;
+  const auto it = std::find(file.begin(), file.end(), r.File);
   return it == file.end() ? -1 : static_cast<int>(it - file.begin());
 }
 
@@ -732,10 +731,10 @@ bool Sessione::SistemaDaScrivere(const VocePlc& plc) {
   return false;
 }
 
-void Sessione::Formatta(const VocePlc& plc) {
+std::optional<EsitoPlc> Sessione::Formatta(const VocePlc& plc) {
   // Nothing is erased for a system that can't be written whole.
-  if (!SistemaDaScrivere(plc)) return;
-  if (manager::LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return;
+  if (!SistemaDaScrivere(plc)) return std::nullopt;
+  if (manager::LeggiDischetto(cfg_).ContienePannelli && !ui_.Domanda(kDomandaFormato)) return std::nullopt;
   ui_.Occupato(true);
   ui_.OperazioneInCorso("Formattazione in corso...", true);
   enum class Esito { Fatto, Formato, Scrittura } esito = Esito::Formato;
@@ -748,24 +747,15 @@ void Sessione::Formatta(const VocePlc& plc) {
     esito = n == 0 ? Esito::Fatto : Esito::Scrittura;
   }
   ui_.Occupato(false);
-  ui_.AggiornaPaginaPlc();
-  PaginaPlcLetta();
-  if (esito == Esito::Fatto) {
-    ui_.OperazioneInCorso("Formattazione completata correttamente.", false);
-    ui_.PlcDischetto(TestoPlc(plc), true);
-    ui_.CancellaErrore();
-    return;
-  }
+  if (esito == Esito::Fatto) return EsitoPlc{false, "Formattazione completata correttamente.", TestoPlc(plc), {}};
   const bool formato = esito == Esito::Formato;
-  ui_.OperazioneInCorso(formato ? "Errore durante la formattazione del dischetto."
-                                : "Errore durante la scrittura del nuovo PLC.",
-                        false);
-  ui_.PlcDischetto({}, false);
-  ui_.Errore(formato ? "Errore_Formattazione" : "Errore_Installazione_Sistema");
+  return EsitoPlc{false,
+                  formato ? "Errore durante la formattazione del dischetto." : "Errore durante la scrittura del nuovo PLC.",
+                  std::string(), formato ? "Errore_Formattazione" : "Errore_Installazione_Sistema"};
 }
 
-void Sessione::CambiaPlc(const VocePlc& plc) {
-  if (!SistemaDaScrivere(plc)) return;
+std::optional<EsitoPlc> Sessione::CambiaPlc(const VocePlc& plc) {
+  if (!SistemaDaScrivere(plc)) return std::nullopt;
   // The window waits for the change as it waits for a format.
   ui_.Occupato(true);
   ui_.OperazioneInCorso("Sostituzione PLC in corso...", true);
@@ -775,25 +765,16 @@ void Sessione::CambiaPlc(const VocePlc& plc) {
     esito = n == 0 ? Esito::Fatto : Esito::Scrittura;
   }
   ui_.Occupato(false);
-  ui_.AggiornaPaginaPlc();
-  PaginaPlcLetta();
   switch (esito) {
     case Esito::Fatto:
-      ui_.PulisciPlcNuovo();
-      ui_.OperazioneInCorso("Sostituzione PLC completata correttamente.", false);
-      ui_.PlcDischetto(TestoPlc(plc), true);
-      ui_.CancellaErrore();
-      break;
+      return EsitoPlc{true, "Sostituzione PLC completata correttamente.", TestoPlc(plc), {}};
     case Esito::Cancellazione:
-      ui_.OperazioneInCorso("Errore durante la cancellazione del vecchio PLC.", false);
-      ui_.Errore("Errore_Cancellazione_Sistema");
-      break;
+      return EsitoPlc{false, "Errore durante la cancellazione del vecchio PLC.", std::nullopt,
+                      "Errore_Cancellazione_Sistema"};
     case Esito::Scrittura:
-      ui_.OperazioneInCorso("Errore durante la scrittura del nuovo PLC.", false);
-      ui_.PlcDischetto({}, false);
-      ui_.Errore("Errore_Installazione_Sistema");
       break;
   }
+  return EsitoPlc{false, "Errore durante la scrittura del nuovo PLC.", std::string(), "Errore_Installazione_Sistema"};
 }
 
 }  // namespace manager

@@ -10,13 +10,18 @@
 
 namespace ui {
 
+// The character codes KeyPress gives for the keys that type no character.
+inline constexpr int kTastoIndietro = 8;  // Backspace
+inline constexpr int kTastoInvio = 13;    // Enter
+inline constexpr int kTastoEsc = 27;
+
 class CampoTesto : public QLineEdit {
   Q_OBJECT
  public:
   explicit CampoTesto(QWidget* parent = nullptr, const QString& name = {});
 
-  // The character code of a key (Windows-1252), 13 for Enter, 8 for Backspace, 0 for a
-  // key that types nothing.
+  // The character code of a key (Windows-1252), kTastoInvio, kTastoIndietro or kTastoEsc
+  // for those keys, 0 for a key that types nothing.
   static int KeyAscii(const QKeyEvent* e);
 
   std::function<bool(QKeyEvent*)> onKeyDown;   // true: the key is swallowed

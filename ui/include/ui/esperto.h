@@ -13,7 +13,7 @@
 //   cfg.fileAiuti = std::string(model::kAiutiManager);      // "Ordimo.123"
 //   cfg.nomeTimer = "Timer1";
 //   cfg.ricercaInModo3 = false;                             // modes 1 and 2 only
-//   cfg.layoutModo = [this](int m) { /* frames and lists of mode m */ };
+//   cfg.layoutModo = [this](ui::ModoEsperto m) { /* frames and lists of mode m */ };
 //   cfg.chiaveContesto = [this] { return std::to_string(StatoOperazione); };
 //   esperto = new ui::Esperto(this, cfg);
 //   esperto->AssegnaChiave(Copia, "Avvia_Copia_Pannelli");
@@ -26,6 +26,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "ui/modo_esperto.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -52,11 +54,11 @@ struct ConfigEsperto {
   std::string fileAiuti;            // virtual path, "C:\brisola\supporto\Trameo.123"
   QString nomeTimer = "Timer2";     // the editor's Timer2, the manager's Timer1
   bool ricercaInModo3 = true;       // the editor looks the key up after every mode button
-  // Resizes the program's own controls for mode 1, 2 or 3 (grid, frames, lists).
-  std::function<void(int modo)> layoutModo;
+  // Resizes the program's own controls for the mode (grid, frames, lists).
+  std::function<void(ModoEsperto modo)> layoutModo;
   // Runs after a mode button set its mode, before the key is looked up (the editor
   // refreshes its row grid).
-  std::function<void(int modo)> dopoPulsanteModo;
+  std::function<void(ModoEsperto modo)> dopoPulsanteModo;
   // The key that tells what the user can do next (the small pane's hover, a click on
   // the large pane).
   std::function<std::string()> chiaveContesto;
@@ -84,10 +86,10 @@ class Esperto : public QObject {
   void Esperto123Off(const std::string& chiave = {});
   void Esperto123CancellaErrore();
   void RicercaEsperto(int beepIfError);
-  void EspertoModo(int modo);  // 1 large balloon, 2 small balloon, 3 none
+  void EspertoModo(ModoEsperto modo);
   // A click on the mode buttons "Esperto1" .. "Esperto3": the mode, the program's
   // refresh, the key looked up again, the window repainted.
-  void EspertoN_Click(int modo);
+  void EspertoN_Click(ModoEsperto modo);
 
   // Help texts: LeggiAiuti answers true when the help file is missing; CaricaAiuti also
   // shows the key "0" and falls back to mode 2 without a help file.
@@ -102,7 +104,7 @@ class Esperto : public QObject {
   void AssegnaNiente(QWidget* w);
 
   // State.
-  int Modo() const { return modo_; }
+  ModoEsperto Modo() const { return modo_; }
   const std::string& ChiaveEsperto() const { return chiaveEsperto_; }
   const std::string& ChiaveInAttesa() const { return chiaveInAttesa_; }
   int TempoEsperto() const { return tempoEsperto_; }
@@ -132,7 +134,7 @@ class Esperto : public QObject {
   std::string chiaveEsperto_;
   std::string chiaveInAttesa_;
   long colore_ = 0;
-  int modo_ = 1;
+  ModoEsperto modo_ = ModoEsperto::Grande;
   int tempoEsperto_ = 500;
   int tempoErrore_ = 10000;
 };

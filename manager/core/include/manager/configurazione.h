@@ -9,6 +9,7 @@
 
 #include "model/linea_comando.h"
 #include "trameo/supporto.h"
+#include "ui/modo_esperto.h"
 
 namespace manager {
 
@@ -30,7 +31,7 @@ struct Configurazione {
   model::ParametriTelaio Parametri;  // the machine values, as the editor reads them from its command line
   int16_t LunghezzaNomeArchivio = 32;
   int16_t LunghezzaNomePannello = 8;
-  int16_t ModalitaEsperto = 1;  // 1, 2 or 3
+  ui::ModoEsperto ModalitaEsperto = ui::ModoEsperto::Grande;
   int16_t ModalitaAvvio = 0;    // 1: start maximised
   std::string CartellaPlc;
   std::string Editore, Simulatore, MappaIO, Esecutore, Format, Stampa;
@@ -40,13 +41,19 @@ struct Configurazione {
 std::string FileIni(std::string_view cartellaTelaio);
 std::string FileSav(std::string_view cartellaTelaio);
 
-// Reads every key in its order.  0 when all were read; -1 at the first missing mandatory
-// key (what came before stays set); -2 when "Ordimo.ini" does not exist.  A number key
-// that holds no whole number, or one outside the 32-bit range, counts as missing.
-int16_t LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c);
+// What reading the settings gave.
+enum class EsitoConfigurazione : int16_t {
+  Letta = 0,      // every key read
+  Corrotta = -1,  // a mandatory key missing (what came before it stays set)
+  Mancante = -2,  // no "Ordimo.ini"
+};
+
+// Reads every key in its order, up to the first missing mandatory one.  A number key that
+// holds no whole number, or one outside the 32-bit range, counts as missing.
+EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c);
 
 // Writes ModalitaEsperto and ModalitaAvvio ("1" maximised, else "0") into "Ordimo.sav",
 // keeping every other key.  False when a write failed.
-bool SalvaModalita(std::string_view cartellaTelaio, int modalitaEsperto, bool massimizzata);
+bool SalvaModalita(std::string_view cartellaTelaio, ui::ModoEsperto modalitaEsperto, bool massimizzata);
 
 }  // namespace manager

@@ -4,8 +4,9 @@
 // the archive list and the target it chose, the operations that the selection offers, the
 // panel paths and command lines, and the procedures that ask the user in the middle (the
 // floppy format, the control-program change, the floppy's new and edited panels).  The
-// session asks and shows through `Interazione`, which the window implements and a test
-// replaces with a recording stand-in.
+// session asks, tells and waits through `Interazione`, which the window implements and a
+// test replaces with a recording stand-in; what a step changed it returns for the window
+// to show.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,12 +58,17 @@ inline constexpr int kFineDaSegnale = 128;
 // or longer, else the program's own folder; without a closing separator.
 std::string CartellaTelaioAvvio(std::string_view lineaComando, std::string_view cartellaProgramma);
 
-// The entry of a panel list read afresh (its panel files) that is selected: the panel file
-// `riselezione` (a new, duplicated or renamed panel, or the current one at "Lista
-// completa" or when the list is read again), the first entry when it is kPrimoDellElenco
-// (after a key pressed in the filter), none (-1) when it is empty or no entry's file.
-inline constexpr std::string_view kPrimoDellElenco = "\\";  // no file name holds it
-int RigaDaRiselezionare(const std::vector<std::string>& file, std::string_view riselezione);
+// The entry a panel list read afresh selects: the entry of the panel file `File` (a new,
+// duplicated or renamed panel, or the current one at "Lista completa" or when the list is
+// read again), or the first entry (kPrimoDellElenco, after a key pressed in the filter).
+// Nothing when File is empty or no entry's.
+struct Riselezione {
+  std::string File;
+  bool Primo = false;
+};
+inline const Riselezione kPrimoDellElenco{{}, true};
+// The row of `file` (the list's panel files) that `r` selects, -1 for none.
+int RigaDaRiselezionare(const std::vector<std::string>& file, const Riselezione& r);
 
 // How the session asks the user, shows what happened and runs other programs.
 class Interazione {
@@ -81,14 +87,21 @@ class Interazione {
   virtual void Occupato(bool si) = 0;
   // Lets pending window events run during a long step.
   virtual void Eventi() = 0;
-  // The progress line of the control-program page: `testo`, blinking while `lampeggia`.
+  // The progress line of the control-program page while a step is under way (or before its
+  // message): `testo`, blinking while `lampeggia`.
   virtual void OperazioneInCorso(const std::string& testo, bool lampeggia) = 0;
-  // The control-program page read afresh (floppy, its PLC, the list).
-  virtual void AggiornaPaginaPlc() = 0;
-  // The floppy's control program beside the floppy list: `testo` shown, or hidden.
-  virtual void PlcDischetto(const std::string& testo, bool visibile) = 0;
-  // The page's "PLC in sostituzione" fields cleared.
-  virtual void PulisciPlcNuovo() = 0;
+};
+
+// What a format or a control-program change that reached the floppy leaves on the
+// control-program page.  The window reads the page afresh (the floppy, its program, the
+// list with nothing chosen), then shows this on it in this order.
+struct EsitoPlc {
+  bool PulisciPlcNuovo = false;  // the "PLC in sostituzione" fields cleared
+  std::string Operazione;        // the progress line's last text, no longer blinking
+  // The floppy's control program beside the floppy list: nullopt as the reading found it,
+  // "" hidden.
+  std::optional<std::string> PlcDischetto;
+  std::string Errore;  // the help error shown, or "" to end the one on show
 };
 
 // A button: shown or hidden, enabled or not.
@@ -129,19 +142,21 @@ class Sessione {
  public:
   explicit Sessione(Interazione& ui);
 
-  // Start-up: the machine folder from the command line and its settings.  The settings'
-  // result (0, -1 corrupt, -2 missing).
-  int16_t Avvia(std::string_view lineaComando, std::string_view cartellaProgramma);
-  // The critical message that ends a start whose settings gave `risultato` (-1 or -2).
-  static std::string MessaggioConfigurazione(int16_t risultato);
+  // Start-up: the machine folder from the command line and its settings.  What reading the
+  // settings gave.
+  EsitoConfigurazione Avvia(std::string_view lineaComando, std::string_view cartellaProgramma);
+  // The critical message that ends a start whose settings were corrupt or missing.
+  static std::string MessaggioConfigurazione(EsitoConfigurazione risultato);
   const std::string& CartellaTelaio() const { return cartellaTelaio_; }
   const Configurazione& Impostazioni() const { return cfg_; }
   Configurazione& Impostazioni() { return cfg_; }
   // The end of start-up: the warehouse page, nothing under way.
   void FineAvvio();
-  // The help mode the window opens in: the settings' ModalitaEsperto, or the balloons
-  // (mode 2) when the help file is missing.
-  int ModoEspertoAvvio(bool senzaAiuti) const { return senzaAiuti ? 2 : cfg_.ModalitaEsperto; }
+  // The help mode the window opens in: the settings' ModalitaEsperto, or the small pane
+  // when the help file is missing.
+  ui::ModoEsperto ModoEspertoAvvio(bool senzaAiuti) const {
+    return senzaAiuti ? ui::ModoEsperto::Piccolo : cfg_.ModalitaEsperto;
+  }
 
   ModoLavoro Modo() const { return modo_; }
   StatoOperazione Stato() const { return stato_; }
@@ -155,8 +170,8 @@ class Sessione {
   // is shown (or the one on show ended); "Nuovo pannello" follows whether it could be read.
   void DischettoLetto(int16_t risultato);
   // The floppy read afresh for its system and its control program (its list is LeggiElenco's):
-  // nothing stays selected in the floppy's list, "Nuovo pannello" follows whether it could
-  // be read, and the control program recognised is shown beside the list.
+  // nothing stays selected in the floppy's list and "Nuovo pannello" follows whether it
+  // could be read.  The control program recognised (NomePlc) is PlcDelDischetto from now on.
   StatoDischetto LeggiDischetto();
   // The floppy's panel list read (false: it could not be read).
   void ElencoDischettoLetto(bool leggibile);
@@ -254,16 +269,17 @@ class Sessione {
   void AperturaFormato();   // "Formatta dischetto"
   void AperturaCambioPlc(); // "Cambia PLC su dischetto"
   void PlcScelto();         // a control program chosen in the list
-  void PaginaPlcLetta();    // the page read afresh: no program chosen in its list
+  void PaginaPlcLetta();    // the window read the page afresh: no program chosen in its list
   PaginaPlc Plc() const;
   // The I/O map of the control program `nome`.
   void MappaPlc(const std::string& nome);
   // "Avvia formattazione" with the control program `plc`; a floppy that holds panels
   // (whatever a filter shows) asks first.  Both this and the change look at the system's
-  // files first: one that can't be read is named and the floppy is left as it is.
-  void Formatta(const VocePlc& plc);
+  // files first: one that can't be read is named and the floppy is left as it is.  Each
+  // gives what the page shows after the step, nullopt when the floppy was left as it was.
+  std::optional<EsitoPlc> Formatta(const VocePlc& plc);
   // "Avvia cambio PLC" with the control program `plc`.
-  void CambiaPlc(const VocePlc& plc);
+  std::optional<EsitoPlc> CambiaPlc(const VocePlc& plc);
 
  private:
   void Stato(StatoOperazione s) { stato_ = s; }
