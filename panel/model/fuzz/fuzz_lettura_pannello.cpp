@@ -66,6 +66,17 @@ void VerificaTesto(std::string_view testo, bool due) {
   Verifica(testo.ends_with("\r\n"), "the text ends with CR LF");
 }
 
+// How the message of a panel that is not valid begins: without its final stop, which the
+// line it names replaces where it knows one.
+const std::string& NonValido() {
+  static const std::string m = [] {
+    std::string t = model::MessaggioPannelloNonValido("FUZZ");
+    t.pop_back();
+    return t;
+  }();
+  return m;
+}
+
 void Leggi(std::string_view testo, model::ModoPannello modo) {
   Ambiente& a = Amb();
   model::Pannello p(*a.libreria, a.elenco, model::ParametriTelaio{}, modo);
@@ -82,8 +93,8 @@ void Leggi(std::string_view testo, model::ModoPannello modo) {
     Verifica(p.Testata == prima && p.Righe.NumeroRighe == 0, "a failed read leaves a clean slate");
     if (modo == model::ModoPannello::Editor)
       Verifica(r.Esito == model::EsitoLettura::FunzioneSconosciuta ||
-                   r.Messaggio == model::MessaggioPannelloNonValido("FUZZ"),
-               "a failed read says the panel is not valid");
+                   r.Messaggio.starts_with(NonValido()),
+               "a failed read says the panel is not valid (and which line, where it knows)");
     else
       Verifica(r.Messaggio.empty(), "the manager's reading shows no message");
     return;
