@@ -33,24 +33,8 @@ Printer::HookScritto Printer::SetHookScrittoPerTest(HookScritto hook) {
   return hook;
 }
 
-namespace {
-// The report faces of the original are Windows fonts: the closest free faces stand in.
-void AddFontSubstitutes() {
-  static const bool done = [] {
-    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
-                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
-                                QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
-                                QStringLiteral("DejaVu Sans Mono")});
-    return true;
-  }();
-  (void)done;
-}
-}  // namespace
-
 Printer::Printer(const SceltaStampante& scelta, const QString& titolo) {
-  AddFontSubstitutes();
+  SostitutiCaratteri();
   if (scelta.IsPdf()) {
     // The PDF goes through a file of our own, so that what reached the disk can be checked.
     pdf_ = std::make_unique<QFile>(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
