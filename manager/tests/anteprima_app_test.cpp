@@ -111,8 +111,8 @@ TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
 
 // On every summary line a blank's width, in the face the pane paints in, separates each
 // label's last character from the first character of the value that follows it on the line.
-// The face is condensed: DejaVu's condensed variant, or where the machine lacks it a narrow
-// face that stands in, never the plain width that runs the labels into their values.
+// The face is condensed (DejaVu's condensed variant, or DejaVu drawn condensed where the
+// machine lacks it), never the plain width that runs the labels into their values.
 TEST_F(OrdimoAnteprimaFinestra, SummaryLabelsEndABlankBeforeTheirValues) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
@@ -123,9 +123,11 @@ TEST_F(OrdimoAnteprimaFinestra, SummaryLabelsEndABlankBeforeTheirValues) {
   auto carattere = [&](const plat::Primitive& p) {
     return QFontMetricsF(plat::CarattereTesto(s, p, &immagine), &immagine);
   };
-  const QString faccia = QFontInfo(plat::CarattereTesto(s, plat::Primitive{}, &immagine)).family();
-  EXPECT_TRUE(faccia.startsWith("DejaVu Sans Condensed") || faccia.startsWith("Nimbus Sans Narrow"))
-      << faccia.toStdString();
+  plat::Surface piana(1, 1);
+  EXPECT_LT(carattere(plat::Primitive{}).horizontalAdvance("Costina destra:"),
+            0.95 * QFontMetricsF(plat::CarattereTesto(piana, plat::Primitive{}, &immagine), &immagine)
+                       .horizontalAdvance("Costina destra:"))
+      << QFontInfo(plat::CarattereTesto(s, plat::Primitive{}, &immagine)).family().toStdString();
   std::vector<const plat::Primitive*> etichette, valori;
   for (const plat::Primitive& p : s.Primitives()) {
     if (p.kind != plat::PrimKind::Text || plat::Trim(s.TextOf(p), " ").empty()) continue;

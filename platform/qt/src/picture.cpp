@@ -1,6 +1,7 @@
 #include "platform/qt/picture.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QMouseEvent>
@@ -30,10 +31,6 @@ void SostitutiCaratteri() {
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono")});
-    // A condensed face (the manager's preview) stays condensed: where DejaVu's condensed
-    // variant is missing, a narrow face, never the plain width that runs labels into values.
-    QFont::insertSubstitutions(QStringLiteral("DejaVu Sans Condensed"),
-                               {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow")});
     return true;
   }();
   (void)done;
@@ -42,17 +39,27 @@ void SostitutiCaratteri() {
 namespace {
 
 // The pane's default face ("MS Sans Serif") is not on Linux: a plain sans-serif face
-// stands in for it; any other name is asked of the font system, with its stand-ins.
+// stands in for it; any other name is asked of the font system, with its stand-ins.  A
+// condensed face that is not installed ("DejaVu Sans Condensed" without its package) is its
+// family drawn condensed, never at the plain width that a layout for it has no room for.
 QFont FontFor(const Surface& s) {
+  thread_local QHash<QString, QFont> known;  // by name: asked of the font system once
+  const QString name = s.FontName().empty() ? QStringLiteral("MS Sans Serif") : QTesto(s.FontName());
+  const auto found = known.constFind(name);
+  if (found != known.constEnd()) return *found;
   SostitutiCaratteri();
   QFont f;
-  const std::string& name = s.FontName();
-  if (name.empty() || name == "MS Sans Serif") {
+  static const QString kCondensato = QStringLiteral(" Condensed");
+  if (name == QStringLiteral("MS Sans Serif")) {
     f.setStyleHint(QFont::SansSerif);
     f.setFamily(QStringLiteral("DejaVu Sans"));
+  } else if (name.endsWith(kCondensato) && !QFontDatabase::hasFamily(name)) {
+    f.setFamily(name.chopped(kCondensato.size()));
+    f.setStretch(QFont::SemiCondensed);
   } else {
-    f.setFamily(QTesto(name));
+    f.setFamily(name);
   }
+  known.insert(name, f);
   return f;
 }
 

@@ -36,12 +36,12 @@ class ShapedTexts {
 };
 
 // The face a text of the record is painted in on a device: the surface's font name ("MS Sans
-// Serif", which Linux lacks, as a plain sans-serif face), at the text's size in points of a
-// 96-dpi pane and its weight.  What a drawing's layout is measured by.
+// Serif", which Linux lacks, as a plain sans-serif face; a condensed face that is not
+// installed as its family drawn condensed), at the text's size in points of a 96-dpi pane
+// and its weight.  What a drawing's layout is measured by.
 QFont CarattereTesto(const Surface& surface, const Primitive& text, const QPaintDevice* device);
 
-// Installs, once, the free faces that stand in for faces the suite names and a Linux machine
-// may lack: the reports' Windows faces, and a narrow face for a condensed one.
+// Installs, once, the free faces that stand in for the Windows faces the suite names.
 void SostitutiCaratteri();
 
 // Paints the record onto a painter: pane pixel (x, y) lands where paneToDevice maps it
