@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/testo.h"
@@ -43,23 +45,29 @@ namespace {
 // condensed face that is not installed ("DejaVu Sans Condensed" without its package) is its
 // family drawn condensed, never at the plain width that a layout for it has no room for.
 QFont FontFor(const Surface& s) {
-  thread_local QHash<QString, QFont> known;  // by name: asked of the font system once
-  const QString name = s.FontName().empty() ? QStringLiteral("MS Sans Serif") : QTesto(s.FontName());
-  const auto found = known.constFind(name);
-  if (found != known.constEnd()) return *found;
-  SostitutiCaratteri();
-  QFont f;
-  static const QString kCondensato = QStringLiteral(" Condensed");
-  if (name == QStringLiteral("MS Sans Serif")) {
-    f.setStyleHint(QFont::SansSerif);
-    f.setFamily(QStringLiteral("DejaVu Sans"));
-  } else if (name.endsWith(kCondensato) && !QFontDatabase::hasFamily(name)) {
-    f.setFamily(name.chopped(kCondensato.size()));
-    f.setStretch(QFont::SemiCondensed);
-  } else {
-    f.setFamily(name);
+  struct Faccia {
+    QString famiglia;
+    int larghezza = QFont::Unstretched;
+    bool senzaGrazie = false;  // a plain sans-serif face wherever the family is missing
+  };
+  thread_local std::unordered_map<std::string, Faccia> known;  // by name: asked of the font system once
+  auto found = known.find(s.FontName());
+  if (found == known.end()) {
+    SostitutiCaratteri();
+    const QString name = QTesto(s.FontName());
+    static const QString kCondensato = QStringLiteral(" Condensed");
+    Faccia faccia{name};
+    if (name.isEmpty() || name == QStringLiteral("MS Sans Serif")) {
+      faccia = {QStringLiteral("DejaVu Sans"), QFont::Unstretched, true};
+    } else if (name.endsWith(kCondensato) && !QFontDatabase::hasFamily(name)) {
+      faccia = {name.chopped(kCondensato.size()), QFont::SemiCondensed, false};
+    }
+    found = known.emplace(s.FontName(), faccia).first;
   }
-  known.insert(name, f);
+  QFont f;
+  if (found->second.senzaGrazie) f.setStyleHint(QFont::SansSerif);
+  f.setFamily(found->second.famiglia);
+  if (found->second.larghezza != QFont::Unstretched) f.setStretch(found->second.larghezza);
   return f;
 }
 
