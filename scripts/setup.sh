@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev
       qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
       libgtest-dev libgmock-dev libbenchmark-dev
-      poppler-utils xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils)
+      poppler-utils xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 xdg-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -112,7 +112,9 @@ bool Form1::Form_Load(const std::string& lineaComando) {
   }
   EvidenziaScheda(dati_.UltimaScheda);
   DisegnaScheda(0);
-  plat::TestoInEtichetta(label1_, plat::QTesto(boardmap::TestoPercorso(dati_)));
+  const boardmap::Tratto nome = boardmap::NomeInTestoPercorso(dati_);
+  plat::TestoInEtichetta(label1_, plat::QTesto(boardmap::TestoPercorso(dati_)), static_cast<qsizetype>(nome.inizio),
+                         static_cast<qsizetype>(nome.fine));
   label2_->setText(plat::QTesto(boardmap::TestoVersione(dati_)));
   label3_->setText(QStringLiteral("Scheda 0"));
   if (!dati_.FuoriCampo.empty()) Errore(boardmap::MessaggioFuoriCampo(dati_.FuoriCampo));

@@ -1,8 +1,8 @@
 // The window of mappa driven as its user drives it: each board chosen by its label, the
-// start-up faults, a host path shown whole, the printed map of 1, 2, 6 and 8 boards read
-// back from the PDF, the PDF named after its control program and its path told, printer
-// cancel and failure, a map the disk could not hold, and the program started by
-// run-and-wait as the manager starts it.
+// start-up faults, a host path shown whole or with its file's name whole, the printed map of
+// 1, 2, 6 and 8 boards read back from the PDF, the PDF named after its control program and
+// its path told, a PDF of its own for every map, printer cancel and failure, a map the disk
+// could not hold, and the program started by run-and-wait as the manager starts it.
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -265,22 +265,80 @@ TEST_F(Finestra, TheMapIsNamedAfterItsControlProgramAndItsPathIsTold) {
 }
 
 // A source in an ordinary folder of the host, given as a host path: the path and the
-// file's size and date show whole in Label1, every line within its width.
-TEST_F(Finestra, Label1ShowsAHostPathWhole) {
-  const std::string file = drive_.Path("home/tecnico/telaio/macchine/ABC/plc/PROG12.ASM").toStdString();
-  telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
-  Form1 w;
-  ASSERT_TRUE(w.Form_Load(file));
-  w.show();
-  auto* label1 = w.findChild<QLabel*>("Label1");
-  const QString testo = plat::QTesto(boardmap::TestoPercorso(w.Dati()));
-  EXPECT_TRUE(testo.contains("\\home\\tecnico\\telaio\\macchine\\ABC\\plc\\PROG12.ASM Dim. ")) << testo.toStdString();
-  EXPECT_GT(QFontMetrics(label1->font()).horizontalAdvance(testo), label1->width()) << "a path longer than one line";
-  EXPECT_TRUE(plat::MostraIntero(label1, testo)) << label1->text().toStdString();
-  EXPECT_TRUE(label1->toolTip().isEmpty());
-  // The other labels are not covered by it.
-  EXPECT_FALSE(label1->geometry().intersects(w.findChild<QLabel*>("Label2")->geometry()));
-  EXPECT_TRUE(w.grab().save(Artefatto("mappa_percorso_host.png")));
+// file's size and date show whole in Label1, every line within its width.  A path deeper than
+// the label's lines loses the middle of its folders; the file's name, its size and date stay
+// whole, and the whole path is in the tooltip.
+TEST_F(Finestra, Label1ShowsAHostPathWholeOrKeepsItsFileName) {
+  const struct {
+    QString cartelle;
+    bool intero;
+  } casi[] = {
+      {"home/tecnico/telaio/macchine/ABC/plc/", true},
+      {"home/tecnico/" + QString("cartella di lavoro del tecnico/").repeated(6), false},
+  };
+  for (const auto& c : casi) {
+    const std::string file = drive_.Path(c.cartelle + "PROG12.ASM").toStdString();
+    telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
+    Form1 w;
+    ASSERT_TRUE(w.Form_Load(file));
+    w.show();
+    auto* label1 = w.findChild<QLabel*>("Label1");
+    const QString testo = plat::QTesto(boardmap::TestoPercorso(w.Dati()));
+    EXPECT_TRUE(testo.endsWith(QString(c.cartelle).replace('/', '\\') + "PROG12.ASM" + plat::QTesto(w.Dati().InfoAsm)))
+        << testo.toStdString();
+    EXPECT_GT(QFontMetrics(label1->font()).horizontalAdvance(testo), label1->width()) << "a path longer than one line";
+    EXPECT_EQ(plat::MostraIntero(label1, testo), c.intero) << label1->text().toStdString();
+    EXPECT_EQ(label1->toolTip(), c.intero ? QString() : testo);
+    const auto senzaBlank = [](QString t) { return t.remove(' ').remove('\n'); };
+    const QString mostrato = senzaBlank(label1->text());
+    EXPECT_TRUE(mostrato.endsWith(senzaBlank("\\PROG12.ASM" + plat::QTesto(w.Dati().InfoAsm)))) << label1->text().toStdString();
+    EXPECT_TRUE(mostrato.startsWith(senzaBlank(testo.left(12)))) << label1->text().toStdString();
+    EXPECT_EQ(mostrato.count(QChar(0x2026)), c.intero ? 0 : 1) << label1->text().toStdString();
+    const QStringList righe = label1->text().split('\n');
+    EXPECT_LE(righe.size() * label1->fontMetrics().lineSpacing(), label1->contentsRect().height());
+    for (const QString& r : righe) EXPECT_LE(label1->fontMetrics().horizontalAdvance(r), plat::LarghezzaTestoEtichetta(label1));
+    // The other labels are not covered by it.
+    EXPECT_FALSE(label1->geometry().intersects(w.findChild<QLabel*>("Label2")->geometry()));
+    EXPECT_TRUE(w.grab().save(Artefatto(c.intero ? "mappa_percorso_host.png" : "mappa_percorso_lungo.png")));
+  }
+}
+
+// Two windows on two control programs of the same name, whose printer dialogs chose the same
+// PDF (opened in the same second): each map goes to a file of its own, and each window tells
+// its own.  A name of 80 "\x80" (240 bytes on the disk as "€") prints under a name cut to fit.
+TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
+  const QString cartella = drive_.Path("stampe");
+  setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
+  pdf_ = plat::PercorsoPdf("PLC1");
+  Form1 uno, due;
+  ASSERT_TRUE(uno.Form_Load(Metti("UNA.ASM", "PLC1.ASM")));
+  const std::string altro = "C:\\brisola\\altro\\PLC1.ASM";
+  telaio::testing::ScriviFile(Host("brisola/altro/PLC1.ASM"), telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
+  ASSERT_TRUE(due.Form_Load(altro));
+  uno.Command9_Click();
+  due.Command9_Click();
+  ASSERT_EQ(informazioni_.size(), 2u);
+  const QString primo = informazioni_[0].testo.section('\n', 1), secondo = informazioni_[1].testo.section('\n', 1);
+  EXPECT_EQ(primo, pdf_);
+  EXPECT_EQ(secondo, pdf_.chopped(4) + " (2).pdf");
+  EXPECT_TRUE(Poppler("pdftotext", {primo, "-"}).contains("C:\\brisola\\plc\\PLC1.ASM"));
+  EXPECT_TRUE(Poppler("pdftotext", {secondo, "-"}).contains("C:\\brisola\\altro\\PLC1.ASM"));
+  EXPECT_TRUE(Poppler("pdfinfo", {secondo}).contains("(A3)")) << "the second map, of two boards";
+
+  pdf_.clear();  // named after the program, as the printer dialog names it
+  informazioni_.clear();
+  Form1 lungo;
+  ASSERT_TRUE(lungo.Form_Load(Metti("UNA.ASM", std::string(80, '\x80') + ".ASM")));
+  lungo.Command9_Click();
+  unsetenv("TELAIO_PDF_DIR");
+  EXPECT_TRUE(messaggi_.empty()) << (messaggi_.empty() ? "" : messaggi_[0].testo.toStdString());
+  ASSERT_EQ(informazioni_.size(), 1u);
+  const QString pdf = informazioni_[0].testo.section('\n', 1);
+  EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QString(74, QChar(0x20AC)) + " ")) << pdf.toStdString();
+  EXPECT_TRUE(Poppler("pdftotext", {pdf, "-"}).contains(QString(80, QChar(0x20AC)) + ".ASM"));
+  QFile::remove(Artefatto("mappa_nome_lungo.pdf"));
+  QFile::copy(pdf, Artefatto("mappa_nome_lungo.pdf"));
+  Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, Artefatto("mappa_nome_lungo")});
 }
 
 // A host path in UTF-8 on the command line, as a shell gives it: Label1 and the print's

@@ -2,6 +2,7 @@
 // summary (or the warning), and the built-in report prints what the preview loaded.
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
@@ -109,8 +110,10 @@ TEST_F(OrdimoAnteprimaFinestra, SceltaNellElencoMostraDisegnoERiepilogo) {
   EXPECT_NE(Pane().FindText("GONNA"), nullptr);
 }
 
-// On every summary line a blank's width, in the pane's own face, separates each label's last
-// character from the first character of the value that follows it on the line.
+// On every summary line a blank's width, in the face the pane paints in, separates each
+// label's last character from the first character of the value that follows it on the line.
+// The face is condensed (DejaVu's condensed variant, or DejaVu drawn condensed where the
+// machine lacks it), never the plain width that runs the labels into their values.
 TEST_F(OrdimoAnteprimaFinestra, SummaryLabelsEndABlankBeforeTheirValues) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
@@ -119,11 +122,13 @@ TEST_F(OrdimoAnteprimaFinestra, SummaryLabelsEndABlankBeforeTheirValues) {
   const plat::Surface& s = Pane();
   const QImage immagine = plat::RenderSurface(s);  // the painted pane's device
   auto carattere = [&](const plat::Primitive& p) {
-    QFont f(plat::QTesto(s.FontName()));
-    f.setBold(p.bold);
-    f.setPointSizeF(p.fontSize * 96.0 / immagine.logicalDpiY());
-    return QFontMetricsF(f, &immagine);
+    return QFontMetricsF(plat::CarattereTesto(s, p, &immagine), &immagine);
   };
+  plat::Surface piana(1, 1);
+  EXPECT_LT(carattere(plat::Primitive{}).horizontalAdvance("Costina destra:"),
+            0.95 * QFontMetricsF(plat::CarattereTesto(piana, plat::Primitive{}, &immagine), &immagine)
+                       .horizontalAdvance("Costina destra:"))
+      << QFontInfo(plat::CarattereTesto(s, plat::Primitive{}, &immagine)).family().toStdString();
   std::vector<const plat::Primitive*> etichette, valori;
   for (const plat::Primitive& p : s.Primitives()) {
     if (p.kind != plat::PrimKind::Text || plat::Trim(s.TextOf(p), " ").empty()) continue;

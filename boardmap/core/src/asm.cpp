@@ -5,6 +5,7 @@
 
 #include "model/numeri.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace boardmap {
@@ -325,6 +326,10 @@ std::string TestoVersione(const DatiAsm& d) {
 }
 
 std::string TestoPercorso(const DatiAsm& d) { return d.PercorsoAsm + d.InfoAsm; }
+
+Tratto NomeInTestoPercorso(const DatiAsm& d) {
+  return {d.PercorsoAsm.size() - plat::FileNamePart(d.PercorsoAsm).size(), d.PercorsoAsm.size()};
+}
 
 std::string TestoIntestazioneStampa(const DatiAsm& d) {
   return " Nome del PLC = " + d.PercorsoAsm + " Dimenzioni e data  " + d.InfoAsm +

@@ -7,15 +7,19 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+#include <unistd.h>
 
 #include "platform/paths.h"
 #include "platform/qt/picture.h"
@@ -24,8 +28,35 @@
 namespace plat {
 
 namespace {
-// The longest name a PDF takes from its title, well inside a file name's 255 bytes.
+// The longest name a PDF takes from its title, in characters.
 constexpr qsizetype kMaxNomePdf = 100;
+// What a file name may hold, in bytes, where the file system does not say.
+constexpr qsizetype kMaxByteNomeFile = 255;
+// The bytes a PDF's title leaves free after the date for the number of a free name and the
+// extension (" (9999).pdf").
+constexpr qsizetype kRiservaNumero = 11;
+
+qsizetype Byte(const QString& nome) { return QFile::encodeName(nome).size(); }
+
+// The longest start of `testo` that takes at most `byte` bytes in a file name and `caratteri`
+// characters, cut between two whole characters (a letter with its accents, a pair of
+// surrogates).
+QString TagliaNome(const QString& testo, qsizetype byte, qsizetype caratteri = -1) {
+  if (Byte(testo) <= byte && (caratteri < 0 || testo.size() <= caratteri)) return testo;
+  QTextBoundaryFinder confini(QTextBoundaryFinder::Grapheme, testo);
+  qsizetype fine = 0;
+  for (qsizetype at = confini.toNextBoundary(); at > 0; at = confini.toNextBoundary()) {
+    if ((caratteri >= 0 && at > caratteri) || Byte(testo.left(at)) > byte) break;
+    fine = at;
+  }
+  return testo.left(fine);
+}
+
+// The bytes a file name may take in a folder.
+qsizetype MaxByteNome(const QString& cartella) {
+  const long n = ::pathconf(QFile::encodeName(cartella).constData(), _PC_NAME_MAX);
+  return n > 0 ? static_cast<qsizetype>(n) : kMaxByteNomeFile;
+}
 }  // namespace
 
 DialogHooks& Hooks() {
@@ -106,9 +137,29 @@ QString NomeFilePdf(const QString& titolo) {
   }
   // A name that starts with a dot would be a hidden file, and ".." no file at all.
   while (name.startsWith(QChar('.')) || name.startsWith(QChar(' '))) name.remove(0, 1);
-  if (name.size() > kMaxNomePdf) name.truncate(name[kMaxNomePdf].isLowSurrogate() ? kMaxNomePdf - 1 : kMaxNomePdf);
+  const QString data = QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
+  name = TagliaNome(name, kMaxByteNomeFile - Byte(data) - kRiservaNumero, kMaxNomePdf);
   if (name.isEmpty()) name = QStringLiteral("stampa");
-  return name + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
+  return name + data;
+}
+
+QString PercorsoPdfNumero(const QString& percorso, int n) {
+  const QFileInfo info(percorso);
+  const QString cartella = info.path();
+  QString nome = info.fileName();
+  QString estensione;
+  if (nome.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    estensione = nome.right(4);
+    nome.chop(4);
+  }
+  if (n > 1) {
+    // A name that already carries a number gets the next one in its place.
+    static const QRegularExpression numero(QStringLiteral(" \\(\\d+\\)$"));
+    nome.remove(numero);
+    estensione = QStringLiteral(" (%1)").arg(n) + estensione;
+  }
+  nome = TagliaNome(nome, MaxByteNome(cartella) - Byte(estensione));
+  return percorso.left(percorso.size() - info.fileName().size()) + nome + estensione;
 }
 
 QString PercorsoPdf(const QString& titolo) {
@@ -117,15 +168,12 @@ QString PercorsoPdf(const QString& titolo) {
   QString folder = qEnvironmentVariable("TELAIO_PDF_DIR");
   if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
-  const QString name = NomeFilePdf(titolo);
-  const QDir dir(QDir(folder).absolutePath());
-  QString path = dir.filePath(name + QStringLiteral(".pdf"));
+  const QString path = QDir(QDir(folder).absolutePath()).filePath(NomeFilePdf(titolo) + QStringLiteral(".pdf"));
   // A link counts as taken even when it points nowhere: the PDF would go where it points.
   const auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo(p).isSymLink(); };
-  for (int n = 2; taken(path); ++n) {
-    path = dir.filePath(name + QStringLiteral(" (%1).pdf").arg(n));
-  }
-  return path;
+  int n = 1;
+  while (taken(PercorsoPdfNumero(path, n))) ++n;
+  return PercorsoPdfNumero(path, n);
 }
 
 QString NomeDocumento(std::string_view percorso) {

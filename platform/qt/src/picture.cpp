@@ -1,6 +1,7 @@
 #include "platform/qt/picture.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/testo.h"
@@ -21,20 +24,62 @@ std::int32_t FromQColor(const QColor& c) {
   return Rgb(rgb.red(), rgb.green(), rgb.blue());
 }
 
+void SostitutiCaratteri() {
+  static const bool done = [] {
+    // The report faces of the original are Windows fonts: the closest free faces stand in.
+    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
+                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
+                                QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono")});
+    return true;
+  }();
+  (void)done;
+}
+
 namespace {
 
 // The pane's default face ("MS Sans Serif") is not on Linux: a plain sans-serif face
-// stands in for it; any other name is asked of the font system as it is.
+// stands in for it; any other name is asked of the font system, with its stand-ins.  A
+// condensed face that is not installed ("DejaVu Sans Condensed" without its package) is its
+// family drawn condensed, never at the plain width that a layout for it has no room for.
 QFont FontFor(const Surface& s) {
-  QFont f;
-  const std::string& name = s.FontName();
-  if (name.empty() || name == "MS Sans Serif") {
-    f.setStyleHint(QFont::SansSerif);
-    f.setFamily(QStringLiteral("DejaVu Sans"));
-  } else {
-    f.setFamily(QTesto(name));
+  struct Faccia {
+    QString famiglia;
+    int larghezza = QFont::Unstretched;
+    bool senzaGrazie = false;  // a plain sans-serif face wherever the family is missing
+  };
+  thread_local std::unordered_map<std::string, Faccia> known;  // by name: asked of the font system once
+  auto found = known.find(s.FontName());
+  if (found == known.end()) {
+    SostitutiCaratteri();
+    const QString name = QTesto(s.FontName());
+    static const QString kCondensato = QStringLiteral(" Condensed");
+    Faccia faccia{name};
+    if (name.isEmpty() || name == QStringLiteral("MS Sans Serif")) {
+      faccia = {QStringLiteral("DejaVu Sans"), QFont::Unstretched, true};
+    } else if (name.endsWith(kCondensato) && !QFontDatabase::hasFamily(name)) {
+      faccia = {name.chopped(kCondensato.size()), QFont::SemiCondensed, false};
+    }
+    found = known.emplace(s.FontName(), faccia).first;
   }
+  QFont f;
+  if (found->second.senzaGrazie) f.setStyleHint(QFont::SansSerif);
+  f.setFamily(found->second.famiglia);
+  if (found->second.larghezza != QFont::Unstretched) f.setStretch(found->second.larghezza);
   return f;
+}
+
+// Points of a 96-dpi pane: the same size on the screen, on an image and on paper.
+double ScalaPunti(const QPaintDevice* device) {
+  return 96.0 / std::max(1, device != nullptr ? device->logicalDpiY() : 96);
+}
+
+// A text's size and weight.
+void UsaCarattere(QFont& f, const Primitive& p, double pointScale) {
+  f.setBold(p.bold);
+  f.setPointSizeF((p.fontSize > 0 ? p.fontSize : 8.25) * pointScale);
 }
 
 int Px(double v) { return static_cast<int>(std::lround(v)); }
@@ -77,6 +122,12 @@ QGlyphRun Outline(const QGlyphRun& run) {
 
 }  // namespace
 
+QFont CarattereTesto(const Surface& s, const Primitive& p, const QPaintDevice* device) {
+  QFont f = FontFor(s);
+  UsaCarattere(f, p, ScalaPunti(device));
+  return f;
+}
+
 ShapedTexts::Shaped ShapedTexts::Shape(const QString& text, const QFont& font, const QPaintDevice* device) {
   constexpr qsizetype kMaxTexts = 2000;
   QString key = text;
@@ -99,8 +150,7 @@ void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToD
   ShapedTexts& shapes = shaped != nullptr ? *shaped : shapedHere;
   painter.save();
   painter.setWorldTransform(paneToDevice, true);
-  // Points of a 96-dpi pane: the same size on the screen, on an image and on paper.
-  const double pointScale = 96.0 / std::max(1, painter.device()->logicalDpiY());
+  const double pointScale = ScalaPunti(painter.device());
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   QFont font = FontFor(s);
@@ -118,8 +168,7 @@ void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToD
   };
 
   auto useFont = [&](const Primitive& p) {
-    font.setBold(p.bold);
-    font.setPointSizeF((p.fontSize > 0 ? p.fontSize : 8.25) * pointScale);
+    UsaCarattere(font, p, pointScale);
     painter.setFont(font);
   };
   // Consecutive outlined texts: each shaped once; all their outlines, then all their glyphs.

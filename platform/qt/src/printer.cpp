@@ -33,24 +33,8 @@ Printer::HookScritto Printer::SetHookScrittoPerTest(HookScritto hook) {
   return hook;
 }
 
-namespace {
-// The report faces of the original are Windows fonts: the closest free faces stand in.
-void AddFontSubstitutes() {
-  static const bool done = [] {
-    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
-                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
-                                QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
-                                QStringLiteral("DejaVu Sans Mono")});
-    return true;
-  }();
-  (void)done;
-}
-}  // namespace
-
 Printer::Printer(const SceltaStampante& scelta, const QString& titolo) {
-  AddFontSubstitutes();
+  SostitutiCaratteri();
   if (scelta.IsPdf()) {
     // The PDF goes through a file of our own, so that what reached the disk can be checked.
     pdf_ = std::make_unique<QFile>(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
@@ -113,7 +97,7 @@ bool Printer::Begin() {
   if (begun_) return !failed_ && !ended_;
   begun_ = true;
   painter_ = std::make_unique<QPainter>();
-  if ((pdf_ && !pdf_->open(QIODevice::WriteOnly | QIODevice::Truncate)) || !painter_->begin(device_)) {
+  if ((pdf_ && !ApriPdfNuovo()) || !painter_->begin(device_)) {
     failed_ = true;
     if (pdf_ && pdf_->isOpen()) {
       pdf_->close();
@@ -123,6 +107,21 @@ bool Printer::Begin() {
   }
   painter_->setRenderHint(QPainter::Antialiasing, true);
   return true;
+}
+
+bool Printer::ApriPdfNuovo() {
+  // Created only where no file (nor a link, even one that points nowhere) has the name: the
+  // system says so in the same step, so two prints never share a file.
+  const QString voluto = pdf_->fileName();
+  constexpr int kMaxTentativi = 10000;
+  for (int n = 1; n <= kMaxTentativi; ++n) {
+    pdf_->setFileName(PercorsoPdfNumero(voluto, n));
+    if (pdf_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    const QFileInfo preso(pdf_->fileName());
+    if (!preso.exists() && !preso.isSymLink()) break;  // refused for another reason
+  }
+  pdf_->setFileName(voluto);
+  return false;
 }
 
 double Printer::TextHeight() const { return Mm(QFontMetricsF(font_, device_).lineSpacing()); }

@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
 
 #include "platform/text.h"
 
@@ -88,13 +91,69 @@ bool MostraIntero(const QLabel* etichetta, const QString& testo) {
   return senzaBlank(etichetta->text()) == senzaBlank(testo);
 }
 
-void TestoInEtichetta(QLabel* etichetta, const QString& testo) {
+namespace {
+
+const QChar kPuntini(0x2026);
+
+// A text with `togli` characters taken out of its middle and "..." in their place.
+QString SenzaMezzo(const QString& testo, qsizetype togli) {
+  const qsizetype resta = testo.size() - togli;
+  qsizetype prima = resta - resta / 2;
+  if (prima > 0 && prima < testo.size() && testo[prima].isLowSurrogate()) --prima;  // never half a character
+  qsizetype dopo = resta - prima;
+  if (dopo > 0 && testo[testo.size() - dopo].isLowSurrogate()) --dopo;
+  return testo.left(prima) + kPuntini + testo.right(dopo);
+}
+
+// The least of 1 to `massimo` for which `entra(n)` holds (entra grows with n), or none.
+std::optional<qsizetype> Minimo(qsizetype massimo, const std::function<bool(qsizetype)>& entra) {
+  if (massimo < 1 || !entra(massimo)) return std::nullopt;
+  qsizetype no = 0, si = massimo;
+  while (si - no > 1) {
+    const qsizetype m = (no + si) / 2;
+    (entra(m) ? si : no) = m;
+  }
+  return si;
+}
+
+// The text to show in `righe` lines of `larghezza` with the characters from `inizio` to
+// `fine` whole: the fewest characters taken out of the middle of what stands before them,
+// then, when all of that is not enough, out of the end of what follows them.  As it is
+// when even that can't fit.
+QString AccorciaAttorno(const QString& testo, qsizetype inizio, qsizetype fine, const QFontMetrics& fm,
+                        int larghezza, int righe) {
+  const auto entra = [&](const QString& t) {
+    return RigheAdattate(t, fm, larghezza, std::numeric_limits<int>::max()).size() <= righe;
+  };
+  if (entra(testo)) return testo;
+  const QString testa = testo.left(inizio), intero = testo.mid(inizio, fine - inizio), coda = testo.mid(fine);
+  if (const auto n = Minimo(testa.size(), [&](qsizetype k) { return entra(SenzaMezzo(testa, k) + intero + coda); }))
+    return SenzaMezzo(testa, *n) + intero + coda;
+  const QString senzaTesta = (testa.isEmpty() ? QString() : QString(kPuntini)) + intero;
+  const auto codaCorta = [&](qsizetype k) {
+    qsizetype resta = coda.size() - k;
+    if (resta > 0 && coda[resta].isLowSurrogate()) --resta;
+    return coda.left(resta) + kPuntini;
+  };
+  if (const auto n = Minimo(coda.size(), [&](qsizetype k) { return entra(senzaTesta + codaCorta(k)); }))
+    return senzaTesta + codaCorta(*n);
+  return testo;
+}
+
+}  // namespace
+
+void TestoInEtichetta(QLabel* etichetta, const QString& testo, qsizetype inizioIntero, qsizetype fineIntero) {
   const QFontMetrics fm(etichetta->font());
   const int altezza = etichetta->contentsRect().height() - 2 * etichetta->margin();
   const int righe = std::max(1, altezza / std::max(1, fm.lineSpacing()));
+  const int larghezza = LarghezzaTestoEtichetta(etichetta);
+  inizioIntero = std::clamp<qsizetype>(inizioIntero, 0, testo.size());
+  fineIntero = std::clamp<qsizetype>(fineIntero, inizioIntero, testo.size());
+  const QString mostrato =
+      fineIntero > inizioIntero ? AccorciaAttorno(testo, inizioIntero, fineIntero, fm, larghezza, righe) : testo;
   etichetta->setTextFormat(Qt::PlainText);
   etichetta->setWordWrap(false);
-  etichetta->setText(RigheAdattate(testo, fm, LarghezzaTestoEtichetta(etichetta), righe).join(QLatin1Char('\n')));
+  etichetta->setText(RigheAdattate(mostrato, fm, larghezza, righe).join(QLatin1Char('\n')));
   etichetta->setToolTip(MostraIntero(etichetta, testo) ? QString() : testo);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSignalSpy>
@@ -357,6 +359,57 @@ TEST(Picture, AnOutlinedTextIsDrawnAsItsOutlineAndItsGlyphs) {
   plat::PaintSurface(painter, s);
   painter.end();
   EXPECT_EQ(device.texts, 3 * 2 + 1);
+}
+
+// The faces a drawing names are painted in faces the set-up installs: the Windows ones by
+// their free stand-ins, a condensed face that is not installed as its family drawn condensed
+// (a layout made for a condensed face has no room for the plain width), and the same face is
+// what a layout is measured by and what is painted.
+TEST(Picture, EveryFaceADrawingNamesIsPaintedInAnInstalledFace) {
+  testqt::App();
+  QImage immagine(10, 10, QImage::Format_RGB32);
+  plat::Primitive testo;
+  testo.kind = plat::PrimKind::Text;
+  testo.bold = true;
+  const auto larghezza = [&](const char* faccia) {
+    plat::Surface s(10, 10);
+    s.SetFontName(faccia);
+    return QFontMetricsF(plat::CarattereTesto(s, testo, &immagine), &immagine).horizontalAdvance("Costina destra: 80");
+  };
+  const auto famiglia = [&](const char* faccia) {
+    plat::Surface s(10, 10);
+    s.SetFontName(faccia);
+    return QFontInfo(plat::CarattereTesto(s, testo, &immagine)).family();
+  };
+  const struct {
+    const char* faccia;
+    const char* famiglia;  // what the font system paints it in
+    const char* larga;     // the face of its plain width
+    double rapporto;       // its width to the plain one's
+  } casi[] = {
+      {"", "DejaVu Sans", "DejaVu Sans", 1.0},
+      {"MS Sans Serif", "DejaVu Sans", "DejaVu Sans", 1.0},
+      {"Courier New", "Nimbus Mono PS", "Nimbus Mono PS", 1.0},
+      {"Book Antiqua", "P052", "P052", 1.0},
+      {"DejaVu Sans Condensed", "DejaVu Sans", "DejaVu Sans", 0.9},  // installed, or drawn condensed
+      {"DejaVu Sans Mono Condensed", "DejaVu Sans Mono", "DejaVu Sans Mono", 0.87},  // never installed
+  };
+  for (const auto& c : casi) {
+    EXPECT_TRUE(famiglia(c.faccia).startsWith(c.famiglia)) << c.faccia << ": " << famiglia(c.faccia).toStdString();
+    EXPECT_NEAR(larghezza(c.faccia) / larghezza(c.larga), c.rapporto, 0.04) << c.faccia;
+  }
+  // What is painted is as wide as what was measured.
+  plat::Surface s(400, 40);
+  s.Clear(plat::kBianco);
+  s.SetFontName("DejaVu Sans Mono Condensed");
+  s.SetBold(true);
+  s.Text(0, 0, "Costina destra: 80");
+  const QImage dipinto = plat::RenderSurface(s);
+  int destra = 0;
+  for (int x = 0; x < dipinto.width(); ++x)
+    for (int y = 0; y < dipinto.height(); ++y)
+      if (dipinto.pixelColor(x, y) != QColor(Qt::white)) destra = x;
+  EXPECT_NEAR(destra, larghezza("DejaVu Sans Mono Condensed"), 3);
 }
 
 TEST(Picture, ColourConversions) {

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 #include <sched.h>
@@ -341,6 +342,11 @@ TEST(Printer, APdfIsNamedAfterWhatItHoldsAndStaysInItsFolder) {
       {QString::fromUtf8("Densità è"), QString::fromUtf8("Densità è")},
       {QString(300, 'x'), QString(100, 'x')},
       {QString(99, 'x') + QString::fromUtf8("\U0001F9F6"), QString(99, 'x')},  // never half a character
+      // Cut by the bytes of a file name (255), room left for the date, a number and ".pdf".
+      {QString(80, QChar(0x20AC)), QString(74, QChar(0x20AC))},  // "€": 3 bytes each
+      {QString(90, QChar(0x2019)), QString(74, QChar(0x2019))},  // "’" (byte 0x92 of a panel's name)
+      // "€" with an accent above it (5 bytes) stays whole.
+      {"a" + QString::fromUtf8("\u20AC\u0301").repeated(60), "a" + QString::fromUtf8("\u20AC\u0301").repeated(44)},
   };
   const QRegularExpression data("^ \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf$");
   for (const auto& c : casi) {
@@ -349,7 +355,21 @@ TEST(Printer, APdfIsNamedAfterWhatItHoldsAndStaysInItsFolder) {
     EXPECT_EQ(f.absolutePath(), cartella) << p.toStdString();
     EXPECT_TRUE(f.fileName().startsWith(c.nome)) << f.fileName().toStdString();
     EXPECT_TRUE(data.match(f.fileName().mid(c.nome.size())).hasMatch()) << f.fileName().toStdString();
+    // The name is one the disk takes, and so is its hundredth free alternative.
+    for (const QString& nome : {p, plat::PercorsoPdfNumero(p, 100)}) {
+      QFile file(nome);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) << nome.toStdString();
+      file.remove();
+    }
   }
+  // The next names: a number before ".pdf", in place of one the name has, the name cut to fit.
+  EXPECT_EQ(plat::PercorsoPdfNumero("/a/b/x.pdf", 1), "/a/b/x.pdf");
+  EXPECT_EQ(plat::PercorsoPdfNumero("/a/b/x.pdf", 2), "/a/b/x (2).pdf");
+  EXPECT_EQ(plat::PercorsoPdfNumero("/a/b/x (2).pdf", 3), "/a/b/x (3).pdf");
+  EXPECT_EQ(plat::PercorsoPdfNumero("rel/x", 12), "rel/x (12)");
+  const QString pieno = t.Path(QString(85, QChar(0x20AC)) + ".pdf");  // 259 bytes
+  EXPECT_EQ(plat::PercorsoPdfNumero(pieno, 1), t.Path(QString(83, QChar(0x20AC)) + ".pdf"));
+  EXPECT_EQ(plat::PercorsoPdfNumero(pieno, 2), t.Path(QString(82, QChar(0x20AC)) + " (2).pdf"));
   // A folder given relative to the current one: the path is whole all the same.
   setenv("TELAIO_PDF_DIR", "stampe-relative", 1);
   EXPECT_TRUE(QFileInfo(plat::PercorsoPdf("x")).isAbsolute());
@@ -434,6 +454,70 @@ TEST(Printer, APdfOnAFullDiskIsReportedAndRemoved) {
   scritti = righe.size();
   EXPECT_GT(scritti, 0);
   EXPECT_TRUE(righe.readAll().trimmed().endsWith("%%EOF"));
+}
+
+// A PDF never replaces a file: two prints that chose the same name (two windows whose
+// dialogs opened in the same second), a file or a link put there since, each make a PDF of
+// their own, the next free name taken when printing begins, and each tells its own path.
+TEST(Printer, APdfIsCreatedAsANewFileUnderTheNextFreeName) {
+  testqt::TempDrives t;
+  const QString voluto = t.Path(QString::fromUtf8("PLC1 2026-12-16 10.00.00.pdf"));
+  ASSERT_TRUE(QFile::link(t.Path("manca/altrove.pdf"), t.Path("PLC1 2026-12-16 10.00.00 (2).pdf")));
+  plat::SceltaStampante scelta;
+  scelta.filePdf = voluto;
+  std::vector<std::unique_ptr<plat::Printer>> stampe;
+  for (const char* mappa : {"prima mappa", "seconda mappa", "terza mappa"}) {
+    stampe.push_back(std::make_unique<plat::Printer>(scelta, "PLC1"));
+    stampe.back()->Print(mappa);  // each begins before any ends
+  }
+  std::vector<std::pair<QString, QString>> informazioni, critici;
+  plat::DialogHooks h;
+  h.informazione = [&](const QString& titolo, const QString& testo) { informazioni.emplace_back(titolo, testo); };
+  h.critico = [&](const QString& titolo, const QString& testo) { critici.emplace_back(titolo, testo); };
+  plat::ScopedDialogHooks hooks(h);
+  for (auto& s : stampe) EXPECT_TRUE(plat::FineStampa(*s, nullptr, "mappa", "Errore di stampa"));
+  EXPECT_TRUE(critici.empty());
+  const QStringList attesi = {voluto, t.Path("PLC1 2026-12-16 10.00.00 (3).pdf"), t.Path("PLC1 2026-12-16 10.00.00 (4).pdf")};
+  const char* testi[] = {"prima mappa", "seconda mappa", "terza mappa"};
+  ASSERT_EQ(informazioni.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(stampe[i]->OutputFile(), attesi[i]);
+    EXPECT_EQ(informazioni[i].second, QString::fromUtf8("La stampa è stata salvata nel file PDF:\n") + attesi[i]);
+    EXPECT_TRUE(PdfText(attesi[i]).contains(testi[i])) << attesi[i].toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(t.Path("manca"))) << "the link was not followed";
+  EXPECT_EQ(QDir(t.Path("")).entryList(QDir::Files | QDir::System).size(), 4);
+
+  // A file that was there already stays as it was.
+  QFile vecchio(t.Path("vecchio.pdf"));
+  ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+  vecchio.write("non toccare");
+  vecchio.close();
+  scelta.filePdf = t.Path("vecchio.pdf");
+  {
+    plat::Printer pr(scelta, "vecchio");
+    PagineDiTesto(pr, 1);
+    EXPECT_TRUE(pr.EndDoc());
+    EXPECT_EQ(pr.OutputFile(), t.Path("vecchio (2).pdf"));
+  }
+  ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+  EXPECT_EQ(vecchio.readAll(), "non toccare");
+
+  // A title of 80 "€" (240 bytes on the disk), printed whole under a name the disk takes.
+  setenv("TELAIO_PDF_DIR", t.Path("lunghi").toLocal8Bit().constData(), 1);
+  const QString titolo(80, QChar(0x20AC));
+  plat::Printer lungo(plat::SceltaStampante{}, titolo);
+  lungo.PrintText(titolo);
+  EXPECT_TRUE(lungo.EndDoc());
+  unsetenv("TELAIO_PDF_DIR");
+  const QStringList fatti = QDir(t.Path("lunghi")).entryList(QDir::Files);
+  ASSERT_EQ(fatti.size(), 1);
+  EXPECT_EQ(fatti[0], QFileInfo(lungo.OutputFile()).fileName());
+  EXPECT_TRUE(fatti[0].startsWith(QString(74, QChar(0x20AC)) + " ")) << fatti[0].toStdString();
+  EXPECT_LE(QFile::encodeName(fatti[0]).size(), 255);
+  EXPECT_TRUE(PdfText(lungo.OutputFile()).contains(titolo));
+  QFile::remove(testqt::ArtifactsDir() + "/printer_nome_lungo.pdf");
+  QFile::copy(lungo.OutputFile(), testqt::ArtifactsDir() + "/printer_nome_lungo.pdf");
 }
 
 // The same check everywhere: a file shorter than what was written, an empty one or one

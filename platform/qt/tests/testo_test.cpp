@@ -87,4 +87,50 @@ TEST(Testo, TestoInEtichettaFitsTheLabelAndKeepsTheEnd) {
   EXPECT_FALSE(plat::MostraIntero(&l, "1\n2\n3\n4"));
 }
 
+// A path with what follows it, its file's name to be kept whole: what two lines can't hold
+// goes from the middle of the folders; when the folders are not enough, from the end of
+// what follows the name; the name itself never, unless it alone is wider than the label.
+TEST(Testo, TestoInEtichettaKeepsANameWhole) {
+  testqt::App();
+  QLabel l;
+  l.setFrameStyle(QFrame::Box | QFrame::Plain);
+  l.setFixedSize(300, 2 * QFontMetrics(l.font()).lineSpacing() + 4);
+  const QFontMetrics fm(l.font());
+  const int larghezza = plat::LarghezzaTestoEtichetta(&l);
+  const QString cartelle = QString("Z:\\home\\tecnico\\telaio\\macchine\\ABC\\plc\\").repeated(3);
+  const QString dati = " Dim.  947 Del 12/03/2024 10:00:00";
+  const QChar euro(0x20AC);
+  const auto senzaBlank = [](QString t) { return t.remove(' ').remove('\n'); };
+  const struct {
+    QString nome;
+    bool datiInteri;
+  } casi[] = {
+      {"PROG12.ASM", true},
+      {"P" + QString::fromUtf8("\U0001F9F6").repeated(4) + ".ASM", true},
+      // A line and a half of name: with the folders gone, the end of the date goes.
+      {QString(3 * larghezza / 2 / fm.horizontalAdvance(euro), euro) + ".ASM", false},
+  };
+  for (const auto& c : casi) {
+    const QString testo = cartelle + c.nome + dati;
+    plat::TestoInEtichetta(&l, testo, cartelle.size(), cartelle.size() + c.nome.size());
+    const QStringList righe = l.text().split('\n');
+    EXPECT_EQ(righe.size(), 2) << l.text().toStdString();
+    for (const QString& r : righe) EXPECT_LE(fm.horizontalAdvance(r), larghezza) << r.toStdString();
+    const QString mostrato = senzaBlank(l.text());
+    EXPECT_TRUE(mostrato.contains(senzaBlank(c.nome))) << l.text().toStdString();
+    EXPECT_TRUE(mostrato.startsWith(c.datiInteri ? "Z:\\home" : QString(QChar(0x2026)) + c.nome.left(1)))
+        << l.text().toStdString();
+    EXPECT_EQ(mostrato.endsWith(senzaBlank(c.nome + dati)), c.datiInteri) << l.text().toStdString();
+    EXPECT_EQ(mostrato.count(QChar(0x2026)), c.datiInteri ? 1 : 2) << l.text().toStdString();
+    EXPECT_EQ(l.toolTip(), testo);
+  }
+  // A text that fits is shown as it is; a name wider than the label: the middle goes as before.
+  const QString corto = "C:\\plc\\PROG12.ASM" + dati;
+  plat::TestoInEtichetta(&l, corto, 7, 17);
+  EXPECT_EQ(senzaBlank(l.text()), senzaBlank(corto));
+  EXPECT_TRUE(l.toolTip().isEmpty());
+  plat::TestoInEtichetta(&l, "C:\\" + QString(200, 'N'), 3, 203);
+  EXPECT_TRUE(l.text().contains(QChar(0x2026)));
+}
+
 }  // namespace

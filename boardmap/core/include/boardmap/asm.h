@@ -109,6 +109,11 @@ std::string TestoEtichettaScheda(int indice);   // "Scheda N.     " and the inde
 std::string TestoSchedaScelta(int indice);      // "Scheda " and the index with a blank
 std::string TestoVersione(const DatiAsm& d);    // "Versione ...  Schede " and UltimaScheda
 std::string TestoPercorso(const DatiAsm& d);    // PercorsoAsm and InfoAsm
+// Where the file's name stands in TestoPercorso: what a label that can't show it all keeps.
+struct Tratto {
+  std::size_t inizio = 0, fine = 0;
+};
+Tratto NomeInTestoPercorso(const DatiAsm& d);
 std::string TestoIntestazioneStampa(const DatiAsm& d);  // " Nome del PLC = ..."
 
 // A whole number as the suite writes it after a caption: a leading blank when 0 or more.

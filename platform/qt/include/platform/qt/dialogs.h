@@ -98,8 +98,14 @@ QString PercorsoPdf(const QString& titolo);
 // Its name: the title, then the date and time ("DAV48 2026-12-16 22.50.07").  Characters
 // that a file name can't hold or that mean a path ("/", "\", ":", ...) become "_"; leading
 // dots and blanks go (".." names no file, ".x" a hidden one); at most 100 characters of the
-// title; "stampa" for a title left empty.
+// title, and no more of it than lets the whole file name, with a number and ".pdf", fit the
+// 255 bytes a name takes on the disk (cut between whole characters); "stampa" for a title
+// left empty.
 QString NomeFilePdf(const QString& titolo);
+// The n-th choice of a PDF file: for n 1 the path itself, after that " (n)" before its
+// ".pdf" (in place of a number its name already ends with).  The name is cut, between whole
+// characters, to what its folder's file system takes.
+QString PercorsoPdfNumero(const QString& percorso, int n);
 
 // The name of what a file holds, the title of its print: the file's name without folder and
 // extension ("C:\brisola\plc\PROG12.ASM" gives "PROG12").  Windows-1252 path.

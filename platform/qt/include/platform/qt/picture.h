@@ -35,6 +35,15 @@ class ShapedTexts {
   QHash<QString, Shaped> texts_;
 };
 
+// The face a text of the record is painted in on a device: the surface's font name ("MS Sans
+// Serif", which Linux lacks, as a plain sans-serif face; a condensed face that is not
+// installed as its family drawn condensed), at the text's size in points of a 96-dpi pane
+// and its weight.  What a drawing's layout is measured by.
+QFont CarattereTesto(const Surface& surface, const Primitive& text, const QPaintDevice* device);
+
+// Installs, once, the free faces that stand in for the Windows faces the suite names.
+void SostitutiCaratteri();
+
 // Paints the record onto a painter: pane pixel (x, y) lands where paneToDevice maps it
 // (the identity: the painter's origin is the pane's top-left pixel).  Font sizes are
 // points of a 96-dpi pane, so the drawing keeps its proportions on any device; texts are

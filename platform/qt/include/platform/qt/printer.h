@@ -7,9 +7,12 @@
 // and italic stay until changed.  Paper and copies must be set before the first output.
 //
 // The output is the printer chosen in the printer dialog, or a PDF file when the choice
-// names none.  A PDF counts as printed only when it is whole: once the document ends, the
-// file must hold every byte written with no write error (a full disk cuts it short);
-// otherwise what was written is removed and EndDoc reports the failure.
+// names none.  The PDF never replaces a file: it is created, as a new file, when the first
+// output begins, and when its name has been taken since it was chosen (another print of the
+// same name in the same second) the next free name is taken then.  A PDF counts as printed
+// only when it is whole: once the document ends, the file must hold every byte written with
+// no write error (a full disk cuts it short); otherwise what was written is removed and
+// EndDoc reports the failure.
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -76,7 +79,8 @@ class Printer {
   static HookScritto SetHookScrittoPerTest(HookScritto hook);
 
   int Page() const { return page_; }           // 1 for the first page
-  QString OutputFile() const;                  // the PDF file; empty for a printer
+  QString OutputFile() const;                  // the PDF file (once begun, the one written); empty
+                                               // for a printer
   QString Destinazione() const;                // the PDF file, or the printer's name
   bool Failed() const { return failed_; }
   double PageWidthMm() const;                  // the printable page
@@ -84,6 +88,7 @@ class Printer {
 
  private:
   bool Begin();
+  bool ApriPdfNuovo();
   bool ChiudiPdf();
   int Dpi() const;
   double Dev(double mm) const;

@@ -25,7 +25,10 @@ QStringList RigheAdattate(const QString& testo, const QFontMetrics& metrica, int
 
 // Shows a text in a label of fixed size, broken into the lines its width and height hold
 // (RigheAdattate).  When it does not show whole, the whole text is the label's tooltip.
-void TestoInEtichetta(QLabel* etichetta, const QString& testo);
+// The characters from `inizioIntero` to `fineIntero` (a file's name within a path) stay
+// whole when they fit the label: what goes ("...") is taken from the middle of the text
+// before them, and only when all of that is not enough, from the end of the text after them.
+void TestoInEtichetta(QLabel* etichetta, const QString& testo, qsizetype inizioIntero = 0, qsizetype fineIntero = 0);
 // Whether a label shows `testo` whole: no line of its text wider than the label holds, no
 // more lines than its height holds, and every character of `testo` there (the blanks
 // aside, since a line may break at one).
