@@ -124,7 +124,6 @@ bool Printer::ApriPdfNuovo() {
   return false;
 }
 
-double Printer::TextHeight() const { return Mm(QFontMetricsF(font_, device_).lineSpacing()); }
 
 void Printer::Print(std::string_view text, bool stay) {
   PrintText(QTesto(text), stay);

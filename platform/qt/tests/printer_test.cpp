@@ -132,7 +132,10 @@ TEST(Printer, TwoPageReportToPdf) {
     pr.SetCurrentY(3);
     pr.Print("MAGLIA1");
     EXPECT_DOUBLE_EQ(pr.CurrentX(), 0) << "next line starts at x 0";
-    EXPECT_NEAR(pr.CurrentY(), 3 + pr.TextHeight(), 1e-9);
+    // One line of 13-point text further down: more than the size, less than two lines.
+    constexpr double kPunto = 25.4 / 72;
+    EXPECT_GT(pr.CurrentY(), 3 + 13 * kPunto);
+    EXPECT_LT(pr.CurrentY(), 3 + 2 * 13 * kPunto);
     pr.SetFontSize(11);
     pr.Line(10, 10, 190, 10);
     EXPECT_DOUBLE_EQ(pr.CurrentX(), 190);

@@ -59,7 +59,6 @@ class Printer {
   // the position on the same line after the text.
   void Print(std::string_view text, bool stay = false);
   void PrintText(const QString& text, bool stay = false);
-  double TextHeight() const;  // line height in millimetres
 
   void Line(double x1, double y1, double x2, double y2);
   // A recorded drawing with the pane's top-left corner at (x, y), scaled to widthMm by
