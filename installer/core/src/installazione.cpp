@@ -186,7 +186,7 @@ std::string PercorsoLogPer(const Adesso& t) {
 
 std::string TestoUnitaC() {
   const auto radice = plat::DriveRoot('C');
-  return "Unit\xE0 C: = " + (radice ? plat::Utf8ToCp1252(radice->string()) : std::string());
+  return "Unit\xE0 C: = " + (radice ? plat::FromHostText(radice->string()) : std::string());
 }
 
 int ConfrontaDate(const std::optional<plat::FileTime>& origine,
