@@ -199,11 +199,14 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
   if (auto key = plat::ReadFileHead(plat::JoinPath(cartellaTelaio, "VELMISA.KEY"), kTestaVelmisaKey))
     LeggiParoleChiave(*key);
 
-  if (const auto lunghezza = plat::FileLength(percorsoPannello); lunghezza && *lunghezza > kMassimoPannello) {
+  // The panel is looked up once: the file found is the one read and the one the compiled
+  // panel replaces, never another whose name differs only by case.
+  const std::string file = plat::SpelledPath(percorsoPannello).value_or(std::string(percorsoPannello));
+  if (const auto lunghezza = plat::FileLength(file); lunghezza && *lunghezza > kMassimoPannello) {
     AccodaListato("file del pannello troppo grande (oltre 16 MB): non compilato\r\n");
     return kSenzaSorgente;
   }
-  auto dati = plat::ReadFile(percorsoPannello, kMassimoPannello);
+  auto dati = plat::ReadFileExact(file, kMassimoPannello);
   std::size_t inizio = 0;
   if (!dati || !TrovaSorgente(*dati, inizio)) {
     AccodaListato("parte non presente in forma sorgente\r\n");
@@ -214,11 +217,11 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
 
   // The compiled file replaces the panel through a temporary file of its own, made beside
   // the panel: two compiles at once never share one, and the rename is atomic.
-  if (!plat::WriteFileAtomic(percorsoPannello, compilato)) {
+  if (!plat::WriteFileAtomicExact(file, compilato)) {
     const int errore = errno;
     AccodaListato("errore di scrittura del pannello compilato in ");
-    AccodaListato(percorsoPannello);
-    AccodaListato("\r\n       motivo: " + plat::WriteFailureReason(percorsoPannello, errore) + "\r\n");
+    AccodaListato(file);
+    AccodaListato("\r\n       motivo: " + plat::WriteFailureReason(file, errore) + "\r\n");
     return kNonScritto;
   }
   return r;

@@ -2,15 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "host.h"
 #include "platform/names.h"
@@ -354,6 +357,53 @@ std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std
   return out;
 }
 
+// FNV-1a over bytes, continued from `h`.
+std::uint64_t Digest(std::string_view bytes, std::uint64_t h = 14695981039346656037ull) {
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+FileState StateOfRegular(const struct stat& st, std::uint64_t digest) {
+  FileState s;
+  s.Kind = EntryKind::RegularFile;
+  s.Size = static_cast<std::uint64_t>(st.st_size);
+  s.TimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.Digest = digest;
+  return s;
+}
+
+// Reads the regular file open on `fd` whole (at most maxBytes); its state as read into
+// `state`.  The suite's writers replace a file by a rename, so what one open reads is one
+// version of the file.
+std::optional<std::string> ReadOpen(int fd, std::size_t maxBytes, FileState* state) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes)
+    return std::nullopt;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (r == 0) break;
+    if (static_cast<std::size_t>(r) > maxBytes - out.size()) return std::nullopt;  // grew while reading
+    out.append(buf, static_cast<std::size_t>(r));
+  }
+  if (state) {
+    // Written to while it was read: the time the last write left.
+    if (fstat(fd, &st) != 0) return std::nullopt;
+    *state = StateOfRegular(st, Digest(out));
+    state->Size = out.size();
+  }
+  return out;
+}
+
 }  // namespace
 
 void SetAtomicWriteHook(std::function<bool(const fs::path&)> hook) { Hook() = std::move(hook); }
@@ -365,31 +415,51 @@ std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes)
   // files are read).
   const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string out;
-  out.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (r == 0) break;
-    if (static_cast<std::size_t>(r) > maxBytes - out.size()) {  // grew while reading
-      ::close(fd);
-      return std::nullopt;
-    }
-    out.append(buf, static_cast<std::size_t>(r));
-  }
+  std::optional<std::string> out = ReadOpen(fd, maxBytes, nullptr);
   ::close(fd);
   return out;
+}
+
+std::optional<std::string> ReadFileExact(std::string_view path, std::size_t maxBytes, FileState* state) {
+  const std::string host = HostExact(path);
+  if (host.empty()) return std::nullopt;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> out = ReadOpen(fd, maxBytes, state);
+  ::close(fd);
+  return out;
+}
+
+FileState StateOfExact(std::string_view path) {
+  const std::string host = HostExact(path);
+  FileState s;
+  struct stat st;
+  if (host.empty()) {
+    s.Kind = errno == EILSEQ ? EntryKind::Other : EntryKind::None;
+    return s;
+  }
+  if (::stat(host.c_str(), &st) != 0) {
+    if (errno != ENOENT && ::lstat(host.c_str(), &st) == 0) s.Kind = EntryKind::Other;
+    return s;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    s.Kind = EntryKind::Other;
+    return s;
+  }
+  FileState letto;
+  if (!ReadFileExact(path, SIZE_MAX, &letto)) s.Kind = EntryKind::Other;  // there, but not for us to read
+  else s = letto;
+  return s;
+}
+
+std::optional<std::string> SpelledPath(std::string_view path) {
+  const std::string name = FileNamePart(path);
+  const std::string dir = Host(FolderPart(path));
+  if (dir.empty() || name.empty()) return std::nullopt;
+  const std::optional<std::string> entry = detail::FindEntry(dir, name);
+  if (!entry) return std::nullopt;
+  std::string buf;
+  return std::string(FolderPart(path)) + std::string(detail::InsideName(dir, *entry, buf));
 }
 
 std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBytes) {
@@ -417,6 +487,46 @@ std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBy
   ::close(fd);
   out.resize(got);
   return out;
+}
+
+bool WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileState* state) {
+  const std::string host = HostExact(path);
+  if (host.empty()) {
+    if (errno != EILSEQ) errno = ENOENT;  // a drive or folder that does not exist
+    return false;
+  }
+  const std::string target = FollowLinks(host);
+  if (ReadOnlyTarget(target)) return false;
+  if (!WriteBeside(target, bytes)) return false;
+  if (state) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) *state = StateOfRegular(st, Digest(bytes));
+    else *state = FileState{};
+  }
+  return true;
+}
+
+FolderLock::FolderLock(std::string_view folder, int waitMs) {
+  const std::string host = Host(folder);
+  if (host.empty()) return;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= limit) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 bool WriteFileAtomic(std::string_view path, std::string_view bytes) {

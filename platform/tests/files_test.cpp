@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -497,3 +498,70 @@ TEST_F(PlatFiles, ExaminesAndMarksFilesItDidNotWrite) {
 }
 
 }  // namespace
+
+// A file kept by its exact spelling: read, its state taken again, written back; a twin that
+// differs only by case is never read, compared or replaced in its place.
+TEST_F(PlatFiles, AFileIsItsExactSpellingFromReadToWrite) {
+  Put(c / "ab.kn3", "mine");
+  Put(c / "AB.KN3", "twin");
+  plat::FileState letto;
+  EXPECT_EQ(plat::ReadFileExact("C:\\ab.kn3", SIZE_MAX, &letto), "mine");
+  EXPECT_EQ(letto.Kind, plat::EntryKind::RegularFile);
+  EXPECT_EQ(letto.Size, 4u);
+  EXPECT_EQ(plat::StateOfExact("C:\\ab.kn3"), letto);
+  EXPECT_NE(plat::StateOfExact("C:\\AB.KN3"), letto);
+  EXPECT_EQ(plat::ReadFileExact("C:\\Ab.kn3"), std::nullopt);  // no such spelling
+  EXPECT_EQ(plat::SpelledPath("c:\\Ab.KN3"), "c:\\AB.KN3");     // the look-up's choice
+  EXPECT_EQ(plat::SpelledPath("c:\\ab.kn3"), "c:\\ab.kn3");
+  EXPECT_EQ(plat::SpelledPath("c:\\zz.kn3"), std::nullopt);
+
+  // Changed bytes of the same size, and a time moved back, both show.
+  Put(c / "ab.kn3", "MINE");
+  EXPECT_NE(plat::StateOfExact("C:\\ab.kn3"), letto);
+  plat::FileState scritto;
+  ASSERT_TRUE(plat::WriteFileAtomicExact("C:\\ab.kn3", "new", &scritto));
+  EXPECT_EQ(plat::StateOfExact("C:\\ab.kn3"), scritto);
+  ASSERT_TRUE(telaio::testing::ImpostaDataFile(c / "ab.kn3", 2001, 2, 3));
+  EXPECT_NE(plat::StateOfExact("C:\\ab.kn3"), scritto);
+
+  // Its own file gone, the write makes it anew under its spelling; the twin stays.
+  fs::remove(c / "ab.kn3");
+  EXPECT_EQ(plat::StateOfExact("C:\\ab.kn3").Kind, plat::EntryKind::None);
+  ASSERT_TRUE(plat::WriteFileAtomicExact("C:\\ab.kn3", "again"));
+  EXPECT_EQ(Get(c / "ab.kn3"), "again");
+  EXPECT_EQ(Get(c / "AB.KN3"), "twin");
+
+  // A folder, or a file that can't be read, is another entry, not nothing.
+  fs::create_directories(c / "dir.kn3");
+  EXPECT_EQ(plat::StateOfExact("C:\\dir.kn3").Kind, plat::EntryKind::Other);
+  EXPECT_FALSE(plat::WriteFileAtomicExact("C:\\dir.kn3", "x"));
+  EXPECT_FALSE(plat::WriteFileAtomicExact("C:\\nofolder\\x.kn3", "x"));
+  EXPECT_EQ(errno, ENOENT);
+  if (geteuid() != 0) {
+    chmod((c / "AB.KN3").c_str(), 0);
+    EXPECT_EQ(plat::StateOfExact("C:\\AB.KN3").Kind, plat::EntryKind::Other);
+  }
+}
+
+// The folder lock is one holder at a time, across open files and processes alike: a second
+// taker waits for the first, or gives up after its wait.
+TEST_F(PlatFiles, AFolderLockHasOneHolderAtATime) {
+  fs::create_directories(c / "arch");
+  {
+    plat::FolderLock primo("C:\\ARCH");
+    ASSERT_TRUE(primo.Held());
+    plat::FolderLock secondo("C:\\arch", 50);
+    EXPECT_FALSE(secondo.Held());
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+      plat::FolderLock altro("C:\\arch", 50);
+      _exit(altro.Held() ? 1 : 0);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+  }
+  plat::FolderLock dopo("C:\\arch", 0);
+  EXPECT_TRUE(dopo.Held());
+  EXPECT_FALSE(plat::FolderLock("C:\\manca", 0).Held());
+}

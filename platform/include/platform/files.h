@@ -109,6 +109,56 @@ std::optional<std::vector<std::string>> TryListFiles(std::string_view folder,
                                                      std::string_view pattern = "*");
 std::optional<std::vector<std::string>> TryListFolders(std::string_view folder);
 
+// ---- A file as a program read or wrote it ----
+// A program that replaces a file it read keeps what it read (the file's state) and, before
+// it writes, takes that state again under a FolderLock of the file's folder: equal states
+// mean nobody changed the file in between; otherwise it asks before it replaces another's
+// work.  Every call here takes the path's last component as spelled: an entry whose name
+// differs from it only by case is another file, never taken for it.
+
+// What stands at a path: nothing, a regular file (its size, modification time to the
+// nanosecond and a digest of its bytes) or another entry (a folder, a file that can't be
+// read...).  Two states of one path are equal only when its bytes and time are.
+struct FileState {
+  EntryKind Kind = EntryKind::None;
+  std::uint64_t Size = 0;
+  std::int64_t TimeNs = 0;
+  std::uint64_t Digest = 0;
+  bool operator==(const FileState&) const = default;
+};
+FileState StateOfExact(std::string_view path);
+
+// ReadFile of the file `path` spells exactly; `state` receives the state of what was read.
+std::optional<std::string> ReadFileExact(std::string_view path, std::size_t maxBytes = SIZE_MAX,
+                                         FileState* state = nullptr);
+
+// WriteFileAtomic onto the name `path` spells exactly: a file of that spelling is replaced,
+// or made anew when it is gone, and a file whose name differs only by case is left alone.
+// `state` receives the state of the file written.
+bool WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileState* state = nullptr);
+
+// `path` with its last component spelled as the entry that the case-insensitive look-up
+// finds for it ("C:\A\ab.kn3" for "c:\a\AB.KN3" when that is the folder's entry);
+// nullopt when the folder holds none.
+std::optional<std::string> SpelledPath(std::string_view path);
+
+// An exclusive lock, among the suite's programs, on replacing the files of one folder:
+// the span of a check that a file is still what was read and its replacement.  Another
+// program's lock is waited for up to `waitMs` milliseconds (a holder keeps it for the
+// moments of a write).  Held() is false when it could not be taken (the folder can't be
+// opened, or the other holder kept it all that time).  Let go when destroyed.
+class FolderLock {
+ public:
+  explicit FolderLock(std::string_view folder, int waitMs = 10000);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 // ---- What the installer and the compiler need besides the above ----
 // A regular file that may not be written (no write permission bit at all, or none for
 // us): the file the atomic write refuses to replace.
