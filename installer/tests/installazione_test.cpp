@@ -587,6 +587,74 @@ TEST_F(Guasti, CollegamentiCheRitornanoIndietro) {
   EXPECT_FALSE(fs::exists(Voce()));
 }
 
+// Links that lead to nothing, round in a loop or out of the package are left out, each
+// named in the box and the log, and the run is not complete; nothing from outside the
+// package reaches drive C:.  A link within the package is copied as what it names.
+TEST_F(Guasti, CollegamentiCheNonSiSeguono) {
+  const fs::path b = Pacchetto() / "brisola";
+  fs::create_symlink("manca.txt", b / "telaio1/file-assente.txt");
+  fs::create_directory_symlink("manca/", b / "telaio1/cartella-assente");
+  fs::create_symlink("giro-b", b / "plc/giro-a");
+  fs::create_symlink("giro-a", b / "plc/giro-b");
+  telaio::testing::ScriviFile(Drive().Radice() / "fuori/segreto.txt", "segreto");
+  telaio::testing::ScriviFile(Drive().Radice() / "hostname", "macchina");
+  fs::create_directory_symlink(Drive().Radice() / "fuori", b / "fuori");
+  fs::create_symlink(Drive().Radice() / "hostname", b / "supporto/hostname");
+  fs::create_symlink("../plc/PLC1.ASM", b / "telaio1/PLC1.ASM");  // within: copied
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+
+  const std::string o = Origine() + "\\brisola\\";
+  const std::string fuori = plat::ToVirtual(fs::canonical(Drive().Radice() / "fuori"));
+  const std::string hostname = plat::ToVirtual(fs::canonical(Drive().Radice() / "hostname"));
+  struct Gruppo {
+    std::string riga, titolo;
+    std::vector<std::string> percorsi;
+  };
+  const std::vector<Gruppo> gruppi = {
+      {"Non copiato, collegamento che non porta a nessun file o cartella: ",
+       "Non copiati, collegamenti che non portano a nessun file o cartella:",
+       {o + "telaio1\\cartella-assente", o + "telaio1\\file-assente.txt"}},
+      {"Non copiato, collegamento che rimanda a se stesso senza fine: ",
+       "Non copiati, collegamenti che rimandano a se stessi senza fine:",
+       {o + "plc\\giro-a", o + "plc\\giro-b"}},
+      {"Non copiato, collegamento che porta fuori dalla cartella da installare: ",
+       "Non copiati, collegamenti che portano fuori dalla cartella da installare:",
+       {o + "fuori -> " + fuori, o + "supporto\\hostname -> " + hostname}},
+  };
+  ASSERT_EQ(u.messaggi.size(), gruppi.size());
+  for (std::size_t i = 0; i < gruppi.size(); ++i) {
+    std::string box = gruppi[i].titolo;
+    for (const std::string& p : gruppi[i].percorsi) {
+      box += "\r\n" + p;
+      EXPECT_NE(Log().find(Voci({{1, gruppi[i].riga + p}})), std::string::npos) << p;
+    }
+    EXPECT_EQ(u.messaggi[i].testo, box);
+    EXPECT_EQ(u.messaggi[i].icona, Icona::Errore);
+  }
+  EXPECT_EQ(inst.ErroriInstallazione(), 3);
+  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_NE(Log().find(" INSTALLAZIONE NON COMPLETA"), std::string::npos);
+  EXPECT_EQ(Log().find("COMPLETATA"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Voce()));
+
+  // On drive C:: the package's own files, the link within copied as a file, nothing else.
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/PLC1.ASM"), "; programma\r\n");
+  EXPECT_FALSE(fs::is_symlink(Drive().C("brisola/telaio1/PLC1.ASM")));
+  for (const char* via : {"fuori", "supporto/hostname", "telaio1/file-assente.txt", "telaio1/cartella-assente",
+                          "plc/giro-a", "plc/giro-b"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Drive().C(std::string("brisola/") + via)))) << via;
+  EXPECT_EQ(Quanti("segreto.txt"), 0);
+  for (const auto& e : fs::recursive_directory_iterator(Drive().C())) {
+    EXPECT_FALSE(fs::is_symlink(e.symlink_status())) << e.path();
+    if (e.is_regular_file()) {
+      EXPECT_NE(telaio::testing::LeggiFile(e.path()), "macchina") << e.path();
+    }
+  }
+  for (const std::string& f : FilePacchetto()) EXPECT_TRUE(fs::exists(Drive().C("brisola/" + f))) << f;
+}
+
 // The same on a real file system: drive C: a small private mount, full or read-only, in a
 // child process of its own (the mount goes with it).  Skipped where no private mount can
 // be made.
@@ -728,60 +796,85 @@ TEST_F(Installazione, LogNonScritto) {
 }
 
 // Package entries that can't go onto drive C: as they are named: each is named in a box and
-// in the log, and the run ends incomplete.  A name too long for the copy's temporary file
-// stops the copy there; a name holding "\", which no path of drive C: can name, is left
-// out and the rest is copied.
+// in the log, with its name's bytes (names that show alike are told apart), and the run
+// ends incomplete.  A name holding "\", which no path of drive C: can name, is left out
+// and the rest is copied.
 TEST_F(Installazione, NomiCheNonSiPossonoInstallare) {
   struct Caso {
     const char* nome;
-    std::string voce;   // in the package's machine folder
-    bool cartella;      // a folder holding a file, else a file
-    std::string testo;  // the box
-    std::string riga;   // the log's line
-    bool restoCopiato;
+    std::vector<std::string> voci;  // in the package's machine folder
+    bool cartella;                  // a folder holding a file, else a file
+    std::vector<std::string> nomi;  // each as named, in order
   };
   const std::string host = (Pacchetto() / "brisola/telaio1").string();
   const std::string contiene = "il nome ha caratteri che il programma non sa scrivere:";
-  const std::string copiare = "Non \xE8 stato possibile copiare il file";
-  const std::string file = "c:\\brisola\\telaio1\\" + std::string(255, 'n');
-  const std::string motivo = "codice  52 ,nome troppo lungo o non valido";
   const std::vector<Caso> casi = {
-      {"nome di 255 byte", std::string(255, 'n'), false, copiare + "\r\n" + file + "\r\n" + motivo, copiare + " " + file + " ," + motivo, false},
-      {"file", "a\\b.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/a?b.txt",
-       "Non copiato, " + contiene + " " + host + "/a?b.txt", true},
-      {"cartella", "x\\y", true, "Non copiati, " + contiene + "\r\n" + host + "/x?y",
-       "Non copiato, " + contiene + " " + host + "/x?y", true},
-      {"nome senza lettere di Windows", "\xE4\xB8\xAD.txt", false, "Non copiati, " + contiene + "\r\n" + host + "/?.txt",
-       "Non copiato, " + contiene + " " + host + "/?.txt", true},
+      {"file", {"a\\b.txt"}, false, {"/a?b.txt (byte del nome: 61 5C 62 2E 74 78 74)"}},
+      {"cartella", {"x\\y"}, true, {"/x?y (byte del nome: 78 5C 79)"}},
+      // Two that differ only in the bytes of the character Windows can't write.
+      {"nomi senza lettere di Windows",
+       {"\xE4\xB8\xAD.ASM", "\xE4\xB8\xAE.ASM"},
+       false,
+       {"/?.ASM (byte del nome: E4 B8 AD 2E 41 53 4D)", "/?.ASM (byte del nome: E4 B8 AE 2E 41 53 4D)"}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     fs::remove_all(Drive().C());
     fs::create_directories(Drive().C());
-    const fs::path voce = Pacchetto() / "brisola/telaio1" / c.voce;
-    telaio::testing::ScriviFile(c.cartella ? voce / "dentro.txt" : voce, "x");
+    for (const std::string& v : c.voci) {
+      const fs::path voce = Pacchetto() / "brisola/telaio1" / v;
+      telaio::testing::ScriviFile(c.cartella ? voce / "dentro.txt" : voce, "x");
+    }
     Utente u;
     Installatore inst = Nuovo(u);
     inst.Avvia();
-    fs::remove_all(voce);
+    for (const std::string& v : c.voci) fs::remove_all(Pacchetto() / "brisola/telaio1" / v);
 
+    std::string box = "Non copiati, " + contiene;
+    for (const std::string& n : c.nomi) {
+      box += "\r\n" + host + n;
+      EXPECT_NE(Log().find(Voci({{1, "Non copiato, " + contiene + " " + host + n}})), std::string::npos) << n;
+    }
     ASSERT_EQ(u.messaggi.size(), 1u);
-    EXPECT_EQ(u.messaggi[0].testo, c.testo);
+    EXPECT_EQ(u.messaggi[0].testo, box);
     EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
     EXPECT_EQ(inst.ErroriInstallazione(), 1);
     EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
-    EXPECT_NE(Log().find(Voci({{1, c.riga}})), std::string::npos);
-    EXPECT_EQ(fs::exists(Drive().C("brisola/telaio1/VELMISA.KEY")), c.restoCopiato);
+    EXPECT_TRUE(fs::exists(Drive().C("brisola/telaio1/VELMISA.KEY")));
     EXPECT_FALSE(fs::exists(Voce()));
     for (const auto& e : fs::recursive_directory_iterator(Drive().C("brisola/telaio1"))) {
       EXPECT_EQ(e.path().filename().string().find('\\'), std::string::npos) << e.path();
       EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+      EXPECT_EQ(e.path().filename().string().find("\xE4"), std::string::npos) << e.path();
     }
   }
 }
 
+// Names up to the host's limit install: the copy's temporary file, which adds to the name,
+// stays within it.
+TEST_F(Installazione, NomiLunghiFinoAlLimite) {
+  // The longest, one that ends as a panel's, and the two each side of where the temporary
+  // file's name must be cut.
+  const std::vector<std::string> nomi = {std::string(255, 'n'), std::string(250, 'p') + ".KN3",
+                                         std::string(243, 'q') + ".ASM", std::string(244, 'r') + ".ASM"};
+  for (const std::string& n : nomi) telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1" / n, n.substr(240));
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_TRUE(u.messaggi.empty());
+  EXPECT_EQ(inst.ErroriInstallazione(), 0);
+  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  for (const std::string& n : nomi) {
+    SCOPED_TRACE(n.size());
+    EXPECT_EQ(telaio::testing::LeggiFile(Drive().C("brisola/telaio1/" + n)), n.substr(240));
+    EXPECT_EQ(Tempo(Drive().C("brisola/telaio1/" + n)), Tempo(Pacchetto() / "brisola/telaio1" / n));
+  }
+  for (const auto& e : fs::recursive_directory_iterator(Drive().C()))
+    EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+}
+
 // A run killed in the middle of a copy leaves the copy's temporary file; the next run
-// removes what its own copies left, and nothing else.
+// removes what its own copies left, and nothing else, and its log says so.
 TEST_F(Guasti, UnaCorsaInterrottaNonLasciaTemporanei) {
   telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/zz.bin", std::string(1 << 20, 'z'));
   const pid_t figlio = fork();
@@ -841,6 +934,15 @@ TEST_F(Guasti, UnaCorsaInterrottaNonLasciaTemporanei) {
   }
   std::sort(attesi.begin(), attesi.end());
   EXPECT_EQ(nascosti(), attesi);
+  // The log says that an earlier run was interrupted, once for each file it was writing.
+  const std::string interrotta = "Un'installazione precedente \xE8 stata interrotta: tolti i file temporanei lasciati da ";
+  const std::string log = Log();
+  EXPECT_NE(log.find(Voci({{1, interrotta + "c:\\brisola\\telaio1\\zz.bin"}})), std::string::npos);
+  EXPECT_NE(log.find(Voci({{3, interrotta + "c:\\windows\\system32\\msmask32.ocx"}})), std::string::npos);
+  EXPECT_NE(log.find(Voci({{4, interrotta + "c:\\brisola\\INST*.txt"}})), std::string::npos);
+  std::size_t volte = 0;
+  for (std::size_t i = log.find(interrotta); i != std::string::npos; i = log.find(interrotta, i + 1)) ++volte;
+  EXPECT_EQ(volte, 3u);
 }
 
 // The log's viewer at the end of the program: where it does not show the log, the user is

@@ -90,10 +90,31 @@ bool CopyFd(int in, int out) {
   }
 }
 
-// Temporary file next to `target`; fd, or -1.  Its name is "." + the target's name + "."
-// and six letters or digits (see IsWriteTemporary).
+// The longest name a host folder's entry may have, and what a temporary file's name adds
+// to the part that stands for its target: "." before it, "." and six characters after.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kTempAdds = 8;
+
+// The part of a temporary file's name that stands for the target's name `name`: the name
+// itself, or, for a name too long to take the additions, its start, "~", eight hex digits
+// of a digest of the whole name and its extension (a panel's temporary still reads as a
+// panel's), as long as the host allows.
+std::string TempStem(std::string_view name) {
+  constexpr std::size_t kLongest = kLongestName - kTempAdds;
+  if (name.size() <= kLongest) return std::string(name);
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  char digest[10];
+  std::snprintf(digest, sizeof digest, "~%08X", static_cast<unsigned>(h));
+  const std::size_t dot = name.rfind('.');
+  const std::string_view ext = dot != std::string_view::npos && name.size() - dot <= 16 ? name.substr(dot) : "";
+  return std::string(name.substr(0, kLongest - 9 - ext.size())) + digest + std::string(ext);
+}
+
+// Temporary file next to `target`; fd, or -1.  Its name is "." + TempStem of the target's
+// name + "." and six letters or digits (see IsWriteTemporary).
 int MakeTemp(const std::string& target, std::string& tempPath) {
-  std::string templ = Join(ParentOf(target), "." + NameOf(target) + ".XXXXXX");
+  std::string templ = Join(ParentOf(target), "." + TempStem(NameOf(target)) + ".XXXXXX");
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
   const int fd = mkostemp(buf.data(), O_CLOEXEC);
@@ -702,7 +723,8 @@ int RemoveLeftoverTemporaries(std::string_view path) {
   const std::string host = Host(path);
   const std::string name = NameOf(host);
   if (name.empty()) return -1;
-  return RemoveLeftoversIn(ParentOf(host), [&name](std::string_view n) { return n == name; });
+  const std::string stem = TempStem(name);
+  return RemoveLeftoversIn(ParentOf(host), [&stem](std::string_view n) { return n == stem; });
 }
 
 namespace {

@@ -145,6 +145,45 @@ TEST_F(PlatFiles, StaleTemporaryFilesGoAndNothingElse) {
   EXPECT_EQ(plat::RemoveStaleFiles("C:\\manca", temporaneoDiPannello, 0), V{});
 }
 
+// A name too long to take the temporary file's additions whole: the temporary's name is
+// cut to the host's limit, still reads as a panel's and is told from that of another long
+// name that starts alike.
+TEST_F(PlatFiles, LongNamesWriteThroughACutTemporaryName) {
+  const std::string stesso(240, 'x');
+  const V nomi = {stesso + "aaaaaaaaaaa.KN3", stesso + "bbbbbbbbbbb.KN3", std::string(247, 'c')};
+  V ordinati = nomi;
+  std::sort(ordinati.begin(), ordinati.end());
+  fs::create_directories(c / "lunghi");
+  fs::create_directories(c / "copie");
+  V temporanei;
+  plat::SetAtomicWriteHook([&](const fs::path& temp) {
+    temporanei.push_back(temp.filename().string());
+    return true;
+  });
+  for (const std::string& n : nomi) {
+    EXPECT_TRUE(plat::WriteFileAtomic("C:\\lunghi\\" + n, n.substr(240))) << n.size();
+    EXPECT_TRUE(plat::CopyFile("C:\\lunghi\\" + n, "C:\\copie\\" + n)) << n.size();
+  }
+  plat::SetAtomicWriteHook({});
+  ASSERT_EQ(temporanei.size(), 6u);
+  for (const std::string& n : nomi) EXPECT_EQ(Get(c / "copie" / n), n.substr(240));
+  EXPECT_EQ(Names(c / "lunghi"), ordinati);  // none left
+  std::string bersaglio;
+  ASSERT_TRUE(plat::IsWriteTemporary(temporanei[0], &bersaglio));
+  EXPECT_EQ(temporanei[0].size(), 255u);
+  EXPECT_EQ(bersaglio.substr(bersaglio.size() - 4), ".KN3");
+  EXPECT_EQ(temporanei[4], "." + nomi[2] + temporanei[4].substr(248));  // short enough: whole
+
+  // What writes killed before the rename would have left: each goes with its own file.
+  for (const std::size_t i : {0u, 2u, 4u}) Put(c / "lunghi" / temporanei[i], "mezzo");
+  EXPECT_EQ(plat::RemoveLeftoverTemporaries("C:\\lunghi\\" + nomi[0]), 1);
+  EXPECT_FALSE(fs::exists(c / "lunghi" / temporanei[0]));
+  EXPECT_TRUE(fs::exists(c / "lunghi" / temporanei[2]));
+  EXPECT_EQ(plat::RemoveLeftoverTemporaries("C:\\lunghi\\" + nomi[1]), 1);
+  EXPECT_EQ(plat::RemoveLeftoverTemporaries("C:\\lunghi\\" + nomi[2]), 1);
+  EXPECT_EQ(Names(c / "lunghi"), ordinati);
+}
+
 TEST_F(PlatFiles, ReadsTheHeadOfAFileOfAnySize) {
   Put(c / "VELMISA.KEY", "DEFINIZIONE\r\nSCOLLO\r\n");
   EXPECT_EQ(plat::ReadFileHead("C:\\velmisa.key", 13), "DEFINIZIONE\r\n");

@@ -96,7 +96,7 @@ bool Installatore::CreaCollegamento() {
   if (lavoro.empty()) lavoro = driveC;
   const std::string voce = PercorsoVoce();
   plat::MakeFolders(desktop);
-  plat::RemoveLeftoverTemporaries(voce);  // an earlier run's, killed while writing the entry
+  AvanziTolti(plat::RemoveLeftoverTemporaries(voce), plat::FromHostText(voce));
   const bool scritto = !desktop.empty() && !programma.empty() &&
                        plat::WriteFileAtomic(voce, VoceDesktop(programma, plat::ToHostName(telaio), driveC, driveA, lavoro));
   if (!scritto) {

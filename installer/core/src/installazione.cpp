@@ -31,47 +31,118 @@ int CreaCartelle(const std::string& cartella, std::string& fallita) {
   return CodiceDaErrno(numero);
 }
 
+// Why an entry of the package is left out of the copy.
+enum class Esclusione {
+  RimandaIndietro,     // a folder that is one of those holding it (reached through a link)
+  CollegamentoANulla,  // a link that names nothing
+  CollegamentoInGiro,  // a loop of links
+  CollegamentoFuori,   // a link that leads out of the package
+  AltroTipo,           // neither a file nor a folder (a device, a pipe...)
+  NomeNonValido,       // a name that no path of drive C: can name
+};
+
+// How the log (one line for each entry) and the box (all of a kind) name what was left out.
+struct TestiEsclusione {
+  Esclusione perche;
+  const char* riga;
+  const char* titolo;
+};
+constexpr TestiEsclusione kTestiEsclusione[] = {
+    {Esclusione::RimandaIndietro, "Cartella non copiata, rimanda a una cartella che la contiene: ",
+     "Cartelle non copiate, rimandano a una cartella che le contiene:"},
+    {Esclusione::CollegamentoANulla, "Non copiato, collegamento che non porta a nessun file o cartella: ",
+     "Non copiati, collegamenti che non portano a nessun file o cartella:"},
+    {Esclusione::CollegamentoInGiro, "Non copiato, collegamento che rimanda a se stesso senza fine: ",
+     "Non copiati, collegamenti che rimandano a se stessi senza fine:"},
+    {Esclusione::CollegamentoFuori, "Non copiato, collegamento che porta fuori dalla cartella da installare: ",
+     "Non copiati, collegamenti che portano fuori dalla cartella da installare:"},
+    {Esclusione::AltroTipo, "Non copiato, non \xE8 n\xE9 un file n\xE9 una cartella: ",
+     "Non copiati, non sono n\xE9 file n\xE9 cartelle:"},
+    {Esclusione::NomeNonValido, "Non copiato, il nome ha caratteri che il programma non sa scrivere: ",
+     "Non copiati, il nome ha caratteri che il programma non sa scrivere:"},
+};
+
 // What the package's folder holds, as paths relative to it ("a\b.txt"), folders before what
-// they hold.
+// they hold, and what it leaves out.
 struct Contenuto {
   std::vector<std::string> cartelle, files;
-  // Folders that are one of those holding them (reached through a link): not entered.
-  std::vector<std::string> escluse;
-  // Entries whose name holds a "\", which no path of drive C: can name: their host paths.
-  std::vector<std::string> nomiNonValidi;
+  // Each entry left out and how it is named: its path, with where a link leads; a name
+  // with a stand-in, which no path of drive C: names, by its host path and its bytes.
+  std::vector<std::pair<Esclusione, std::string>> escluse;
   // The folder that could not be read, when one could not.
   std::string illeggibile;
 };
 
-bool Elenca(const std::string& cartella, const std::string& relativo, Contenuto& c,
+// The bytes of a host name in hex ("E8 2E 41"): what tells apart names that show alike.
+std::string InEsadecimale(std::string_view nome) {
+  static constexpr char kCifre[] = "0123456789ABCDEF";
+  std::string s;
+  for (const unsigned char b : nome) {
+    if (!s.empty()) s += ' ';
+    s += kCifre[b >> 4];
+    s += kCifre[b & 15];
+  }
+  return s;
+}
+
+// Whether the resolved path `percorso` lies in the folder `radice` (both as ResolvedPath
+// writes them) or is that folder.
+bool Dentro(const std::string& percorso, const std::string& radice) {
+  if (percorso == radice) return true;
+  const std::string prefisso = !radice.empty() && radice.back() == '\\' ? radice : radice + "\\";
+  return percorso.compare(0, prefisso.size(), prefisso) == 0;
+}
+
+bool Elenca(const std::string& cartella, const std::string& radice, const std::string& relativo, Contenuto& c,
             std::vector<std::string>& risalita) {
   const std::string qui = relativo.empty() ? cartella : plat::JoinPath(cartella, relativo);
   for (const std::string& sopra : risalita) {
     if (plat::SameFile(sopra, qui)) {
-      c.escluse.push_back(relativo);
+      c.escluse.emplace_back(Esclusione::RimandaIndietro, qui);
       return true;
     }
   }
-  const auto nomiFile = plat::TryListFiles(qui);
-  const auto nomiCartelle = plat::TryListFolders(qui);
-  if (!nomiFile || !nomiCartelle) {
+  const auto voci = plat::TryListEntries(qui);
+  if (!voci) {
     c.illeggibile = qui;
     return false;
   }
   if (!relativo.empty()) c.cartelle.push_back(relativo);
-  const auto valido = [&](const std::string& nome) {
-    if (nome.find(plat::kStandIn) == std::string::npos) return true;
-    const auto host = plat::ToHost(qui);
-    c.nomiNonValidi.push_back((host ? plat::FromHostText(host->string()) : qui) + "/" + nome);
-    return false;
-  };
-  for (const std::string& f : *nomiFile) {
-    if (valido(f)) c.files.push_back(relativo.empty() ? f : plat::JoinPath(relativo, f));
+  std::vector<std::string> sottocartelle;
+  for (const plat::FolderEntry& v : *voci) {
+    const std::string percorso = plat::JoinPath(qui, v.Name);
+    if (v.Name.find(plat::kStandIn) != std::string::npos) {
+      const auto host = plat::ToHost(qui);
+      c.escluse.emplace_back(Esclusione::NomeNonValido, (host ? plat::FromHostText(host->string()) : qui) + "/" +
+                                                            v.Name + " (byte del nome: " + InEsadecimale(v.HostName) +
+                                                            ")");
+      continue;
+    }
+    if (v.Type == plat::EntryType::LinkToNothing || v.Type == plat::EntryType::LinkLoop ||
+        v.Type == plat::EntryType::Other) {
+      c.escluse.emplace_back(v.Type == plat::EntryType::LinkToNothing ? Esclusione::CollegamentoANulla
+                             : v.Type == plat::EntryType::LinkLoop    ? Esclusione::CollegamentoInGiro
+                                                                      : Esclusione::AltroTipo,
+                             percorso);
+      continue;
+    }
+    if (v.Link) {
+      const auto meta = plat::ResolvedPath(percorso);
+      if (!meta || !Dentro(*meta, radice)) {
+        c.escluse.emplace_back(Esclusione::CollegamentoFuori, percorso + " -> " + meta.value_or(""));
+        continue;
+      }
+    }
+    const std::string rel = relativo.empty() ? v.Name : plat::JoinPath(relativo, v.Name);
+    if (v.Type == plat::EntryType::File) {
+      c.files.push_back(rel);
+    } else {
+      sottocartelle.push_back(rel);
+    }
   }
   risalita.push_back(qui);
-  for (const std::string& n : *nomiCartelle) {
-    if (!valido(n)) continue;
-    if (!Elenca(cartella, relativo.empty() ? n : plat::JoinPath(relativo, n), c, risalita)) return false;
+  for (const std::string& s : sottocartelle) {
+    if (!Elenca(cartella, radice, s, c, risalita)) return false;
   }
   risalita.pop_back();
   return true;
@@ -79,7 +150,7 @@ bool Elenca(const std::string& cartella, const std::string& relativo, Contenuto&
 
 bool Elenca(const std::string& cartella, Contenuto& c) {
   std::vector<std::string> risalita;
-  return Elenca(cartella, "", c, risalita);
+  return Elenca(cartella, plat::ResolvedPath(cartella).value_or(""), "", c, risalita);
 }
 
 // Whether `nome` is the name of an installation's log ("INST16-12-2026-15-26-49.txt").
@@ -318,6 +389,9 @@ void Installatore::Avvia() {
   passo_ = 3;
   CopiaFileConData("msmask32.ocx", std::string(kCartellaSistema));
   passo_ = 4;
+  // Logs of earlier runs that were cut short while being written.
+  const std::string cartellaLog = plat::FolderPart(percorsoLog_);
+  AvanziTolti(plat::RemoveLeftoverTemporaries(cartellaLog, NomeLog), cartellaLog + "INST*.txt");
   if (errori_ == 0) {
     // An earlier run that failed left no entry on the desktop: the folder being there
     // already does not mean the entry is.
@@ -375,6 +449,15 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
     PassoFallito(kErroreAccesso, c.illeggibile, Azione::LeggiCartella);
     return false;
   }
+  // What the walk leaves out is named before the copy, which may stop half-way; the run is
+  // not whole.
+  for (const TestiEsclusione& t : kTestiEsclusione) {
+    std::vector<std::string> percorsi;
+    for (const auto& [perche, percorso] : c.escluse) {
+      if (perche == t.perche) percorsi.push_back(percorso);
+    }
+    NonCopiati(percorsi, t.riga, t.titolo);
+  }
   std::string fallita;
   if (const int codice = CreaCartelle(destinazione, fallita); codice != 0) {
     PassoFallito(codice, fallita, Azione::CreaCartella);
@@ -393,8 +476,7 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
       if (DaConservare(plat::FileNamePart(f)) || InArchivio(f)) continue;
       if (plat::SameFile(da, a)) continue;  // the package is the installed tree
     }
-    // What an earlier run that was killed half-way through this file left beside it.
-    plat::RemoveLeftoverTemporaries(a);
+    AvanziTolti(plat::RemoveLeftoverTemporaries(a), a);
     errno = 0;
     if (!plat::CopyFile(da, a, sovrascrivi)) {
       const int numero = errno;
@@ -402,15 +484,15 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
       return false;
     }
   }
-  // Folders that lead back to one holding them, and names that no path of drive C: can
-  // hold, are left out; the run is not whole.
-  std::vector<std::string> escluse;
-  for (const std::string& e : c.escluse) escluse.push_back(plat::JoinPath(origine, e));
-  NonCopiati(escluse, "Cartella non copiata, rimanda a una cartella che la contiene: ",
-             "Cartelle non copiate, rimandano a una cartella che le contiene:");
-  NonCopiati(c.nomiNonValidi, "Non copiato, il nome ha caratteri che il programma non sa scrivere: ",
-             "Non copiati, il nome ha caratteri che il programma non sa scrivere:");
-  return c.escluse.empty() && c.nomiNonValidi.empty();
+  return c.escluse.empty();
+}
+
+// The temporary files that an earlier run, killed half-way through writing `di`, left: the
+// log says that run was interrupted.
+void Installatore::AvanziTolti(int quanti, const std::string& di) {
+  if (quanti > 0) {
+    AggiungiLog("Un'installazione precedente \xE8 stata interrotta: tolti i file temporanei lasciati da " + di);
+  }
 }
 
 void Installatore::CopiaFileConData(const std::string& file, const std::string& cartella) {
@@ -467,7 +549,7 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
     if (errore != 0) {
       PassoFallito(errore, fallita, Azione::CreaCartella);
     } else {
-      plat::RemoveLeftoverTemporaries(destinazione);
+      AvanziTolti(plat::RemoveLeftoverTemporaries(destinazione), destinazione);
       errno = 0;
       if (!plat::CopyFile(origine, destinazione, true)) {
         errore = CodiceCopia(origine, destinazione, true, errno);
@@ -482,8 +564,6 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
 }
 
 void Installatore::ScriviLog() {
-  // Logs of earlier runs that were cut short while being written.
-  plat::RemoveLeftoverTemporaries(plat::FolderPart(percorsoLog_), NomeLog);
   errno = 0;
   if (plat::WriteFileAtomic(percorsoLog_, testoLog_ + "\r\n")) {
     finita_ = true;

@@ -28,7 +28,9 @@ std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBy
 // Atomic replace (or create). false when anything failed; the old file is then untouched
 // and errno tells why (WriteFailureReason).  The temporary file is created exclusively
 // beside the target, named "." + the target's name + "." + six letters or digits, so two
-// writes at once never share one.  A read-only file (no write permission) is never
+// writes at once never share one; a name too long for that (over 247 bytes: the host's
+// limit is 255) is cut, its start kept, then "~", eight hex digits of a digest of the whole
+// name and its extension.  A read-only file (no write permission) is never
 // replaced, copied over or deleted.  A symbolic link is followed: the file it names is
 // replaced (beside it, in its folder) and the link stays.
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);
@@ -39,7 +41,8 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 std::string WriteFailureReason(std::string_view path, int error);
 
 // Whether `name` is the name of an atomic write's temporary file ("." + target + "." and
-// six letters or digits); `target` then receives the name of the file it was to replace.
+// six letters or digits); `target` then receives the name of the file it was to replace
+// (for a name too long to write whole, the cut name that stands for it).
 bool IsWriteTemporary(std::string_view name, std::string* target = nullptr);
 
 // Removes the regular files of `folder` (hidden ones too) whose names `chosen` accepts and
@@ -108,6 +111,24 @@ std::vector<std::string> ListFolders(std::string_view folder);
 std::optional<std::vector<std::string>> TryListFiles(std::string_view folder,
                                                      std::string_view pattern = "*");
 std::optional<std::vector<std::string>> TryListFolders(std::string_view folder);
+
+// What an entry of a folder leads to, its links followed: a regular file, a folder, nothing
+// (a link that names nothing), a loop of links (or a chain too long to follow), or anything
+// else (a device, a pipe, a socket, an entry the system won't look at).
+enum class EntryType { File, Folder, LinkToNothing, LinkLoop, Other };
+struct FolderEntry {
+  std::string Name;      // as the suite reads it (names.h), kStandIn where it can't
+  std::string HostName;  // the host's own bytes
+  EntryType Type = EntryType::Other;
+  bool Link = false;     // a symbolic link (Type: what it leads to)
+};
+// Every entry of a folder, whatever it is, but the hidden ones, in the order of ListFiles;
+// nullopt when the folder can't be read to its end.  For a walk that must tell about every
+// entry it does not take.
+std::optional<std::vector<FolderEntry>> TryListEntries(std::string_view folder);
+// Where a path leads with every link on its way followed, as ToVirtual writes it ("Z:\etc\x");
+// nullopt when it leads nowhere.
+std::optional<std::string> ResolvedPath(std::string_view path);
 
 // ---- A file as a program read or wrote it ----
 // A program that replaces a file it read keeps what it read (the file's state) and, before
@@ -182,7 +203,7 @@ bool AppendFile(std::string_view path, std::string_view bytes);
 // Removes what atomic writes (WriteFileAtomic, CopyFile, ...) into `folder` left when they
 // were cut short, the program killed before the rename: the hidden regular files named
 // "." + the target's name + "." + six letters or digits, for the target names `whose`
-// accepts (as the folder spells them).  Nothing else is touched.  The count removed, or -1
+// accepts (as the folder spells them; the cut name for a long one).  Nothing else is touched.  The count removed, or -1
 // when the folder can't be read or such a file could not be removed.
 int RemoveLeftoverTemporaries(std::string_view folder,
                               const std::function<bool(std::string_view name)>& whose);

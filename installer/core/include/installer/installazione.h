@@ -150,6 +150,7 @@ class Installatore {
   bool CopiaAlbero(bool sovrascrivi);
   void PassoFallito(int codice, const std::string& percorso, Azione azione);
   void NonCopiati(const std::vector<std::string>& percorsi, const std::string& riga, const std::string& titolo);
+  void AvanziTolti(int quanti, const std::string& di);
   bool InArchivio(const std::string& relativo) const;
   void ScriviLog();
   void Label1(const std::string& t) { if (ui_.label1) ui_.label1(t); }
