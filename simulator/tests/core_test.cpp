@@ -435,35 +435,41 @@ TEST(Maglia, MisuraMassimaMaiAbbassata) {
             std::string::npos);
 }
 
-TEST(Maglia, LarghezzaSottoZeroDanneggiato) {
-  // Rib 60 right and 50 left.  A half-width below zero stops the walk at its course and
-  // marks the panel damaged; down to zero is still a piece.
+TEST(Maglia, LarghezzaSottoZeroFermaLaCamminata) {
+  // Rib 60 right and 50 left.  A half-width below zero stops the walk at its course, and
+  // the refusal names the course, the side and the width there; down to zero is still a
+  // piece.
   struct Caso {
     const char* nome;
     std::string testata;
     std::initializer_list<int> codice;
-    bool danneggiato;
+    bool sottoZero;
     int rango;
+    const char* larghezza;  // what the refusal says of the width
   };
   const Caso casi[] = {
-      {"calato destro oltre lo zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x94, 0x9C}, true, 2},
-      {"calato sinistro a due", Testata(60, 50, 20, 10), {0x94, 0x94, 0x93, 0x19, 0x94, 0x9C}, true, 3},
-      {"nonproduco 6 con conteggio", Testata(60, 50, 20, 10), {0x94, 0xBD, 0x0C, 0x94, 0x9C}, true, 2},
-      {"fino a zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x3A, 0x91, 0x30, 0x94, 0x9C}, false, 3},
-      {"costina negativa nella testata", Testata(-5, 50, 20, 10), {0x94, 0x9C}, true, 1},
+      {"calato destro oltre lo zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x94, 0x9C}, true, 2,
+       "la larghezza destra del telo scende a -69 aghi, sotto zero"},
+      {"calato sinistro a due", Testata(60, 50, 20, 10), {0x94, 0x94, 0x93, 0x19, 0x94, 0x9C}, true, 3,
+       "la larghezza sinistra del telo scende a -4 aghi, sotto zero"},
+      {"nonproduco 6 con conteggio", Testata(60, 50, 20, 10), {0x94, 0xBD, 0x0C, 0x94, 0x9C}, true, 2,
+       "la larghezza sinistra del telo scende a -6 aghi, sotto zero"},
+      {"fino a zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x3A, 0x91, 0x30, 0x94, 0x9C}, false, 3, ""},
+      {"costine negative nella testata", Testata(-5, -3, 20, 10), {0x94, 0x9C}, true, 1,
+       "la larghezza destra (-5 aghi) e la sinistra (-3 aghi) del telo scendono sotto zero"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Camminata w(ConCodice(c.testata, c.codice));
     const simulator::RisultatoMaglia& r = w.Vai();
-    EXPECT_EQ(r.Danneggiato, c.danneggiato);
-    if (c.danneggiato) {
-      EXPECT_EQ(r.RangoDanneggiato, c.rango);
+    EXPECT_EQ(r.SottoZero, c.sottoZero);
+    if (c.sottoZero) {
+      EXPECT_EQ(r.RangoSottoZero, c.rango);
       EXPECT_EQ(r.RangoFinale, c.rango);  // nothing walked past it
-      EXPECT_EQ(simulator::MessaggioDanneggiato("C:\\P.KN3", r),
-                "Il pannello C:\\P.KN3 non si pu\xF2 simulare: al rango " + std::to_string(c.rango) +
-                    " la misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il "
-                    "pannello e compilarlo di nuovo.");
+      const std::string m = simulator::MessaggioSottoZero("C:\\P.KN3", r);
+      EXPECT_EQ(m, "Il pannello C:\\P.KN3 non si pu\xF2 simulare: al rango " + std::to_string(c.rango) + " " +
+                       c.larghezza + ". Correggere il pannello e compilarlo di nuovo.");
+      EXPECT_EQ(m.find("danneggiato"), std::string::npos);
     } else {
       EXPECT_EQ(r.RangoFinale, c.rango);
       EXPECT_EQ(r.LarghezzaDx, 0);
@@ -473,7 +479,11 @@ TEST(Maglia, LarghezzaSottoZeroDanneggiato) {
   // The compiler lets a source through whose decreases pass the rib's width: refused alike.
   Camminata compilato(Compilato(TestataDue("10", "10"), {RigaDefinizione(), RigaComando("liscio", "2", "1"),
                                                          RigaComando("calato        1", "1", "-20")}));
-  EXPECT_TRUE(compilato.Vai().Danneggiato);
+  const simulator::RisultatoMaglia& r = compilato.Vai();
+  ASSERT_TRUE(r.SottoZero);
+  EXPECT_NE(simulator::MessaggioSottoZero("C:\\P.KN3", r).find(" la larghezza destra del telo scende a -1 aghi, sotto zero."),
+            std::string::npos)
+      << simulator::MessaggioSottoZero("C:\\P.KN3", r);
 }
 
 TEST(Maglia, PassiScrittiAMano) {
