@@ -214,7 +214,7 @@ int Form4::Form_Load() {
   imp_ = iniziali_ = l.valori;
   ingrandimentoIniziale_ = l.ingrandimentoIniziale;
   risoluzioneSalvata_ = l.risoluzioneSalvata;
-  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kMessaggioImpostazioni));
+  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioImpostazioni(l)));
 
   pannello_ = simulator::LeggiPannelloCompilato(percorso_);
   // A text without its code can't be walked: that is checked before the header is read.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,53 @@ TEST(Impostazioni, NumeriGrandiScrittiPerIntero) {
   righe[0] = simulator::TestoNumero(1e100);
   EXPECT_EQ(sav, Testo(righe));
   EXPECT_FALSE(simulator::LeggiImpostazioniTesto(&sav).ok);
+}
+
+// A settings file that is there but can't be used is not called missing: the message says
+// why and that the defaults are taken; only a file that is really missing keeps the old words.
+TEST(Impostazioni, UnFileInutilizzabileDiceIlPerche) {
+  const std::string bene = Testo({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 2", " 2", " 2", " 2", " 2",
+                                  " 2", " 2", " 2", " 1", " 20", " 1", "campione", " 77", " 9", "0", "Startup dati"});
+  const std::string binario = std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + bene;
+  std::string fuoriLimiti = bene, nonNumero = bene;
+  fuoriLimiti.replace(fuoriLimiti.find(" 20\r\n"), 3, " 99999");  // the zoom, line 19, past 16 bits
+  nonNumero.replace(0, 2, "blu");                                    // the background, line 1
+  const std::string ventitre = bene.substr(0, bene.find("0\r\nStartup"));
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::filesystem::path&)> prepara;  // the file's host path
+    const char* motivo;  // nullptr: the file is missing
+  };
+  auto scrivi = [](const std::string& bytes) {
+    return [bytes](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << bytes; };
+  };
+  const Caso casi[] = {
+      {"mancante", [](const std::filesystem::path&) {}, nullptr},
+      {"vuoto", scrivi(""), "il file \xE8 vuoto"},
+      {"binario", scrivi(binario), "il file non \xE8 di testo"},
+      {"oltre 1 MB", [&](const std::filesystem::path& f) {
+         scrivi(bene)(f);
+         std::filesystem::resize_file(f, (1u << 20) + 1);
+       }, "il file \xE8 pi\xF9 grande di 1 MB"},
+      {"valore fuori dai limiti", scrivi(fuoriLimiti), "la riga 19 ha un valore fuori dai limiti"},
+      {"non un numero", scrivi(nonNumero), "la riga 1 non contiene un numero"},
+      {"23 valori", scrivi(ventitre), "il file ha solo 23 righe, ne servono 24"},
+      {"una cartella", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "al posto del file c'\xE8 una cartella"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    telaio::testing::DriveTemporanei d("simsav");
+    std::filesystem::create_directories(d.C("brisola/telaio1"));
+    c.prepara(d.C("brisola/telaio1/simulatore.sav"));
+    const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore("C:\\brisola\\telaio1");
+    EXPECT_FALSE(l.ok);
+    EXPECT_EQ(l.valori.ColoriGuidafili, ImpostazioniSimulatore{}.ColoriGuidafili);
+    EXPECT_EQ(simulator::MessaggioImpostazioni(l),
+              c.motivo == nullptr ? std::string(simulator::kMessaggioImpostazioni)
+                                  : "File di inizializzazione non utilizzabile (" + std::string(c.motivo) +
+                                        "), assumo impostazioni di default");
+  }
 }
 
 TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {

@@ -599,7 +599,9 @@ TEST(Finestra, ColoreEnormeRifiutatoERiscrittoPulito) {
   a.PannelloBase();
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   ASSERT_EQ(a.messaggi.size(), 1u);
-  EXPECT_EQ(a.messaggi[0], "File di inizializzazione non trovato, assumo impostazioni di default");
+  EXPECT_EQ(a.messaggi[0],
+            "File di inizializzazione non utilizzabile (la riga 2 ha un valore fuori dai limiti), assumo "
+            "impostazioni di default");
   EXPECT_EQ(w->Impostazioni().ColoriGuidafili[0], 255);
   w->findChild<QAction*>("bassa")->trigger();
   w->close();
