@@ -358,6 +358,9 @@ void frmMain::CreaDisegno() {
   // A click on the caption ticks the box, as on the box itself.
   label18_ = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400, "Visualizza_Dati_Finali");
   label18_->installEventFilter(this);
+  // The box has no text of its own: a screen reader says its caption and what it does.
+  valoriFinali_->setAccessibleName(label18_->text());
+  valoriFinali_->setAccessibleDescription(QStringLiteral("Mostra sul disegno le misure finali del pannello"));
 
   for (int i = 0; i < 8; ++i) {
     // A square swatch of one yarn colour.

@@ -341,4 +341,19 @@ TEST(OrdimoReport, DataEstesaEColonne) {
   EXPECT_EQ(manager::RiempiColonna("1234567890123", 12), "123456789012");
 }
 
+// A function list that is there but can't be read (far too large) is not called missing:
+// the warning says it can't be used and why, the reason on a line of its own.
+TEST(OrdimoAnteprima, ElencoFunzioniInutilizzabileDiceIlPerche) {
+  Ambiente amb;
+  const std::string buono = Compilato(Sorgente());
+  plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+  std::filesystem::resize_file(amb.Drive().C("M/VELMISA.KEY"), 100u << 20);  // sparse: no disk taken
+  EXPECT_FALSE(amb.Anteprima("P", buono, {}, &sup));
+  EXPECT_EQ(amb.A().Avviso(), manager::AvvisoElencoInutilizzabile("il file \xE8 pi\xF9 grande di 64 MB"));
+  const char* righe[] = {"ATTENZIONE: il file VELMISA.KEY", "(l'elenco delle funzioni del telaio)",
+                         "non si pu\xF2 usare:", "il file \xE8 pi\xF9 grande di 64 MB."};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(TestoA(sup, 100, 500 + 280 * k), righe[k]);
+  EXPECT_EQ(TestoA(sup, 100, 500 + 280 * 4), "<none>");
+}
+
 }  // namespace

@@ -599,6 +599,41 @@ std::string WriteFailureReason(std::string_view path, int error) {
   return "errore del sistema " + std::to_string(error);
 }
 
+std::string SizeText(std::uint64_t bytes) {
+  constexpr std::uint64_t kKb = 1024, kMb = kKb * kKb;
+  if (bytes >= kMb && bytes % kMb == 0) return std::to_string(bytes / kMb) + " MB";
+  if (bytes >= kKb && bytes % kKb == 0) return std::to_string(bytes / kKb) + " KB";
+  return std::to_string(bytes) + " byte";
+}
+
+std::string ReadFailureReason(std::string_view path, std::size_t maxBytes) {
+  const std::string host = Host(path);
+  struct stat st;
+  if (host.empty()) return {};
+  if (::stat(host.c_str(), &st) != 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return {};
+    if (error == EACCES) return "manca il permesso di leggere il file";
+    if (error == ELOOP) return "il collegamento al file gira in tondo";
+    return "errore del sistema " + std::to_string(error);
+  }
+  if (S_ISDIR(st.st_mode)) return "al posto del file c'\xE8 una cartella";
+  if (!S_ISREG(st.st_mode)) return "il percorso non porta a un file";
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return "il file \xE8 pi\xF9 grande di " + SizeText(maxBytes);
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EACCES || error == EPERM) return "manca il permesso di leggere il file";
+    return "errore del sistema " + std::to_string(error);
+  }
+  char byte;
+  const ssize_t letti = ::read(fd, &byte, 1);
+  const int error = errno;
+  ::close(fd);
+  if (letti < 0) return error == EIO ? "errore del disco" : "errore del sistema " + std::to_string(error);
+  return "il file non si \xE8 potuto leggere";  // it changed while it was read
+}
+
 bool IsWriteTemporary(std::string_view name, std::string* target) {
   // "." + target + "." + the six characters mkostemp puts in place of "XXXXXX".
   constexpr std::size_t kSuffix = 7;

@@ -214,7 +214,7 @@ int Form4::Form_Load() {
   imp_ = iniziali_ = l.valori;
   ingrandimentoIniziale_ = l.ingrandimentoIniziale;
   risoluzioneSalvata_ = l.risoluzioneSalvata;
-  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kMessaggioImpostazioni));
+  if (!l.ok) plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioImpostazioni(l)));
 
   pannello_ = simulator::LeggiPannelloCompilato(percorso_);
   // A text without its code can't be walked: that is checked before the header is read.
@@ -239,9 +239,9 @@ int Form4::Form_Load() {
   maglia_ = std::make_unique<simulator::Maglia>(imp_, testata_, simulator::CodicePannello(pannello_.testo));
   maglia();
   // A half-width below zero is no piece: the panel is refused, as one without code.
-  if (maglia_->Risultato().Danneggiato) {
+  if (maglia_->Risultato().SottoZero) {
     plat::MessaggioCritico(this, plat::QTesto(percorso_),
-                           plat::QTesto(simulator::MessaggioDanneggiato(percorso_, maglia_->Risultato())));
+                           plat::QTesto(simulator::MessaggioSottoZero(percorso_, maglia_->Risultato())));
     return 1;
   }
   form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));

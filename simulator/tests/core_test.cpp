@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,53 @@ TEST(Impostazioni, NumeriGrandiScrittiPerIntero) {
   righe[0] = simulator::TestoNumero(1e100);
   EXPECT_EQ(sav, Testo(righe));
   EXPECT_FALSE(simulator::LeggiImpostazioniTesto(&sav).ok);
+}
+
+// A settings file that is there but can't be used is not called missing: the message says
+// why and that the defaults are taken; only a file that is really missing keeps the old words.
+TEST(Impostazioni, UnFileInutilizzabileDiceIlPerche) {
+  const std::string bene = Testo({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 2", " 2", " 2", " 2", " 2",
+                                  " 2", " 2", " 2", " 1", " 20", " 1", "campione", " 77", " 9", "0", "Startup dati"});
+  const std::string binario = std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + bene;
+  std::string fuoriLimiti = bene, nonNumero = bene;
+  fuoriLimiti.replace(fuoriLimiti.find(" 20\r\n"), 3, " 99999");  // the zoom, line 19, past 16 bits
+  nonNumero.replace(0, 2, "blu");                                    // the background, line 1
+  const std::string ventitre = bene.substr(0, bene.find("0\r\nStartup"));
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::filesystem::path&)> prepara;  // the file's host path
+    const char* motivo;  // nullptr: the file is missing
+  };
+  auto scrivi = [](const std::string& bytes) {
+    return [bytes](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << bytes; };
+  };
+  const Caso casi[] = {
+      {"mancante", [](const std::filesystem::path&) {}, nullptr},
+      {"vuoto", scrivi(""), "il file \xE8 vuoto"},
+      {"binario", scrivi(binario), "il file non \xE8 di testo"},
+      {"oltre 1 MB", [&](const std::filesystem::path& f) {
+         scrivi(bene)(f);
+         std::filesystem::resize_file(f, (1u << 20) + 1);
+       }, "il file \xE8 pi\xF9 grande di 1 MB"},
+      {"valore fuori dai limiti", scrivi(fuoriLimiti), "la riga 19 ha un valore fuori dai limiti"},
+      {"non un numero", scrivi(nonNumero), "la riga 1 non contiene un numero"},
+      {"23 valori", scrivi(ventitre), "il file ha solo 23 righe, ne servono 24"},
+      {"una cartella", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "al posto del file c'\xE8 una cartella"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    telaio::testing::DriveTemporanei d("simsav");
+    std::filesystem::create_directories(d.C("brisola/telaio1"));
+    c.prepara(d.C("brisola/telaio1/simulatore.sav"));
+    const simulator::LetturaImpostazioni l = simulator::LeggiImpostazioniSimulatore("C:\\brisola\\telaio1");
+    EXPECT_FALSE(l.ok);
+    EXPECT_EQ(l.valori.ColoriGuidafili, ImpostazioniSimulatore{}.ColoriGuidafili);
+    EXPECT_EQ(simulator::MessaggioImpostazioni(l),
+              c.motivo == nullptr ? std::string(simulator::kMessaggioImpostazioni)
+                                  : "File di inizializzazione non utilizzabile (" + std::string(c.motivo) +
+                                        "), assumo impostazioni di default");
+  }
 }
 
 TEST(Impostazioni, ScritturaNellaCartellaDelProgramma) {
@@ -435,35 +484,41 @@ TEST(Maglia, MisuraMassimaMaiAbbassata) {
             std::string::npos);
 }
 
-TEST(Maglia, LarghezzaSottoZeroDanneggiato) {
-  // Rib 60 right and 50 left.  A half-width below zero stops the walk at its course and
-  // marks the panel damaged; down to zero is still a piece.
+TEST(Maglia, LarghezzaSottoZeroFermaLaCamminata) {
+  // Rib 60 right and 50 left.  A half-width below zero stops the walk at its course, and
+  // the refusal names the course, the side and the width there; down to zero is still a
+  // piece.
   struct Caso {
     const char* nome;
     std::string testata;
     std::initializer_list<int> codice;
-    bool danneggiato;
+    bool sottoZero;
     int rango;
+    const char* larghezza;  // what the refusal says of the width
   };
   const Caso casi[] = {
-      {"calato destro oltre lo zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x94, 0x9C}, true, 2},
-      {"calato sinistro a due", Testata(60, 50, 20, 10), {0x94, 0x94, 0x93, 0x19, 0x94, 0x9C}, true, 3},
-      {"nonproduco 6 con conteggio", Testata(60, 50, 20, 10), {0x94, 0xBD, 0x0C, 0x94, 0x9C}, true, 2},
-      {"fino a zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x3A, 0x91, 0x30, 0x94, 0x9C}, false, 3},
-      {"costina negativa nella testata", Testata(-5, 50, 20, 10), {0x94, 0x9C}, true, 1},
+      {"calato destro oltre lo zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x94, 0x9C}, true, 2,
+       "la larghezza destra del telo scende a -69 aghi, sotto zero"},
+      {"calato sinistro a due", Testata(60, 50, 20, 10), {0x94, 0x94, 0x93, 0x19, 0x94, 0x9C}, true, 3,
+       "la larghezza sinistra del telo scende a -4 aghi, sotto zero"},
+      {"nonproduco 6 con conteggio", Testata(60, 50, 20, 10), {0x94, 0xBD, 0x0C, 0x94, 0x9C}, true, 2,
+       "la larghezza sinistra del telo scende a -6 aghi, sotto zero"},
+      {"fino a zero", Testata(60, 50, 20, 10), {0x94, 0x90, 0x3A, 0x91, 0x30, 0x94, 0x9C}, false, 3, ""},
+      {"costine negative nella testata", Testata(-5, -3, 20, 10), {0x94, 0x9C}, true, 1,
+       "la larghezza destra (-5 aghi) e la sinistra (-3 aghi) del telo scendono sotto zero"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Camminata w(ConCodice(c.testata, c.codice));
     const simulator::RisultatoMaglia& r = w.Vai();
-    EXPECT_EQ(r.Danneggiato, c.danneggiato);
-    if (c.danneggiato) {
-      EXPECT_EQ(r.RangoDanneggiato, c.rango);
+    EXPECT_EQ(r.SottoZero, c.sottoZero);
+    if (c.sottoZero) {
+      EXPECT_EQ(r.RangoSottoZero, c.rango);
       EXPECT_EQ(r.RangoFinale, c.rango);  // nothing walked past it
-      EXPECT_EQ(simulator::MessaggioDanneggiato("C:\\P.KN3", r),
-                "Il pannello C:\\P.KN3 non si pu\xF2 simulare: al rango " + std::to_string(c.rango) +
-                    " la misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il "
-                    "pannello e compilarlo di nuovo.");
+      const std::string m = simulator::MessaggioSottoZero("C:\\P.KN3", r);
+      EXPECT_EQ(m, "Il pannello C:\\P.KN3 non si pu\xF2 simulare: al rango " + std::to_string(c.rango) + " " +
+                       c.larghezza + ". Correggere il pannello e compilarlo di nuovo.");
+      EXPECT_EQ(m.find("danneggiato"), std::string::npos);
     } else {
       EXPECT_EQ(r.RangoFinale, c.rango);
       EXPECT_EQ(r.LarghezzaDx, 0);
@@ -473,7 +528,11 @@ TEST(Maglia, LarghezzaSottoZeroDanneggiato) {
   // The compiler lets a source through whose decreases pass the rib's width: refused alike.
   Camminata compilato(Compilato(TestataDue("10", "10"), {RigaDefinizione(), RigaComando("liscio", "2", "1"),
                                                          RigaComando("calato        1", "1", "-20")}));
-  EXPECT_TRUE(compilato.Vai().Danneggiato);
+  const simulator::RisultatoMaglia& r = compilato.Vai();
+  ASSERT_TRUE(r.SottoZero);
+  EXPECT_NE(simulator::MessaggioSottoZero("C:\\P.KN3", r).find(" la larghezza destra del telo scende a -1 aghi, sotto zero."),
+            std::string::npos)
+      << simulator::MessaggioSottoZero("C:\\P.KN3", r);
 }
 
 TEST(Maglia, PassiScrittiAMano) {

@@ -172,8 +172,7 @@ TEST(Finestra, PannelliCheNonSiSimulano) {
       {"larghezza sotto zero", ConCodice(Testata(60, 50, 20, 10), {0x94, 0x90, 0x7F, 0x94, 0x9C}, TestataDue()),
        "C:\\brisola\\telaio1\\S.KN3",
        "C:\\brisola\\telaio1\\S.KN3|Il pannello C:\\brisola\\telaio1\\S.KN3 non si pu\u00F2 simulare: al rango 2 la "
-       "misura del telo scende sotto zero (pannello errato o danneggiato). Correggere il pannello e compilarlo di "
-       "nuovo."},
+       "larghezza destra del telo scende a -69 aghi, sotto zero. Correggere il pannello e compilarlo di nuovo."},
       {"mancante", "", "C:\\brisola\\telaio1\\MANCA.KN3", "Impossibile leggere il pannello"},
       {"senza percorso", "", "\"\"", "Nessun pannello indicato"},
   };
@@ -600,7 +599,9 @@ TEST(Finestra, ColoreEnormeRifiutatoERiscrittoPulito) {
   a.PannelloBase();
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   ASSERT_EQ(a.messaggi.size(), 1u);
-  EXPECT_EQ(a.messaggi[0], "File di inizializzazione non trovato, assumo impostazioni di default");
+  EXPECT_EQ(a.messaggi[0],
+            "File di inizializzazione non utilizzabile (la riga 2 ha un valore fuori dai limiti), assumo "
+            "impostazioni di default");
   EXPECT_EQ(w->Impostazioni().ColoriGuidafili[0], 255);
   w->findChild<QAction*>("bassa")->trigger();
   w->close();

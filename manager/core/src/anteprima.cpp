@@ -17,11 +17,20 @@ Anteprima::Anteprima(model::Libreria& libreria)
       simulazione_(engine::CreaSimulazione()) {}
 
 LettureAnteprima LeggiAnteprima(std::string_view percorso, std::string_view cartellaTelaio) {
-  return {model::LeggiFile(percorso), model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key"))};
+  const std::string elenco = plat::JoinPath(cartellaTelaio, "Velmisa.key");
+  LettureAnteprima letture{model::LeggiFile(percorso), model::LeggiFile(elenco), {}};
+  if (!letture.funzioni) letture.motivoFunzioni = model::MotivoFileIlleggibile(elenco);
+  return letture;
+}
+
+std::string AvvisoElencoInutilizzabile(std::string_view motivo) {
+  return "ATTENZIONE: il file VELMISA.KEY\n(l'elenco delle funzioni del telaio)\nnon si pu\xF2 usare:\n" +
+         std::string(motivo) + ".";
 }
 
 void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
-                                    const std::optional<std::string>& funzioni) {
+                                    const LettureAnteprima& letture) {
+  const std::optional<std::string>& funzioni = letture.funzioni;
   // A fresh header: no value of the panel previewed before (its left fields included)
   // shows under this one.
   pannello_->Testata = model::TestataPannello{};
@@ -32,6 +41,7 @@ void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model
   // The machine's function list as read with the panel; a missing file is a list of one
   // empty line.
   elencoMancante_ = !funzioni.has_value();
+  motivoElenco_ = letture.motivoFunzioni;
   const std::string_view testo = funzioni ? std::string_view(*funzioni) : std::string_view();
   if (cartellaElenco_ != cartellaTelaio || testo != testoElenco_ || elenco_.NumeroFunzioni == 0) {
     elenco_ = model::ElencoFunzioni{};
@@ -54,7 +64,7 @@ bool Anteprima::Carica(const LettureAnteprima& letture, std::string_view cartell
   const std::optional<std::string>& testo = letture.pannello;
   if (!testo) avviso_ = kAvvisoFileIlleggibile;
   if (testo && model::PannelloCompilato(*testo)) {
-    InizializzaPannello(cartellaTelaio, parametri, letture.funzioni);
+    InizializzaPannello(cartellaTelaio, parametri, letture);
     const std::optional<std::size_t> marcatore = model::TrovaSorgente(*testo);
     if (marcatore && model::LeggiPannello(*pannello_, *testo, *marcatore, "").Ok()) {
       valido_ = true;
@@ -70,7 +80,7 @@ bool Anteprima::Carica(const LettureAnteprima& letture, std::string_view cartell
       engine::Rielabora(*pannello_, *simulazione_, superficie, opzioni);
     } else if (marcatore && elencoMancante_) {
       // The source could not be read because no word can be bound without the list.
-      avviso_ = kAvvisoElencoMancante;
+      avviso_ = motivoElenco_.empty() ? std::string(kAvvisoElencoMancante) : AvvisoElencoInutilizzabile(motivoElenco_);
     }
   }
   if (!valido_ && superficie != nullptr) MostraPannelloNonValido(*superficie, avviso_);

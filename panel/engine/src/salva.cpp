@@ -19,9 +19,27 @@ constexpr int32_t kVerde = 65280, kGiallo = 65535, kRosso = 255;
 constexpr int32_t kRisultatoGrave = 5;
 constexpr int32_t kCompilatoNonScritto = 7;  // the library's: the compiled file was not written
 
+// The warning lines of a side without width left: for each side, the width and the course
+// of the first row where its outer carriage stood at 0 or below (a line without them when
+// they're unknown).
+std::string AvvisoLarghezzaNulla(const RisultatiSimulazione* simulazione) {
+  std::string avviso;
+  const PuntoLarghezzaNulla nessuno;
+  for (const auto& [punto, lato] :
+       {std::pair{simulazione ? simulazione->LarghezzaNullaDx : nessuno, "destro"},
+        std::pair{simulazione ? simulazione->LarghezzaNullaSx : nessuno, "sinistro"}}) {
+    if (punto.Riga < 0) continue;
+    if (!avviso.empty()) avviso += "\r\n";
+    avviso += "ATTENZIONE: larghezza del lato " + std::string(lato) + " arrivata a " + std::to_string(punto.Aghi) +
+              " al rango " + std::to_string(punto.Rango) + ".";
+  }
+  return avviso.empty() ? "ATTENZIONE: carro esterno arrivato a 0." : avviso;
+}
+
 }  // namespace
 
-FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view listato) {
+FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view listato,
+                                        const RisultatiSimulazione* simulazione) {
   FinestraRisultato f;
   f.Listato = std::string(listato);
   f.Beep = true;
@@ -48,11 +66,13 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
     case kCarroOltreFrontura:
     case kCarroInternoAZero:
     case kCarriContro:
+    case kLarghezzaNulla:
       f.ColoreLed = kGiallo;
       f.Stato = "Il pannello contiene alcuni errori potenzialmente gravi";
       f.Listato += risultato == kCarroOltreFrontura ? "ATTENZIONE: carro esterno oltre la frontura."
                    : risultato == kCarroInternoAZero ? "ATTENZIONE: carro interno arrivato a 0."
-                                                     : "ATTENZIONE: carro esterno contro il carro interno.";
+                   : risultato == kCarriContro       ? "ATTENZIONE: carro esterno contro il carro interno."
+                                                     : AvvisoLarghezzaNulla(simulazione);
       break;
     default:
       f.ColoreLed = kRosso;
@@ -97,7 +117,7 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
   if (risultato != kRisultatoGrave && risultato != kCompilatoNonScritto && simulazione.R.RisultatoSimulazione < 0)
     risultato = simulazione.R.RisultatoSimulazione;
   esito.RisultatoCompilazione = risultato;
-  esito.Finestra = DatiFinestraRisultato(risultato, listato);
+  esito.Finestra = DatiFinestraRisultato(risultato, listato, &simulazione.R);
 
   if (modoRapporto == kRapportoSoloErrori)
     esito.Rapporto = risultato != 0 ? ModoRapporto::Finestra : ModoRapporto::Fumetto;

@@ -35,6 +35,8 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
 
   R.LungGirolente = 0;
   R.RisultatoSimulazione = kSimulazioneOk;
+  R.LarghezzaNullaDx = {};
+  R.LarghezzaNullaSx = {};
   bool lato = R.LatoSinistro;
   bool ricercaAperta = true;
   int pettini = 0;
@@ -146,6 +148,12 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
     if (frontura <= static_cast<double>(esterno)) {
       messaggio = "CE -> FINE";
       R.RisultatoSimulazione = kCarroOltreFrontura;
+    } else if (esterno <= 0) {
+      // No width left on this side: the piece can't be knitted (the simulator refuses it).
+      messaggio = "0 <- CE";
+      R.RisultatoSimulazione = kLarghezzaNulla;
+      PuntoLarghezzaNulla& punto = lato ? R.LarghezzaNullaSx : R.LarghezzaNullaDx;
+      if (punto.Riga < 0) punto = {i, rango, static_cast<int32_t>(esterno)};
     } else if (interno <= 0) {
       messaggio = "0 <- CI";
       R.RisultatoSimulazione = kCarroInternoAZero;

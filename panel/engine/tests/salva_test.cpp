@@ -333,4 +333,33 @@ TEST_F(SalvaTest, TrameoSalvaIsWrittenOnlyWhenChanged) {
   EXPECT_EQ(plat::GetProfileString("Parametri", "TrameoSalva", "x", sav), "1");
 }
 
+// Both sides narrowed to 0 or below: the warning has a line for each, the right side's
+// first, each with the width and the course of its first such row; a grave compile error
+// still wins over it.
+TEST_F(SalvaTest, AWidthAtZeroOrBelowIsWarnedForEachSide) {
+  auto p = amb.Pannello({Definizione(), Linea("liscio", "20", "1"), Linea("calato        1", "1", "16"),
+                         Definizione("LATO SINISTRO"), Linea("calato        1", "1", "10"),
+                         Linea("liscio", "2", "1")});
+  p->Testata.CostinaDx = "10";
+  p->Testata.CostinaSx = "10";
+  engine::AggiornaSimulazione(*p, *sim);
+  ASSERT_EQ(sim->R.RisultatoSimulazione, engine::kLarghezzaNulla);
+  const engine::FinestraRisultato f = engine::DatiFinestraRisultato(engine::kLarghezzaNulla, "L\r\n", &sim->R);
+  EXPECT_EQ(f.ColoreLed, 65535);
+  EXPECT_EQ(f.Stato, "Il pannello contiene alcuni errori potenzialmente gravi");
+  EXPECT_EQ(f.Listato,
+            "L\r\nATTENZIONE: larghezza del lato destro arrivata a -6 al rango 36.\r\n"
+            "ATTENZIONE: larghezza del lato sinistro arrivata a 0 al rango 10.");
+  EXPECT_TRUE(f.Beep);
+
+  for (const int32_t compilazione : {0, 6, 5}) {
+    LibreriaCompilazioneFissa lib(amb.Lib(), compilazione);
+    p = amb.Pannello({Definizione(), Linea("calato        1", "1", "16")}, {}, &lib);
+    p->Testata.CostinaDx = "10";
+    engine::AggiornaSimulazione(*p, *sim);
+    const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "UNO", "C:\\M", 0);
+    EXPECT_EQ(e.RisultatoCompilazione, compilazione == 5 ? 5 : engine::kLarghezzaNulla) << compilazione;
+  }
+}
+
 }  // namespace

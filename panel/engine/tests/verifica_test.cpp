@@ -169,3 +169,47 @@ TEST_F(VerificaTest, PendingChangesOfRowsWithoutCourses) {
 }
 
 }  // namespace
+
+// A side whose outer carriage narrows to 0 or below has no width left: the row says so,
+// the result is the warning of its own, and the side's first such row and course are kept
+// for the save's warning line.  One needle left is still a piece.
+TEST(VerificaLarghezza, OuterCarriageAtZeroOrBelowOnEitherSide) {
+  prova::Ambiente amb;
+  auto sim = engine::CreaSimulazione();
+  struct Caso {
+    const char* nome;
+    bool sinistro;     // the narrowing section is the left side's
+    const char* calati;  // Ripetizione of the decrease (one needle a course from 10)
+    const char* attesa;  // columns 31-54 of the decrease row
+    int16_t risultato;
+  };
+  const Caso casi[] = {
+      {"destro a -6", false, "16", "  36  -6  10 0 <- CE    ", engine::kLarghezzaNulla},
+      {"sinistro a -6", true, "16", "  16  -6  10 0 <- CE    ", engine::kLarghezzaNulla},
+      {"destro a 0", false, "10", "  30   0  10 0 <- CE    ", engine::kLarghezzaNulla},
+      {"sinistro a 1", true, "9", "   9   1  10            ", engine::kSimulazioneOk},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> righe = {prova::Definizione(), prova::Linea("liscio", "20", "1")};
+    if (c.sinistro) righe.push_back(prova::Definizione("LATO SINISTRO"));
+    righe.push_back(prova::Linea("calato        1", "1", c.calati));
+    auto p = amb.Pannello(righe);
+    p->Testata.CostinaDx = c.sinistro ? "40" : "10";
+    p->Testata.CostinaSx = c.sinistro ? "10" : "40";
+    engine::AggiornaSimulazione(*p, *sim);
+    const int ultima = p->Righe.NumeroRighe - 1;
+    EXPECT_EQ(prova::Colonne(p->Righe.Riga(ultima), 31, 24), c.attesa);
+    EXPECT_EQ(sim->R.RisultatoSimulazione, c.risultato);
+    const engine::PuntoLarghezzaNulla& lato = c.sinistro ? sim->R.LarghezzaNullaSx : sim->R.LarghezzaNullaDx;
+    const engine::PuntoLarghezzaNulla& altro = c.sinistro ? sim->R.LarghezzaNullaDx : sim->R.LarghezzaNullaSx;
+    EXPECT_EQ(altro.Riga, -1);
+    if (c.risultato == engine::kSimulazioneOk) {
+      EXPECT_EQ(lato.Riga, -1);
+      continue;
+    }
+    EXPECT_EQ(lato.Riga, ultima);
+    EXPECT_EQ(lato.Rango, std::stoi(c.calati) + (c.sinistro ? 0 : 20));
+    EXPECT_EQ(lato.Aghi, 10 - std::stoi(c.calati));
+  }
+}

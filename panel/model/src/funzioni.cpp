@@ -39,6 +39,13 @@ std::string MessaggioAssente() {
   return "Il file VELMISA.KEY \xE8 assente. Contattare l'assistenza tecnica.";
 }
 
+// The file is there but can't be read: why, and that nothing can stand in for it.
+std::string MessaggioInutilizzabile(std::string_view motivo) {
+  return "Il file VELMISA.KEY non si pu\xF2 usare: " + std::string(motivo) +
+         ". Senza l'elenco delle funzioni del telaio il programma non pu\xF2 continuare. "
+         "Contattare l'assistenza tecnica.";
+}
+
 }  // namespace
 
 EsitoFunzioni CaricaFunzioniDaTesto(ElencoFunzioni& elenco, Libreria& libreria, std::string_view testoFile,
@@ -125,8 +132,9 @@ EsitoFunzioni CaricaFunzioniMacchina(ElencoFunzioni& elenco, Libreria& libreria,
     }
     elenco = ElencoFunzioni();
     EsitoFunzioni esito;
-    esito.Errore = ErroreFunzioni::FileAssente;
-    esito.Messaggio = MessaggioAssente();
+    const std::string motivo = MotivoFileIlleggibile(percorso);
+    esito.Errore = motivo.empty() ? ErroreFunzioni::FileAssente : ErroreFunzioni::FileInutilizzabile;
+    esito.Messaggio = motivo.empty() ? MessaggioAssente() : MessaggioInutilizzabile(motivo);
     return esito;
   }
   return CaricaFunzioniDaTesto(elenco, libreria, *testo, modo);

@@ -50,6 +50,8 @@ std::optional<std::string> LeggiFile(std::string_view percorso) {
   return CompletaBlocchi(std::move(*b));
 }
 
+std::string MotivoFileIlleggibile(std::string_view percorso) { return plat::ReadFailureReason(percorso, kMaxFile); }
+
 std::string TogliCarattere(std::string_view testo, char c) { return plat::Trim(testo, std::string_view(&c, 1)); }
 
 std::optional<std::size_t> TrovaSorgente(std::string_view testoPannello) {

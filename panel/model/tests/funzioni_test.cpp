@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "libreria_finta.h"
 #include "model/funzioni.h"
 #include "prova.h"
@@ -157,6 +161,44 @@ TEST(ModelloElencoFunzioni, ProduceRanghi) {
     if (model::ProduceRanghiTipo(k)) veri.push_back(k);
   }
   EXPECT_EQ(veri, (std::vector<int>{2, 4, 5, 6, 9, 10, 11, 22, 23, 24, 25, 26, 27, 28, 29, 39, 40, 41, 42}));
+}
+
+// A list that is there but can't be read is not called missing: the message says why and
+// that the program can't go on without it; only a missing file keeps the old words.
+TEST(ModelloElencoFunzioni, FileInutilizzabileDiceIlPerche) {
+  const struct {
+    const char* nome;
+    std::function<void(const std::filesystem::path&)> prepara;  // the file's host path
+    ErroreFunzioni errore;
+    const char* messaggio;
+  } casi[] = {
+      {"mancante", [](const std::filesystem::path&) {}, ErroreFunzioni::FileAssente,
+       "Il file VELMISA.KEY \xE8 assente. Contattare l'assistenza tecnica."},
+      {"100 MB",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f, std::ios::binary) << prova::ElencoProva();
+         std::filesystem::resize_file(f, 100u << 20);  // sparse: no disk taken
+       },
+       ErroreFunzioni::FileInutilizzabile,
+       "Il file VELMISA.KEY non si pu\xF2 usare: il file \xE8 pi\xF9 grande di 64 MB. Senza l'elenco delle funzioni "
+       "del telaio il programma non pu\xF2 continuare. Contattare l'assistenza tecnica."},
+      {"una cartella", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       ErroreFunzioni::FileInutilizzabile,
+       "Il file VELMISA.KEY non si pu\xF2 usare: al posto del file c'\xE8 una cartella. Senza l'elenco delle "
+       "funzioni del telaio il programma non pu\xF2 continuare. Contattare l'assistenza tecnica."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    prova::DriveProva drive;
+    std::filesystem::create_directories(drive.C("M"));
+    c.prepara(drive.C("M/VELMISA.KEY"));
+    prova::LibreriaFinta lib;
+    ElencoFunzioni e;
+    const auto esito = CaricaFunzioniMacchina(e, lib, "C:\\M");
+    EXPECT_EQ(esito.Errore, c.errore);
+    EXPECT_EQ(esito.Messaggio, c.messaggio);
+    EXPECT_EQ(e.NumeroFunzioni, 0);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 // folder or drive, a full disk, a missing folder, a folder in the file's place...
 std::string WriteFailureReason(std::string_view path, int error);
 
+// Why ReadFile(path, maxBytes) gives nothing, in the same words: empty when nothing stands
+// at the path (the file is missing, or a link names nothing); otherwise a folder in the
+// file's place, another entry that is no file, a file larger than maxBytes, one that may
+// not be read, a read error.
+std::string ReadFailureReason(std::string_view path, std::size_t maxBytes = SIZE_MAX);
+
+// A size limit in words: "1 MB", "64 KB", "100 byte".
+std::string SizeText(std::uint64_t bytes);
+
 // Whether `name` is the name of an atomic write's temporary file ("." + target + "." and
 // six letters or digits); `target` then receives the name of the file it was to replace
 // (for a name too long to write whole, the cut name that stands for it).

@@ -11,12 +11,41 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
+#include "platform/files.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
 
 namespace plat {
+
+// The PDF file, opened by the descriptor that created it (so its name is kept here: QFile
+// forgets it then), and why its first write failed (the errno of the system call, taken
+// right after it).
+class FilePdf final : public QFile {
+ public:
+  explicit FilePdf(QString percorso) : percorso_(std::move(percorso)) {}
+  const QString& Percorso() const { return percorso_; }
+  void ImpostaPercorso(QString percorso) { percorso_ = std::move(percorso); }
+  int Errore() const { return errore_; }
+  void NotaErrore(int errore) {
+    if (errore_ == 0) errore_ = errore;
+  }
+
+ protected:
+  qint64 writeData(const char* data, qint64 len) override {
+    const qint64 scritti = QFile::writeData(data, len);
+    if (scritti < 0) NotaErrore(errno);
+    return scritti;
+  }
+
+ private:
+  QString percorso_;
+  int errore_ = 0;
+};
 
 namespace {
 constexpr double kMmPerInch = 25.4;
@@ -37,7 +66,7 @@ Printer::Printer(const SceltaStampante& scelta, const QString& titolo) {
   SostitutiCaratteri();
   if (scelta.IsPdf()) {
     // The PDF goes through a file of our own, so that what reached the disk can be checked.
-    pdf_ = std::make_unique<QFile>(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
+    pdf_ = std::make_unique<FilePdf>(scelta.filePdf.isEmpty() ? PercorsoPdf(titolo) : scelta.filePdf);
     pdfWriter_ = std::make_unique<QPdfWriter>(pdf_.get());
     pdfWriter_->setTitle(titolo);
     pdfWriter_->setResolution(kPdfDpi);
@@ -77,9 +106,14 @@ void Printer::SetBold(bool on) { font_.setBold(on); }
 void Printer::SetItalic(bool on) { font_.setItalic(on); }
 void Printer::SetDrawWidth(int units) { drawWidth_ = std::max(1, units); }
 
-QString Printer::OutputFile() const { return pdf_ ? pdf_->fileName() : QString(); }
+QString Printer::OutputFile() const { return pdf_ ? pdf_->Percorso() : QString(); }
+QString Printer::Motivo() const {
+  if (!pdf_ || pdf_->Errore() == 0) return {};
+  return QTesto(WriteFailureReason(QFile::encodeName(QFileInfo(pdf_->Percorso()).absoluteFilePath()).toStdString(),
+                                   pdf_->Errore()));
+}
 QString Printer::Destinazione() const {
-  return pdf_ ? QDir::toNativeSeparators(QFileInfo(pdf_->fileName()).absoluteFilePath()) : printer_->printerName();
+  return pdf_ ? QDir::toNativeSeparators(QFileInfo(pdf_->Percorso()).absoluteFilePath()) : printer_->printerName();
 }
 
 int Printer::Dpi() const { return printer_ ? printer_->resolution() : pdfWriter_->resolution(); }
@@ -101,7 +135,7 @@ bool Printer::Begin() {
     failed_ = true;
     if (pdf_ && pdf_->isOpen()) {
       pdf_->close();
-      pdf_->remove();
+      QFile::remove(pdf_->Percorso());
     }
     return false;
   }
@@ -112,15 +146,24 @@ bool Printer::Begin() {
 bool Printer::ApriPdfNuovo() {
   // Created only where no file (nor a link, even one that points nowhere) has the name: the
   // system says so in the same step, so two prints never share a file.
-  const QString voluto = pdf_->fileName();
+  const QString voluto = pdf_->Percorso();
   constexpr int kMaxTentativi = 10000;
   for (int n = 1; n <= kMaxTentativi; ++n) {
-    pdf_->setFileName(PercorsoPdfNumero(voluto, n));
-    if (pdf_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-    const QFileInfo preso(pdf_->fileName());
-    if (!preso.exists() && !preso.isSymLink()) break;  // refused for another reason
+    pdf_->ImpostaPercorso(PercorsoPdfNumero(voluto, n));
+    const int fd = ::open(QFile::encodeName(pdf_->Percorso()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0) {
+      if (pdf_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+      ::close(fd);
+      QFile::remove(pdf_->Percorso());
+      break;
+    }
+    if (errno != EEXIST) {  // refused for another reason
+      pdf_->NotaErrore(errno);
+      break;
+    }
   }
-  pdf_->setFileName(voluto);
+  pdf_->ImpostaPercorso(voluto);
   return false;
 }
 
@@ -196,14 +239,21 @@ bool Printer::ChiudiPdf() {
   // Every byte handed to the file must be on the disk: a full disk fails the flush or the
   // sync, or leaves the file shorter than what was written.
   bool ok = pdf_->flush() && pdf_->error() == QFileDevice::NoError;
+  if (!ok) pdf_->NotaErrore(errno);
   const qint64 scritti = pdf_->pos();
-  ok = ok && ::fsync(pdf_->handle()) == 0;
+  if (ok && ::fsync(pdf_->handle()) != 0) {
+    pdf_->NotaErrore(errno);
+    ok = false;
+  }
   pdf_->close();
-  ok = ok && pdf_->error() == QFileDevice::NoError;
-  if (HookAttivo()) HookAttivo()(pdf_->fileName());
-  const QFileInfo scritto(pdf_->fileName());
+  if (ok && pdf_->error() != QFileDevice::NoError) {
+    pdf_->NotaErrore(errno);
+    ok = false;
+  }
+  if (HookAttivo()) HookAttivo()(pdf_->Percorso());
+  const QFileInfo scritto(pdf_->Percorso());
   ok = ok && scritti > 0 && scritto.exists() && scritto.size() == scritti;
-  if (!ok) QFile::remove(pdf_->fileName());
+  if (!ok) QFile::remove(pdf_->Percorso());
   return ok;
 }
 
@@ -216,7 +266,10 @@ bool FineStampa(Printer& stampante, QWidget* parent, const QString& programma, c
     }
     return true;
   }
-  MessaggioCritico(parent, programma, QStringLiteral("%1 (%2).").arg(errore, stampante.Destinazione()));
+  const QString motivo = stampante.Motivo();
+  MessaggioCritico(parent, programma,
+                   motivo.isEmpty() ? QStringLiteral("%1 (%2).").arg(errore, stampante.Destinazione())
+                                    : QStringLiteral("%1 (%2): %3.").arg(errore, stampante.Destinazione(), motivo));
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/printer.h"
+#include "telaio/testing/montaggio.h"
 #include "telaio/testing/qt_app.h"
 
 namespace {
@@ -399,10 +401,11 @@ TEST(Printer, FineStampaTellsWhereThePdfWentOrWhatFailed) {
     const char* nome;
     QString file;
     bool composto, stampato;
+    QString motivo;  // after the file, where the system said why
   } casi[] = {
-      {"printed", t.Path("DAV48 2026-12-16 10.00.00.pdf"), true, true},
-      {"not composed", t.Path("rotto.pdf"), false, false},
-      {"not written", t.Path("manca/cartella/x.pdf"), true, false},
+      {"printed", t.Path("DAV48 2026-12-16 10.00.00.pdf"), true, true, {}},
+      {"not composed", t.Path("rotto.pdf"), false, false, {}},
+      {"not written", t.Path("manca/cartella/x.pdf"), true, false, ": la cartella non esiste"},
   };
   for (const auto& c : casi) {
     informazioni.clear();
@@ -422,7 +425,7 @@ TEST(Printer, FineStampaTellsWhereThePdfWentOrWhatFailed) {
     } else {
       EXPECT_TRUE(informazioni.empty()) << c.nome;
       ASSERT_EQ(critici.size(), 1u) << c.nome;
-      EXPECT_EQ(critici[0].second, "Errore di stampa: DAV48 non stampato (" + c.file + ").") << c.nome;
+      EXPECT_EQ(critici[0].second, "Errore di stampa: DAV48 non stampato (" + c.file + ")" + c.motivo + ".") << c.nome;
     }
   }
 }
@@ -550,6 +553,44 @@ TEST(Printer, APdfNotWholeFailsThePrint) {
     plat::Printer::SetHookScrittoPerTest(prima);
     EXPECT_EQ(stampato, !c.guasto) << c.nome;
     EXPECT_EQ(QFileInfo::exists(scelta.filePdf), stampato) << c.nome;
+  }
+}
+
+// A PDF refused by a read-only folder or cut short by a full disk: the message names the
+// file and why, and nothing of the PDF is left in the folder.
+TEST(PrinterMotivo, APdfThatCanNotBeWrittenSaysWhyAndLeavesNothing) {
+  testqt::TempDrives t;
+  std::vector<QString> critici;
+  plat::DialogHooks h;
+  h.critico = [&](const QString&, const QString& testo) { critici.push_back(testo); };
+  plat::ScopedDialogHooks hooks(h);
+  using telaio::testing::MontaggioPrivato;
+  const struct {
+    const char* nome;
+    std::function<MontaggioPrivato(const std::filesystem::path&)> monta;
+    QString motivo;
+  } casi[] = {
+      {"sola lettura", [](const std::filesystem::path& c) { return MontaggioPrivato::SolaLettura(c); },
+       QString::fromUtf8("la cartella è in sola lettura")},
+      {"disco pieno", [](const std::filesystem::path& c) { return MontaggioPrivato::DiscoPiccolo(c, 8192); },
+       QString::fromUtf8("il disco è pieno")},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QString cartella = t.Path(QString::fromLatin1(c.nome));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    MontaggioPrivato montaggio = c.monta(cartella.toStdString());
+    if (!montaggio.Montato()) GTEST_SKIP() << "this machine allows no private mount";
+    critici.clear();
+    plat::SceltaStampante scelta;
+    scelta.filePdf = cartella + "/DAV48.pdf";
+    plat::Printer pr(scelta, "DAV48");
+    PagineDiTesto(pr, 20);
+    EXPECT_FALSE(plat::FineStampa(pr, nullptr, "Ordimo", "Errore di stampa: DAV48 non stampato"));
+    EXPECT_EQ(pr.Motivo(), c.motivo);
+    ASSERT_EQ(critici.size(), 1u);
+    EXPECT_EQ(critici[0], "Errore di stampa: DAV48 non stampato (" + scelta.filePdf + "): " + c.motivo + ".");
+    EXPECT_TRUE(QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
   }
 }
 

@@ -38,6 +38,15 @@ std::optional<std::int64_t> Intero(std::string_view riga, std::int64_t minimo, s
 }
 
 constexpr double kColoreMinimo = -2147483648.0, kColoreMassimo = 4294967295.0;
+constexpr std::size_t kValoriImpostazioni = 24;
+
+// Bytes that no text file holds: control characters but the tab and the line ends.
+bool FileBinario(std::string_view testo) {
+  return std::any_of(testo.begin(), testo.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && b != '\t' && b != '\r' && b != '\n';
+  });
+}
 
 }  // namespace
 
@@ -56,16 +65,26 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
     const std::vector<std::string> righe = plat::SplitLines(*testo);
     std::size_t i = 0;
     auto riga = [&](std::string_view& r) {
-      if (i >= righe.size()) return false;
+      if (i >= righe.size()) {
+        l.motivo = "il file ha solo " + std::to_string(righe.size()) + " righe, ne servono " +
+                   std::to_string(kValoriImpostazioni);
+        return false;
+      }
       r = righe[i++];
       return true;
+    };
+    // Why the value of the line just read is refused.
+    auto rifiuta = [&](std::string_view r) {
+      l.motivo = "la riga " + std::to_string(i) +
+                 (Numero(r) ? " ha un valore fuori dai limiti" : " non contiene un numero");
+      return false;
     };
     // A colour: a packed RGB value or a system colour, either way within 32 bits.
     auto colore = [&](double& d) {
       std::string_view r;
       if (!riga(r)) return false;
       const auto n = Numero(r);
-      if (!n || *n < kColoreMinimo || *n > kColoreMassimo) return false;
+      if (!n || *n < kColoreMinimo || *n > kColoreMassimo) return rifiuta(r);
       d = *n;
       return true;
     };
@@ -74,7 +93,7 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
       std::string_view r;
       if (!riga(r)) return false;
       const auto n = Intero(r, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-      if (!n) return false;
+      if (!n) return rifiuta(r);
       x = static_cast<T>(*n);
       return true;
     };
@@ -89,6 +108,9 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
     for (std::size_t k = 0; k < 9; ++k) ok = ok && intero(v.Lati[k]);
     ok = ok && intero(v.Ingrandimento) && intero(v.GiroAVuoto) && stringa(v.PercorsoCampione) &&
          intero(v.BoccoleCampione) && intero(v.GrammiCampione) && stringa(v.Risoluzione);
+    // A file that is no list of values at all is called so, whatever line failed first.
+    if (!ok && testo->empty()) l.motivo = "il file \xE8 vuoto";
+    if (!ok && FileBinario(*testo)) l.motivo = "il file non \xE8 di testo";
   }
   if (!ok) {
     // The defaults, but for the values that were read before the failure and have none.
@@ -105,13 +127,21 @@ LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo) {
   l.ingrandimentoIniziale = v.Ingrandimento;
   l.risoluzioneSalvata = v.Risoluzione;
   l.ok = ok;
+  if (ok) l.motivo.clear();
   return l;
 }
 
 LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella) {
-  const std::optional<std::string> testo =
-      plat::ReadFile(plat::JoinPath(cartella, kFileImpostazioni), 1u << 20);
-  return LeggiImpostazioniTesto(testo ? &*testo : nullptr);
+  const std::string file = plat::JoinPath(cartella, kFileImpostazioni);
+  const std::optional<std::string> testo = plat::ReadFile(file, kMaxFileImpostazioni);
+  LetturaImpostazioni l = LeggiImpostazioniTesto(testo ? &*testo : nullptr);
+  if (!testo) l.motivo = plat::ReadFailureReason(file, kMaxFileImpostazioni);
+  return l;
+}
+
+std::string MessaggioImpostazioni(const LetturaImpostazioni& lettura) {
+  if (lettura.motivo.empty()) return std::string(kMessaggioImpostazioni);
+  return "File di inizializzazione non utilizzabile (" + lettura.motivo + "), assumo impostazioni di default";
 }
 
 std::optional<RisoluzioneSchermo> RisoluzioneDaCodice(std::string_view codice) {

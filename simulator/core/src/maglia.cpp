@@ -107,9 +107,9 @@ double Maglia::Coordinata(double v) {
   return r;
 }
 
-void Maglia::SegnaDanneggiato() {
-  r_.Danneggiato = true;
-  r_.RangoDanneggiato = rango_;
+void Maglia::SegnaSottoZero() {
+  r_.SottoZero = true;
+  r_.RangoSottoZero = rango_;
 }
 
 void Maglia::AlzaMassimi() {
@@ -247,9 +247,9 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
   int comando = -1;  // no command yet: a count before the first command does nothing
   bool consumato = false;
   bool fine = false;
-  // A half-width below zero is no piece: the code is damaged and the walk stops there.
-  if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaDanneggiato();
-  while (!fine && !r_.OltreRanghi && !r_.Danneggiato && trameo::LeggiElemento(codice, pos, e)) {
+  // A half-width below zero is no piece: the walk stops there.
+  if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaSottoZero();
+  while (!fine && !r_.OltreRanghi && !r_.SottoZero && trameo::LeggiElemento(codice, pos, e)) {
     pos += e.lunghezza;
     const int avanzo = e.segue ? 0 : 1;
     int quanti = 1;
@@ -356,7 +356,7 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
       }
     }
     ContaBoccole(rango_, guidaCorrente_);
-    if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaDanneggiato();
+    if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaSottoZero();
   }
   // A walk cut at the log's last course closes the log there as the end byte does: the
   // lines of the guide in use are written only by the next change or by the end.
@@ -416,11 +416,16 @@ void DisegnaFasciaBordo(plat::Surface& s, double xS, double xD, double y1, doubl
   if (c1 >= c0) s.Box(inUnita(inizio), y1, inUnita(c1), y2, corrente, true);
 }
 
-std::string MessaggioDanneggiato(std::string_view percorso, const RisultatoMaglia& r) {
+std::string MessaggioSottoZero(std::string_view percorso, const RisultatoMaglia& r) {
+  auto aghi = [](double v) { return model::FormattaNumero(v, v == std::floor(v) ? 0 : 1); };
+  const bool dx = r.LarghezzaDx < 0, sx = r.LarghezzaSx < 0;
+  const std::string lati = dx && sx ? "la larghezza destra (" + aghi(r.LarghezzaDx) + " aghi) e la sinistra (" +
+                                          aghi(r.LarghezzaSx) + " aghi) del telo scendono"
+                           : dx ? "la larghezza destra del telo scende a " + aghi(r.LarghezzaDx) + " aghi,"
+                                : "la larghezza sinistra del telo scende a " + aghi(r.LarghezzaSx) + " aghi,";
   return "Il pannello " + std::string(percorso) + " non si pu\xF2 simulare: al rango " +
-         std::to_string(r.RangoDanneggiato) +
-         " la misura del telo scende sotto zero (pannello errato o danneggiato). "
-         "Correggere il pannello e compilarlo di nuovo.";
+         std::to_string(r.RangoSottoZero) + " " + lati +
+         " sotto zero. Correggere il pannello e compilarlo di nuovo.";
 }
 
 std::string NotaOltreRanghi() {

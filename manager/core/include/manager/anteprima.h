@@ -24,6 +24,9 @@ inline constexpr std::string_view kAvvisoPannelloNonValido = "ATTENZIONE: la mag
 // list: two lines, each as wide as the warning above.
 inline constexpr std::string_view kAvvisoElencoMancante =
     "ATTENZIONE: manca il file VELMISA.KEY\n(l'elenco delle funzioni del telaio).";
+// The warning of a panel that can't be read because the machine folder's function list is
+// there but can't be used: the reason (plat::ReadFailureReason) on a line of its own.
+std::string AvvisoElencoInutilizzabile(std::string_view motivo);
 // The warning of a panel file that can't be read at all (missing since the list was
 // read, no permission, not a file): the file's fault, not the knitting's.
 inline constexpr std::string_view kAvvisoFileIlleggibile = "ATTENZIONE: il file del pannello\nnon si pu\xF2" " leggere.";
@@ -35,6 +38,7 @@ inline constexpr int32_t kColoreValoriRiepilogo = engine::kColoreValoriMisure;
 struct LettureAnteprima {
   std::optional<std::string> pannello;
   std::optional<std::string> funzioni;
+  std::string motivoFunzioni;  // why the list that is there could not be read (empty: missing)
   bool operator==(const LettureAnteprima&) const = default;
 };
 LettureAnteprima LeggiAnteprima(std::string_view percorso, std::string_view cartellaTelaio);
@@ -67,7 +71,7 @@ class Anteprima {
 
  private:
   void InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
-                           const std::optional<std::string>& funzioni);
+                           const LettureAnteprima& letture);
 
   model::Libreria* libreria_;
   model::ElencoFunzioni elenco_;
@@ -76,9 +80,10 @@ class Anteprima {
   engine::TestiValoriFinali testi_;
   std::string cartellaElenco_;  // the machine folder whose list `elenco_` holds
   std::string testoElenco_;     // and that list's text, to reload it only when it changed
-  bool elencoMancante_ = false;  // the machine folder holds no function list
+  bool elencoMancante_ = false;  // the machine folder holds no function list it can read
+  std::string motivoElenco_;     // why the one it holds could not be read (empty: none there)
   bool valido_ = false;
-  std::string_view avviso_;
+  std::string avviso_;
 };
 
 // The summary over the outline: the panel's header and its final values, in twips, labels

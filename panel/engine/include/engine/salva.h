@@ -42,8 +42,11 @@ struct EsitoSalvataggio {
   FinestraRisultato Finestra;
 };
 
-// The result window's contents for a (merged) result and listing.
-FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view listato);
+// The result window's contents for a (merged) result and listing.  The warning of a side
+// without width left (kLarghezzaNulla) names the side, the row and the course that
+// `simulazione` (the row checks' results) holds.
+FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view listato,
+                                        const RisultatiSimulazione* simulazione = nullptr);
 
 // SalvaPannello: writes the source text of `pannello` to its file (model::FilePannello)
 // (also blanking the sign column of rows without an Intervallo, in the store too), compiles

@@ -44,6 +44,15 @@ inline constexpr int16_t kSimulazioneOk = 0;
 inline constexpr int16_t kCarroOltreFrontura = -1;   // "CE -> FINE"
 inline constexpr int16_t kCarroInternoAZero = -2;    // "0 <- CI"
 inline constexpr int16_t kCarriContro = -3;          // "CI -> <- CE"
+inline constexpr int16_t kLarghezzaNulla = -4;       // "0 <- CE": the piece has no width left
+
+// The first row of a side whose outer carriage stood at 0 or below (kLarghezzaNulla): its
+// index among the rows, its course and the carriage's position there; Riga -1 where none did.
+struct PuntoLarghezzaNulla {
+  int32_t Riga = -1;
+  int32_t Rango = 0;
+  int32_t Aghi = 0;
+};
 
 // The simulation results, read by the checks, the drawing, the measures and the manager's
 // summary and report.
@@ -72,6 +81,7 @@ struct RisultatiSimulazione {
 
   // Set by the row checks.
   int16_t RisultatoSimulazione = kSimulazioneOk;
+  PuntoLarghezzaNulla LarghezzaNullaDx, LarghezzaNullaSx;  // right / left side
   int32_t LungGirolente = 0;
   bool LatoSinistro = false;  // the last section's side (set again by the checks)
 

@@ -49,7 +49,8 @@ struct ElencoFunzioni {
 // editor shows `Messaggio` as a critical message and ends, the manager goes on silently).
 enum class ErroreFunzioni {
   Nessuno,
-  FileAssente,          // missing or unreadable file
+  FileAssente,          // missing file
+  FileInutilizzabile,   // a file that can't be read (too large, a folder, no permission...)
   FunzioneNonDefinita,  // a bound line names no function of the library (`Parola`)
 };
 

@@ -25,6 +25,9 @@ std::string FilePannello(std::string_view cartella, std::string_view nome);
 // the next multiple of 8192 (none when the size is such a multiple).  nullopt when the
 // file can't be read.
 std::optional<std::string> LeggiFile(std::string_view percorso);
+// Why LeggiFile gave nothing, in a few words (plat::ReadFailureReason): empty when the file
+// is missing.
+std::string MotivoFileIlleggibile(std::string_view percorso);
 // The same padding applied to a file's bytes.
 std::string CompletaBlocchi(std::string bytes);
 

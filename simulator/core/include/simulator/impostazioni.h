@@ -53,9 +53,16 @@ struct LetturaImpostazioni {
   std::int16_t ingrandimentoIniziale = 10;
   std::string risoluzioneSalvata{CodiceRisoluzione(RisoluzioneSchermo::Alta)};
   bool ok = false;  // false: missing or unreadable; the defaults apply (see LeggiImpostazioniTesto)
+  std::string motivo;  // why a file that is there could not be used (empty when ok or missing)
 };
 
-// Reads the 24 values from the file's bytes (nullptr: no file).  Any failure (a value of
+// The message of a reading that was not ok: kMessaggioImpostazioni when the file is missing;
+// otherwise that the file can't be used, why, and that the defaults are taken instead.
+std::string MessaggioImpostazioni(const LetturaImpostazioni& lettura);
+
+// Reads the 24 values from the file's bytes (nullptr: no file).  A failure says why in
+// `motivo` (an empty or binary file, the line of a value that is no number or is out of
+// range, a file that ends early).  Any failure (a value of
 // the wrong kind or out of its type's range, the file ending early) gives the defaults for
 // the colours, the start sides, the zoom and the resolution; the parity, the frame mode
 // and the sample values keep what was read before the failure.  A colour is a 32-bit
@@ -63,7 +70,9 @@ struct LetturaImpostazioni {
 // that the reset returns to) is held to what the view reaches: raised to 2 when lower,
 // lowered to 51 when higher.
 LetturaImpostazioni LeggiImpostazioniTesto(const std::string* testo);
-// The same from "simulatore.sav" in a folder (virtual or host path).
+// The same from "simulatore.sav" in a folder (virtual or host path); a file larger than
+// kMaxFileImpostazioni or one that can't be read is not used (`motivo` says why).
+inline constexpr std::size_t kMaxFileImpostazioni = 1u << 20;
 LetturaImpostazioni LeggiImpostazioniSimulatore(std::string_view cartella);
 
 // The file's text: 24 values and the closing line "Startup dati"; the resolution written

@@ -40,10 +40,11 @@ struct RisultatoMaglia {
   std::array<double, 8> BoccoleGuida{};
   bool OltreRanghi = false;  // the code passes 10000 courses: the walk stopped there
   bool FuoriScala = false;   // some coordinate left the 16-bit range: clamped to it
-  // A half-width went below zero (a damaged code, or a header that starts below zero): the
-  // walk stopped at that course and its figures are no piece's.
-  bool Danneggiato = false;
-  std::int32_t RangoDanneggiato = 0;
+  // A half-width went below zero (decreases that pass the rib's width, a header that starts
+  // below zero, a damaged code): the walk stopped at that course (LarghezzaDx and
+  // LarghezzaSx hold the half-widths there) and its figures are no piece's.
+  bool SottoZero = false;
+  std::int32_t RangoSottoZero = 0;
 };
 
 // What a command does; one row of the command table per code.
@@ -87,7 +88,7 @@ class Maglia {
   double Coordinata(double v);
   bool Avanza(int n);  // false once the course passes the log's end
   void AlzaMassimi();  // the widest half-widths, raised by the current ones, never lowered
-  void SegnaDanneggiato();  // a half-width below zero: the walk stops here
+  void SegnaSottoZero();  // a half-width below zero: the walk stops here
 
   const ImpostazioniSimulatore& imp_;
   const DatiTestata& t_;
@@ -114,9 +115,10 @@ class Maglia {
   std::array<double, 8> conteggi_{};
 };
 
-// Why a walk that met a half-width below zero (RisultatoMaglia::Danneggiato) is refused: a
-// damaged code, or a source whose decreases pass the width (the compiler lets it through).
-std::string MessaggioDanneggiato(std::string_view percorso, const RisultatoMaglia& r);
+// Why a walk that met a half-width below zero (RisultatoMaglia::SottoZero) is refused: the
+// course, the side or sides and the half-width there.  Mostly a source whose decreases pass
+// the width (the compiler lets it through), so the file is not called damaged.
+std::string MessaggioSottoZero(std::string_view percorso, const RisultatoMaglia& r);
 
 // The note beside the figures of a walk that stopped at the log's last course
 // (RisultatoMaglia::OltreRanghi): they count the first 10000 courses only.

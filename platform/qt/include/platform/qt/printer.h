@@ -31,6 +31,8 @@ class QWidget;
 
 namespace plat {
 
+class FilePdf;
+
 enum class Carta { A4, A3 };
 
 class Printer {
@@ -82,6 +84,9 @@ class Printer {
                                                // for a printer
   QString Destinazione() const;                // the PDF file, or the printer's name
   bool Failed() const { return failed_; }
+  // Why the PDF could not be written, in the words of WriteFailureReason (a read-only
+  // folder, a full disk...); empty for a printer, or where the system gave no reason.
+  QString Motivo() const;
   double PageWidthMm() const;                  // the printable page
   double PageHeightMm() const;
 
@@ -94,7 +99,7 @@ class Printer {
   double Mm(double dev) const;
 
   std::unique_ptr<QPrinter> printer_;  // a printer named in the dialog
-  std::unique_ptr<QFile> pdf_;         // or the PDF file, written through pdfWriter_
+  std::unique_ptr<FilePdf> pdf_;       // or the PDF file, written through pdfWriter_
   std::unique_ptr<QPdfWriter> pdfWriter_;
   QPagedPaintDevice* device_ = nullptr;  // the one of the two in use
   std::unique_ptr<QPainter> painter_;
@@ -109,7 +114,8 @@ class Printer {
 // is then announced by an information message that names its full path (a printer says
 // nothing: the job is in its queue).  When the pages could not be composed (`composto`
 // false) or the document could not be written or sent, `errore` is shown as a critical
-// message, followed by the file or printer in brackets.  `programma` is the messages'
+// message, followed by the file or printer in brackets and, where known, why the file
+// could not be written (Printer::Motivo).  `programma` is the messages'
 // title.  True when printed.
 bool FineStampa(Printer& stampante, QWidget* parent, const QString& programma, const QString& errore,
                 bool composto = true);
