@@ -20,9 +20,9 @@ constexpr int32_t kRisultatoGrave = 5;
 constexpr int32_t kCompilatoNonScritto = 7;  // the library's: the compiled file was not written
 
 // The warning lines of a side without width left: for each side, the width and the course
-// of the first row where its outer carriage stood at 0 or below (a line without them when
-// they're unknown).
-std::string AvvisoLarghezzaNulla(const RisultatiSimulazione* simulazione) {
+// of the first row where its outer carriage stood at 0 or below; when none is known, a line
+// without them if `sempre`, else nothing.
+std::string AvvisoLarghezzaNulla(const RisultatiSimulazione* simulazione, bool sempre) {
   std::string avviso;
   const PuntoLarghezzaNulla nessuno;
   for (const auto& [punto, lato] :
@@ -33,7 +33,7 @@ std::string AvvisoLarghezzaNulla(const RisultatiSimulazione* simulazione) {
     avviso += "ATTENZIONE: larghezza del lato " + std::string(lato) + " arrivata a " + std::to_string(punto.Aghi) +
               " al rango " + std::to_string(punto.Rango) + ".";
   }
-  return avviso.empty() ? "ATTENZIONE: carro esterno arrivato a 0." : avviso;
+  return avviso.empty() && sempre ? "ATTENZIONE: carro esterno arrivato a 0." : avviso;
 }
 
 }  // namespace
@@ -69,10 +69,14 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
     case kLarghezzaNulla:
       f.ColoreLed = kGiallo;
       f.Stato = "Il pannello contiene alcuni errori potenzialmente gravi";
-      f.Listato += risultato == kCarroOltreFrontura ? "ATTENZIONE: carro esterno oltre la frontura."
-                   : risultato == kCarroInternoAZero ? "ATTENZIONE: carro interno arrivato a 0."
-                   : risultato == kCarriContro       ? "ATTENZIONE: carro esterno contro il carro interno."
-                                                     : AvvisoLarghezzaNulla(simulazione);
+      if (risultato != kLarghezzaNulla)
+        f.Listato += risultato == kCarroOltreFrontura ? "ATTENZIONE: carro esterno oltre la frontura."
+                     : risultato == kCarroInternoAZero ? "ATTENZIONE: carro interno arrivato a 0."
+                                                       : "ATTENZIONE: carro esterno contro il carro interno.";
+      // A side without width left is told whatever carriage fault came last.
+      if (const std::string larghezza = AvvisoLarghezzaNulla(simulazione, risultato == kLarghezzaNulla);
+          !larghezza.empty())
+        f.Listato += (risultato == kLarghezzaNulla ? "" : "\r\n") + larghezza;
       break;
     default:
       f.ColoreLed = kRosso;

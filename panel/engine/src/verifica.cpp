@@ -143,23 +143,26 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
     riga.Scrivi(kPosEsterno, AllineaDestra(3, Intero(Somma(esterno, pendenteEsterno))));
     riga.Scrivi(kPosInterno, AllineaDestra(3, Intero(Somma(interno, pendenteInterno))));
 
-    // The carriage faults, the first that holds.
+    // The carriage faults, the first that holds; a side without width left is one too,
+    // after them (the piece can't be knitted: the simulator refuses it), and its first row
+    // is kept for the save's warning whatever message the row shows.
     const bool pettineLato = lato ? (pettini == 2 || pettini == 3) : (pettini == 1 || pettini == 3);
+    if (esterno <= 0) {
+      PuntoLarghezzaNulla& punto = lato ? R.LarghezzaNullaSx : R.LarghezzaNullaDx;
+      if (punto.Riga < 0) punto = {i, rango, static_cast<int32_t>(esterno)};
+    }
     if (frontura <= static_cast<double>(esterno)) {
       messaggio = "CE -> FINE";
       R.RisultatoSimulazione = kCarroOltreFrontura;
-    } else if (esterno <= 0) {
-      // No width left on this side: the piece can't be knitted (the simulator refuses it).
-      messaggio = "0 <- CE";
-      R.RisultatoSimulazione = kLarghezzaNulla;
-      PuntoLarghezzaNulla& punto = lato ? R.LarghezzaNullaSx : R.LarghezzaNullaDx;
-      if (punto.Riga < 0) punto = {i, rango, static_cast<int32_t>(esterno)};
     } else if (interno <= 0) {
       messaggio = "0 <- CI";
       R.RisultatoSimulazione = kCarroInternoAZero;
     } else if (ingombro >= static_cast<double>(esterno - interno) && pettineLato) {
       messaggio = "CI -> <- CE";
       R.RisultatoSimulazione = kCarriContro;
+    } else if (esterno <= 0) {
+      messaggio = "0 <- CE";
+      R.RisultatoSimulazione = kLarghezzaNulla;
     } else {
       // Combs in work and no fault.
       bool inseriti = lato ? (pettini == 2 || pettini == 3)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ambiente.h"
+#include "engine/salva.h"
 #include "engine/simulazione.h"
 
 namespace {
@@ -212,4 +213,18 @@ TEST(VerificaLarghezza, OuterCarriageAtZeroOrBelowOnEitherSide) {
     EXPECT_EQ(lato.Rango, std::stoi(c.calati) + (c.sinistro ? 0 : 20));
     EXPECT_EQ(lato.Aghi, 10 - std::stoi(c.calati));
   }
+
+  // The inner carriage at 0 too: the row keeps its first fault, "0 <- CI", and the side's
+  // width is still kept for the warning.
+  auto p = amb.Pannello({prova::Definizione(), prova::Linea("liscio", "20", "1"), prova::Linea("calato        1", "1", "16")});
+  p->Testata.CostinaDx = "10";
+  p->Testata.ScolloDx = "0";
+  engine::AggiornaSimulazione(*p, *sim);
+  EXPECT_EQ(prova::Colonne(p->Righe.Riga(2), 31, 24), "  36  -6   0 0 <- CI    ");
+  EXPECT_EQ(sim->R.RisultatoSimulazione, engine::kCarroInternoAZero);
+  EXPECT_EQ(sim->R.LarghezzaNullaDx.Aghi, -6);
+  const engine::FinestraRisultato f = engine::DatiFinestraRisultato(sim->R.RisultatoSimulazione, "", &sim->R);
+  EXPECT_NE(f.Listato.find("ATTENZIONE: carro interno arrivato a 0.\r\nATTENZIONE: larghezza del lato destro arrivata a -6"),
+            std::string::npos)
+      << f.Listato;
 }
