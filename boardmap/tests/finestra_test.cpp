@@ -368,6 +368,25 @@ TEST_F(Finestra, AnAccentedHostPathShowsItsLetters) {
   EXPECT_TRUE(w.grab().save(Artefatto("mappa_percorso_accentato.png")));
 }
 
+// Beside "è.ASM" in UTF-8, a host path to the file an older writer named with the byte E8
+// shows that file's boards, its size and its name as the suite reads it.
+TEST_F(Finestra, AHostPathShowsTheFileOfItsOwnBytes) {
+  const std::string cartella = drive_.Path("casa").toStdString();
+  const std::string sei = telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/SEI.ASM");
+  telaio::testing::ScriviFile(cartella + "/\xE8.ASM", sei);
+  telaio::testing::ScriviFile(cartella + "/\xC3\xA8.ASM",
+                              telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
+  std::string programma = "mappa", file = cartella + "/\xE8.ASM";
+  char* argv[] = {programma.data(), file.data()};
+  Form1 w;
+  ASSERT_TRUE(w.Form_Load(ui::LineaComando(2, argv)));
+  EXPECT_TRUE(messaggi_.empty());
+  EXPECT_EQ(w.Dati().UltimaScheda, 5);
+  const std::string testo = boardmap::TestoPercorso(w.Dati());
+  EXPECT_TRUE(testo.starts_with(cartella + "/\xE8.ASM Dim.  " + std::to_string(sei.size()) + " ")) << testo;
+  EXPECT_TRUE(plat::MostraIntero(w.findChild<QLabel*>("Label1"), plat::QTesto(testo)));
+}
+
 // A map that the disk could not hold whole (cut short as a full disk cuts it) is shown
 // as a print error and leaves no file behind.
 TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
@@ -403,20 +422,22 @@ TEST_F(Finestra, TheProgramRunsFromTheManagersCommandLine) {
     int esito;
     bool finestra;
   };
-  // Accented names: a virtual path in the suite's text, a host path in UTF-8; a host name
-  // the suite can't write is named in the message, with its stand-ins.
-  telaio::testing::ScriviFile(Host("brisola/plc/Pi\xC3\xB9.ASM"), telaio::testing::LeggiFile(Host("brisola/plc/PLC1.ASM")));
+  // Accented names: a virtual path in the suite's text, a host path in UTF-8.  A host path
+  // through a name the suite can't write opens the file of its bytes; the same path in the
+  // suite's text, with its stand-in, names no file and is named in the message.
+  const std::string plc1 = telaio::testing::LeggiFile(Host("brisola/plc/PLC1.ASM"));
+  telaio::testing::ScriviFile(Host("brisola/plc/Pi\xC3\xB9.ASM"), plc1);
   const std::string accentato = "C:\\brisola\\plc\\Pi\xF9.ASM";
-  telaio::testing::ScriviFile(Host("brisola/\xE6\x97\xA5/PLC1.ASM"), "x");
-  std::string senzaForma = "Z:" + Host("brisola").string() + "/?/PLC1.ASM";
-  std::replace(senzaForma.begin(), senzaForma.end(), '/', '\\');
+  telaio::testing::ScriviFile(Host("brisola/\xE6\x97\xA5/PLC1.ASM"), plc1);
+  const std::string senzaForma = "C:\\brisola\\?\\PLC1.ASM";
   const std::vector<Caso> casi = {
       {asm1, 0, true},
       {Host("brisola/plc/PLC1.ASM").string(), 0, true},
       {"C:\\brisola\\plc\\PLC9.ASM", 1, false},
       {accentato, 0, true},
       {Host("brisola/plc/Pi\xC3\xB9.ASM").string(), 0, true},
-      {Host("brisola/\xE6\x97\xA5/PLC1.ASM").string(), 1, false},
+      {Host("brisola/\xE6\x97\xA5/PLC1.ASM").string(), 0, true},
+      {senzaForma, 1, false},
   };
   for (const auto& c : casi) {
     QFile::remove(immagine);

@@ -297,7 +297,7 @@ std::string HostExact(std::string_view path) {
   if (!NewName(name)) return {};
   const std::string dir = Host(FolderPart(path));
   if (dir.empty()) return {};
-  return Join(dir, detail::HostSpelling(dir, name));
+  return Join(dir, detail::HostSpelling(dir, name, detail::IsHostText(path)));
 }
 
 // Rename of a file or folder that never replaces an existing entry; `folder` says which
@@ -477,6 +477,12 @@ std::optional<std::string> SpelledPath(std::string_view path) {
   const std::string name = FileNamePart(path);
   const std::string dir = Host(FolderPart(path));
   if (dir.empty() || name.empty()) return std::nullopt;
+  // A host path's names are the host's bytes: the entry is spelled with its own.
+  if (detail::IsHostText(path)) {
+    const std::optional<std::string> entry = detail::HostEntry(dir, name);
+    if (!entry) return std::nullopt;
+    return std::string(FolderPart(path)) + *entry;
+  }
   const std::optional<std::string> entry = detail::FindEntry(dir, name);
   if (!entry) return std::nullopt;
   std::string buf;

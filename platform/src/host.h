@@ -19,7 +19,23 @@ std::optional<std::string> ExactEntry(const std::string& dir, std::string_view n
 
 // The host name that `name`, a name of the suite, has in host folder `dir`: the entry
 // spelled exactly so when there is one (ExactEntry), else its UTF-8 (a new entry's name).
-std::string HostSpelling(const std::string& dir, std::string_view name);
+// With `hostText`, `name` is a name of a host path (IsHostText): the entry of exactly its
+// bytes first, then ExactEntry of the name as the suite reads it, else the bytes.
+std::string HostSpelling(const std::string& dir, std::string_view name, bool hostText = false);
+
+// Whether a path is the host's own text ("/..."), whose names are the host's bytes (ToHost).
+bool IsHostText(std::string_view path);
+
+// The entry of host folder `dir` that the name `host` of a host path stands for: the
+// entry of exactly those bytes; else one that differs from them only by case and is
+// written the same way (UTF-8, or an older writer's bytes); else the entry FindEntry finds
+// for the name as the suite reads it (unless that reading has a stand-in, which would find
+// another entry that reads alike).
+std::optional<std::string> HostEntry(const std::string& dir, const std::string& host);
+
+// Whether the bytes are UTF-8 as the standard has it: no over-long form, no surrogate,
+// nothing above U+10FFFF, no sequence cut short.
+bool IsUtf8(std::string_view s);
 
 // Whether a host name needs converting to be read inside: a byte above 0x7F or a "\".
 bool NeedsConverting(std::string_view host);

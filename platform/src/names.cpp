@@ -10,11 +10,8 @@
 #include "platform/text.h"
 
 namespace plat {
-namespace {
 
-// Whether the bytes are UTF-8 as the standard has it: no over-long form, no surrogate,
-// nothing above U+10FFFF, no sequence cut short.
-bool IsUtf8(std::string_view s) {
+bool detail::IsUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -47,6 +44,8 @@ bool IsUtf8(std::string_view s) {
   return true;
 }
 
+namespace {
+
 // Whether any byte is above 0x7F, eight bytes at a time: a folder of thousands of ASCII
 // names is read at the speed of the listing itself.
 bool AnyHigh(std::string_view s) {
@@ -64,7 +63,7 @@ bool AnyHigh(std::string_view s) {
 // One part of a host name without separators, as the suite reads it.
 std::string FromHostPart(std::string_view host) {
   if (!AnyHigh(host)) return std::string(host);
-  return IsUtf8(host) ? Utf8ToCp1252(host) : std::string(host);
+  return detail::IsUtf8(host) ? Utf8ToCp1252(host) : std::string(host);
 }
 
 }  // namespace
@@ -128,7 +127,17 @@ std::optional<std::string> detail::ExactEntry(const std::string& dir, std::strin
   return std::nullopt;
 }
 
-std::string detail::HostSpelling(const std::string& dir, std::string_view name) {
+std::string detail::HostSpelling(const std::string& dir, std::string_view name, bool hostText) {
+  if (hostText) {
+    // The host's bytes: the entry spelled with exactly them, else the UTF-8 of the name
+    // as the suite reads it, else (a new entry) the bytes as given.
+    const std::string bytes(name);
+    std::string p = dir;
+    if (p.empty() || p.back() != '/') p += '/';
+    struct stat st;
+    if (::lstat((p + bytes).c_str(), &st) == 0) return bytes;
+    return ExactEntry(dir, FromHostName(bytes)).value_or(bytes);
+  }
   return ExactEntry(dir, name).value_or(ToHostName(name));
 }
 

@@ -50,21 +50,30 @@ fs::path DriveFromEnv(const char* var, const char* name) {
   return abs;
 }
 
-}  // namespace
-
-std::optional<std::string> detail::FindEntry(const std::string& dir, const std::string& name) {
-  if (auto exact = ExactEntry(dir, name)) return exact;
+// The entry of host folder `dir` whose name, as the suite reads it, equals `name` without
+// regard to case: one spelled as given up to the extension first, then the byte-wise
+// smallest.  With `writtenAs` (a host name) only the entries written as it is count (both
+// UTF-8, or both an older writer's bytes), each read by itself, whatever twin it has.
+std::optional<std::string> BestEntry(const std::string& dir, const std::string& name, const std::string* writtenAs) {
   DIR* d = opendir(dir.c_str());
   if (!d) return std::nullopt;
   // A name given without its extension's own spelling ("Teloriga" + ".KN3") finds the entry
   // spelled as given up to the extension ("Teloriga.kn3") before any other ("TELORIGA.KN3").
   const std::size_t punto = name.rfind('.');
   const std::string_view base = std::string_view(name).substr(0, punto == std::string::npos ? 0 : punto);
+  const bool utf8 = writtenAs && detail::IsUtf8(*writtenAs);
   std::optional<std::string> best;
   bool bestBase = false;
   std::string bestHost, buf;  // the host name of the best entry; `n` and `best` as the suite reads them
   while (const dirent* e = readdir(d)) {
-    std::string_view n = InsideName(dir, e->d_name, buf);
+    std::string_view n;
+    if (writtenAs) {
+      if (detail::IsUtf8(e->d_name) != utf8) continue;
+      buf = FromHostName(e->d_name);
+      n = buf;
+    } else {
+      n = detail::InsideName(dir, e->d_name, buf);
+    }
     if (n == "." || n == "..") continue;
     if (!SameName(n, name)) continue;
     const bool nBase = !base.empty() && n.substr(0, base.size()) == base;
@@ -77,6 +86,27 @@ std::optional<std::string> detail::FindEntry(const std::string& dir, const std::
   closedir(d);
   if (!best) return std::nullopt;
   return bestHost;
+}
+
+}  // namespace
+
+std::optional<std::string> detail::FindEntry(const std::string& dir, const std::string& name) {
+  if (auto exact = ExactEntry(dir, name)) return exact;
+  return BestEntry(dir, name, nullptr);
+}
+
+bool detail::IsHostText(std::string_view path) { return !path.empty() && path[0] == '/'; }
+
+std::optional<std::string> detail::HostEntry(const std::string& dir, const std::string& host) {
+  std::string p = dir;
+  if (p.empty() || p.back() != '/') p += '/';
+  p += host;
+  struct stat st;
+  if (lstat(p.c_str(), &st) == 0) return host;
+  const std::string name = FromHostName(host);
+  if (name.find(kStandIn) != std::string::npos) return std::nullopt;
+  if (auto same = BestEntry(dir, name, &host)) return same;
+  return FindEntry(dir, name);
 }
 
 namespace {
@@ -114,20 +144,6 @@ std::string InsidePath(std::string base, std::string_view rest) {
   return out;
 }
 
-// The entry of host folder `dir` that the host's name `host` stands for: itself, else the
-// entry FindEntry finds for the name as the suite reads it (unless that reading has a
-// stand-in, which would find another entry that reads alike).
-std::optional<std::string> HostEntry(const std::string& dir, const std::string& host) {
-  std::string p = dir;
-  if (p.empty() || p.back() != '/') p += '/';
-  p += host;
-  struct stat st;
-  if (lstat(p.c_str(), &st) == 0) return host;
-  const std::string name = FromHostName(host);
-  if (name.find(kStandIn) != std::string::npos) return std::nullopt;
-  return detail::FindEntry(dir, name);
-}
-
 }  // namespace
 
 std::optional<fs::path> DriveRoot(char letter) {
@@ -152,8 +168,8 @@ std::optional<fs::path> ToHost(std::string_view path) {
   std::vector<std::string> parts;   // components below root, already resolved
   std::string_view rest = path;
   // A path that starts with "/" is the host's own text (from the environment, a desktop's
-  // settings, a program's folder): its names are taken as the host's bytes.
-  const bool hostText = !path.empty() && path[0] == '/';
+  // settings, a program's folder, a command line): its names are taken as the host's bytes.
+  const bool hostText = detail::IsHostText(path);
   if (HasDrive(path)) {
     auto r = DriveRoot(path[0]);
     if (!r) return std::nullopt;
@@ -197,7 +213,7 @@ std::optional<fs::path> ToHost(std::string_view path) {
       continue;
     }
     std::optional<std::string> found;
-    if (onDisk) found = hostText ? HostEntry(cur, c) : detail::FindEntry(cur, c);
+    if (onDisk) found = hostText ? detail::HostEntry(cur, c) : detail::FindEntry(cur, c);
     if (found) {
       parts.push_back(std::move(*found));
     } else {
@@ -210,9 +226,34 @@ std::optional<fs::path> ToHost(std::string_view path) {
   return fs::path(cur);
 }
 
-std::string FromCommandLine(std::string_view arg) {
-  if (!arg.empty() && arg[0] == '/') return "Z:" + WithBackslashes(std::string(arg));
-  return std::string(arg);
+std::string FromCommandLine(std::string_view arg, std::string_view extension) {
+  // A virtual path, or one from the root of the current drive, is the suite's text.
+  const std::string text = FromHostText(arg);
+  if (arg.empty() || HasDrive(arg) || arg[0] == '\\') return text;
+  // A host path, or one relative to the current folder: the suite's reading of it as every
+  // other path is read (the UTF-8 spelling of a name first), "Z:\..." for a whole one.
+  const bool relative = arg[0] != '/';
+  const std::string read = relative ? text : "Z:" + WithBackslashes(text);
+  std::string host(arg);
+  if (relative) {
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    if (ec) return read;
+    host = cwd.string() + "/" + host;
+  }
+  // The entry of exactly the host's bytes (the extension's case aside), else the one the
+  // suite's reading finds: where none is there, the name is a new one and is read.
+  const std::optional<fs::path> entry = ToHost(host + std::string(extension));
+  struct stat st;
+  if (!entry || lstat(entry->c_str(), &st) != 0) return read;
+  // The first text that reaches that very entry: the reading; else the host path with its
+  // names as the suite reads them (a host path finds the entry of a name's own bytes before
+  // its UTF-8 twin); else the host's bytes themselves.
+  for (const std::string& t : {read, FromHostText(host), host}) {
+    const std::optional<fs::path> reached = ToHost(t + std::string(extension));
+    if (reached && *reached == *entry) return t;
+  }
+  return read;
 }
 
 std::string ToVirtual(const fs::path& host) {

@@ -231,6 +231,69 @@ TEST_F(PlatNames, CaseInsensitiveLookUpAcrossAccentedLetters) {
   }
 }
 
+// A path on a command line names the entry of its own bytes: an older writer's "\xE8" beside
+// the UTF-8 "è" that reads alike is still itself, for the plain readers and for the ones
+// that keep the exact file; only a name that is in neither form is read as the suite's
+// text, and a new file takes its UTF-8.
+TEST_F(PlatNames, ACommandLinePathNamesTheEntryOfItsOwnBytes) {
+  Put(c / "gemelli/\xE8.ASM", "vecchio");
+  Put(c / "gemelli/\xC3\xA8.ASM", "utf8");
+  Put(c / "gemelli/\xE8.kn3", "pannello vecchio");  // the extension in another case
+  Put(c / "gemelli/\xC3\xA8.KN3", "pannello utf8");
+  Put(c / "Unit\xC3\xA0/\xE8.ASM", "vecchio in Unit\xC3\xA0");
+  Put(c / "Unit\xC3\xA0/\xC3\xA8.ASM", "utf8 in Unit\xC3\xA0");
+  const fs::path prima = fs::current_path();
+  fs::current_path(c);
+  const fs::path qui = fs::current_path();  // as the host spells drive C:'s folder
+  const std::string g = (c / "gemelli").string(), cc = c.string();
+  std::string z = "Z:" + cc;  // drive C:'s folder as a "Z:\" path
+  std::replace(z.begin(), z.end(), '/', '\\');
+  struct Case {
+    std::string argument, extension;  // as the host gives them
+    std::string text;                 // the path read from them
+    fs::path host;                    // what the text (and the extension) reaches
+    std::optional<std::string> bytes;  // what is read there
+  };
+  const Case cases[] = {
+      {g + "/\xE8.ASM", "", g + "/\xE8.ASM", c / "gemelli/\xE8.ASM", "vecchio"},
+      {g + "/\xC3\xA8.ASM", "", z + "\\gemelli\\\xE8.ASM", c / "gemelli/\xC3\xA8.ASM", "utf8"},
+      {g + "/\xE8", ".KN3", g + "/\xE8", c / "gemelli/\xE8.kn3", "pannello vecchio"},
+      {g + "/\xC3\xA8", ".KN3", z + "\\gemelli\\\xE8", c / "gemelli/\xC3\xA8.KN3", "pannello utf8"},
+      // A folder in UTF-8 above: the path keeps the names as the suite reads them.
+      {cc + "/Unit\xC3\xA0/\xE8.ASM", "", cc + "/Unit\xE0/\xE8.ASM", c / "Unit\xC3\xA0/\xE8.ASM",
+       "vecchio in Unit\xC3\xA0"},
+      // In neither form: the suite's text, a new file in UTF-8.
+      {g + "/\xF2.ASM", "", z + "\\gemelli\\\xF2.ASM", c / "gemelli/\xC3\xB2.ASM", std::nullopt},
+      {g + "/\xC3\xB2", ".KN3", z + "\\gemelli\\\xF2", c / "gemelli/\xC3\xB2.KN3", std::nullopt},
+      // A virtual path is the suite's text: its "è" is the UTF-8 one.
+      {"C:\\GEMELLI\\\xC3\xA8.asm", "", "C:\\GEMELLI\\\xE8.asm", c / "gemelli/\xC3\xA8.ASM", "utf8"},
+      // Relative to the current folder (drive C:'s): kept as given where its reading
+      // reaches the entry.
+      {"gemelli/\xC3\xA8.ASM", "", "gemelli/\xE8.ASM", qui / "gemelli/\xC3\xA8.ASM", "utf8"},
+      {"gemelli/\xE8.ASM", "", (qui / "gemelli/\xE8.ASM").string(), qui / "gemelli/\xE8.ASM", "vecchio"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.argument + k.extension);
+    const std::string text = plat::FromCommandLine(k.argument, k.extension);
+    EXPECT_EQ(text, k.text);
+    const std::string file = text + k.extension;
+    EXPECT_EQ(plat::ToHost(file), k.host);
+    EXPECT_EQ(plat::ReadFile(file), k.bytes);
+    const std::optional<std::string> spelled = plat::SpelledPath(file);
+    EXPECT_EQ(spelled ? plat::ReadFileExact(*spelled) : std::nullopt, k.bytes);
+  }
+  fs::current_path(prima);
+
+  // The exact write (the compile's) replaces the entry of the bytes and no other.
+  const std::optional<std::string> vecchio = plat::SpelledPath(plat::FromCommandLine(g + "/\xE8", ".KN3") + ".KN3");
+  ASSERT_TRUE(vecchio);
+  EXPECT_TRUE(plat::WriteFileAtomicExact(*vecchio, "compilato"));
+  EXPECT_EQ(Get(c / "gemelli/\xE8.kn3"), "compilato");
+  EXPECT_EQ(Get(c / "gemelli/\xC3\xA8.KN3"), "pannello utf8");
+  EXPECT_EQ(HostNames(c / "gemelli"),
+            (Nomi{"\xE8.ASM", "\xC3\xA8.ASM", "\xE8.kn3", "\xC3\xA8.KN3"}));
+}
+
 // A wildcard delete matches the names as the suite reads them.
 TEST_F(PlatNames, WildcardDelete) {
   Put(c / "da" / (kPiuHost + ".KN3"), "1");
@@ -258,11 +321,13 @@ TEST_F(PlatNames, CommandLinesCrossInUtf8) {
       {(c / ("Unit\xC3\xA0/" + kPiuHost + ".ASM")).string(), c / ("Unit\xC3\xA0/" + kPiuHost + ".ASM")},
       {(c / ("Unit\xC3\xA0/" + kCittaVecchio + ".ASM")).string(), c / ("Unit\xC3\xA0/" + kCittaVecchio + ".ASM")},
       {"C:\\UNIT\xC3\x80\\pi\xC3\xB9.asm", c / ("Unit\xC3\xA0/" + kPiuHost + ".ASM")},
-      {(c / kGiapponese / "x.ASM").string(), std::nullopt},
+      // Named by its bytes: the one entry they spell, though its name reads "??".
+      {(c / kGiapponese / "x.ASM").string(), c / kGiapponese / "x.ASM"},
+      {"C:\\" + kGiapponese + "\\x.ASM", std::nullopt},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.argument);
-    EXPECT_EQ(plat::ToHost(plat::FromCommandLine(plat::FromHostText(k.argument))), k.host);
+    EXPECT_EQ(plat::ToHost(plat::FromCommandLine(k.argument)), k.host);
   }
   EXPECT_EQ(plat::ToVirtual(c / ("Unit\xC3\xA0/" + kCittaVecchio + ".ASM")), "C:\\Unit\xE0\\" + kCittaVecchio + ".ASM");
   EXPECT_EQ(plat::ToVirtual(c / kGiapponese / "x.ASM"), "C:\\??\\x.ASM");

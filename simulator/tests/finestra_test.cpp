@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "calcolopeso.h"
@@ -223,6 +224,27 @@ TEST(Finestra, UnNomeAccentatoSullaLineaDiComando) {
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Simulatore v.2.09 - telaio  File > C:\\brisola\\telaio1\\Più è.KN3"));
     EXPECT_TRUE(a.critici.empty());
   }
+}
+
+// Beside "è.KN3" in UTF-8 (a panel never compiled, which would end the start), a host path
+// to the panel an older writer named with the byte E8 opens that panel, and the title
+// shows its name as the suite reads it.
+TEST(Finestra, UnPercorsoHostApreIlFileDeiSuoiByte) {
+  Ambiente a;
+  a.Scrivi("simulatore.sav", kSav);
+  a.PannelloBase("vecchio.KN3");
+  const std::string cartella = a.Host("").toStdString();
+  std::filesystem::rename(cartella + "vecchio.KN3", cartella + "\xE8.KN3");
+  a.Scrivi(QString::fromUtf8("è.KN3"), telaio::testing::Sorgente(TestataSorgente(), {RigaDefinizione()}));
+  const std::string gemello = a.Leggi(QString::fromUtf8("è.KN3"));
+  std::string programma = "simulatore", file = cartella + "\xE8.KN3";
+  char* argv[] = {programma.data(), file.data()};
+  auto w = a.Avvia(ui::LineaComando(2, argv));
+  EXPECT_TRUE(a.critici.empty());
+  EXPECT_EQ(w->PercorsoPannello(), file);
+  EXPECT_TRUE(w->windowTitle().endsWith(QString::fromUtf8("telaio1/è.KN3"))) << w->windowTitle().toStdString();
+  w->close();
+  EXPECT_EQ(a.Leggi(QString::fromUtf8("è.KN3")), gemello);
 }
 
 TEST(Finestra, ImpostazioniScritteSoloDopoUnCambio) {

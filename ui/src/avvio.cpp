@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "platform/files.h"
-#include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/qt/dialogs.h"
@@ -26,7 +25,7 @@ std::string LineaComando(int argc, char** argv) {
   std::string linea;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) linea += ' ';
-    linea += plat::FromHostText(argv[i]);
+    linea += argv[i];
   }
   return linea;
 }

@@ -22,9 +22,10 @@ LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma) {
 
 namespace {
 
-// The part of a path before its last "\" (the whole path's folder), "" without one.
+// The part of a path before its last "\" (the whole path's folder), "" without one.  A host
+// path that names its entry by the host's bytes keeps its "/" (plat::FromCommandLine).
 std::string PrimaDellUltimaBarra(std::string_view p, std::string_view* dopo) {
-  const std::size_t k = p.find_last_of('\\');
+  const std::size_t k = p.find_last_of("\\/");
   if (k == std::string_view::npos) {
     if (dopo) *dopo = p;
     return {};
@@ -70,7 +71,6 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
     } else {
       percorso = trimmed;
     }
-    percorso = plat::FromCommandLine(percorso);
   } else {
     percorso = plat::Trim(testo.substr(0, s));
     if (s != std::string_view::npos) {
@@ -78,6 +78,8 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
       conValori = true;
     }
   }
+  // The path as the host gave it, read as the path of the panel's file.
+  percorso = plat::FromCommandLine(percorso, model::kEstensionePannello);
   if (conValori) {
     // resto begins with the first "/".
     std::string_view r = resto.substr(1);

@@ -35,7 +35,7 @@ void ScriviCampo(std::string& linea, int colonna, int larghezza, std::string_vie
 }  // namespace
 
 std::string FilePannello(std::string_view cartella, std::string_view nome) {
-  return plat::JoinPath(cartella, std::string(nome) + ".KN3");
+  return plat::JoinPath(cartella, std::string(nome) + std::string(kEstensionePannello));
 }
 
 std::string CompletaBlocchi(std::string bytes) {

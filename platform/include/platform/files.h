@@ -169,7 +169,8 @@ bool WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileSta
 
 // `path` with its last component spelled as the entry that the case-insensitive look-up
 // finds for it ("C:\A\ab.kn3" for "c:\a\AB.KN3" when that is the folder's entry);
-// nullopt when the folder holds none.
+// nullopt when the folder holds none.  A host path ("/...", ToHost) comes back with the
+// entry's own bytes, which the calls above take as spelled before any UTF-8 twin.
 std::optional<std::string> SpelledPath(std::string_view path);
 
 // An exclusive lock, among the suite's programs, on replacing the files of one folder:

@@ -9,7 +9,9 @@
 //   - a host name holding a character the code page can't write (a CJK character, or a
 //     "\" that a Windows path would split) comes in with kStandIn in place of each such
 //     character.  A path holding kStandIn reaches no host file (ToHost refuses it), so such
-//     an entry is listed but never taken for another that shows the same.
+//     an entry is listed but never taken for another that shows the same;
+//   - a path on a command line names the entry of exactly its bytes first (FromCommandLine,
+//     paths.h): an older writer's name beside a UTF-8 twin that reads alike is still its own.
 // File contents keep their bytes: only names are converted.
 #include <string>
 #include <string_view>

@@ -22,7 +22,10 @@ std::optional<std::filesystem::path> DriveRoot(char letter);
 
 // Maps a virtual path ("C:\x\y", "c:/x/y") or a host path ("/x/y") onto the host.
 // A virtual path is the suite's text (Windows-1252, names.h); a host path is the host's own
-// text (as the environment or a program's folder gives it), its names the host's bytes.
+// text (as the environment, a program's folder or a command line gives it), its names the
+// host's bytes: each finds the entry of exactly its bytes, else one that differs from them
+// only by case and is written the same way (UTF-8, or an older writer's bytes), else the
+// entry its reading as the suite's text finds; a name that finds none keeps its bytes.
 // Relative paths are taken relative to the current folder. nullopt for a missing drive,
 // for a text holding a NUL byte, which no host name can, and for a component of a virtual
 // path holding the stand-in kStandIn (errno EILSEQ then): a name read from the host with a character the
@@ -30,9 +33,19 @@ std::optional<std::filesystem::path> DriveRoot(char letter);
 // has the host's own bytes of every entry it passes through.
 std::optional<std::filesystem::path> ToHost(std::string_view path);
 
-// A path given on a command line, once read into the suite's text (FromHostText): a host
-// path "/home/x" becomes "Z:\home\x"; anything else is returned unchanged.
-std::string FromCommandLine(std::string_view arg);
+// A path given on a command line, as the host gives it (its bytes), read into the suite's
+// text.  A virtual path ("C:\...") is read as FromHostText reads it.  A host path names the
+// entry of exactly its bytes first, and only where there is none the one its reading as
+// Windows-1252 text finds; `extension` (".KN3") is what the program adds to the path to
+// name its file, matched without regard to case.  The text returned reaches that entry:
+//   - "Z:\home\x" for "/home/x", a path relative to the current folder unchanged, read
+//     as FromHostText reads it, whenever that reading reaches the entry (always, but for
+//     an older writer's name beside its UTF-8 twin), and for a name that is not there;
+//   - else the host path with its names as the suite reads them, which ToHost takes as
+//     the host's bytes first ("/home/x/\xE8" for the entry of the byte E8 beside "è" in
+//     UTF-8; the suite's programs hand such a path on as it is);
+//   - else the host's bytes themselves (a name the code page can't write).
+std::string FromCommandLine(std::string_view arg, std::string_view extension = {});
 
 // Virtual form of a host path: under C: or A: when it lies there, else "Z:\...", each
 // component as a folder listing reads it (names.h).

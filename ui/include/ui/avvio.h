@@ -11,9 +11,10 @@ namespace ui {
 // waits on a box.
 void PreparaProgramma(QApplication& app);
 
-// The command text: the arguments after the program's name, each read from the host's
-// UTF-8 into the suite's Windows-1252 (plat::FromHostText), joined by single blanks (a
-// path with blanks may arrive as several arguments).
+// The command text: the arguments after the program's name as the host gives them (its
+// bytes), joined by single blanks (a path with blanks may arrive as several arguments).
+// Each program reads its path from it with plat::FromCommandLine, which finds the entry
+// of exactly those bytes before one that only reads alike.
 std::string LineaComando(int argc, char** argv);
 
 // The program's own folder as a virtual path ("Z:\..." or "C:\...").

@@ -13,6 +13,7 @@
 namespace model {
 
 inline constexpr std::string_view kMarcatoreSorgente = "SORGENTE.KN3";
+inline constexpr std::string_view kEstensionePannello = ".KN3";  // of every panel file
 inline constexpr std::size_t kBloccoFile = 8192;
 inline constexpr std::size_t kMaxPosizioneTesto = 32767;  // positions are 16-bit
 
