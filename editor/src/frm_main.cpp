@@ -466,8 +466,8 @@ EsitoAvvio frmMain::Form_Load() {
   const AperturaPannello a = ApriPannello(*pannello_, linea_);
   if (!a.Messaggio.empty()) plat::MessaggioCritico(this, kTitolo, plat::QTesto(a.Messaggio));
   if (a.Fatale) return EsitoAvvio::FunzioneSconosciuta;
-  // Whatever stands there and was not read as a panel is replaced only when the user says so.
-  guardia_.Apertura(a.Presente, a.Letto);
+  // The panel is this file, as spelled, to the last save.
+  file_ = a.File;
   CampiDaTestata();
   MostraColonnaSinistra(a.DueColonne, a.DueColonne);
 
@@ -579,17 +579,15 @@ void frmMain::DisegnaPannello() {
 }
 
 engine::EsitoSalvataggio frmMain::SalvaPannello() {
-  if (const std::optional<std::string> domanda = guardia_.Domanda(linea_.PannelloAperto)) {
-    if (!plat::DomandaSiNo(this, plat::Icona::Esclamazione, kTitolo, plat::QTesto(*domanda))) {
-      ultimoSalvataggio_ = engine::EsitoSalvataggio{};  // nothing written
-      return ultimoSalvataggio_;
-    }
-  }
   TestataDaCampi();
-  ultimoSalvataggio_ = engine::SalvaPannello(*pannello_, *sim_, linea_.CartellaArchivio, linea_.PannelloAperto,
-                                             linea_.CartellaTelaio, imp_.ModoRapportoCompilazione);
+  // A file that another program changed, removed or made since this editor read or last
+  // wrote it (or that start-up did not read as the panel) is replaced only after a Yes.
+  const engine::ChiediConferma conferma = [this](std::string_view testo) {
+    return plat::DomandaSiNo(this, plat::Icona::Esclamazione, kTitolo, plat::QTesto(testo));
+  };
+  ultimoSalvataggio_ = engine::SalvaPannello(*pannello_, *sim_, file_, linea_.CartellaTelaio,
+                                             imp_.ModoRapportoCompilazione, conferma);
   const engine::EsitoSalvataggio& e = ultimoSalvataggio_;
-  guardia_.Salvataggio(e.Scritto);
   // The writer may have blanked sign columns: the grid shows the rows as saved.
   AggiornaGriglia();
   switch (e.Rapporto) {
@@ -908,9 +906,9 @@ void frmMain::Picture1_MouseMove(double x, double y) {
 
 void frmMain::Picture1_DblClick() {
   if (plat::AttesaInCorso()) return;  // the simulator is still running
-  const std::string p = FilePannello(linea_);
-  if (!plat::FileExists(p)) return;
-  plat::EseguiEAttendi(model::ComandoProgramma(linea_.CartellaTelaio, imp_.ComandoSimulatore, p, false), 1);
+  // The panel's own file as last saved; none when it went.
+  if (!plat::FileExistsExact(file_.Percorso)) return;
+  plat::EseguiEAttendi(model::ComandoProgramma(linea_.CartellaTelaio, imp_.ComandoSimulatore, file_.Percorso, false), 1);
   if (chiusuraDopoAttesa_) {
     chiusuraDopoAttesa_ = false;
     close();

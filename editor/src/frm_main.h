@@ -180,7 +180,7 @@ class frmMain : public QMainWindow {
   bool caricato_ = false;
   Tenuta tenutaRiga_;   // a press on the selected row
   Tenuta tenutaCampo_;  // a press on a header caption
-  engine::GuardiaSostituzione guardia_;
+  engine::FileDelPannello file_;  // the panel's file as start-up found it and the last save left it
   std::future<void> avanzi_;  // start-up's removal of leftovers; the window waits for it when it goes
 };
 

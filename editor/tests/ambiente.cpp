@@ -1,6 +1,9 @@
 #include "ambiente.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "telaio/testing/dialoghi.h"
 #include "telaio/testing/macchina.h"
@@ -69,6 +72,20 @@ editor::EsitoAvvio Ambiente::Avvia(const std::string& linea) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
   }
   return r;
+}
+
+void Ambiente::ChiudiRisultato(QString* stato) {
+  auto* t = new QTimer(w_.get());
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, stato] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr || d->objectName() != "frmPopUpCompilazione") return;
+    t->stop();
+    t->deleteLater();
+    if (stato) *stato = d->findChild<QLabel*>("lblStatus")->text();
+    d->reject();
+  });
+  t->start();
 }
 
 }  // namespace trameotest

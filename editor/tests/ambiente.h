@@ -48,6 +48,10 @@ class Ambiente : public ::testing::Test {
   editor::EsitoAvvio Avvia(const std::string& linea = "C:\\M\\ARCH\\P1/320/1/30/3");
   editor::frmMain& W() { return *w_; }
 
+  // Closes the next result window ("Risultato salvataggio") once it shows, keeping its
+  // status text in `stato` when given.  Not by "Chiudi": the setting TrameoSalva stays.
+  void ChiudiRisultato(QString* stato = nullptr);
+
   template <class T>
   T* Trova(const char* name) {
     return w_->findChild<T*>(QString::fromLatin1(name));

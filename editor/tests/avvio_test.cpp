@@ -200,6 +200,7 @@ TEST_F(Ambiente, AFileNotReadAsAPanelIsReplacedOnlyAfterAsking) {
     EXPECT_EQ(W().Pannello().Righe.NumeroRighe, 1);
 
     risposta_ = plat::Risposta::No;
+    ChiudiRisultato();  // it says that nothing was saved
     W().Salva_Click();
     ASSERT_EQ(domande_.size(), 1u);
     EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Esclamazione);

@@ -604,9 +604,11 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 18);
   Clic(1, 18);
-  // The panel file can no longer be written: a folder took its name.
+  // The panel file can no longer be written: a folder took its name.  (Yes to replacing
+  // what stands there now.)
   std::filesystem::remove(Host("M/ARCH/P1.KN3"));
-  std::filesystem::create_directory(Host("M/ARCH/P1.Kn3"));
+  std::filesystem::create_directory(Host("M/ARCH/P1.KN3"));
+  risposta_ = plat::Risposta::Si;
   bool visto = false;
   QString stato;
   long led = -1;
@@ -631,14 +633,14 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
   AlRisultato([](QDialog*) {}, &visto);
   W().Esci_Click();
   EXPECT_TRUE(visto);
-  EXPECT_EQ(domande_.size(), 1u);
+  EXPECT_EQ(domande_.size(), 3u);
   EXPECT_TRUE(W().isVisible());
   EXPECT_TRUE(W().PannelloModificato());
   EXPECT_EQ(Testo(1).substr(17, 4), "4   ");
   // Closing the window another way asks Yes/No; No closes without saving.
   risposta_ = plat::Risposta::No;
   W().close();
-  EXPECT_EQ(domande_.size(), 2u);
+  EXPECT_EQ(domande_.size(), 4u);
   EXPECT_EQ(ultimaDomanda_.titolo, "Trameo");
   EXPECT_EQ(ultimaDomanda_.icona, plat::Icona::Domanda);
   EXPECT_FALSE(ultimaDomanda_.annulla) << "closing offers Yes and No only";

@@ -119,11 +119,11 @@ std::string FilePannello(const LineaComando& linea) {
 
 FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
   FilePannelloLetto f;
-  const plat::EntryKind voce = plat::KindOfEntry(percorso);
-  if (voce == plat::EntryKind::None) return f;
-  std::optional<std::string> testo = voce == plat::EntryKind::RegularFile ? model::LeggiFile(percorso) : std::nullopt;
+  f.File.Percorso = plat::SpelledPath(percorso).value_or(std::string(percorso));
+  std::optional<std::string> testo = model::LeggiFileEsatto(f.File.Percorso, &f.File.Stato);
   if (!testo) {
-    f.Stato = StatoFilePannello::NonLeggibile;
+    f.File.Stato = plat::StateOfExact(f.File.Percorso);
+    if (f.File.Stato.Kind != plat::EntryKind::None) f.Stato = StatoFilePannello::NonLeggibile;
     return f;
   }
   f.Testo = std::move(*testo);
@@ -135,12 +135,14 @@ FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
 
 AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& linea) {
   AperturaPannello a;
-  const FilePannelloLetto f = LeggiFilePannello(FilePannello(linea));
+  FilePannelloLetto f = LeggiFilePannello(FilePannello(linea));
   a.Presente = f.Stato != StatoFilePannello::Assente;
+  // Messages name the file as its folder spells it.
+  const std::string nomeFile = plat::FileNamePart(f.File.Percorso);
   if (f.Stato == StatoFilePannello::NonLeggibile) {
-    a.Messaggio = model::MessaggioPannelloNonValido(linea.PannelloAperto);
+    a.Messaggio = model::MessaggioPannelloNonValido(nomeFile);
   } else if (f.Stato == StatoFilePannello::ConSorgente) {
-    const model::RisultatoLettura r = model::LeggiPannello(pannello, f.Testo, f.Posizione, linea.PannelloAperto);
+    const model::RisultatoLettura r = model::LeggiPannello(pannello, f.Testo, f.Posizione, nomeFile);
     a.Letto = r.Ok();
     if (!a.Letto) a.Messaggio = r.Messaggio;
     if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) {
@@ -150,6 +152,9 @@ AperturaPannello ApriPannello(model::Pannello& pannello, const LineaComando& lin
   }
   if (!a.Letto) pannello.NuovoPannello();
   a.DueColonne = engine::SistemaTestataLetta(pannello);
+  // Whatever stands there and was not read as the panel is replaced only after asking.
+  a.File = std::move(f.File);
+  a.File.NonLetto = a.Presente && !a.Letto;
   return a;
 }
 

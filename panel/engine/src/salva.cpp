@@ -2,6 +2,7 @@
 #include "engine/salva.h"
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "model/sorgente.h"
@@ -85,36 +86,134 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
   return f;
 }
 
-EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazione,
-                               std::string_view cartellaArchivio, std::string_view pannelloAperto,
-                               std::string_view cartellaTelaio, int16_t modoRapporto) {
-  EsitoSalvataggio esito;
-  esito.Percorso = model::FilePannello(cartellaArchivio, pannelloAperto);
+CambioFile CambioDelFile(const FileDelPannello& file, const plat::FileState& ora) {
+  if (ora == file.Stato) return file.NonLetto ? CambioFile::NonLetto : CambioFile::Nessuno;
+  if (ora.Kind == plat::EntryKind::None) return CambioFile::Scomparso;
+  if (file.Stato.Kind == plat::EntryKind::None) return CambioFile::Comparso;
+  return CambioFile::Modificato;
+}
 
-  // The source text replaces the file whole, or the old file stays as it was.  A panel
-  // without a name is never written (it would be the hidden file ".KN3").
-  const bool senzaNome = plat::Trim(pannelloAperto).empty();
-  const std::string testo = model::ScriviSorgente(pannello);
-  esito.Scritto = !senzaNome && plat::WriteFileAtomic(esito.Percorso, testo);
-  if (!esito.Scritto) {
-    const int errore = errno;
-    // Why, in a few words: the status shows them, the listing names the file too.
-    const std::string motivo = senzaNome ? std::string("il nome del pannello \xE8 vuoto")
-                                         : plat::WriteFailureReason(esito.Percorso, errore);
-    esito.RisultatoCompilazione = 3;
-    esito.ListatoCompilazione =
-        (senzaNome ? "ERRORE: " + motivo
-                   : "ERRORE: impossibile scrivere il file " + esito.Percorso + "\r\nMotivo: " + motivo + ".") +
-        "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n";
-    esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
-    esito.Finestra.Stato = std::string(kStatoNonSalvato) + ": " + motivo;
-    esito.Rapporto = ModoRapporto::Finestra;
+namespace {
+
+// What happened to the file, after "il file NOME" (the status of a save given up says it
+// so), and how the question goes on.
+struct TestiCambio {
+  std::string_view Fatto;
+  std::string_view Seguito;
+};
+
+TestiCambio Testi(CambioFile cambio) {
+  switch (cambio) {
+    case CambioFile::NonLetto:
+      return {"non \xE8 stato letto come pannello",
+              ": salvando, il suo contenuto andr\xE0 perso. Sostituire il file con questo pannello?"};
+    case CambioFile::Modificato:
+      return {"\xE8 stato modificato da un altro programma",
+              " mentre il pannello era aperto: salvando, quelle modifiche andranno perse. "
+              "Sostituire il file con questo pannello?"};
+    case CambioFile::Scomparso:
+      return {"non esiste pi\xF9",
+              ": un altro programma lo ha spostato o eliminato mentre il pannello era aperto. "
+              "Crearlo di nuovo con questo pannello?"};
+    case CambioFile::Comparso:
+      return {"\xE8 stato creato da un altro programma",
+              " mentre il pannello era aperto: salvando, il suo contenuto andr\xE0 perso. "
+              "Sostituire il file con questo pannello?"};
+    case CambioFile::Nessuno:
+      break;
+  }
+  return {};
+}
+
+// A save that wrote nothing: red, shown whatever the setting, the status saying why.
+void NonSalvato(EsitoSalvataggio& esito, std::string_view motivo, std::string listato) {
+  esito.Scritto = false;
+  esito.RisultatoCompilazione = 3;
+  esito.ListatoCompilazione = std::move(listato);
+  esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
+  esito.Finestra.Stato = std::string(kStatoNonSalvato) + ": " + std::string(motivo);
+  esito.Rapporto = ModoRapporto::Finestra;
+}
+
+// A write that failed, with its reason: the listing names the file too.
+void ScritturaFallita(EsitoSalvataggio& esito, const std::string& motivo) {
+  NonSalvato(esito, motivo,
+             "ERRORE: impossibile scrivere il file " + esito.Percorso + "\r\nMotivo: " + motivo +
+                 ".\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n");
+}
+
+// The panel's name: the file's name before its extension.
+std::string_view NomePannello(std::string_view nomeFile) { return nomeFile.substr(0, nomeFile.rfind('.')); }
+
+}  // namespace
+
+std::string DomandaSostituzione(CambioFile cambio, std::string_view nomeFile) {
+  const TestiCambio t = Testi(cambio);
+  return "Il file " + std::string(nomeFile) + " " + std::string(t.Fatto) + std::string(t.Seguito);
+}
+
+EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazione, FileDelPannello& file,
+                               std::string_view cartellaTelaio, int16_t modoRapporto, const ChiediConferma& conferma) {
+  EsitoSalvataggio esito;
+  esito.Percorso = file.Percorso;
+  const std::string nomeFile = plat::FileNamePart(file.Percorso);
+
+  // A panel without a name is never written (it would be the hidden file ".KN3").
+  if (plat::Trim(NomePannello(nomeFile)).empty()) {
+    const std::string motivo = "il nome del pannello \xE8 vuoto";
+    NonSalvato(esito, motivo,
+               "ERRORE: " + motivo + "\r\nIl pannello non \xE8 stato salvato; il file su disco \xE8 rimasto com'era.\r\n");
     return esito;
   }
 
+  // The check and the replacement under one lock of the folder; the question is asked with
+  // the lock let go (another editor's save waits on nobody's answer), and a Yes counts for
+  // the file as the question described it.
+  const std::string cartella = plat::FolderPart(file.Percorso);
+  FileDelPannello atteso = file;
+  std::optional<plat::FolderLock> blocco;
+  for (;;) {
+    blocco.emplace(cartella);
+    if (!blocco->Held()) {
+      const int errore = errno;
+      ScritturaFallita(esito, !plat::FolderExists(cartella) ? plat::WriteFailureReason(file.Percorso, ENOENT)
+                              : errore == EWOULDBLOCK || errore == EINTR
+                                  ? std::string("un altro programma sta scrivendo nella cartella del pannello")
+                                  : plat::WriteFailureReason(file.Percorso, errore));
+      return esito;
+    }
+    const plat::FileState ora = plat::StateOfExact(file.Percorso);
+    const CambioFile cambio = CambioDelFile(atteso, ora);
+    if (cambio == CambioFile::Nessuno) break;
+    blocco.reset();
+    if (!conferma || !conferma(DomandaSostituzione(cambio, nomeFile))) {
+      esito.Rinunciato = true;
+      const std::string fatto = "il file " + nomeFile + " " + std::string(Testi(cambio).Fatto);
+      NonSalvato(esito, fatto,
+                 "Il file " + file.Percorso + " " + std::string(Testi(cambio).Fatto) +
+                     ".\r\nIl pannello non \xE8 stato salvato: nessun file \xE8 stato scritto.\r\n");
+      return esito;
+    }
+    atteso.Stato = ora;
+    atteso.NonLetto = false;
+  }
+
+  // The source text replaces the file whole, or the old file stays as it was.
+  const std::string testo = model::ScriviSorgente(pannello);
+  if (!plat::WriteFileAtomicExact(file.Percorso, testo)) {
+    const int errore = errno;
+    ScritturaFallita(esito, plat::WriteFailureReason(file.Percorso, errore));
+    return esito;
+  }
+  esito.Scritto = true;
   simulazione.PannelloModificato = false;
   std::string listato;
-  int32_t risultato = pannello.Lib().Compilazione(esito.Percorso, cartellaTelaio, &listato);
+  int32_t risultato = pannello.Lib().Compilazione(file.Percorso, cartellaTelaio, &listato);
+  // What the compile left is what this editor last wrote.
+  file.Stato = plat::StateOfExact(file.Percorso);
+  file.NonLetto = false;
+  blocco.reset();
+
   esito.ListatoCompilazione = listato;
   // A grave compile error always wins, and so does a compiled file that was not written;
   // a carriage warning replaces any other result.

@@ -214,11 +214,4 @@ bool SistemaTestataLetta(model::Pannello& pannello) {
   return t.ValorePredisposizione == 2;
 }
 
-std::optional<std::string> GuardiaSostituzione::Domanda(std::string_view pannelloAperto) const {
-  if (!attiva_) return std::nullopt;
-  return "Il file " + plat::UpperCase(pannelloAperto) + ".KN3" +
-         " non \xE8 stato letto come pannello: salvando, il suo contenuto andr\xE0 perso. "
-         "Sostituire il file con questo pannello?";
-}
-
 }  // namespace engine

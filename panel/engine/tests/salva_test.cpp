@@ -15,6 +15,8 @@
 
 #include "ambiente.h"
 #include "telaio/testing/montaggio.h"
+#include "model/sorgente.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 
 namespace {
@@ -74,12 +76,30 @@ class SalvaTest : public ::testing::Test {
     engine::AggiornaSimulazione(*p, *sim);
     return p;
   }
+
+  // The panel file `nome` of `archivio` as start-up keeps it: the entry the look-up finds
+  // (the name as given when none) and what stands there now.
+  static engine::FileDelPannello File(std::string_view archivio, std::string_view nome) {
+    engine::FileDelPannello f;
+    const std::string percorso = model::FilePannello(archivio, nome);
+    f.Percorso = plat::SpelledPath(percorso).value_or(percorso);
+    f.Stato = plat::StateOfExact(f.Percorso);
+    return f;
+  }
+  // A save of the file as just read: it asks nothing.
+  engine::EsitoSalvataggio Salva(model::Pannello& p, std::string_view archivio, std::string_view nome, int16_t modo) {
+    engine::FileDelPannello f = File(archivio, nome);
+    return engine::SalvaPannello(p, *sim, f, "C:\\M", modo, [](std::string_view testo) {
+      ADD_FAILURE() << "asked: " << testo;
+      return false;
+    });
+  }
 };
 
 TEST_F(SalvaTest, FileOnDiskIsTheCompiledPanelAndTheResultIsMerged) {
   auto p = Pannello();
   ASSERT_EQ(sim->R.RisultatoSimulazione, engine::kCarroOltreFrontura);
-  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", engine::kRapportoSoloErrori);
+  engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "PROVA", engine::kRapportoSoloErrori);
   EXPECT_TRUE(e.Scritto);
   EXPECT_FALSE(sim->PannelloModificato);
   EXPECT_EQ(e.Percorso, "C:\\M\\ARCH\\PROVA.KN3");
@@ -104,7 +124,7 @@ TEST_F(SalvaTest, FileOnDiskIsTheCompiledPanelAndTheResultIsMerged) {
   EXPECT_TRUE(e.Finestra.Beep);
 
   // Saving again without changes gives the same file.
-  engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", engine::kRapportoSoloErrori);
+  Salva(*p, "C:\\M\\ARCH", "PROVA", engine::kRapportoSoloErrori);
   EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.KN3"), suDisco);
 }
 
@@ -132,7 +152,7 @@ TEST_F(SalvaTest, MergeAndReportTable) {
       engine::AggiornaSimulazione(*p, *sim);
     }
     ASSERT_EQ(sim->R.RisultatoSimulazione, c.simulazione);
-    engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "UNO", "C:\\M", c.modo);
+    engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "UNO", c.modo);
     EXPECT_EQ(e.RisultatoCompilazione, c.atteso) << c.compilazione << " " << c.simulazione;
     EXPECT_EQ(e.Rapporto, c.rapporto) << c.compilazione << " " << c.simulazione << " " << c.modo;
     EXPECT_EQ(lib.percorsi, std::vector<std::string>({"C:\\M\\ARCH\\UNO.KN3"}));
@@ -179,7 +199,7 @@ TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
   rlimit piccolo = vecchio;
   piccolo.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &piccolo), 0);
-  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 2);
+  engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "PROVA", 2);
   setrlimit(RLIMIT_FSIZE, &vecchio);
 
   EXPECT_FALSE(e.Scritto);
@@ -194,16 +214,16 @@ TEST_F(SalvaTest, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
   EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
   EXPECT_EQ(e.Finestra.ColoreLed, 255);
   EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": " + grande);
-  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.KN3\r\nMotivo: " + grande + ".\r\n"), std::string::npos);
+  EXPECT_NE(e.Finestra.Listato.find("C:\\M\\ARCH\\PROVA.Kn3\r\nMotivo: " + grande + ".\r\n"), std::string::npos);
 
   // An archive folder that can't exist: nothing created.
-  e = engine::SalvaPannello(*p, *sim, "Q:\\ARCH", "PROVA", "C:\\M", 0);
+  e = Salva(*p, "Q:\\ARCH", "PROVA", 0);
   EXPECT_FALSE(e.Scritto);
   EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": la cartella non esiste");
 
   // A panel without a name: refused, with the reason; no hidden ".KN3" appears.
   for (const char* nome : {"", "  "}) {
-    e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", nome, "C:\\M", 0);
+    e = Salva(*p, "C:\\M\\ARCH", nome, 0);
     EXPECT_FALSE(e.Scritto);
     EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": il nome del pannello \xE8 vuoto");
     EXPECT_NE(e.Finestra.Listato.find("il nome del pannello \xE8 vuoto"), std::string::npos);
@@ -246,7 +266,7 @@ TEST_F(SalvaTest, AFailedSaveSaysWhyForRealRefusals) {
     std::optional<MontaggioPrivato> montaggio = k.prepara();
     if (montaggio && !montaggio->Montato()) GTEST_SKIP() << "no private mount here";
     auto p = Pannello();
-    const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 0);
+    const engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "PROVA", 0);
     EXPECT_FALSE(e.Scritto);
     EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": " + k.motivo);
     EXPECT_TRUE(e.Finestra.Listato.starts_with("ERRORE: impossibile scrivere il file C:\\M\\ARCH\\PROVA.KN3\r\nMotivo: " +
@@ -267,7 +287,7 @@ TEST_F(SalvaTest, ACompiledPanelThatCanNotBeWrittenIsSaidSo) {
   if (!disco.Montato()) GTEST_SKIP() << "no private mount here";
   auto p = Pannello();
   ASSERT_EQ(sim->R.RisultatoSimulazione, engine::kCarroOltreFrontura);
-  const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 0);
+  const engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "PROVA", 0);
   EXPECT_TRUE(e.Scritto);
   EXPECT_FALSE(sim->PannelloModificato);  // the source is on disk
   EXPECT_EQ(e.RisultatoCompilazione, 7);
@@ -294,14 +314,14 @@ TEST_F(SalvaTest, ASaveWritesThePanelsOwnFileAndANewOneIsSpelledKN3) {
   amb.Scrivi("M/ARCH/AB.KN3", "pannello AB\r\n");
   LibreriaCompilazioneFissa lib(amb.Lib(), 0);
   auto p = Pannello(&lib);
-  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "ab", "C:\\M", 2);
+  engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "ab", 2);
   ASSERT_TRUE(e.Scritto);
   EXPECT_EQ(e.Percorso, "C:\\M\\ARCH\\ab.KN3");
   EXPECT_NE(amb.Leggi("M/ARCH/ab.KN3").find("prova di salvataggio"), std::string::npos);
   EXPECT_EQ(amb.Leggi("M/ARCH/AB.KN3"), "pannello AB\r\n");
   EXPECT_EQ(lib.percorsi, std::vector<std::string>({"C:\\M\\ARCH\\ab.KN3"}));
 
-  e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "Nuovo", "C:\\M", 2);
+  e = Salva(*p, "C:\\M\\ARCH", "Nuovo", 2);
   ASSERT_TRUE(e.Scritto);
   std::vector<std::string> nomi;
   for (const auto& voce : std::filesystem::directory_iterator(amb.C("M/ARCH"))) nomi.push_back(voce.path().filename());
@@ -314,12 +334,120 @@ TEST_F(SalvaTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
   std::filesystem::create_directories(amb.C("M/ARCH"));
   std::filesystem::create_symlink("../../ALTRO/PROVA.Kn3", amb.C("M/ARCH/PROVA.Kn3"));
   auto p = Pannello();
-  engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "PROVA", "C:\\M", 2);
+  engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "PROVA", 2);
   EXPECT_TRUE(e.Scritto);
   EXPECT_TRUE(std::filesystem::is_symlink(amb.C("M/ARCH/PROVA.Kn3")));
   const std::string bersaglio = amb.Leggi("ALTRO/PROVA.Kn3");
   EXPECT_NE(bersaglio.find('\x1A'), std::string::npos);  // saved and compiled there
   EXPECT_NE(bersaglio.find("prova di salvataggio"), std::string::npos);
+}
+
+// The save replaces only what the editor read or last wrote: a file that another program
+// changed, removed or made meanwhile, or one start-up did not read as the panel, is
+// replaced (or made anew, as spelled) only after a Yes; No writes nothing and the file stays
+// as it is, during the question too.  The twin whose name differs only by case is never
+// touched.
+TEST_F(SalvaTest, ASaveReplacesOnlyWhatItReadOrLastWroteAndAsksOtherwise) {
+  const std::string gemello = "pannello gemello\r\n";
+  struct Caso {
+    const char* nome;
+    bool presente;  // a file stood there when the editor opened the panel
+    bool nonLetto;
+    std::function<void()> cambia;  // what another program does while the panel is open
+    const char* fatto;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"changed by another program", true, false, [&] { amb.Scrivi("M/ARCH/PROVA.KN3", "altro programma\r\n"); },
+       "\xE8 stato modificato da un altro programma",
+       "Il file PROVA.KN3 \xE8 stato modificato da un altro programma mentre il pannello era aperto: salvando, "
+       "quelle modifiche andranno perse. Sostituire il file con questo pannello?"},
+      {"removed by another program", true, false, [&] { std::filesystem::remove(amb.C("M/ARCH/PROVA.KN3")); },
+       "non esiste pi\xF9",
+       "Il file PROVA.KN3 non esiste pi\xF9: un altro programma lo ha spostato o eliminato mentre il pannello era "
+       "aperto. Crearlo di nuovo con questo pannello?"},
+      {"made by another program", false, false, [&] { amb.Scrivi("M/ARCH/PROVA.KN3", "altro programma\r\n"); },
+       "\xE8 stato creato da un altro programma",
+       "Il file PROVA.KN3 \xE8 stato creato da un altro programma mentre il pannello era aperto: salvando, il suo "
+       "contenuto andr\xE0 perso. Sostituire il file con questo pannello?"},
+      {"not read as the panel", true, true, [] {}, "non \xE8 stato letto come pannello",
+       "Il file PROVA.KN3 non \xE8 stato letto come pannello: salvando, il suo contenuto andr\xE0 perso. "
+       "Sostituire il file con questo pannello?"},
+  };
+  const std::filesystem::path file = amb.C("M/ARCH/PROVA.KN3");
+  auto suDisco = [&]() -> std::optional<std::string> {
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    return amb.Leggi("M/ARCH/PROVA.KN3");
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove(amb.C("M/ARCH/prova.kn3"));
+    amb.Scrivi("M/ARCH/PROVA.KN3", "letto\r\n");
+    if (!c.presente) std::filesystem::remove(file);
+    engine::FileDelPannello f = File("C:\\M\\ARCH", "PROVA");
+    ASSERT_EQ(f.Percorso, "C:\\M\\ARCH\\PROVA.KN3");
+    amb.Scrivi("M/ARCH/prova.kn3", gemello);
+    f.NonLetto = c.nonLetto;
+    const engine::FileDelPannello aperto = f;
+    auto p = Pannello();
+    c.cambia();
+    const std::optional<std::string> prima = suDisco();
+
+    // No: nothing written, the panel stays modified, the result says why.
+    std::vector<std::string> domande;
+    auto risponde = [&](bool si) {
+      return [&, si](std::string_view testo) {
+        domande.emplace_back(testo);
+        EXPECT_EQ(suDisco(), prima);  // untouched while the question is open
+        EXPECT_EQ(amb.Leggi("M/ARCH/prova.kn3"), gemello);
+        return si;
+      };
+    };
+    sim->PannelloModificato = true;
+    engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, f, "C:\\M", 2, risponde(false));
+    EXPECT_EQ(domande, std::vector<std::string>{c.domanda});
+    EXPECT_FALSE(e.Scritto);
+    EXPECT_TRUE(e.Rinunciato);
+    EXPECT_TRUE(sim->PannelloModificato);
+    EXPECT_EQ(suDisco(), prima);
+    EXPECT_EQ(f.Stato, aperto.Stato);
+    EXPECT_EQ(f.NonLetto, aperto.NonLetto);
+    EXPECT_EQ(e.Rapporto, engine::ModoRapporto::Finestra);
+    EXPECT_EQ(e.Finestra.Stato, std::string(engine::kStatoNonSalvato) + ": il file PROVA.KN3 " + c.fatto);
+    EXPECT_EQ(e.Finestra.ColoreLed, 255);
+
+    // Yes: the panel, compiled, under the file's own spelling; the next save asks nothing.
+    domande.clear();
+    e = engine::SalvaPannello(*p, *sim, f, "C:\\M", 2, risponde(true));
+    EXPECT_EQ(domande, std::vector<std::string>{c.domanda});
+    EXPECT_TRUE(e.Scritto);
+    EXPECT_FALSE(e.Rinunciato);
+    EXPECT_FALSE(sim->PannelloModificato);
+    const std::string scritto = suDisco().value_or("");
+    EXPECT_NE(scritto.find('\x1A'), std::string::npos);
+    EXPECT_NE(scritto.find("prova di salvataggio"), std::string::npos);
+    EXPECT_EQ(f.Stato, plat::StateOfExact("C:\\M\\ARCH\\PROVA.KN3"));
+    EXPECT_FALSE(f.NonLetto);
+    domande.clear();
+    EXPECT_TRUE(engine::SalvaPannello(*p, *sim, f, "C:\\M", 2, risponde(false)).Scritto);
+    EXPECT_TRUE(domande.empty());
+    EXPECT_EQ(amb.Leggi("M/ARCH/prova.kn3"), gemello);
+  }
+
+  // A Yes counts for the file as the question described it: changed again meanwhile, it is
+  // asked about again, and No keeps the latest change.
+  engine::FileDelPannello f = File("C:\\M\\ARCH", "PROVA");
+  auto p = Pannello();
+  amb.Scrivi("M/ARCH/PROVA.KN3", "prima modifica\r\n");
+  int domande = 0;
+  const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, f, "C:\\M", 2, [&](std::string_view testo) {
+    EXPECT_TRUE(testo.starts_with("Il file PROVA.KN3 \xE8 stato modificato da un altro programma"));
+    if (++domande == 1) amb.Scrivi("M/ARCH/PROVA.KN3", "seconda modifica\r\n");
+    return domande == 1;
+  });
+  EXPECT_EQ(domande, 2);
+  EXPECT_FALSE(e.Scritto);
+  EXPECT_EQ(amb.Leggi("M/ARCH/PROVA.KN3"), "seconda modifica\r\n");
 }
 
 TEST_F(SalvaTest, TrameoSalvaIsWrittenOnlyWhenChanged) {
@@ -357,7 +485,7 @@ TEST_F(SalvaTest, AWidthAtZeroOrBelowIsWarnedForEachSide) {
     p = amb.Pannello({Definizione(), Linea("calato        1", "1", "16")}, {}, &lib);
     p->Testata.CostinaDx = "10";
     engine::AggiornaSimulazione(*p, *sim);
-    const engine::EsitoSalvataggio e = engine::SalvaPannello(*p, *sim, "C:\\M\\ARCH", "UNO", "C:\\M", 0);
+    const engine::EsitoSalvataggio e = Salva(*p, "C:\\M\\ARCH", "UNO", 0);
     EXPECT_EQ(e.RisultatoCompilazione, compilazione == 5 ? 5 : engine::kLarghezzaNulla) << compilazione;
   }
 }

@@ -178,20 +178,4 @@ TEST(Testata, EnterRingSkipsWhatCannotTakeTheFocus) {
   }
 }
 
-TEST(Testata, TheSaveAsksBeforeReplacingAFileNotReadAsAPanel) {
-  engine::GuardiaSostituzione g;
-  EXPECT_FALSE(g.Domanda("p1"));  // nothing stood there
-  g.Apertura(true, true);
-  EXPECT_FALSE(g.Domanda("p1"));  // the panel itself
-  g.Apertura(false, false);
-  EXPECT_FALSE(g.Domanda("p1"));  // a new panel where nothing stood
-  g.Apertura(true, false);
-  EXPECT_EQ(g.Domanda("p1"), "Il file P1.KN3 non \xE8 stato letto come pannello: salvando, il suo contenuto andr\xE0 "
-                             "perso. Sostituire il file con questo pannello?");
-  g.Salvataggio(false);  // answered Yes, but the write failed: the file is still not the panel
-  EXPECT_TRUE(g.Domanda("p1"));
-  g.Salvataggio(true);
-  EXPECT_FALSE(g.Domanda("p1"));
-}
-
 }  // namespace

@@ -51,6 +51,11 @@ std::optional<std::string> LeggiFile(std::string_view percorso) {
 }
 
 std::string MotivoFileIlleggibile(std::string_view percorso) { return plat::ReadFailureReason(percorso, kMaxFile); }
+std::optional<std::string> LeggiFileEsatto(std::string_view percorso, plat::FileState* stato) {
+  std::optional<std::string> b = plat::ReadFileExact(percorso, kMaxFile, stato);
+  if (!b) return std::nullopt;
+  return CompletaBlocchi(std::move(*b));
+}
 
 std::string TogliCarattere(std::string_view testo, char c) { return plat::Trim(testo, std::string_view(&c, 1)); }
 
@@ -153,12 +158,12 @@ std::string ScriviSorgente(Pannello& pannello) {
   return s;
 }
 
-std::string MessaggioPannelloNonValido(std::string_view nomePannello) {
-  return "Il file " + plat::UpperCase(nomePannello) + ".KN3 non \xE8 un pannello valido.";
+std::string MessaggioPannelloNonValido(std::string_view nomeFile) {
+  return "Il file " + std::string(nomeFile) + " non \xE8 un pannello valido.";
 }
 
-std::string MessaggioRigaNonValida(std::string_view nomePannello, int riga, std::string_view testo) {
-  return "Il file " + plat::UpperCase(nomePannello) + ".KN3 non \xE8 un pannello valido: la riga " +
+std::string MessaggioRigaNonValida(std::string_view nomeFile, int riga, std::string_view testo) {
+  return "Il file " + std::string(nomeFile) + " non \xE8 un pannello valido: la riga " +
          std::to_string(riga) + " del sorgente (\"" + plat::PrintableExcerpt(plat::TrimRight(testo), kEstrattoRiga) +
          "\") non \xE8 una riga del programma.";
 }
@@ -176,7 +181,7 @@ bool PuoEssereRigaDelProgramma(std::string_view linea) {
 }  // namespace
 
 RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::size_t posizione,
-                               std::string_view nomePannello) {
+                               std::string_view nomeFile) {
   RisultatoLettura risultato;
   const TestataPannello prima = pannello.Testata;
   const ParametriTelaio& par = pannello.Parametri();
@@ -190,12 +195,12 @@ RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::
     risultato.Messaggio = pannello.Modo() == ModoPannello::Editor ? std::move(messaggio) : std::string();
     return risultato;
   };
-  auto nonValido = [&]() { return fallisci(EsitoLettura::NonValido, MessaggioPannelloNonValido(nomePannello)); };
+  auto nonValido = [&]() { return fallisci(EsitoLettura::NonValido, MessaggioPannelloNonValido(nomeFile)); };
   // A row line the function list refused: a function the machine lacks, or no row at all.
   auto rigaRifiutata = [&](std::string_view linea, int numero, std::string messaggio) {
     numeroLinea = numero;
     if (PuoEssereRigaDelProgramma(linea)) return fallisci(EsitoLettura::FunzioneSconosciuta, std::move(messaggio));
-    return fallisci(EsitoLettura::NonValido, MessaggioRigaNonValida(nomePannello, numero + 1, linea));
+    return fallisci(EsitoLettura::NonValido, MessaggioRigaNonValida(nomeFile, numero + 1, linea));
   };
 
   // The line that follows the CR LF at `fine` (the position of that CR): its text and the

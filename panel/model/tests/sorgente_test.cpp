@@ -198,7 +198,7 @@ TEST(ModelloLeggiPannello, LetturaFallitaRipartePulita) {
     auto q = b.Nuovo();
     q->Testata.Tipo = "prima";
     q->NuovoPannello();
-    auto esito = LeggiPannello(*q, c.testo, 0, "pannello");
+    auto esito = LeggiPannello(*q, c.testo, 0, "PANNELLO.KN3");
     EXPECT_EQ(esito.Esito, c.esito) << c.nome;
     // Nothing of what was half read stays behind.
     EXPECT_EQ(q->Righe.NumeroRighe, 0) << c.nome;
@@ -285,7 +285,7 @@ TEST(ModelloLeggiPannello, UnaRigaCheNonERigaDelProgrammaRendeIlPannelloNonValid
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     auto q = b.Nuovo();
-    const model::RisultatoLettura esito = LeggiPannello(*q, model::CompletaBlocchi(c.testo), 0, "pannello");
+    const model::RisultatoLettura esito = LeggiPannello(*q, model::CompletaBlocchi(c.testo), 0, "PANNELLO.KN3");
     EXPECT_EQ(esito.Esito, c.esito);
     EXPECT_EQ(esito.Messaggio, c.messaggio);
     EXPECT_EQ(q->Righe.NumeroRighe, 0);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/salva.h"
 #include "model/pannello.h"
 
 namespace editor {
@@ -34,7 +35,7 @@ LineaComando LineaComandoAvvio(std::string_view testo, std::string_view cartella
 std::string MessaggioSenzaPannello(const LineaComando& linea);
 
 // The panel file of the command line: PannelloAperto's file in CartellaArchivio
-// (model::FilePannello), opened at start-up, saved and simulated.
+// (model::FilePannello), looked up once at start-up (LeggiFilePannello).
 std::string FilePannello(const LineaComando& linea);
 
 // What start-up found at the panel file's path.
@@ -48,11 +49,17 @@ enum class StatoFilePannello {
 
 struct FilePannelloLetto {
   StatoFilePannello Stato = StatoFilePannello::Assente;
-  std::string Testo;          // the file text (LeggiFile) when it was read
+  std::string Testo;          // the file text (LeggiFileEsatto) when it was read
   std::size_t Posizione = 0;  // of "SORGENTE.KN3" in Testo, with ConSorgente
+  // The file itself from here on: `percorso` with its name spelled as the folder's entry
+  // that the look-up found (kept as given when none), and the state of what was read there
+  // (bytes and state from one open).
+  engine::FileDelPannello File;
 };
 
-// Reads the panel file at `percorso` as start-up does and says what it found.
+// Reads the panel file at `percorso` as start-up does and says what it found.  The name is
+// looked up here once; the editor saves, compiles and simulates File.Percorso, never a file
+// found again by the name.
 FilePannelloLetto LeggiFilePannello(std::string_view percorso);
 
 // The panel of the command line opened at start-up.
@@ -62,6 +69,8 @@ struct AperturaPannello {
   std::string Messaggio;   // the critical message to show, "" for none
   bool Fatale = false;     // the start ends after the message (a function the machine lacks)
   bool DueColonne = false; // the panel, read or new, has two columns
+  engine::FileDelPannello File;  // the panel's file, for every save (NonLetto when
+                                 // something stood there that was not read as the panel)
 };
 
 // Reads the panel file of `linea` into `pannello`.  What was not read leaves a new panel

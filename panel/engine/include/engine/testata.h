@@ -134,20 +134,4 @@ std::string TooltipCentimetri(std::string_view testo, std::string_view aghiCm);
 // (Predisposizione 2): the window then shows the left rib and neckline fields.
 bool SistemaTestataLetta(model::Pannello& pannello);
 
-// The save's guard over a file that start-up found at the panel's path and did not read as
-// a panel (unreadable, without a source part, a failed read): the save asks before it
-// writes over it, until a save has written the panel there.
-class GuardiaSostituzione {
- public:
-  void Apertura(bool filePresente, bool pannelloLetto) { attiva_ = filePresente && !pannelloLetto; }
-  // The question (8-bit text) to ask before a save writes; none when it may write at once.
-  std::optional<std::string> Domanda(std::string_view pannelloAperto) const;
-  void Salvataggio(bool scritto) {
-    if (scritto) attiva_ = false;
-  }
-
- private:
-  bool attiva_ = false;
-};
-
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/pannello.h"
+#include "platform/files.h"
 
 namespace model {
 
@@ -29,6 +30,9 @@ std::optional<std::string> LeggiFile(std::string_view percorso);
 // Why LeggiFile gave nothing, in a few words (plat::ReadFailureReason): empty when the file
 // is missing.
 std::string MotivoFileIlleggibile(std::string_view percorso);
+// The same of the file `percorso` spells exactly (a file whose name differs only by case is
+// another), with the state of what was read in `stato` (plat::ReadFileExact).
+std::optional<std::string> LeggiFileEsatto(std::string_view percorso, plat::FileState* stato);
 // The same padding applied to a file's bytes.
 std::string CompletaBlocchi(std::string bytes);
 
@@ -73,14 +77,15 @@ struct RisultatoLettura {
 // rows the lines after the "Inizio programma" line, both found by their line position.
 // On any failure the panel is left as a clean slate: the header as it was before the read
 // and an empty store; the caller then sets up a new panel (NuovoPannello) or, in the
-// manager, marks the panel invalid.  `nomePannello` names the panel in the message.
+// manager, marks the panel invalid.  `nomeFile`, the panel file's name as its folder spells
+// it ("ab.kn3"), names it in the message.
 RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testoPannello,
-                               std::size_t posizione, std::string_view nomePannello);
+                               std::size_t posizione, std::string_view nomeFile);
 
-// The message of a panel that can't be read.
-std::string MessaggioPannelloNonValido(std::string_view nomePannello);
+// The message of a panel that can't be read, naming its file as spelled.
+std::string MessaggioPannelloNonValido(std::string_view nomeFile);
 // The same, naming the line (counted from 1 at the marker line) that is no row of the
 // program, with a short printable excerpt of it.
-std::string MessaggioRigaNonValida(std::string_view nomePannello, int riga, std::string_view testo);
+std::string MessaggioRigaNonValida(std::string_view nomeFile, int riga, std::string_view testo);
 
 }  // namespace model
