@@ -2,7 +2,8 @@
 // A machine tree for the manager's window tests in temporary drives: the support folder
 // with help texts, a machine folder "C:\M" with settings, function list and archives,
 // the control programs in "C:\PLC" and an empty floppy.  Message boxes, questions and
-// beeps go through the replaceable hooks and are recorded.
+// beeps go through the replaceable hooks and are recorded; the window's timers run on a
+// clock the test drives.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include "frm_nuovo.h"
 #include "platform/qt/dialogs.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/orologio.h"
 #include "telaio/testing/qt_app.h"
 
 namespace ordimotest {
@@ -64,6 +66,7 @@ class Ambiente : public ::testing::Test {
   void AlDialogo(std::function<void(manager::frmNuovo&)> azione);
 
   telaio::testing::DriveTemporanei drive_{"ordimo-app"};
+  telaio::testing::OrologioGuidato orologio_;  // the window's timers go off as a test moves it on
   std::unique_ptr<manager::frmMain> w_;
   std::vector<std::string> critici_;
   std::vector<std::string> messaggi_;

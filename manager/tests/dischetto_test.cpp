@@ -393,15 +393,40 @@ TEST_F(OrdimoDischetto, ReReadingTheFloppyDropsTheSelectedPanel) {
   }
 }
 
+// While the format runs, its label turns grey 500 ms after it began and black again 500 ms
+// later; at its end it stays black.
 TEST_F(OrdimoDischetto, StatusLabelBlinks) {
+  const fs::path via = drive_.Radice() / "via";  // lets the format end
+  ScriviIni("", "Format=Formatta.exe a:\r\n");
+  ScriviScript("brisola/supporto/Formatta", "n=0\nwhile [ ! -e '" + via.string() +
+                                                "' ]; do [ $n -ge 6000 ] && exit 1; n=$((n+1)); sleep 0.01; done\n"
+                                                "rm -f \"$TELAIO_DRIVE_A\"/*\nexit 0");
   ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  Clic("Formatta_Disco");
+  ScegliPlc("PLC2 - Pettini");
   auto* l = Trova<QLabel>("lblOperazioneInCorso");
-  W().Timer2_Timer();
-  const QString primo = l->styleSheet();
-  W().Timer2_Timer();
-  const QString secondo = l->styleSheet();
-  EXPECT_NE(primo, secondo);
-  EXPECT_TRUE(primo.contains("808080") || secondo.contains("808080"));
+  QStringList colori;  // the label's at 0, 499, 500 and 1000 ms into the format
+  QTimer t;
+  t.setInterval(0);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (!colori.isEmpty() || !W().Timer2()->Enabled()) return;
+    for (int ms : {0, 499, 1, 500}) {
+      orologio_.Avanza(ms);
+      colori << l->styleSheet();
+    }
+    telaio::testing::ScriviFile(via, "");
+  });
+  t.start();
+  Clic("Formatta");
+  t.stop();
+  ASSERT_EQ(colori.size(), 4);
+  EXPECT_EQ(colori[1], colori[0]);
+  EXPECT_EQ(colori[2], "color: #808080;");
+  EXPECT_EQ(colori[3], "color: #000000;");
+  EXPECT_EQ(Testo("lblOperazioneInCorso"), "Formattazione completata correttamente.");
+  EXPECT_FALSE(W().Timer2()->Enabled());
+  EXPECT_EQ(l->styleSheet(), "color: #000000;");
   EXPECT_EQ(W().Timer2()->Interval(), 500);
 }
 
