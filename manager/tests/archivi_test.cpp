@@ -538,7 +538,7 @@ TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
   EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
   W().show();
   const QAbstractItemModel* elenco = Lista("Elenco_Pannelli")->model();
-  QTRY_COMPARE_WITH_TIMEOUT(elenco->rowCount(), 2000, 30000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return elenco->rowCount() == 2000; }));
   EXPECT_EQ(Testo("Pannelli_Presenti"), "2000");
   EXPECT_TRUE(Selezionate("Elenco_Pannelli").isEmpty());
   EXPECT_EQ(elenco->index(0, 0).data().toString(), "P0");

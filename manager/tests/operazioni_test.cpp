@@ -497,7 +497,7 @@ TEST_F(OrdimoOperazioni, ScreenshotsOfTheQuestionAndOfTheCopysHelp) {
   ASSERT_NE(aiuto, nullptr);
   QTest::mouseClick(aiuto->viewport(), Qt::LeftButton, Qt::NoModifier, aiuto->viewport()->rect().center());
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "201");
-  QTRY_VERIFY_WITH_TIMEOUT(aiuto->toPlainText().contains("viene chiesto se sostituirlo"), 10000);
+  EXPECT_TRUE(telaio::testing::Attendi([&] { return aiuto->toPlainText().contains("viene chiesto se sostituirlo"); }));
   W().grab().save(testqt::ArtifactsDir() + "/ordimo_aiuto_201.png");
 
   plat::Hooks().domanda = {};  // the real box
