@@ -886,17 +886,41 @@ TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
   EXPECT_TRUE(Campo("ScolloDx")->hasFocus());
 }
 
+// The main window as the user sees it: every part in view, the selected row on its dark
+// blue band, the lamp of a green help entry and the swatches in their colours.
 TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 2);
-  QTest::qWait(50);
+  Muovi(Campo("Tipo"), {2, 2});
+  orologio_.Avanza(60);  // the help delay: the field's text, a green entry
   const QString dir = testqt::ArtifactsDir();
+  const auto guarda = [&](const QImage& img, std::initializer_list<const char*> controlli) {
+    for (const char* n : controlli) EXPECT_FALSE(testqt::InVista(W(), *Trova<QWidget>(n), img).isEmpty()) << n;
+    // The rows' top left corner, clear of their text.
+    const QPoint riga1 = testqt::InVista(W(), *Riga(1), img).topLeft() + QPoint(1, 1);
+    const QPoint riga2 = testqt::InVista(W(), *Riga(2), img).topLeft() + QPoint(1, 1);
+    EXPECT_EQ(img.pixelColor(riga1), QColor(0, 0, 192));
+    EXPECT_NE(img.pixelColor(riga2), QColor(0, 0, 192));
+    const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+    EXPECT_EQ(img.pixelColor(led.center()), QColor(0, 255, 0));
+    const QColor colori[8] = {{255, 0, 255}, {0, 255, 255}, {255, 255, 255}, {255, 255, 0},
+                              {255, 0, 0},   {0, 255, 0},   {128, 128, 128}, {0, 0, 255}};
+    for (int i = 0; i < 8; ++i) {
+      const QRect r = testqt::InVista(W(), *Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), img);
+      EXPECT_EQ(img.pixelColor(r.center()), colori[i]) << i;
+    }
+  };
   const QImage img = W().grab().toImage();
   EXPECT_EQ(img.width(), 785);
   EXPECT_TRUE(img.save(dir + "/trameo_main.png"));
+  guarda(img, {"ListaComandi", "Tipo", "Note3", "VScroll", "Picture1", "ValoriFinali", "Reset", "Image1", "Esperto",
+               "Esperto1", "Esperto2", "Esperto3"});
   // Help mode 2: the small pane leaves the swatches in view.
   QTest::mouseClick(W().Esperto().Pulsante(2), Qt::LeftButton);
-  EXPECT_TRUE(W().grab().toImage().save(dir + "/trameo_main_modo2.png"));
+  const QImage modo2 = W().grab().toImage();
+  EXPECT_TRUE(modo2.save(dir + "/trameo_main_modo2.png"));
+  guarda(modo2, {"ListaComandi", "Picture1", "Reset", "Esperto_2", "Esperto1"});
+  EXPECT_TRUE(testqt::InVista(W(), *W().Esperto().Pannello(), modo2).isEmpty());
 }
 
 // What the result window shows after a save with grave errors (errors-only setting) and

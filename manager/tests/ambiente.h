@@ -58,6 +58,15 @@ class Ambiente : public ::testing::Test {
   QStringList Selezionate(const char* lista);
   QString Corrente(const char* lista);
   QModelIndex Voce(const char* lista, const QString& testo);
+  // Whether `immagine`, a picture of the window, shows the entry `testo` of `lista`
+  // highlighted: the free end of its row (clear of its text) in the list's highlight colour,
+  // as the style shades it.
+  bool Evidenziata(const QImage& immagine, const char* lista, const QString& testo);
+  // Whether `immagine`, a picture of the window, shows the control `nome` (testqt::InVista).
+  bool InVista(const QImage& immagine, const char* nome) {
+    const QWidget* w = Trova(nome);
+    return w != nullptr && !testqt::InVista(*w_, *w, immagine).isEmpty();
+  }
   void Clic(const char* pulsante);
   // Clicks the item `testo` of a list (as the user does: current, selected, clicked).
   void ClicVoce(const char* lista, const QString& testo);
