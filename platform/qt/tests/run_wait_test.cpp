@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -76,14 +75,12 @@ TEST(RunAndWait, ChildWhoseEndCannotBeReadIsNotReportedAsEnded) {
   testqt::TempDrives t;
   // With SIGCHLD ignored the system reaps the child itself, so its exit code can never be
   // read: the wait still lasts until the child has gone, and says that its code is lost.
+  WriteScript(t, "brisola/supporto/child", "sleep 0.5\ntouch \"$TELAIO_DRIVE_C/ended\"\n");
   auto* old = std::signal(SIGCHLD, SIG_IGN);
-  QElapsedTimer clock;
-  clock.start();
-  const int result = plat::EseguiEAttendi("/bin/sleep 1", 1);
-  const qint64 waited = clock.elapsed();
+  const int result = plat::EseguiEAttendi("C:\\brisola\\supporto\\child.exe", 1);
   std::signal(SIGCHLD, old);
   EXPECT_EQ(result, plat::kEsitoIgnoto);
-  EXPECT_GE(waited, 1000);
+  EXPECT_TRUE(QFileInfo::exists(t.Path("C/ended"))) << "returns only after the child has ended";
 }
 
 TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
