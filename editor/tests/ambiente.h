@@ -2,7 +2,8 @@
 // A machine tree for the editor's GUI tests, in a temporary folder mapped as drive C:
 // the library (the built trameo.dll), the help texts, a machine folder with its function
 // list and settings, an archive with a panel.  Message boxes, beeps and questions go
-// through the replaceable hooks and are recorded.
+// through the replaceable hooks and are recorded; the window's timers run on a clock the
+// test drives.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "frm_main.h"
 #include "platform/qt/dialogs.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/orologio.h"
 #include "telaio/testing/qt_app.h"
 #include "telaio/testing/sorgente.h"
 
@@ -58,6 +60,7 @@ class Ambiente : public ::testing::Test {
   }
 
   telaio::testing::DriveTemporanei drive_{"trameo-app"};
+  telaio::testing::OrologioGuidato orologio_;  // the window's timers go off as a test moves it on
   const std::filesystem::path root_ = drive_.C();  // the host folder of drive C:
   std::unique_ptr<editor::frmMain> w_;
   std::vector<std::string> critici_;

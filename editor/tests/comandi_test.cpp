@@ -81,12 +81,12 @@ TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
     for (int i = 0; i < 8; ++i)
       QTest::mouseClick(Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), Qt::LeftButton);
     EXPECT_EQ(sceltiColori, scelti + 8);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();  // what the clicks left pending, before the grab
     W().grab().save(testqt::ArtifactsDir() + QString("/trameo_modo%1_bianco.png").arg(modo));
     const int ridisegni = W().Picture1()->surface().RefreshCount();
     QTest::mouseClick(Trova<QPushButton>("Reset"), Qt::LeftButton);
     EXPECT_GT(W().Picture1()->surface().RefreshCount(), ridisegni);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();  // what the clicks left pending, before the grab
     W().grab().save(testqt::ArtifactsDir() + QString("/trameo_modo%1.png").arg(modo));
   }
 }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -34,9 +33,6 @@ using editor::RigaEtichetta;
 
 // Pixel position of a character column inside a row label.
 QPoint Colonna(int col) { return QPoint(col * 7 + 3, 8); }
-
-// Waits, with the events running, until `condizione` holds; false after `ms`.
-bool Attendi(const std::function<bool()>& condizione, int ms = 5000) { return QTest::qWaitFor(condizione, ms); }
 
 class Finestra : public Ambiente {
  protected:
@@ -115,21 +111,19 @@ TEST_F(Finestra, HoldingTheButtonRepeatsFiveStepsPerTick) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(3, 18);  // select the last plain row (Intervallo 2)
   auto intervallo = [&] { return std::stoi(Testo(3).substr(17, 4)); };
-  QElapsedTimer orologio;
-  orologio.start();
   Premi(3, 18);
-  Attendi([&] { return orologio.elapsed() >= 300; });
-  if (orologio.elapsed() < 450) {  // timers may fire up to 5% early
-    EXPECT_EQ(intervallo(), 2);  // nothing before 500 ms
-  }
-  ASSERT_TRUE(Attendi([&] { return intervallo() >= 7; }));
-  const int primo = intervallo();
-  ASSERT_TRUE(Attendi([&] { return intervallo() >= primo + 5; }));
+  orologio_.Avanza(499);
+  EXPECT_EQ(intervallo(), 2);  // nothing before 500 ms
+  orologio_.Avanza(1);
+  EXPECT_EQ(intervallo(), 7);
+  orologio_.Avanza(99);
+  EXPECT_EQ(intervallo(), 7);
+  orologio_.Avanza(1);  // then five more every 100 ms
   const int dopo = intervallo();
-  EXPECT_EQ((dopo - 2) % 5, 0);
+  EXPECT_EQ(dopo, 12);
   Rilascia(3, 18);
   EXPECT_EQ(intervallo(), dopo);  // the release adds no step
-  QTest::qWait(150);
+  orologio_.Avanza(1000);
   EXPECT_EQ(intervallo(), dopo);
   EXPECT_FALSE(W().Timer1()->Enabled());
 
@@ -403,15 +397,18 @@ TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
 
   // Holding: +5 after 500 ms, then every 100 ms, bounded at 995 without a beep.
   costina->setText("985");
-  QElapsedTimer orologio;
-  orologio.start();
   QTest::mousePress(label6, Qt::LeftButton);
-  Attendi([&] { return orologio.elapsed() >= 300; });
-  if (orologio.elapsed() < 450) {  // timers may fire up to 5% early
-    EXPECT_EQ(costina->text(), "985");
-  }
-  ASSERT_TRUE(Attendi([&] { return costina->text() == "995"; }));
-  ASSERT_TRUE(Attendi([&] { return !W().Timer3()->Enabled(); }));  // the hold stops at its bound
+  orologio_.Avanza(499);
+  EXPECT_EQ(costina->text(), "985");
+  orologio_.Avanza(1);
+  EXPECT_EQ(costina->text(), "990");
+  orologio_.Avanza(99);
+  EXPECT_EQ(costina->text(), "990");
+  orologio_.Avanza(1);
+  EXPECT_EQ(costina->text(), "995");
+  EXPECT_TRUE(W().Timer3()->Enabled());
+  orologio_.Avanza(100);
+  EXPECT_FALSE(W().Timer3()->Enabled());  // the hold stops at its bound
   QTest::mouseRelease(label6, Qt::LeftButton);
   EXPECT_EQ(costina->text(), "995");  // the release adds no step after a repeat
   EXPECT_EQ(beeps_, b + 2);
@@ -433,8 +430,10 @@ TEST_F(Finestra, HeldCombClearanceStopsWithinItsTwoCharacters) {
   ing->setText("90");
   auto* label8 = Trova<QLabel>("Label8");
   QTest::mousePress(label8, Qt::LeftButton);
-  ASSERT_TRUE(Attendi([&] { return ing->text() == "95"; }));
-  ASSERT_TRUE(Attendi([&] { return !W().Timer3()->Enabled(); }));  // the hold stops at its bound
+  orologio_.Avanza(500);
+  EXPECT_EQ(ing->text(), "95");
+  orologio_.Avanza(100);
+  EXPECT_FALSE(W().Timer3()->Enabled());  // the hold stops at its bound
   QTest::mouseRelease(label8, Qt::LeftButton);
   EXPECT_EQ(ing->text(), "95");
   EXPECT_EQ(W().Pannello().Testata.IngombroPettini, "95");
@@ -473,7 +472,10 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   ui::Esperto& e = W().Esperto();
   Muovi(Riga(1), Colonna(2));
-  EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Funzione:LISCIO"; }));
+  orologio_.Avanza(59);
+  EXPECT_EQ(e.ChiaveEsperto(), "0");
+  orologio_.Avanza(1);  // the help file's delay
+  EXPECT_EQ(e.ChiaveEsperto(), "Funzione:LISCIO");
   EXPECT_EQ(e.Pannello()->toPlainText(), "Ranghi lisci.");
   Muovi(Riga(1), Colonna(18));
   EXPECT_EQ(e.ChiaveInAttesa(), "Intervallo");
@@ -482,7 +484,8 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   Muovi(Riga(1), Colonna(15));  // the "," between fields: the pending key is dropped
   EXPECT_EQ(e.ChiaveInAttesa(), "");
   Muovi(Riga(7), Colonna(3));
-  EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Lista_Pannello"; }));
+  orologio_.Avanza(60);
+  EXPECT_EQ(e.ChiaveEsperto(), "Lista_Pannello");
 
   // The drawing's readout: needles and courses from the bed centre and the first course.
   const double s = W().Simulazione().R.ScalaDisegno;
@@ -539,7 +542,8 @@ TEST_F(Finestra, EveryControlPassesItsHelpKey) {
   }
   // The key of a caption survives the delay and is shown.
   Muovi(Trova<QWidget>("Reset"), {3, 3});
-  EXPECT_TRUE(Attendi([&] { return e.ChiaveEsperto() == "Ripristina_Colori"; }));
+  orologio_.Avanza(60);
+  EXPECT_EQ(e.ChiaveEsperto(), "Ripristina_Colori");
 }
 
 TEST_F(Finestra, SwatchesAndFinalValues) {
@@ -884,17 +888,41 @@ TEST_F(Finestra, ShortPanelInHelpModeTwoLeavesTheLowerLinesEmpty) {
   EXPECT_TRUE(Campo("ScolloDx")->hasFocus());
 }
 
+// The main window as the user sees it: every part in view, the selected row on its dark
+// blue band, the lamp of a green help entry and the swatches in their colours.
 TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
   Clic(1, 2);
-  QTest::qWait(50);
+  Muovi(Campo("Tipo"), {2, 2});
+  orologio_.Avanza(60);  // the help delay: the field's text, a green entry
   const QString dir = testqt::ArtifactsDir();
+  const auto guarda = [&](const QImage& img, std::initializer_list<const char*> controlli) {
+    for (const char* n : controlli) EXPECT_FALSE(testqt::InVista(W(), *Trova<QWidget>(n), img).isEmpty()) << n;
+    // The rows' top left corner, clear of their text.
+    const QPoint riga1 = testqt::InVista(W(), *Riga(1), img).topLeft() + QPoint(1, 1);
+    const QPoint riga2 = testqt::InVista(W(), *Riga(2), img).topLeft() + QPoint(1, 1);
+    EXPECT_EQ(img.pixelColor(riga1), QColor(0, 0, 192));
+    EXPECT_NE(img.pixelColor(riga2), QColor(0, 0, 192));
+    const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+    EXPECT_EQ(img.pixelColor(led.center()), QColor(0, 255, 0));
+    const QColor colori[8] = {{255, 0, 255}, {0, 255, 255}, {255, 255, 255}, {255, 255, 0},
+                              {255, 0, 0},   {0, 255, 0},   {128, 128, 128}, {0, 0, 255}};
+    for (int i = 0; i < 8; ++i) {
+      const QRect r = testqt::InVista(W(), *Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), img);
+      EXPECT_EQ(img.pixelColor(r.center()), colori[i]) << i;
+    }
+  };
   const QImage img = W().grab().toImage();
   EXPECT_EQ(img.width(), 785);
   EXPECT_TRUE(img.save(dir + "/trameo_main.png"));
+  guarda(img, {"ListaComandi", "Tipo", "Note3", "VScroll", "Picture1", "ValoriFinali", "Reset", "Image1", "Esperto",
+               "Esperto1", "Esperto2", "Esperto3"});
   // Help mode 2: the small pane leaves the swatches in view.
   QTest::mouseClick(W().Esperto().Pulsante(2), Qt::LeftButton);
-  EXPECT_TRUE(W().grab().toImage().save(dir + "/trameo_main_modo2.png"));
+  const QImage modo2 = W().grab().toImage();
+  EXPECT_TRUE(modo2.save(dir + "/trameo_main_modo2.png"));
+  guarda(modo2, {"ListaComandi", "Picture1", "Reset", "Esperto_2", "Esperto1"});
+  EXPECT_TRUE(testqt::InVista(W(), *W().Esperto().Pannello(), modo2).isEmpty());
 }
 
 // What the result window shows after a save with grave errors (errors-only setting) and

@@ -15,7 +15,6 @@
 #include <deque>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "pacchetto.h"
 #include "platform/files.h"
@@ -973,7 +972,8 @@ TEST_F(Installazione, VisoreDelLog) {
     inst.MostraLog();  // before a finished run: nothing
     inst.Avvia();
     ASSERT_TRUE(inst.InstallazioneFinita());
-    inst.AttesaVisore(c.restaAperto ? std::chrono::milliseconds(300) : Installatore::kAttesaVisore);
+    // A viewer that ends by itself is waited for as long as any machine needs.
+    inst.AttesaVisore(c.restaAperto ? std::chrono::milliseconds(300) : telaio::testing::kAttesaMassima);
     inst.MostraLog();
     inst.MostraLog();  // once only
     fs::remove(Resta());
@@ -986,9 +986,7 @@ TEST_F(Installazione, VisoreDelLog) {
     }
     if (c.codice) {
       // A viewer left running may write a moment later.
-      for (int i = 0; i < 200 && telaio::testing::LeggiFile(Visto()).empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
+      telaio::testing::Attendi([&] { return !telaio::testing::LeggiFile(Visto()).empty(); });
       EXPECT_EQ(telaio::testing::LeggiFile(Visto()), host + "\n");
     }
   }

@@ -6,9 +6,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "installer/installazione.h"
 #include "pacchetto.h"
@@ -47,17 +45,16 @@ TEST(ManagerReale, IlCollegamentoLoAvviaSulTelaio) {
 
   bool letto = false;
   int esito = plat::kStillActive;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!letto && esito == plat::kStillActive && std::chrono::steady_clock::now() < limite) {
+  telaio::testing::Attendi([&] {
     char buf[4096];
     letto = ::read(avvisi, buf, sizeof buf) > 0;
     esito = plat::ProcessExitCode(pid);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+    return letto || esito != plat::kStillActive;
+  });
   ::close(avvisi);
   if (esito == plat::kStillActive) {
     ::kill(static_cast<pid_t>(pid), SIGKILL);
-    while (plat::ProcessExitCode(pid) == plat::kStillActive) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    telaio::testing::AttendiFine(pid);
   }
   EXPECT_TRUE(letto) << "exit code " << esito;
   EXPECT_EQ(telaio::testing::LeggiFile(messaggi), "");

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "telaio/testing/dialoghi.h"
 #include "telaio/testing/macchina.h"
@@ -118,6 +119,14 @@ QModelIndex Ambiente::Voce(const char* lista, const QString& testo) {
   const QAbstractItemModel* m = Lista(lista)->model();
   const QModelIndexList trovati = m->match(m->index(0, 0), Qt::DisplayRole, testo, -1, Qt::MatchExactly);
   return trovati.size() == 1 ? trovati[0] : QModelIndex();
+}
+
+bool Ambiente::Evidenziata(const QImage& immagine, const char* lista, const QString& testo) {
+  QAbstractItemView* v = Lista(lista);
+  const QRect r = v->visualRect(Voce(lista, testo));
+  const QRgb c = immagine.pixel(v->viewport()->mapTo(w_.get(), QPoint(r.right() - 2, r.center().y())));
+  const QRgb h = v->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  return std::abs(qRed(c) - qRed(h)) <= 8 && std::abs(qGreen(c) - qGreen(h)) <= 8 && std::abs(qBlue(c) - qBlue(h)) <= 8;
 }
 
 void Ambiente::Clic(const char* pulsante) {

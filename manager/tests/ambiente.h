@@ -2,7 +2,8 @@
 // A machine tree for the manager's window tests in temporary drives: the support folder
 // with help texts, a machine folder "C:\M" with settings, function list and archives,
 // the control programs in "C:\PLC" and an empty floppy.  Message boxes, questions and
-// beeps go through the replaceable hooks and are recorded.
+// beeps go through the replaceable hooks and are recorded; the window's timers run on a
+// clock the test drives.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include "frm_nuovo.h"
 #include "platform/qt/dialogs.h"
 #include "telaio/testing/drive.h"
+#include "telaio/testing/orologio.h"
 #include "telaio/testing/qt_app.h"
 
 namespace ordimotest {
@@ -56,6 +58,15 @@ class Ambiente : public ::testing::Test {
   QStringList Selezionate(const char* lista);
   QString Corrente(const char* lista);
   QModelIndex Voce(const char* lista, const QString& testo);
+  // Whether `immagine`, a picture of the window, shows the entry `testo` of `lista`
+  // highlighted: the free end of its row (clear of its text) in the list's highlight colour,
+  // as the style shades it.
+  bool Evidenziata(const QImage& immagine, const char* lista, const QString& testo);
+  // Whether `immagine`, a picture of the window, shows the control `nome` (testqt::InVista).
+  bool InVista(const QImage& immagine, const char* nome) {
+    const QWidget* w = Trova(nome);
+    return w != nullptr && !testqt::InVista(*w_, *w, immagine).isEmpty();
+  }
   void Clic(const char* pulsante);
   // Clicks the item `testo` of a list (as the user does: current, selected, clicked).
   void ClicVoce(const char* lista, const QString& testo);
@@ -64,6 +75,7 @@ class Ambiente : public ::testing::Test {
   void AlDialogo(std::function<void(manager::frmNuovo&)> azione);
 
   telaio::testing::DriveTemporanei drive_{"ordimo-app"};
+  telaio::testing::OrologioGuidato orologio_;  // the window's timers go off as a test moves it on
   std::unique_ptr<manager::frmMain> w_;
   std::vector<std::string> critici_;
   std::vector<std::string> messaggi_;

@@ -538,7 +538,7 @@ TEST_F(OrdimoArchivi, ABigFirstArchiveIsListedOnceTheWindowIsDrawn) {
   EXPECT_EQ(Voci("Elenco_Pannelli"), QStringList{});
   W().show();
   const QAbstractItemModel* elenco = Lista("Elenco_Pannelli")->model();
-  QTRY_COMPARE_WITH_TIMEOUT(elenco->rowCount(), 2000, 30000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return elenco->rowCount() == 2000; }));
   EXPECT_EQ(Testo("Pannelli_Presenti"), "2000");
   EXPECT_TRUE(Selezionate("Elenco_Pannelli").isEmpty());
   EXPECT_EQ(elenco->index(0, 0).data().toString(), "P0");
@@ -593,19 +593,38 @@ TEST_F(OrdimoArchivi, EditStartsTheEditorAndWaits) {
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "Errore_Edita_Pannello");
 }
 
+// The archive chosen, a panel chosen and the name dialog, as the user sees them: the lists
+// with the chosen entry highlighted, the buttons and panes in view.
 TEST_F(OrdimoArchivi, Screenshots) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
-  W().grab().save(testqt::ArtifactsDir() + "/ordimo_archivi.png");
+  const QImage archivi = W().grab().toImage();
+  archivi.save(testqt::ArtifactsDir() + "/ordimo_archivi.png");
+  EXPECT_TRUE(Evidenziata(archivi, "Archivio", "Estate"));
+  EXPECT_FALSE(Evidenziata(archivi, "Archivio", "Inverno"));
+  for (const char* n : {"Archivio", "Elenco_Pannelli", "Lista_Parziale", "Seleziona_Archivio", "Nuovo_Pannello",
+                        "Aggiungi_Archivio", "Esperto", "LedEsperto"})
+    EXPECT_TRUE(InVista(archivi, n)) << n;
   ClicVoce("Elenco_Pannelli", "ALTO");
-  W().grab().save(testqt::ArtifactsDir() + "/ordimo_magazzino.png");
-  AlDialogo([](frmNuovo& d) {
+  const QImage magazzino = W().grab().toImage();
+  magazzino.save(testqt::ArtifactsDir() + "/ordimo_magazzino.png");
+  EXPECT_TRUE(Evidenziata(magazzino, "Elenco_Pannelli", "ALTO"));
+  EXPECT_FALSE(Evidenziata(magazzino, "Elenco_Pannelli", "ALFA"));
+  for (const char* n : {"Picture1", "Pannello", "Edita_Pannello", "Copia_Pannelli"}) EXPECT_TRUE(InVista(magazzino, n)) << n;
+  EXPECT_FALSE(InVista(magazzino, "Archivio"));  // the preview takes the archives' place
+  bool visto = false;
+  AlDialogo([&](frmNuovo& d) {
     QTest::keyClicks(d.Testo(), "Autunno");
-    d.grab().save(testqt::ArtifactsDir() + "/ordimo_nome_archivio.png");
+    const QImage nome = d.grab().toImage();
+    nome.save(testqt::ArtifactsDir() + "/ordimo_nome_archivio.png");
+    for (const QWidget* w : std::initializer_list<const QWidget*>{d.Testo(), d.Ok(), d.AnnullaPulsante()})
+      EXPECT_FALSE(testqt::InVista(d, *w, nome).isEmpty()) << w->objectName().toStdString();
+    EXPECT_EQ(d.Testo()->text(), "Autunno");
+    visto = true;
     d.AnnullaPulsante()->click();
   });
   Clic("Aggiungi_Archivio");
-  EXPECT_TRUE(QFile::exists(testqt::ArtifactsDir() + "/ordimo_nome_archivio.png"));
+  EXPECT_TRUE(visto);
 }
 
 }  // namespace

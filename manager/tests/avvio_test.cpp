@@ -127,7 +127,7 @@ TEST_F(OrdimoAvvio, ExitWritesBothModesAndKeepsOtherKeys) {
     ASSERT_EQ(Avvia(), 0);
     if (c.pulsante) Pulsante(("Esperto" + std::to_string(c.pulsante)).c_str())->click();
     if (c.massimizza) W().showMaximized();
-    QTRY_COMPARE_WITH_TIMEOUT(W().isMaximized(), c.massimizza, 10000);
+    EXPECT_TRUE(telaio::testing::Attendi([&] { return W().isMaximized() == c.massimizza; }));
     W().close();
     EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaEsperto", "", "C:\\TELAIO\\Ordimo.sav"), c.esperto);
     EXPECT_EQ(plat::GetProfileString("Parametri", "ModalitaAvvio", "", "C:\\TELAIO\\Ordimo.sav"), c.avvio);
@@ -230,7 +230,8 @@ TEST_F(OrdimoAvvio, HoverKeysOfEachKindOfControl) {
   // The delay shows the key's text; the small balloon's hover gives the state's help.
   Pulsante("Esperto2")->click();
   e.Esperto123("Seleziona_Archivio");
-  QTRY_COMPARE_WITH_TIMEOUT(Trova<QLineEdit>("Esperto_2")->text(), QString("Testo Seleziona_Archivio"), 10000);
+  orologio_.Avanza(50);
+  EXPECT_EQ(Trova<QLineEdit>("Esperto_2")->text(), QString("Testo Seleziona_Archivio"));
   Passa(Trova("Esperto_2"));
   EXPECT_EQ(e.ChiaveInAttesa(), "200");
 }
@@ -324,10 +325,12 @@ TEST_F(OrdimoAvvio, AnOlderCopyInTheMachineFolderStartsTheUpdaterAndEnds) {
   const std::string sav = drive_.Leggi("TELAIO/Ordimo.sav");
   ASSERT_EQ(Avvia(), 0);
   W().Form_Activate();  // unless the first activation has run it already
-  QTRY_COMPARE_WITH_TIMEOUT(terminazioni_, 1, 10000);
-  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(segno), 20000);
-  QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(telaio::testing::LeggiFile(segno)).trimmed(),
-                            QString::fromStdString(C("TELAIO/Ordimo.exe").string()), 20000);
+  EXPECT_TRUE(telaio::testing::Attendi([&] { return terminazioni_ == 1; }));
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return fs::exists(segno); }));
+  EXPECT_TRUE(telaio::testing::Attendi([&] {
+    return QString::fromStdString(telaio::testing::LeggiFile(segno)).trimmed() ==
+           QString::fromStdString(C("TELAIO/Ordimo.exe").string());
+  }));
   EXPECT_EQ(drive_.Leggi("TELAIO/Ordimo.sav"), sav);
   // A copy as new as the master: no update.
   fs::remove(segno);

@@ -8,6 +8,7 @@
 #include "ambiente.h"
 #include "manager/dischetto.h"
 #include "ui/esperto.h"
+#include "ui/lampada.h"
 #include "ui/timer.h"
 
 namespace ordimotest {
@@ -393,15 +394,40 @@ TEST_F(OrdimoDischetto, ReReadingTheFloppyDropsTheSelectedPanel) {
   }
 }
 
+// While the format runs, its label turns grey 500 ms after it began and black again 500 ms
+// later; at its end it stays black.
 TEST_F(OrdimoDischetto, StatusLabelBlinks) {
+  const fs::path via = drive_.Radice() / "via";  // lets the format end
+  ScriviIni("", "Format=Formatta.exe a:\r\n");
+  ScriviScript("brisola/supporto/Formatta", "n=0\nwhile [ ! -e '" + via.string() +
+                                                "' ]; do [ $n -ge 6000 ] && exit 1; n=$((n+1)); sleep 0.01; done\n"
+                                                "rm -f \"$TELAIO_DRIVE_A\"/*\nexit 0");
   ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  Clic("Formatta_Disco");
+  ScegliPlc("PLC2 - Pettini");
   auto* l = Trova<QLabel>("lblOperazioneInCorso");
-  W().Timer2_Timer();
-  const QString primo = l->styleSheet();
-  W().Timer2_Timer();
-  const QString secondo = l->styleSheet();
-  EXPECT_NE(primo, secondo);
-  EXPECT_TRUE(primo.contains("808080") || secondo.contains("808080"));
+  QStringList colori;  // the label's at 0, 499, 500 and 1000 ms into the format
+  QTimer t;
+  t.setInterval(0);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (!colori.isEmpty() || !W().Timer2()->Enabled()) return;
+    for (int ms : {0, 499, 1, 500}) {
+      orologio_.Avanza(ms);
+      colori << l->styleSheet();
+    }
+    telaio::testing::ScriviFile(via, "");
+  });
+  t.start();
+  Clic("Formatta");
+  t.stop();
+  ASSERT_EQ(colori.size(), 4);
+  EXPECT_EQ(colori[1], colori[0]);
+  EXPECT_EQ(colori[2], "color: #808080;");
+  EXPECT_EQ(colori[3], "color: #000000;");
+  EXPECT_EQ(Testo("lblOperazioneInCorso"), "Formattazione completata correttamente.");
+  EXPECT_FALSE(W().Timer2()->Enabled());
+  EXPECT_EQ(l->styleSheet(), "color: #000000;");
   EXPECT_EQ(W().Timer2()->Interval(), 500);
 }
 
@@ -440,7 +466,16 @@ TEST_F(OrdimoDischetto, Screenshot) {
   W().Lavora_Dischetto_Click();
   Clic("Cambia_Plc");
   ScegliPlc("PLC2 - Pettini");
-  EXPECT_TRUE(W().grab().save(testqt::ArtifactsDir() + "/ordimo_dischetto.png"));
+  const QImage img = W().grab().toImage();
+  EXPECT_TRUE(img.save(testqt::ArtifactsDir() + "/ordimo_dischetto.png"));
+  // The change of PLC as the user sees it: the chosen PLC highlighted, both PLCs' frames
+  // and the button in view, the obsolete PLC's error on the red lamp.
+  EXPECT_TRUE(Evidenziata(img, "Plc", "PLC2 - Pettini"));
+  EXPECT_FALSE(Evidenziata(img, "Plc", "PLC1 - Standard"));
+  for (const char* n : {"Elenco_Pannelli_FDD", "Plc", "PLCNuovo", "PlcSuDisco", "Cambia_PLC2", "Formatta_Disco", "Esperto"})
+    EXPECT_TRUE(InVista(img, n)) << n;
+  const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+  EXPECT_EQ(img.pixelColor(led.center()), QColor(255, 0, 0));
 }
 
 }  // namespace

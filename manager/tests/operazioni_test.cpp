@@ -497,7 +497,7 @@ TEST_F(OrdimoOperazioni, ScreenshotsOfTheQuestionAndOfTheCopysHelp) {
   ASSERT_NE(aiuto, nullptr);
   QTest::mouseClick(aiuto->viewport(), Qt::LeftButton, Qt::NoModifier, aiuto->viewport()->rect().center());
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "201");
-  QTRY_VERIFY_WITH_TIMEOUT(aiuto->toPlainText().contains("viene chiesto se sostituirlo"), 10000);
+  EXPECT_TRUE(telaio::testing::Attendi([&] { return aiuto->toPlainText().contains("viene chiesto se sostituirlo"); }));
   W().grab().save(testqt::ArtifactsDir() + "/ordimo_aiuto_201.png");
 
   plat::Hooks().domanda = {};  // the real box
@@ -588,14 +588,30 @@ TEST_F(OrdimoOperazioni, Screenshots) {
   Clic("Copia_Pannelli");
   QLabel* etichetta = Trova<QLabel>("lblOperazionePannello");
   bool salvata = false;
+  // While the panels are copied the window is greyed, and the label says so in black: dark
+  // ink in the label, none in a button's caption.
+  const auto inchiostroScuro = [&](const QImage& img, const char* nome) {
+    const QRect r = testqt::InVista(W(), *Trova(nome), img);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(img.pixel(x, y)) < 64) return true;
+    return false;
+  };
+  std::vector<bool> visto;  // the label in view, its ink, the button in view, its ink
   plat::SetAtomicWriteHook([&](const fs::path&) {
-    if (!salvata) W().grab().save(testqt::ArtifactsDir() + "/ordimo_copia_su_dischetto.png");
+    if (!salvata) {
+      const QImage img = W().grab().toImage();
+      img.save(testqt::ArtifactsDir() + "/ordimo_copia_su_dischetto.png");
+      visto = {InVista(img, "lblOperazionePannello"), inchiostroScuro(img, "lblOperazionePannello"),
+               InVista(img, "Nuovo_Pannello"), inchiostroScuro(img, "Nuovo_Pannello")};
+    }
     salvata = etichetta->isVisible();
     return true;
   });
   Clic("CopiaSuDisco");
   plat::SetAtomicWriteHook({});
   EXPECT_TRUE(salvata);
+  EXPECT_EQ(visto, (std::vector<bool>{true, true, true, false}));
 }
 
 

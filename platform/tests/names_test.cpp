@@ -7,23 +7,21 @@
 #include "platform/names.h"
 
 #include <cerrno>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "drives.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "telaio/testing/processi.h"
 
 namespace {
 
 using V = std::vector<std::string>;
-using namespace std::chrono_literals;
 
 // Host names (UTF-8 unless said) and the suite's names (Windows-1252) they stand for.
 const std::string kPiuHost = "Pi\xC3\xB9";      // "Più"
@@ -352,11 +350,7 @@ TEST_F(PlatNames, CommandLinesCrossInUtf8) {
     fs::remove(c / "Esegui.out");
     const long pid = plat::StartProcess(s.cmd);
     ASSERT_GT(pid, 0);
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    int code;
-    while ((code = plat::ProcessExitCode(pid)) == plat::kStillActive && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(telaio::testing::AttendiFine(pid), 0);
     EXPECT_EQ(Get(c / "Esegui.out"), s.received);
   }
 }

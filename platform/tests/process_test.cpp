@@ -1,23 +1,12 @@
 #include "platform/process.h"
 
-#include <chrono>
-#include <thread>
-
 #include "drives.h"
+#include "telaio/testing/processi.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Polls as run-and-wait does, until the process is no longer running.
-int WaitExit(long pid) {
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  int code = plat::kStillActive;
-  while ((code = plat::ProcessExitCode(pid)) == plat::kStillActive &&
-         std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(10ms);
-  return code;
-}
+using telaio::testing::Attendi;
+using telaio::testing::AttendiFine;
 
 class PlatProcess : public Drives {
  protected:
@@ -54,22 +43,26 @@ TEST(PlatProcessText, SplitCommandAtTheFirstBlank) {
 }
 
 TEST_F(PlatProcess, RunsUntilDoneAndKeepsTheExitCode) {
-  const long pid = plat::StartProcess(plat::SplitCommand("Z:\\bin\\sleep 0.3"));
+  // Runs until the test lets it end.
+  const fs::path via = root / "via";
+  Put(root / "aspetta", "while [ ! -e '" + via.string() + "' ]; do sleep 0.01; done\n");
+  const long pid = plat::StartProcess(plat::SplitCommand("Z:\\bin\\sh " + (root / "aspetta").string()));
   ASSERT_GT(pid, 0);
   EXPECT_EQ(plat::ProcessExitCode(pid), plat::kStillActive);
-  EXPECT_EQ(WaitExit(pid), 0);
+  Put(via, "");
+  EXPECT_EQ(AttendiFine(pid), 0);
   EXPECT_EQ(plat::ProcessExitCode(pid), 0);
 
   // Found without ".exe"; the rest of the command line is one argument, as it stands.
   const long p2 = plat::StartProcess(plat::SplitCommand("C:\\BRISOLA\\esegui.exe a:\\P 1/200"));
   ASSERT_GT(p2, 0);
-  EXPECT_EQ(WaitExit(p2), 7);
+  EXPECT_EQ(AttendiFine(p2), 7);
   EXPECT_EQ(plat::ProcessExitCode(p2), 7);
   EXPECT_EQ(plat::ProcessExitCode(p2), 7);
   EXPECT_EQ(Get(c / "brisola/Esegui.out"), "a:\\P 1/200\n");
 
   // A bare name is looked up along PATH.
-  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("false"))), 1);
+  EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand("false"))), 1);
 }
 
 TEST_F(PlatProcess, WhatCannotStartGivesMinusOneAtOnce) {
@@ -96,23 +89,21 @@ TEST_F(PlatProcess, WhatCannotStartGivesMinusOneAtOnce) {
 }
 
 TEST_F(PlatProcess, CommandInterpreterRunsItsLineThroughTheShell) {
-  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C exit 3"))), 3);
-  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("COMMAND.COM /c exit 4"))), 4);
-  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C kill -9 $$"))), 128 + 9);
+  EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand("command.com /C exit 3"))), 3);
+  EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand("COMMAND.COM /c exit 4"))), 4);
+  EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand("command.com /C kill -9 $$"))), 128 + 9);
   // The program of the line is a virtual path; the rest is the shell's.
   const auto cmd = plat::SplitCommand("command.com /C C:\\brisola\\ESEGUI.exe a: b");
-  EXPECT_EQ(WaitExit(plat::StartProcess(cmd)), 7);
+  EXPECT_EQ(AttendiFine(plat::StartProcess(cmd)), 7);
   EXPECT_EQ(Get(c / "brisola/Esegui.out"), "a:\nb\n");
   const std::string out = (root / "out.txt").string();
-  EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C echo ciao > " + out))), 0);
+  EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand("command.com /C echo ciao > " + out))), 0);
   EXPECT_EQ(Get(out), "ciao\n");
 }
 
 TEST_F(PlatProcess, DetachedStartRunsOnItsOwn) {
   ASSERT_TRUE(plat::StartDetached(plat::SplitCommand("C:\\brisola\\Esegui.exe C:\\Ordimo.exe")));
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  while (Get(c / "brisola/Esegui.out").empty() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(10ms);
+  Attendi([&] { return !Get(c / "brisola/Esegui.out").empty(); });
   EXPECT_EQ(Get(c / "brisola/Esegui.out"), "C:\\Ordimo.exe\n");
 }
 
@@ -133,16 +124,12 @@ TEST_F(PlatProcess, ChildrenSeeTheParentsDrives) {
     const fs::path out = root / ("env" + std::to_string(++n) + ".txt");
     const std::string line = show.string() + " " + out.string();
     if (how == Start::Process) {
-      EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand(line))), 0);
+      EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand(line))), 0);
     } else if (how == Start::Interpreter) {
-      EXPECT_EQ(WaitExit(plat::StartProcess(plat::SplitCommand("command.com /C " + line))), 0);
+      EXPECT_EQ(AttendiFine(plat::StartProcess(plat::SplitCommand("command.com /C " + line))), 0);
     } else {
       EXPECT_TRUE(plat::StartDetached(plat::SplitCommand(line)));
-      const auto end = std::chrono::steady_clock::now() + 20s;
-      while (Get(out).find('|') == std::string::npos || Get(out).back() == '|') {
-        if (std::chrono::steady_clock::now() > end) break;
-        std::this_thread::sleep_for(10ms);
-      }
+      Attendi([&] { return Get(out).find('|') != std::string::npos && Get(out).back() != '|'; });
     }
     return Get(out);
   };

@@ -149,7 +149,7 @@ TEST(Finestra, AvvioEControlli) {
   }
   // The dimension window in needles.
   w->findChild<QPushButton*>("Command1")->click();
-  QTRY_VERIFY_WITH_TIMEOUT(w->Form2Finestra()->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return w->Form2Finestra()->isVisible(); }));
   EXPECT_EQ(w->Form2Finestra()->findChild<QLabel*>("Label1")->text(), "Nome file C:\\brisola\\telaio1\\Con spazio.KN3");
   EXPECT_EQ(w->Form2Finestra()->findChild<QLabel*>("Label6")->text(), "Costina destra    60");
 }
@@ -657,7 +657,7 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   };
   w->findChild<QPushButton*>("Command1")->click();
   simulator::Form2* f2 = w->Form2Finestra();
-  QTRY_VERIFY_WITH_TIMEOUT(f2->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.aghi) << c.etichetta;
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
   w->findChild<QPushButton*>("Command2")->click();
@@ -667,7 +667,7 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   // "Annotazioni" shows the note lines as they stand.
   f2->findChild<QPushButton*>("Command1")->click();
   simulator::Form3* f3 = f2->Form3Finestra();
-  QTRY_VERIFY_WITH_TIMEOUT(f3->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return f3->isVisible(); }));
   EXPECT_EQ(f3->windowTitle(), "Annotazioni allegate");
   EXPECT_TRUE(f3->Label1()->text().contains(";filato lana")) << f3->Label1()->text().toStdString();
   EXPECT_TRUE(f3->Label1()->text().contains("\n;seconda riga"));
@@ -697,7 +697,7 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   ASSERT_TRUE(w->findChild<QAction*>("colori")->isEnabled());
   w->findChild<QAction*>("colori")->trigger();
   simulator::Form1* f1 = w->Form1Finestra();
-  QTRY_VERIFY_WITH_TIMEOUT(f1->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return f1->isVisible(); }));
   auto etichetta = [&](const QString& nome) { return f1->findChild<QLabel*>(nome); };
   EXPECT_EQ(etichetta("Label11_0")->text(), "<----");
   EXPECT_EQ(etichetta("Label11_8")->text(), " PARI ");
@@ -849,7 +849,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   ASSERT_TRUE(w->findChild<QPushButton*>("Command5")->isEnabled());
   w->findChild<QPushButton*>("Command5")->click();
   simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
-  QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return p->isVisible(); }));
   EXPECT_FALSE(w->centralWidget()->isEnabled());
   const std::pair<const char*, const char*> attesi[] = {
       {"Label7", "21.6"},  // 2160 stitches
@@ -865,7 +865,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   // The running panel as the new sample: a refused weight first, then 54 grams.
   p->findChild<QPushButton*>("Command1")->click();
   simulator::Dialog* d = p->DialogFinestra();
-  QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return d->isVisible(); }));
   // The instruction reads whole inside the dialog, not only in its title bar.
   auto* istruzione = d->findChild<QLabel*>("Label1");
   ASSERT_NE(istruzione, nullptr);
@@ -928,7 +928,7 @@ TEST(Peso, PannelloSenzaBoccoleNonDiventaCampione) {
   EXPECT_EQ(w->Risultato().TotaleBoccole, 0);
   w->findChild<QPushButton*>("Command5")->click();
   simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
-  QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return p->isVisible(); }));
   p->findChild<QPushButton*>("Command1")->click();
   ASSERT_EQ(a.messaggi.size(), 1u);
   EXPECT_TRUE(a.messaggi[0].contains("non ha boccole")) << a.messaggi[0].toStdString();
@@ -951,14 +951,14 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   const QString nota = plat::QTesto(simulator::NotaOltreRanghi());
   w->findChild<QPushButton*>("Command1")->click();
   simulator::Form2* f2 = w->Form2Finestra();
-  QTRY_VERIFY_WITH_TIMEOUT(f2->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   EXPECT_EQ(f2->findChild<QLabel*>("Label15")->text(), "Ranghi  10320");
   EXPECT_TRUE(f2->findChild<QLabel*>("Label24")->isVisible());
   EXPECT_EQ(f2->findChild<QLabel*>("Label24")->text(), nota);
   f2->close();
   w->findChild<QPushButton*>("Command5")->click();
   simulator::CalcoloPeso* p = w->CalcoloPesoFinestra();
-  QTRY_VERIFY_WITH_TIMEOUT(p->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return p->isVisible(); }));
   auto* nota23 = p->findChild<QLabel*>("Label23");
   EXPECT_TRUE(nota23->isVisible());
   EXPECT_EQ(nota23->text(), nota);
@@ -982,10 +982,10 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   a.PannelloBase();
   auto c = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   c->findChild<QPushButton*>("Command1")->click();
-  QTRY_VERIFY_WITH_TIMEOUT(c->Form2Finestra()->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return c->Form2Finestra()->isVisible(); }));
   EXPECT_FALSE(c->Form2Finestra()->findChild<QLabel*>("Label24")->isVisible());
   c->findChild<QPushButton*>("Command5")->click();
-  QTRY_VERIFY_WITH_TIMEOUT(c->CalcoloPesoFinestra()->isVisible(), 10000);
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return c->CalcoloPesoFinestra()->isVisible(); }));
   EXPECT_FALSE(c->CalcoloPesoFinestra()->findChild<QLabel*>("Label23")->isVisible());
 }
 

@@ -1,15 +1,20 @@
 #include "ui/timer.h"
 
+#include "ui/orologio.h"
+
 namespace ui {
 
 TimerControllo::TimerControllo(QObject* parent, const QString& name, int interval)
     : QObject(parent), interval_(interval) {
   setObjectName(name);
-  timer_.setSingleShot(false);
-  connect(&timer_, &QTimer::timeout, this, [this] {
+  sveglia_ = OrologioInUso().NuovaSveglia([this] {
     if (enabled_ && onTimer) onTimer();
   });
 }
+
+TimerControllo::~TimerControllo() = default;
+
+int TimerControllo::Restante() const { return sveglia_->Restante(); }
 
 void TimerControllo::SetInterval(int ms) {
   if (ms < 0) ms = 0;
@@ -26,8 +31,8 @@ void TimerControllo::SetEnabled(bool on) {
 }
 
 void TimerControllo::Aggiorna() {
-  timer_.stop();
-  if (enabled_ && interval_ > 0) timer_.start(interval_);
+  sveglia_->Ferma();
+  if (enabled_ && interval_ > 0) sveglia_->Avvia(interval_);
 }
 
 }  // namespace ui

@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -18,14 +18,12 @@
 #include "ui/esperto.h"
 #include "ui/lampada.h"
 #include "ui/timer.h"
+#include "telaio/testing/orologio.h"
 #include "telaio/testing/qt_app.h"
 
 namespace {
 
 using testqt::App;
-
-// Waits, with the events running, until `condizione` holds; false after `ms`.
-bool Attendi(const std::function<bool()>& condizione, int ms = 5000) { return QTest::qWaitFor(condizione, ms); }
 
 const char* kFile =
     "[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n"
@@ -79,6 +77,7 @@ class EspertoTest : public ::testing::Test {
   QString Grande() const { return esperto_->Pannello()->toPlainText(); }
   QString Piccolo() const { return esperto_->Pannello2()->text(); }
 
+  telaio::testing::OrologioGuidato orologio_;  // the help timer's time
   QTemporaryDir dir_;
   std::filesystem::path root_;
   std::unique_ptr<QWidget> window_;
@@ -101,18 +100,20 @@ TEST_F(EspertoTest, HoverShowsTheKeyAfterTheDelayOnlyForTheLastControl) {
   Muovi(campo2_);  // another control within the delay restarts it
   EXPECT_EQ(Grande(), "Niente selezionato.");
   EXPECT_EQ(esperto_->ChiaveInAttesa(), "Taglia");
-  QElapsedTimer orologio;
-  orologio.start();
-  Attendi([&] { return orologio.elapsed() >= 15; });
+  orologio_.Avanza(15);
   Muovi(campo2_);  // the same key again does not restart the delay (40 ms)
-  EXPECT_LT(esperto_->Timer()->Restante(), 30);
-  ASSERT_TRUE(Attendi([&] { return esperto_->ChiaveEsperto() == "Taglia"; }));
+  EXPECT_EQ(esperto_->Timer()->Restante(), 25);
+  orologio_.Avanza(24);
+  EXPECT_EQ(Grande(), "Niente selezionato.");
+  orologio_.Avanza(1);
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "Taglia");
   EXPECT_EQ(Grande(), "La taglia.");
   EXPECT_EQ(esperto_->Led()->Colore(), ui::kGrigioChiaro);  // no letter: light grey
   EXPECT_FALSE(esperto_->Timer()->Enabled());
 
   Muovi(campo1_);
-  ASSERT_TRUE(Attendi([&] { return esperto_->Led()->Colore() == 65280; }));
+  orologio_.Avanza(40);
+  EXPECT_EQ(esperto_->Led()->Colore(), 65280);
   EXPECT_EQ(Grande(), "Il tipo del capo.\nSeconda riga.");
   EXPECT_EQ(beeps_, 0);
 }
@@ -140,7 +141,8 @@ TEST_F(EspertoTest, OffCancelsThePendingKey) {
   contenitore->show();
   Muovi(etichetta);
   EXPECT_EQ(esperto_->ChiaveInAttesa(), "Taglia");
-  EXPECT_TRUE(Attendi([&] { return esperto_->ChiaveEsperto() == "Taglia"; }));
+  orologio_.Avanza(40);
+  EXPECT_EQ(esperto_->ChiaveEsperto(), "Taglia");
   Muovi(contenitore, {200, 50});
   EXPECT_TRUE(esperto_->ChiaveInAttesa().empty());
 }
@@ -155,27 +157,27 @@ TEST_F(EspertoTest, ErrorShowsAtOnceWithBeepAndHoldsForTheErrorTime) {
   EXPECT_TRUE(esperto_->ErroreInMostra());
   // Hover keys are only remembered while the error is on show (600 ms): past the hover
   // delay (40 ms) the text is still the error's.
-  QElapsedTimer orologio;
-  orologio.start();
   Muovi(campo1_);
-  Attendi([&] { return orologio.elapsed() >= 400; });
+  orologio_.Avanza(400);
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   EXPECT_EQ(esperto_->ChiaveInAttesa(), "Tipo");
   // A second error restarts the error time: 300 ms later the first one's time is over,
-  // the second's is not.  Timers may fire up to 5% early, so the check holds only when
-  // the machine kept up.
+  // the second's is not; it ends 600 ms after the second error.
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
-  orologio.restart();
   EXPECT_EQ(beeps_, 2);
-  Attendi([&] { return orologio.elapsed() >= 300; });
-  if (orologio.elapsed() < 540) {
-    EXPECT_TRUE(esperto_->ErroreInMostra());
-  }
+  orologio_.Avanza(300);
+  EXPECT_TRUE(esperto_->ErroreInMostra());
+  orologio_.Avanza(299);
+  EXPECT_TRUE(esperto_->ErroreInMostra());
+  orologio_.Avanza(1);
+  EXPECT_FALSE(esperto_->ErroreInMostra());
+  EXPECT_FALSE(esperto_->Timer()->Enabled());
   // After the error time the text stays until another key is shown.
-  ASSERT_TRUE(Attendi([&] { return !esperto_->ErroreInMostra(); }));
+  orologio_.Avanza(1000);
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   Muovi(campo2_);
-  EXPECT_TRUE(Attendi([&] { return Grande() == "La taglia."; }));
+  orologio_.Avanza(40);
+  EXPECT_EQ(Grande(), "La taglia.");
 }
 
 TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
@@ -199,7 +201,8 @@ TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_FALSE(esperto_->Pannello2()->isVisible());
   Muovi(campo1_);
-  ASSERT_TRUE(Attendi([&] { return esperto_->Led()->Colore() == 65280; }));
+  orologio_.Avanza(40);
+  EXPECT_EQ(esperto_->Led()->Colore(), 65280);
   EXPECT_FALSE(esperto_->Pannello()->isVisible());
   EXPECT_FALSE(esperto_->Pannello2()->isVisible());
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
@@ -270,17 +273,82 @@ TEST_F(EspertoTest, PanesGiveTheContextKeyUnlessTheLampIsRed) {
 
 TEST(TimerControllo, ZeroIntervalNeverFiresAndRestartRestartsTheCount) {
   App();
+  telaio::testing::OrologioGuidato orologio;
   ui::TimerControllo t(nullptr, "Timer1", 0);
   int n = 0;
   t.onTimer = [&] { ++n; };
   t.Start();
-  QTest::qWait(30);
+  orologio.Avanza(1000);
   EXPECT_EQ(n, 0);
-  t.SetInterval(20);
-  EXPECT_TRUE(Attendi([&] { return n >= 2; }));
+  EXPECT_EQ(t.Restante(), -1);
+  t.SetInterval(20);  // on a running timer: the count starts now
+  orologio.Avanza(19);
+  EXPECT_EQ(n, 0);
+  orologio.Avanza(1);
+  EXPECT_EQ(n, 1);
+  orologio.Avanza(40);  // every interval while it runs
+  EXPECT_EQ(n, 3);
+  orologio.Avanza(10);
+  t.Start();  // already running: the count goes on
+  orologio.Avanza(10);
+  EXPECT_EQ(n, 4);
+  orologio.Avanza(10);
   t.Stop();
+  t.Start();  // stopped and started: the count starts again
+  orologio.Avanza(19);
+  EXPECT_EQ(n, 4);
+  orologio.Avanza(1);
+  EXPECT_EQ(n, 5);
+  t.SetInterval(30);  // a new interval restarts the count
+  orologio.Avanza(29);
+  EXPECT_EQ(n, 5);
+  orologio.Avanza(1);
+  EXPECT_EQ(n, 6);
+  t.Stop();
+  orologio.Avanza(1000);
+  EXPECT_EQ(n, 6);
+  EXPECT_EQ(t.Restante(), -1);
+}
+
+// A timer stopped by its own handler runs it once; one that outlives the driven clock it
+// was made with never runs it again.
+TEST(TimerControllo, HandlerThatStopsItsTimerAndTimerOutlivingTheClock) {
+  App();
+  int n = 0;
+  std::unique_ptr<ui::TimerControllo> t;
+  {
+    telaio::testing::OrologioGuidato orologio;
+    t = std::make_unique<ui::TimerControllo>(nullptr, "Timer2", 100);
+    t->onTimer = [&] {
+      ++n;
+      t->Stop();
+    };
+    t->Start();
+    orologio.Avanza(1000);
+    EXPECT_EQ(n, 1);
+    t->Start();
+  }
+  EXPECT_EQ(t->Restante(), -1);
+  t.reset();
+  EXPECT_EQ(n, 1);
+}
+
+// On Qt's own clock, in the programs: the timer goes off while the event loop runs, and a
+// stopped one no more (a later timer's tick comes first).
+TEST(TimerControllo, QtsClockFiresWhileTheEventsRun) {
+  App();
+  ui::TimerControllo t(nullptr, "Timer1", 20);
+  int n = 0;
+  t.onTimer = [&] { ++n; };
+  t.Start();
+  EXPECT_GE(t.Restante(), 0);
+  EXPECT_TRUE(telaio::testing::Attendi([&] { return n >= 2; }));
+  t.Stop();
+  EXPECT_EQ(t.Restante(), -1);
   const int m = n;
-  QTest::qWait(50);
+  bool dopo = false;
+  QTimer::singleShot(60, [&] { dopo = true; });
+  EXPECT_TRUE(telaio::testing::Attendi([&] { return dopo; }));
   EXPECT_EQ(n, m);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/qt/picture.h"
 #include "telaio/testing/qt_app.h"
@@ -361,42 +363,85 @@ TEST(Picture, AnOutlinedTextIsDrawnAsItsOutlineAndItsGlyphs) {
   EXPECT_EQ(device.texts, 3 * 2 + 1);
 }
 
-// The faces a drawing names are painted in faces the set-up installs: the Windows ones by
-// their free stand-ins, a condensed face that is not installed as its family drawn condensed
-// (a layout made for a condensed face has no room for the plain width), and the same face is
-// what a layout is measured by and what is painted.
-TEST(Picture, EveryFaceADrawingNamesIsPaintedInAnInstalledFace) {
+// The kinds of face a drawing asks for, told by the letters themselves.
+enum class Genere { SenzaGrazie, ConGrazie, Monospaziato };
+
+// The kind of `f`: fixed pitch when "i" is as wide as "M"; otherwise with serifs when the
+// foot of a large "I" is half as wide again as its stem.
+Genere GenereDi(QFont f) {
+  const QImage metrica(10, 10, QImage::Format_RGB32);
+  const QFontMetricsF m(f, &metrica);
+  if (m.horizontalAdvance(QLatin1Char('i')) == m.horizontalAdvance(QLatin1Char('M'))) return Genere::Monospaziato;
+  f.setPixelSize(200);
+  QImage img(400, 400, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("I"));
+  }
+  const auto inchiostro = [&](int y) {  // the width of the ink on row y
+    int sinistra = -1, destra = -1;
+    for (int x = 0; x < img.width(); ++x) {
+      if (qGray(img.pixel(x, y)) >= 128) continue;
+      if (sinistra < 0) sinistra = x;
+      destra = x;
+    }
+    return sinistra < 0 ? 0 : destra - sinistra + 1;
+  };
+  int alto = -1, basso = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    if (inchiostro(y) == 0) continue;
+    if (alto < 0) alto = y;
+    basso = y;
+  }
+  int piede = 0;
+  for (int y = basso - (basso - alto) / 10; y <= basso; ++y) piede = std::max(piede, inchiostro(y));
+  return piede * 2 > inchiostro((alto + basso) / 2) * 3 ? Genere::ConGrazie : Genere::SenzaGrazie;
+}
+
+// The faces a drawing names are painted in installed faces of their kind, whatever faces
+// the machine has: the pane's default and the Windows sans-serif face in one sans-serif
+// face, the Windows typewriter face in a fixed-pitch one, the Windows book face in one with
+// serifs; a condensed face that is not installed is its family drawn condensed (a layout
+// made for a condensed face has no room for the plain width); and the same face is what a
+// layout is measured by and what is painted.
+TEST(Picture, EveryFaceADrawingNamesIsPaintedInAnInstalledFaceOfItsKind) {
   testqt::App();
   QImage immagine(10, 10, QImage::Format_RGB32);
   plat::Primitive testo;
   testo.kind = plat::PrimKind::Text;
   testo.bold = true;
+  const auto carattere = [&](const char* faccia) {
+    plat::Surface s(10, 10);
+    s.SetFontName(faccia);
+    return plat::CarattereTesto(s, testo, &immagine);
+  };
   const auto larghezza = [&](const char* faccia) {
-    plat::Surface s(10, 10);
-    s.SetFontName(faccia);
-    return QFontMetricsF(plat::CarattereTesto(s, testo, &immagine), &immagine).horizontalAdvance("Costina destra: 80");
+    return QFontMetricsF(carattere(faccia), &immagine).horizontalAdvance("Costina destra: 80");
   };
-  const auto famiglia = [&](const char* faccia) {
-    plat::Surface s(10, 10);
-    s.SetFontName(faccia);
-    return QFontInfo(plat::CarattereTesto(s, testo, &immagine)).family();
-  };
+  const auto famiglia = [&](const char* faccia) { return QFontInfo(carattere(faccia)).family(); };
   const struct {
     const char* faccia;
-    const char* famiglia;  // what the font system paints it in
-    const char* larga;     // the face of its plain width
-    double rapporto;       // its width to the plain one's
+    Genere genere;
+    const char* base;  // the face it is drawn as, when it is drawn as another one
+    double rapporto;   // its width to the base's
   } casi[] = {
-      {"", "DejaVu Sans", "DejaVu Sans", 1.0},
-      {"MS Sans Serif", "DejaVu Sans", "DejaVu Sans", 1.0},
-      {"Courier New", "Nimbus Mono PS", "Nimbus Mono PS", 1.0},
-      {"Book Antiqua", "P052", "P052", 1.0},
-      {"DejaVu Sans Condensed", "DejaVu Sans", "DejaVu Sans", 0.9},  // installed, or drawn condensed
-      {"DejaVu Sans Mono Condensed", "DejaVu Sans Mono", "DejaVu Sans Mono", 0.87},  // never installed
+      {"", Genere::SenzaGrazie, nullptr, 1.0},
+      {"MS Sans Serif", Genere::SenzaGrazie, "", 1.0},
+      {"Courier New", Genere::Monospaziato, nullptr, 1.0},
+      {"Book Antiqua", Genere::ConGrazie, nullptr, 1.0},
+      {"DejaVu Sans Condensed", Genere::SenzaGrazie, "DejaVu Sans", 0.9},  // installed, or drawn condensed
+      {"DejaVu Sans Mono Condensed", Genere::Monospaziato, "DejaVu Sans Mono", 0.87},  // never installed
   };
   for (const auto& c : casi) {
-    EXPECT_TRUE(famiglia(c.faccia).startsWith(c.famiglia)) << c.faccia << ": " << famiglia(c.faccia).toStdString();
-    EXPECT_NEAR(larghezza(c.faccia) / larghezza(c.larga), c.rapporto, 0.04) << c.faccia;
+    SCOPED_TRACE(std::string("\"") + c.faccia + "\" painted in " + famiglia(c.faccia).toStdString());
+    EXPECT_TRUE(QFontDatabase::hasFamily(famiglia(c.faccia)));
+    EXPECT_EQ(GenereDi(carattere(c.faccia)), c.genere);
+    if (c.base == nullptr) continue;
+    EXPECT_TRUE(famiglia(c.faccia).startsWith(famiglia(c.base)));
+    EXPECT_NEAR(larghezza(c.faccia) / larghezza(c.base), c.rapporto, 0.04);
   }
   // What is painted is as wide as what was measured.
   plat::Surface s(400, 40);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 
 #include "platform/qt/window.h"
 #include "telaio/testing/qt_app.h"
@@ -21,10 +21,30 @@ void WriteScript(const testqt::TempDrives& t, const QString& rel, const QByteArr
   f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
 
+// How many times the caller's events were served while `f` ran: a call that never
+// waits serves none.
+int EventsServedDuring(const std::function<void()>& f) {
+  int n = 0;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++n; });
+  timer.start();
+  f();
+  return n;
+}
+
 TEST(RunAndWait, TimersKeepFiringAndASecondWaitIsRefused) {
   testqt::TempDrives t;
+  // The child runs until the caller's third tick lets it go, and marks its end; let go
+  // never (a minute without the tick), it ends with 1.
+  WriteScript(t, "brisola/supporto/child",
+              "n=0\n"
+              "while [ ! -e \"$TELAIO_DRIVE_C/go\" ]; do [ $n -ge 6000 ] && exit 1; n=$((n+1)); sleep 0.01; done\n"
+              "touch \"$TELAIO_DRIVE_C/ended\"\n");
+  WriteScript(t, "brisola/supporto/marker", "touch \"$TELAIO_DRIVE_C/marker\"\n");
   int ticks = 0;
   int refused = 0;
+  int eventsDuringRefusal = -1;
   bool sawWaiting = false;
   QTimer timer;
   timer.setInterval(50);
@@ -32,23 +52,22 @@ TEST(RunAndWait, TimersKeepFiringAndASecondWaitIsRefused) {
     ++ticks;
     if (ticks == 3) {
       sawWaiting = plat::AttesaInCorso();
-      QElapsedTimer quick;
-      quick.start();
-      refused = plat::EseguiEAttendi("/bin/true", 1);
-      EXPECT_LT(quick.elapsed(), 900) << "a refused wait returns at once, not after the child";
+      // A refused wait returns at once, not after the child: it runs no event meanwhile.
+      eventsDuringRefusal =
+          EventsServedDuring([&] { refused = plat::EseguiEAttendi("C:\\brisola\\supporto\\marker.exe", 1); });
+      QFile go(t.Path("C/go"));
+      EXPECT_TRUE(go.open(QIODevice::WriteOnly));
     }
   });
   timer.start();
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_EQ(plat::EseguiEAttendi("/bin/sleep 1", 1), 0);
-  const qint64 waited = clock.elapsed();
+  EXPECT_EQ(plat::EseguiEAttendi("C:\\brisola\\supporto\\child.exe", 1), 0);
   timer.stop();
-  EXPECT_GE(waited, 1000) << "returns only after the child has ended";
-  EXPECT_LT(waited, 60000) << "the wait ends once the child has ended";
+  EXPECT_TRUE(QFileInfo::exists(t.Path("C/ended"))) << "returns only after the child has ended";
   EXPECT_GE(ticks, 3) << "the caller's timers ran during the wait";
   EXPECT_TRUE(sawWaiting);
   EXPECT_EQ(refused, plat::kNonAvviato);
+  EXPECT_EQ(eventsDuringRefusal, 0);
+  EXPECT_FALSE(QFileInfo::exists(t.Path("C/marker"))) << "the refused program never started";
   EXPECT_FALSE(plat::AttesaInCorso());
 }
 
@@ -56,14 +75,12 @@ TEST(RunAndWait, ChildWhoseEndCannotBeReadIsNotReportedAsEnded) {
   testqt::TempDrives t;
   // With SIGCHLD ignored the system reaps the child itself, so its exit code can never be
   // read: the wait still lasts until the child has gone, and says that its code is lost.
+  WriteScript(t, "brisola/supporto/child", "sleep 0.5\ntouch \"$TELAIO_DRIVE_C/ended\"\n");
   auto* old = std::signal(SIGCHLD, SIG_IGN);
-  QElapsedTimer clock;
-  clock.start();
-  const int result = plat::EseguiEAttendi("/bin/sleep 1", 1);
-  const qint64 waited = clock.elapsed();
+  const int result = plat::EseguiEAttendi("C:\\brisola\\supporto\\child.exe", 1);
   std::signal(SIGCHLD, old);
   EXPECT_EQ(result, plat::kEsitoIgnoto);
-  EXPECT_GE(waited, 1000);
+  EXPECT_TRUE(QFileInfo::exists(t.Path("C/ended"))) << "returns only after the child has ended";
 }
 
 TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
@@ -71,10 +88,10 @@ TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
   const char* commands[] = {"C:\\brisola\\supporto\\manca.exe C:\\x.KN3", "", "   ",
                             "Q:\\prog.exe", "/nonexistent/program arg"};
   for (const char* c : commands) {
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(plat::EseguiEAttendi(c, 1), plat::kNonAvviato) << c;
-    EXPECT_LT(clock.elapsed(), 5000) << c;  // never a wait for a child that is not there
+    int result = 0;
+    // Never a wait for a child that is not there: no event runs meanwhile.
+    EXPECT_EQ(EventsServedDuring([&] { result = plat::EseguiEAttendi(c, 1); }), 0) << c;
+    EXPECT_EQ(result, plat::kNonAvviato) << c;
   }
   EXPECT_FALSE(plat::AttesaInCorso());
 }

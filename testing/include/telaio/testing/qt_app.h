@@ -3,6 +3,7 @@
 // folder per test with the virtual drives pointing into it.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -14,13 +15,24 @@
 #include <memory>
 #include <string>
 
+#include "telaio/testing/attesa.h"
+
 namespace testqt {
 
 inline QApplication& App() {
   static int argc = 1;
   static char name[] = "telaio_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    // A wait serves the windows' events and timers between its checks.
+    telaio::testing::TraDueControlli() = [] {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    return a;
+  }();
   return *app;
 }
 
@@ -43,6 +55,18 @@ inline QString ArtifactsDir() {
   const QString dir = QString::fromLocal8Bit(bin ? bin : ".") + "/artifacts";
   QDir().mkpath(dir);
   return dir;
+}
+
+// Where `controllo` shows in `immagine`, a picture grabbed from `finestra`: its rectangle
+// when the user sees it there (shown, wholly inside the picture, and not covered at its
+// centre by another control), an empty rectangle otherwise.
+inline QRect InVista(const QWidget& finestra, const QWidget& controllo, const QImage& immagine) {
+  if (!controllo.isVisibleTo(&finestra)) return {};
+  const QRect r(controllo.mapTo(&finestra, QPoint(0, 0)), controllo.size());
+  if (!immagine.rect().contains(r)) return {};
+  const QWidget* sopra = finestra.childAt(r.center());
+  if (sopra != &controllo && !controllo.isAncestorOf(sopra)) return {};
+  return r;
 }
 
 // The widgets of `w` and of its own windows that a test or a screen reader can't tell
