@@ -6,6 +6,7 @@
 #include "engine/motore.h"
 #include "model/numeri.h"
 #include "model/sorgente.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace manager {
@@ -17,7 +18,9 @@ Anteprima::Anteprima(model::Libreria& libreria)
       simulazione_(engine::CreaSimulazione()) {}
 
 LettureAnteprima LeggiAnteprima(std::string_view percorso, std::string_view cartellaTelaio) {
-  return {model::LeggiFile(percorso), model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key"))};
+  // The panel file as spelled, never a twin whose name differs only by case.
+  return {plat::FileExistsExact(percorso) ? model::LeggiFile(percorso) : std::nullopt,
+          model::LeggiFile(plat::JoinPath(cartellaTelaio, "Velmisa.key"))};
 }
 
 void Anteprima::InizializzaPannello(std::string_view cartellaTelaio, const model::ParametriTelaio& parametri,
