@@ -473,7 +473,10 @@ EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_v
   Causa& perche = causa ? *causa : scarto;
   perche = Causa::Sconosciuta;
   const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
-  if (!plat::FileExistsExact(temporaneo)) return EsitoTemporaneo::NessunaCopia;
+  if (!plat::FileExistsExact(temporaneo)) {
+    EliminaTemporaneo(cartellaTelaio, file);  // the record of a copy never made (a new panel not saved)
+    return EsitoTemporaneo::NessunaCopia;
+  }
   const std::string pannello = plat::JoinPath(dischetto, file);
   plat::FileState copia;
   const auto byte = plat::ReadFileExact(temporaneo, SIZE_MAX, &copia);

@@ -564,6 +564,7 @@ bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
     return false;
   }
   if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
+    if (!tieni) EliminaTemporaneo(cartellaTelaio_, file);
     ui_.Errore("Errore_Edita_Pannello");
     return false;
   }
