@@ -887,9 +887,17 @@ std::string frmMain::Corrente(const Elenco& e) {
 
 // A click in the work mode's list: the count, the buttons and the preview of the entry at
 // the current index.
-void frmMain::ClicElenco(const Elenco& e) {
+void frmMain::ClicElenco(Elenco& e) {
   const int n = static_cast<int>(e.lista->selectionModel()->selectedIndexes().size());
-  const std::string file = Corrente(e);
+  std::string file = Corrente(e);
+  // A panel gone since the list was read is not previewed (nor a twin in its place).
+  if (!sessione_.DaMostrare(ModoElenco(e), file)) {
+    if (!rileggendo_) {
+      RileggiElenco(e);
+      return;
+    }
+    file.clear();
+  }
   pannello_->setText(plat::QTesto(NomePannello(file)));
   e.selezionati->setText(QString::number(n));
   sessione_.Selezione(n);

@@ -224,7 +224,7 @@ class frmMain : public QMainWindow, private Interazione {
   void ArchiviRiletti(const std::string& nome);
   void ScegliArchivio(const std::string& nome);
   bool ChiediNomePannello(RichiestaNome richiesta, const std::string& riferimento);
-  void ClicElenco(const Elenco& e);
+  void ClicElenco(Elenco& e);
   // The list filled with the panel files `file`, in one step; `scelti`: files selected
   // besides the one to select again.
   void RiempiElenco(Elenco& e, std::vector<std::string> file, const std::vector<std::string>& scelti = {});
@@ -242,6 +242,13 @@ class frmMain : public QMainWindow, private Interazione {
   static std::vector<std::string> Selezionati(const Elenco& e);
   static std::string Corrente(const Elenco& e);
   static int Riga(const Elenco& e);  // the current entry's, or -1
+  manager::ModoLavoro ModoElenco(const Elenco& e) const;
+  // Whether the panel files `file` of the list `e` are still there as spelled, before a
+  // step on them: otherwise the session has said so and a list with entries gone is read
+  // again (after the target choice under way, with `finisciScelta`, is left).
+  bool Presenti(Elenco& e, const std::vector<std::string>& file, bool finisciScelta = false);
+  // The list read again at once, the selected panels staying selected.
+  void RileggiElenco(Elenco& e);
 
   std::string lineaComando_;
   std::string cartellaProgramma_;
@@ -252,6 +259,7 @@ class frmMain : public QMainWindow, private Interazione {
   Riselezione daRiselezionare_;  // what the next refill selects
   int attese_ = 0;                   // waits for another program under way
   bool elencoRinviato_ = false;  // the start's big archive is listed once the window is painted
+  bool rileggendo_ = false;      // a list read again after a step found entries gone
   std::string percorsoPannello_;
   std::unique_ptr<manager::Anteprima> anteprima_;
   // What the preview pane shows: the panel file and the bytes of it and of the function list

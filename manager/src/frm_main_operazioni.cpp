@@ -9,6 +9,7 @@
 #include "frm_main.h"
 #include "manager/archivi.h"
 #include "platform/qt/testo.h"
+#include "ui/campo.h"
 
 namespace manager {
 
@@ -23,6 +24,27 @@ bool frmMain::ChiediNomePannello(RichiestaNome richiesta, const std::string& rif
   const bool ok = MostraNome(imp);
   repaint();
   return ok;
+}
+
+manager::ModoLavoro frmMain::ModoElenco(const Elenco& e) const {
+  return &e == &fdd_ ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino;
+}
+
+bool frmMain::Presenti(Elenco& e, const std::vector<std::string>& file, bool finisciScelta) {
+  bool mancanti = false;
+  if (sessione_.PannelliPresenti(ModoElenco(e), file, &mancanti)) return true;
+  if (finisciScelta) Abbandona_Click();
+  if (mancanti && !rileggendo_) RileggiElenco(e);
+  return false;
+}
+
+void frmMain::RileggiElenco(Elenco& e) {
+  rileggendo_ = true;
+  daRiselezionare_ = {Corrente(e)};
+  const std::vector<std::string> scelti = Selezionati(e);
+  auto file = sessione_.LeggiElenco(ModoElenco(e), plat::Cp1252(e.filtro->text()));
+  RiempiElenco(e, std::move(file).value_or(std::vector<std::string>{}), scelti);
+  rileggendo_ = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -44,14 +66,18 @@ void frmMain::Nuovo_Pannello_FDD_Click() { NuovoPannello(true); }
 void frmMain::Edita_Pannello_Click() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
+  const std::string file = Corrente(mag_);
+  if (!Presenti(mag_, {file})) return;
   // A program that ran has ended: what it saved is shown.
-  if (sessione_.ModificaPannello(Corrente(mag_))) Elenco_Pannelli_Click();
+  if (sessione_.ModificaPannello(file)) Elenco_Pannelli_Click();
 }
 
 void frmMain::Edita_Pannello_FDD_Click() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
-  sessione_.ModificaPannelloDischetto(Corrente(fdd_));
+  const std::string file = Corrente(fdd_);
+  if (!Presenti(fdd_, {file})) return;
+  sessione_.ModificaPannelloDischetto(file);
   Elenco_Pannelli_FDD_Click();
 }
 
@@ -63,7 +89,7 @@ void frmMain::DuplicaORinomina(bool rinomina) {
   MostraRiquadri();
   Elenco& e = ElencoModo();
   const std::string vecchio = Corrente(e);
-  if (vecchio.empty()) return;
+  if (vecchio.empty() || !Presenti(e, {vecchio})) return;
   if (!ChiediNomePannello(rinomina ? RichiestaNome::Rinomina : RichiestaNome::Duplica, NomePannello(vecchio))) {
     return;
   }
@@ -82,8 +108,10 @@ void frmMain::EliminaPannelli() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
   Elenco& e = ElencoModo();
+  const std::vector<std::string> file = Selezionati(e);
+  if (!Presenti(e, file)) return;
   bool cestinoCreato = false;
-  if (!sessione_.EliminaPannelli(Selezionati(e), &cestinoCreato)) return;
+  if (!sessione_.EliminaPannelli(file, &cestinoCreato)) return;
   if (cestinoCreato) archivio_->insertItem(0, plat::QTesto(std::string(kCestino)));
   daRiselezionare_ = {};
   FiltroCambiato(e);
@@ -103,17 +131,23 @@ void frmMain::DopoOperazioneArchivi() {
 }
 
 void frmMain::Copia_Click() {
-  sessione_.CopiaSuArchivio(Selezionati(ElencoModo()));
+  const std::vector<std::string> file = Selezionati(ElencoModo());
+  if (!Presenti(ElencoModo(), file, true)) return;
+  sessione_.CopiaSuArchivio(file);
   DopoOperazioneArchivi();
 }
 
 void frmMain::Sposta_Click() {
-  sessione_.SpostaSuArchivio(Selezionati(mag_));
+  const std::vector<std::string> file = Selezionati(mag_);
+  if (!Presenti(mag_, file, true)) return;
+  sessione_.SpostaSuArchivio(file);
   DopoOperazioneArchivi();
   PulisciAnteprima();
 }
 
 void frmMain::CopiaSuDisco_Click() {
+  const std::vector<std::string> file = Selezionati(mag_);
+  if (!Presenti(mag_, file, true)) return;
   bool nero = true;
   Avanzamento av;
   av.primaDi = [&](const std::string&) {
@@ -125,7 +159,7 @@ void frmMain::CopiaSuDisco_Click() {
     lblOperazionePannello_->setStyleSheet(nero ? "color: #000000;" : "color: #808080;");
     repaint();
   };
-  sessione_.CopiaSuDischetto(Selezionati(mag_), av);
+  sessione_.CopiaSuDischetto(file, av);
   lblOperazionePannello_->setStyleSheet("color: #000000;");
   lblOperazionePannello_->hide();
   MostraRiquadri();
@@ -134,9 +168,12 @@ void frmMain::CopiaSuDisco_Click() {
 // ---------------------------------------------------------------------------------------
 // Programs started on the panel
 
+// Each program starts on the panel file of the current entry, checked to be still there
+// as listed: never on a file whose name differs only by case.
 void frmMain::Lavora_Pannello_Click() {
   sessione_.MostraAnteprima();
   MostraRiquadri();
+  if (!Presenti(ElencoModo(), {Corrente(ElencoModo())})) return;
   sessione_.LavoraPannello(percorsoPannello_);
 }
 
@@ -144,10 +181,12 @@ void frmMain::Lavora_Pannello_FDD_Click() { Lavora_Pannello_Click(); }
 
 void frmMain::Picture1_DblClick() {
   if (percorsoPannello_.empty() || pannello_->text().isEmpty()) return;
+  if (!Presenti(ElencoModo(), {Corrente(ElencoModo())})) return;
   sessione_.SimulaPannello(percorsoPannello_);
 }
 
 void frmMain::Stampa_Click() {
+  if (!Presenti(mag_, {Corrente(mag_)})) return;
   if (sessione_.StampaPannello(percorsoPannello_)) return;
   plat::Clessidra c;
   if (StampaRiepilogo) StampaRiepilogo();

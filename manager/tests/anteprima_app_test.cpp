@@ -254,8 +254,11 @@ TEST_F(OrdimoAnteprimaFinestra, FloppyPanelPreviewsButNeverPrints) {
 TEST_F(OrdimoAnteprimaFinestra, AFileThatCantBeReadSaysSo) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
-  fs::remove(C("TELAIO/Estate/DAV48.Kn3"));
+  // Larger than any panel the reader takes (a sparse file: no room used).
+  const std::uintmax_t grande = 64u * 1024u * 1024u + 1u;
+  fs::resize_file(C("TELAIO/Estate/DAV48.Kn3"), grande);
   ClicVoce("Elenco_Pannelli", "DAV48");
+  ASSERT_NE(W().AnteprimaPannello(), nullptr);
   EXPECT_FALSE(W().AnteprimaPannello()->Valido());
   EXPECT_EQ(Pane().FindText(manager::kAvvisoPannelloNonValido), nullptr);
   const plat::Primitive* riga = Pane().FindText("ATTENZIONE: il file del pannello");
@@ -265,8 +268,17 @@ TEST_F(OrdimoAnteprimaFinestra, AFileThatCantBeReadSaysSo) {
   EXPECT_NE(Pane().FindText("non si pu\xF2 leggere."), nullptr);
   EXPECT_FALSE(Pulsante("Stampa")->isEnabled());
   EXPECT_FALSE(Pulsante("Lavora_Pannello")->isEnabled());
-  EXPECT_FALSE(fs::exists(C("TELAIO/Estate/DAV48.Kn3")));
+  EXPECT_EQ(fs::file_size(C("TELAIO/Estate/DAV48.Kn3")), grande);
   Foto("file_illeggibile");
+
+  // A panel gone since the list was read is not previewed: the list is read again, and the
+  // reading makes no file.
+  fs::remove(C("TELAIO/Estate/DAV48.Kn3"));
+  ClicVoce("Elenco_Pannelli", "DAV48");
+  EXPECT_FALSE(Voci("Elenco_Pannelli").contains("DAV48"));
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(messaggi_[0]).startsWith(QString::fromUtf8("Il pannello DAV48 non si trova pi\u00F9")));
+  EXPECT_FALSE(fs::exists(C("TELAIO/Estate/DAV48.Kn3")));
 }
 
 TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {

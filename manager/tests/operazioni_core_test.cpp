@@ -158,7 +158,7 @@ TEST_F(OrdimoOperazioniCore, AMoveThatCannotRemoveItsSourceSaysSo) {
   }
 }
 
-TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
+TEST_F(OrdimoOperazioniCore, DeleteKeepsEveryCopyInTheBin) {
   ASSERT_FALSE(Esiste("M/(cestino)"));
   drive_.Scrivi("M/Estate/VECCHIO.KN3", "ancora qui");
   EsitoMultiplo e = EliminaPannelli("C:\\M", "Estate", {"ALFA.KN3"});
@@ -167,12 +167,13 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa");
   EXPECT_FALSE(Esiste("M/Estate/ALFA.KN3"));
 
-  // A later panel of the same name replaces the bin's older copy.
+  // A later panel of the same name takes a name of its own beside the older copy.
   drive_.Scrivi("M/Inverno/ALFA.KN3", "alfa nuovo");
   e = EliminaPannelli("C:\\M", "Inverno", {"ALFA.KN3", "beta.kn3"});
   EXPECT_TRUE(e.Fatto());
   EXPECT_FALSE(e.CestinoCreato);
-  EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa nuovo");
+  EXPECT_EQ(Leggi("M/(cestino)/ALFA.DEL"), "alfa");
+  EXPECT_EQ(Leggi("M/(cestino)/ALFA (2).DEL"), "alfa nuovo");
   EXPECT_EQ(Leggi("M/(cestino)/beta.DEL"), "beta d'inverno");
 
   // The bin's copy fails for BETA: BETA stays whole, GAMMA goes on; the old copy stays.
@@ -185,6 +186,7 @@ TEST_F(OrdimoOperazioniCore, DeleteKeepsTheLatestCopyInTheBin) {
   EXPECT_EQ(Leggi("M/Estate/BETA.KN3"), "beta");
   EXPECT_FALSE(Esiste("M/Estate/GAMMA.KN3"));
   EXPECT_EQ(Leggi("M/(cestino)/GAMMA.DEL"), "gamma");
+  EXPECT_EQ(Leggi("M/(cestino)/BETA.DEL"), "copia precedente");
 
   // In the bin itself the panels go for good; a missing one is reported.
   drive_.Scrivi("M/(cestino)/X.KN3", "x");
@@ -431,24 +433,53 @@ TEST_F(OrdimoOperazioniCore, AccentedNamesReachTheDiskInUtf8) {
   EXPECT_FALSE(Esiste("M/Inverno/?.KN3"));
 }
 
-// One bin copy per spelling, also when the panels are deleted one at a time; a later
-// delete of the same spelling replaces its older copy.
+// A bin copy for every panel deleted, also when the panels are deleted one at a time: a
+// name the bin holds (spelled so) is never replaced, the copy takes the next free one;
+// a spelling that differs only by case is a name of its own.
 TEST_F(OrdimoOperazioniCore, ADeleteKeepsACopyOfEachPanelWhoseNamesDifferOnlyByCase) {
   drive_.Scrivi("M/Due/AB.KN3", "AB");
   drive_.Scrivi("M/Due/ab.kn3", "ab");
+  drive_.Scrivi("M/Due/ab.KN3", "ab maiuscolo");
   drive_.Scrivi("M/Due/cd.KN3", "cd nuovo");
   drive_.Scrivi("M/(cestino)/CD.DEL", "cd vecchio");  // from an earlier delete
   drive_.Scrivi("M/(cestino)/ab.DEL", "ab vecchio");
   EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"ab.kn3"}).Fatto());
-  EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"AB.KN3", "cd.KN3"}).Fatto());
+  EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"AB.KN3", "ab.KN3", "cd.KN3"}).Fatto());
   EXPECT_EQ(Leggi("M/(cestino)/AB.DEL"), "AB");
-  EXPECT_EQ(Leggi("M/(cestino)/ab.DEL"), "ab");
+  EXPECT_EQ(Leggi("M/(cestino)/ab.DEL"), "ab vecchio");
+  EXPECT_EQ(Leggi("M/(cestino)/ab (2).DEL"), "ab");
+  EXPECT_EQ(Leggi("M/(cestino)/ab (3).DEL"), "ab maiuscolo");
   EXPECT_EQ(Leggi("M/(cestino)/cd.DEL"), "cd nuovo");
   EXPECT_EQ(Leggi("M/(cestino)/CD.DEL"), "cd vecchio");
   std::set<std::string> cestino;
   for (const auto& f : fs::directory_iterator(drive_.C("M/(cestino)"))) cestino.insert(f.path().filename().string());
-  EXPECT_EQ(cestino, (std::set<std::string>{"AB.DEL", "CD.DEL", "ab.DEL", "cd.DEL"}));
+  EXPECT_EQ(cestino, (std::set<std::string>{"AB.DEL", "CD.DEL", "ab.DEL", "ab (2).DEL", "ab (3).DEL", "cd.DEL"}));
   EXPECT_TRUE(fs::is_empty(drive_.C("M/Due")));
+
+  // A name taken while the copy is written is passed by, not replaced.
+  drive_.Scrivi("M/Due/cd.KN3", "cd ultimo");
+  const fs::path occupato = drive_.C("M/(cestino)/cd (2).DEL");
+  plat::SetAtomicWriteHook([&](const fs::path& t) {
+    if (t.filename().string().find("cd (2).DEL") != std::string::npos) telaio::testing::ScriviFile(occupato, "arrivato");
+    return true;
+  });
+  EXPECT_TRUE(EliminaPannelli("C:\\M", "Due", {"cd.KN3"}).Fatto());
+  plat::SetAtomicWriteHook({});
+  EXPECT_EQ(LeggiFile(occupato), "arrivato");
+  EXPECT_EQ(Leggi("M/(cestino)/cd (3).DEL"), "cd ultimo");
+
+  // A panel saved anew after its copy was made is not deleted: it stays, and says so.
+  drive_.Scrivi("M/Due/ef.KN3", "ef");
+  plat::SetAtomicWriteHook([&](const fs::path& t) {
+    if (t.filename().string().find("ef.DEL") != std::string::npos) drive_.Scrivi("M/Due/ef.KN3", "ef salvato");
+    return true;
+  });
+  const EsitoMultiplo e = EliminaPannelli("C:\\M", "Due", {"ef.KN3"});
+  plat::SetAtomicWriteHook({});
+  EXPECT_EQ(e.Falliti, std::vector<std::string>{"ef.KN3"});
+  EXPECT_EQ(e.Cause, std::vector<Causa>{Causa::Cambiato});
+  EXPECT_EQ(Leggi("M/Due/ef.KN3"), "ef salvato");
+  EXPECT_EQ(Leggi("M/(cestino)/ef.DEL"), "ef");
 }
 
 TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
@@ -497,15 +528,18 @@ TEST_F(OrdimoOperazioniCore, FloppyEditThroughATemporaryCopy) {
 TEST_F(OrdimoOperazioniCore, AnEditLeftInTheMachineFolderIsToldAndCanBeKept) {
   telaio::testing::ScriviFile(drive_.A() / "P1.KN3", "originale");
   const std::string temporaneo = FileTemporaneo("C:\\M", "P1.KN3");
-  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"));
+  EXPECT_EQ(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"), Rimasto::Nessuno);
   ASSERT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\"), EsitoTemporaneo::Fatto);
   EXPECT_EQ(plat::ReadFile(temporaneo), "originale");
   // A copy equal to the floppy's panel holds no work of its own.
-  EXPECT_FALSE(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"));
+  EXPECT_EQ(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"), Rimasto::Nessuno);
 
   ASSERT_TRUE(plat::WriteFileAtomic(temporaneo, "modificato"));
-  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"));
-  EXPECT_TRUE(TemporaneoRimasto("C:\\M", "P1.KN3", "C:\\M\\Estate"));  // no such panel there
+  EXPECT_EQ(TemporaneoRimasto("C:\\M", "P1.KN3", "a:\\"), Rimasto::DelPannello);
+  // An edit of another panel of that name: no such panel there, or another one.
+  EXPECT_EQ(TemporaneoRimasto("C:\\M", "P1.KN3", "C:\\M\\Estate"), Rimasto::DiUnAltro);
+  drive_.Scrivi("M/Estate/P1.KN3", "originale di un altro dischetto");
+  EXPECT_EQ(TemporaneoRimasto("C:\\M", "P1.KN3", "C:\\M\\Estate"), Rimasto::DiUnAltro);
   // Kept, it is the copy to edit; otherwise the floppy's panel takes its place.
   EXPECT_EQ(PreparaTemporaneo("C:\\M", "P1.KN3", "a:\\", true), EsitoTemporaneo::Fatto);
   EXPECT_EQ(plat::ReadFile(temporaneo), "modificato");
@@ -543,6 +577,8 @@ TEST_F(OrdimoOperazioniCore, AWriteBackChecksTheFloppyStillHoldsThePanelCopiedOu
          telaio::testing::ScriviFile(a / "AB.KN3", "AB");
        },
        true, EsitoTemporaneo::Cambiato},
+      {"a copy whose origin is not known",
+       [this](const fs::path&) { fs::remove(drive_.C("M/.ab.kn3.origine")); }, true, EsitoTemporaneo::Cambiato},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
@@ -553,22 +589,20 @@ TEST_F(OrdimoOperazioniCore, AWriteBackChecksTheFloppyStillHoldsThePanelCopiedOu
     telaio::testing::ScriviFile(drive_.A() / "ab.kn3", "ab");
     const auto ora = fs::last_write_time(drive_.A() / "ab.kn3") - std::chrono::hours(24 * 400);
     fs::last_write_time(drive_.A() / "ab.kn3", ora);
-    Impronta originale;
-    ASSERT_EQ(PreparaTemporaneo("C:\\M", "ab.kn3", "a:\\", false, &originale), EsitoTemporaneo::Fatto);
-    EXPECT_TRUE(originale.Presente);
-    EXPECT_EQ(originale.Byte, "ab");
+    ASSERT_EQ(PreparaTemporaneo("C:\\M", "ab.kn3", "a:\\"), EsitoTemporaneo::Fatto);
+    EXPECT_EQ(Leggi("M/ab.kn3"), "ab");
     if (k.modificato) {
       ASSERT_TRUE(plat::AppendFile("C:\\M\\ab.kn3", " modificato"));
     }
     k.cambia(drive_.A());
-    const Impronta prima = LeggiImpronta("a:\\ab.kn3");
-    EXPECT_EQ(RiportaTemporaneo("C:\\M", "ab.kn3", "a:\\", true, &originale), k.esito);
+    const plat::FileState prima = plat::StateOfExact("a:\\ab.kn3");
+    EXPECT_EQ(RiportaTemporaneo("C:\\M", "ab.kn3", "a:\\", true), k.esito);
     if (k.esito == EsitoTemporaneo::Fatto) {
       EXPECT_EQ(Floppy("ab.kn3"), "ab modificato");
       EXPECT_FALSE(Esiste("M/ab.kn3"));
     } else {
       // The floppy as it was; the edit kept.
-      EXPECT_EQ(LeggiImpronta("a:\\ab.kn3"), prima);
+      EXPECT_EQ(plat::StateOfExact("a:\\ab.kn3"), prima);
       EXPECT_EQ(Esiste("M/ab.kn3"), k.modificato);
       if (k.modificato) {
         EXPECT_EQ(Leggi("M/ab.kn3"), "ab modificato");
@@ -662,7 +696,7 @@ TEST_F(OrdimoOperazioniCore, AnEditThatFitsTheRoomTheOldPanelFreesIsWritten) {
       EXPECT_EQ(Floppy("P1.KN3"), vecchio);
       EXPECT_EQ(fs::last_write_time(drive_.A() / "P1.KN3"), ora);
       EXPECT_EQ(Leggi("M/P1.KN3"), modificato);
-      std::set<std::string> attesi{"Estate", "Inverno", "P1.KN3"};
+      std::set<std::string> attesi{"Estate", "Inverno", "P1.KN3", ".P1.KN3.origine"};
       if (k.conservato) attesi.insert("P1.VEC");
       EXPECT_EQ(macchina, attesi);
     }

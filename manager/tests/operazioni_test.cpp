@@ -896,8 +896,8 @@ TEST_F(OrdimoOperazioni, AStepThatFailsSaysWhy) {
   fs::remove(C("TELAIO/Estate/beta.kn3"));
   Clic("Copia_Pannelli");
   Clic("CopiaSuDisco");
-  EXPECT_EQ(ultimo(), "Il pannello beta non è stato copiato sul dischetto: il pannello non si trova più.\n"
-                      "Ogni pannello coinvolto è rimasto integro dove era.");
+  EXPECT_EQ(ultimo(), "Il pannello beta non si trova più nell'archivio Estate: è stato tolto o rinominato da un "
+                      "altro programma.\nL'elenco dei pannelli è stato letto di nuovo.\nNessuna operazione è stata fatta.");
 
   ASSERT_TRUE(dischetto.ProteggiInScrittura(true));
   GuardaMessaggio("ordimo_copia_dischetto_protetto.png");
@@ -1002,6 +1002,441 @@ TEST_F(OrdimoOperazioni, ThePanelListIsReadAgainWhenTheWindowIsActivated) {
   Floppy("F1.KN3", "f1");
   Attiva();
   EXPECT_EQ(Voci("Elenco_Pannelli_FDD"), QStringList{"F1"});
+}
+
+
+// The rows `righe` of a list selected together (entries that show one name, "ab" twice).
+void SelezionaRighe(QAbstractItemView* l, const std::vector<int>& righe) {
+  l->clearSelection();
+  for (int r : righe) {
+    const QRect q = l->visualRect(l->model()->index(r, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, q.center());
+  }
+}
+
+// Empties a folder that may be a mount of its own (a small floppy), keeping the folder.
+void Svuota(const fs::path& cartella) {
+  for (const auto& f : fs::directory_iterator(cartella)) fs::remove_all(f.path());
+}
+
+// Nothing replaces a copy of another panel: the bin keeps every deleted panel under a name
+// of its own, and a step never replaces a panel it brought, nor one changed since its
+// question.  On real folders and a small floppy of its own; every panel, kept copy and
+// bin copy of both drives is compared before and after each case, and while each
+// question is open.
+TEST_F(OrdimoOperazioni, NothingReplacesACopyOfAnotherPanel) {
+  auto dischetto = telaio::testing::MontaggioPrivato::DiscoPiccolo(A(), 256 * 1024);
+  const std::string rifiutato = "un altro dei pannelli scelti ha lo stesso nome (a parte maiuscole e minuscole) e lo "
+                                "ha già preso.\nOgni pannello coinvolto è rimasto integro dove era.";
+  struct Caso {
+    const char* nome;
+    std::map<std::string, std::string> file;  // besides the fixture's, by the keys of Pannelli()
+    std::function<void()> azione;
+    std::map<std::string, std::optional<std::string>> cambi;  // files changed: their new bytes, or gone
+    std::size_t domande;
+    std::vector<std::string> messaggi;
+    std::function<void()> allaDomanda = {};  // what another program does while a question is open
+  };
+  // What every question must find on the disks: the files as its step began.
+  std::map<std::string, std::string> primaDelPasso;
+  const auto elimina = [&](const char* archivio, const char* voce) {
+    Clic("Seleziona_Archivio");
+    ClicVoce("Archivio", archivio);
+    ClicVoce("Elenco_Pannelli", voce);
+    primaDelPasso = Pannelli();
+    Clic("Elimina_Pannelli");
+  };
+  const auto scegliGemelli = [this] {  // "AB.KN3" and "ab.kn3", the first two rows
+    ClicVoce("Archivio", "Estate");
+    SelezionaRighe(Lista("Elenco_Pannelli"), {0, 1});
+    ASSERT_EQ(Selezionate("Elenco_Pannelli"), (QStringList{"AB", "ab"}));
+  };
+  const Caso casi[] = {
+      {"a panel deleted from one archive, then one of the same name from another",
+       {{"C:/TELAIO/Estate/TELORIGA.KN3", "estate"}, {"C:/TELAIO/Inverno/TELORIGA.KN3", "inverno"}},
+       [&] {
+         elimina("Estate", "TELORIGA");
+         elimina("Inverno", "TELORIGA");
+       },
+       {{"C:/TELAIO/Estate/TELORIGA.KN3", std::nullopt},
+        {"C:/TELAIO/Inverno/TELORIGA.KN3", std::nullopt},
+        {"C:/TELAIO/(cestino)/TELORIGA.DEL", "estate"},
+        {"C:/TELAIO/(cestino)/TELORIGA (2).DEL", "inverno"}},
+       2,
+       {}},
+      {"two panels of one name deleted together, beside an older copy",
+       {{"C:/TELAIO/Estate/ab.kn3", "x"}, {"C:/TELAIO/Estate/ab.KN3", "X"}, {"C:/TELAIO/(cestino)/ab.DEL", "vecchio"}},
+       [&] {
+         ClicVoce("Archivio", "Estate");
+         SelezionaRighe(Lista("Elenco_Pannelli"), {0, 1});
+         ASSERT_EQ(Selezionate("Elenco_Pannelli"), (QStringList{"ab", "ab"}));
+         Clic("Elimina_Pannelli");
+       },
+       {{"C:/TELAIO/Estate/ab.kn3", std::nullopt},
+        {"C:/TELAIO/Estate/ab.KN3", std::nullopt},
+        {"C:/TELAIO/(cestino)/ab (2).DEL", "X"},
+        {"C:/TELAIO/(cestino)/ab (3).DEL", "x"}},
+       1,
+       {}},
+      {"twins moved onto a twin, Yes to every question",
+       {{"C:/TELAIO/Estate/ab.kn3", "X"}, {"C:/TELAIO/Estate/AB.KN3", "Y"}, {"C:/TELAIO/Inverno/AB.KN3", "Z"}},
+       [&] {
+         scegliGemelli();
+         Clic("Sposta_Pannelli");
+         ClicVoce("Archivio", "Inverno");
+         Clic("Sposta");
+       },
+       {{"C:/TELAIO/Estate/AB.KN3", std::nullopt}, {"C:/TELAIO/Inverno/AB.KN3", "Y"}},
+       1,
+       {"Il pannello ab non è stato spostato nell'archivio Inverno: " + rifiutato}},
+      {"twins copied where neither name is",
+       {{"C:/TELAIO/Estate/ab.kn3", "X"}, {"C:/TELAIO/Estate/AB.KN3", "Y"}},
+       [&] {
+         scegliGemelli();
+         Clic("Copia_Pannelli");
+         ClicVoce("Archivio", "Inverno");
+         Clic("Copia");
+       },
+       {{"C:/TELAIO/Inverno/AB.KN3", "Y"}},
+       0,
+       {"Il pannello ab non è stato copiato nell'archivio Inverno: " + rifiutato}},
+      {"twins copied onto the floppy's panel of that name",
+       {{"C:/TELAIO/Estate/ab.kn3", "X"}, {"C:/TELAIO/Estate/AB.KN3", "Y"}, {"A:/ab.kn3", "z"}},
+       [&] {
+         scegliGemelli();
+         Clic("Copia_Pannelli");
+         Clic("CopiaSuDisco");
+       },
+       {{"A:/ab.kn3", std::nullopt}, {"A:/AB.KN3", "Y"}},
+       1,
+       {"Il pannello ab non è stato copiato sul dischetto: " + rifiutato}},
+      {"the target's panel saved anew while its question is open",
+       {{"C:/TELAIO/Inverno/ALFA.KN3", "alfa d'inverno"}},
+       [&] { CopiaInArchivio({"ALFA"}, "Inverno"); },
+       {{"C:/TELAIO/Inverno/ALFA.KN3", "salvato ora"}},
+       1,
+       {"Il pannello ALFA non è stato copiato nell'archivio Inverno: il file è stato cambiato da un altro "
+        "programma nel frattempo.\nOgni pannello coinvolto è rimasto integro dove era."},
+       [this] { ScriviFile("TELAIO/Inverno/ALFA.KN3", "salvato ora"); }},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    if (w_) {
+      w_->hide();
+      w_.reset();
+    }
+    fs::remove_all(drive_.C());
+    Svuota(A());
+    Ambiente::SetUp();
+    for (const auto& [file, byte] : k.file) {
+      const bool floppy = file.rfind("A:/", 0) == 0;
+      telaio::testing::ScriviFile((floppy ? A() : drive_.C()) / file.substr(3), byte);
+    }
+    messaggi_.clear();
+    domande_.clear();
+    risposta_ = plat::Risposta::Si;
+    // While a question is open, every file is as it was when its step began.
+    const auto registra = plat::Hooks().domanda;
+    plat::Hooks().domanda = [&, registra](const plat::Domanda& d) {
+      EXPECT_EQ(Pannelli(), primaDelPasso) << "a file changed while a question was open";
+      if (k.allaDomanda) k.allaDomanda();
+      return registra(d);
+    };
+    ASSERT_EQ(Avvia(), 0);
+    std::map<std::string, std::string> atteso = Pannelli();
+    primaDelPasso = atteso;
+    k.azione();
+    for (const auto& [file, byte] : k.cambi) {
+      if (byte) {
+        atteso[file] = *byte;
+      } else {
+        atteso.erase(file);
+      }
+    }
+    EXPECT_EQ(Pannelli(), atteso);
+    EXPECT_EQ(domande_.size(), k.domande);
+    std::vector<std::string> messaggi;
+    for (const std::string& m : messaggi_) messaggi.push_back(QString::fromStdString(m).replace("\r\n", "\n").toStdString());
+    EXPECT_EQ(messaggi, k.messaggi);
+  }
+}
+
+// A floppy edit kept in the machine folder (the floppy swapped while the editor ran) goes
+// back only onto the panel it came from: taken up by default on another floppy's panel of
+// that name, it leaves that panel as it is, and the question says so; once the first
+// floppy is back, it is written there.
+TEST_F(OrdimoOperazioni, AKeptFloppyEditGoesBackOnlyOntoItsOwnPanel) {
+  auto dischetto = telaio::testing::MontaggioPrivato::DiscoPiccolo(A(), 256 * 1024);
+  const std::string riga = kRiga;
+  Floppy("FLA.KN3", "floppy 1");
+  const auto data = fs::last_write_time(A() / "FLA.KN3") - std::chrono::hours(24 * 30);
+  fs::last_write_time(A() / "FLA.KN3", data);
+  // Floppy 1 out, floppy 2 in, while the editor runs.
+  EditoreCheAggiunge("rm -f \"$TELAIO_DRIVE_A/FLA.KN3\"; printf 'floppy 2' > \"$TELAIO_DRIVE_A/FLA.KN3\"\n");
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "FLA");
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(LeggiFile(A() / "FLA.KN3"), "floppy 2");
+  EXPECT_EQ(LeggiFile(C("TELAIO/FLA.KN3")), "floppy 1" + riga);
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(messaggi_[0]).startsWith("Il pannello FLA sul dischetto non è più quello copiato"));
+
+  // Floppy 2's own FLA, Enter on the question (No, the default): the kept edit is taken up,
+  // and floppy 2's panel is left as it is, as it was while the question was open.
+  EditoreCheAggiunge();
+  risposta_ = plat::Risposta::No;
+  std::map<std::string, std::string> allaDomanda;
+  const auto registra = plat::Hooks().domanda;
+  plat::Hooks().domanda = [&, registra](const plat::Domanda& d) {
+    allaDomanda = Pannelli();
+    return registra(d);
+  };
+  messaggi_.clear();
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "FLA");
+  std::map<std::string, std::string> atteso = Pannelli();
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(allaDomanda, atteso);
+  ASSERT_EQ(domande_.size(), 1u);
+  EXPECT_EQ(domande_[0].replace("\r\n", "\n"),
+            "Nella cartella del telaio è rimasta una modifica del pannello FLA non scritta sul dischetto "
+            "(C:\\TELAIO\\FLA.KN3).\nATTENZIONE: la modifica non viene dal pannello FLA di questo dischetto, ma da "
+            "un altro pannello con lo stesso nome (di un altro dischetto, o cambiato da allora): non sostituirà il "
+            "pannello di questo dischetto.\nEliminarla e ripartire dal pannello del dischetto?\nRispondendo No la "
+            "modifica rimasta viene ripresa e conservata nella cartella del telaio: sarà scritta solo sul pannello da "
+            "cui viene.");
+  atteso["C:/TELAIO/FLA.KN3"] += riga;
+  EXPECT_EQ(Pannelli(), atteso);
+  EXPECT_EQ(Chiave(), "Errore_Riscrittura_Dischetto");
+  ASSERT_EQ(messaggi_.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(),
+            "Il pannello FLA sul dischetto non è quello da cui viene la modifica ripresa: nessun pannello è stato "
+            "sostituito.\nLa modifica è conservata nel file C:\\TELAIO\\FLA.KN3: per scriverla, inserire il dischetto "
+            "da cui viene e modificare di nuovo il pannello FLA.");
+
+  // Floppy 1 back: the question is the plain one, and the edit reaches its own panel.
+  Svuota(A());
+  Floppy("FLA.KN3", "floppy 1");
+  fs::last_write_time(A() / "FLA.KN3", data);
+  domande_.clear();
+  messaggi_.clear();
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "FLA");
+  atteso = Pannelli();
+  Clic("Edita_Pannello_FDD");
+  EXPECT_EQ(allaDomanda, atteso);
+  ASSERT_EQ(domande_.size(), 1u);
+  EXPECT_FALSE(domande_[0].contains("ATTENZIONE"));
+  EXPECT_EQ(LeggiFile(A() / "FLA.KN3"), "floppy 1" + riga + riga + riga);
+  EXPECT_FALSE(fs::exists(C("TELAIO/FLA.KN3")));
+  EXPECT_TRUE(messaggi_.empty());
+  // Neither the record of its origin nor the edit's lock is left in the machine folder.
+  for (const auto& f : fs::directory_iterator(C("TELAIO"))) {
+    EXPECT_FALSE(f.path().filename().string().rfind(".FLA", 0) == 0) << f.path();
+  }
+}
+
+// A list entry whose file went since the list was read (moved away by another program while
+// the manager stayed in front): every step on it is refused, says so, starts nothing, falls
+// back on no twin, and reads the list again.  An entry no file can be reached by (a host
+// name with a character the suite can't write, shown with a stand-in) is refused too, named
+// as shown, and told apart from one gone.
+TEST_F(OrdimoOperazioni, AStepOnAnEntryGoneSinceTheListWasReadIsRefused) {
+  const fs::path registro = drive_.Radice() / "registro.txt";
+  struct Passo {
+    const char* nome;
+    bool dischetto;
+    std::function<void()> azione;
+  };
+  const Passo passi[] = {
+      {"preview", false, [&] { ClicVoce("Elenco_Pannelli", "ab"); }},
+      {"edit", false, [&] { Clic("Edita_Pannello"); }},
+      {"duplicate", false, [&] { Clic("Duplica_Pannello"); }},
+      {"rename", false, [&] { Clic("Rinomina_Pannello"); }},
+      {"delete", false, [&] { Clic("Elimina_Pannelli"); }},
+      {"copy", false,
+       [&] {
+         Clic("Copia_Pannelli");
+         ClicVoce("Archivio", "Inverno");
+         Clic("Copia");
+       }},
+      {"move",
+       false,
+       [&] {
+         Clic("Sposta_Pannelli");
+         ClicVoce("Archivio", "Inverno");
+         Clic("Sposta");
+       }},
+      {"copy to the floppy", false,
+       [&] {
+         Clic("Copia_Pannelli");
+         Clic("CopiaSuDisco");
+       }},
+      {"executor", false, [&] { W().Lavora_Pannello_Click(); }},
+      {"simulator", false, [&] { W().Picture1_DblClick(); }},
+      {"print program", false, [&] { W().Stampa_Click(); }},
+      {"floppy: preview", true, [&] { ClicVoce("Elenco_Pannelli_FDD", "ab"); }},
+      {"floppy: edit", true, [&] { Clic("Edita_Pannello_FDD"); }},
+      {"floppy: delete", true, [&] { Clic("Elimina_Pannelli_FDD"); }},
+      {"floppy: copy to an archive", true,
+       [&] {
+         Clic("Copia_Pannelli_FDD");
+         ClicVoce("Archivio", "Inverno");
+         Clic("Copia");
+       }},
+      {"floppy: executor", true, [&] { W().Lavora_Pannello_FDD_Click(); }},
+  };
+  const auto avvia = [&](bool dischetto) {
+    if (w_) {
+      w_->hide();
+      w_.reset();
+    }
+    fs::remove_all(drive_.C());
+    Svuota(A());
+    Ambiente::SetUp();
+    for (const char* programma : {"TELAIO/sim", "TELAIO/ese", "TELAIO/sta"}) {
+      ScriviScript(programma, "printf '%s %s\\n' \"$(basename \"$0\")\" \"$1\" >> '" + registro.string() + "'");
+    }
+    fs::remove(registro);
+    fs::remove(Segno());
+    ScriviIni("", "Simulatore=sim\r\nEsecutore=ese\r\nStampa=sta\r\n");
+    EditoreCheAggiunge();
+    ScriviFile("TELAIO/Estate/ab.kn3", "X");
+    ScriviFile("TELAIO/Estate/AB.KN3", "Y");
+    ScriviFile("TELAIO/Estate/ab\xE4\xB8\xAD.kn3", "stand-in");
+    Floppy("ab.kn3", "x");
+    Floppy("AB.KN3", "y");
+    messaggi_.clear();
+    domande_.clear();
+    risposta_ = plat::Risposta::Si;
+    ASSERT_EQ(Avvia(), 0);
+    if (dischetto) {
+      W().Lavora_Dischetto_Click();
+    } else {
+      ClicVoce("Archivio", "Estate");
+      Clic("Abbandona");
+    }
+  };
+  for (const Passo& p : passi) {
+    SCOPED_TRACE(p.nome);
+    avvia(p.dischetto);
+    const char* lista = p.dischetto ? "Elenco_Pannelli_FDD" : "Elenco_Pannelli";
+    ClicVoce(lista, "ab");
+    messaggi_.clear();
+    // Moved away by another program; the window stays in front (no activation reads it).
+    fs::rename(p.dischetto ? A() / "ab.kn3" : C("TELAIO/Estate/ab.kn3"), drive_.Radice() / "altrove.kn3");
+    const std::map<std::string, std::string> prima = Pannelli();
+    Nome("");  // a name dialog, which must not show, is cancelled rather than waited on
+    p.azione();
+    EXPECT_EQ(Pannelli(), prima);
+    EXPECT_FALSE(fs::exists(registro));
+    EXPECT_FALSE(fs::exists(Segno()));
+    EXPECT_TRUE(domande_.empty());
+    ASSERT_EQ(messaggi_.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(),
+              std::string("Il pannello ab non si trova più ") + (p.dischetto ? "sul dischetto" : "nell'archivio Estate") +
+                  ": è stato tolto o rinominato da un altro programma.\nL'elenco dei pannelli è stato letto di "
+                  "nuovo.\nNessuna operazione è stata fatta.");
+    EXPECT_EQ(Voci(lista), p.dischetto ? QStringList{"AB"} : (QStringList{"AB", "ab?", "ALFA", "ALTO", "beta"}));
+    EXPECT_TRUE(Selezionate(lista).isEmpty());
+    fs::remove(drive_.Radice() / "altrove.kn3");
+  }
+
+  // The entry with a stand-in: its file is there, but not by the name shown.
+  const Passo irraggiungibile[] = {
+      {"delete", false, [&] { Clic("Elimina_Pannelli"); }},
+      {"duplicate", false, [&] { Clic("Duplica_Pannello"); }},
+      {"copy to the floppy", false,
+       [&] {
+         Clic("Copia_Pannelli");
+         Clic("CopiaSuDisco");
+       }},
+      {"executor", false, [&] { W().Lavora_Pannello_Click(); }},
+  };
+  for (const Passo& p : irraggiungibile) {
+    SCOPED_TRACE(std::string("stand-in: ") + p.nome);
+    avvia(false);
+    ClicVoce("Elenco_Pannelli", "ab?");
+    messaggi_.clear();
+    const std::map<std::string, std::string> prima = Pannelli();
+    p.azione();
+    EXPECT_EQ(Pannelli(), prima);
+    EXPECT_FALSE(fs::exists(registro));
+    EXPECT_TRUE(domande_.empty());
+    ASSERT_EQ(messaggi_.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(),
+              "Il pannello ab? nell'archivio Estate non può essere raggiunto con il nome che l'elenco mostra: il "
+              "suo nome sul disco contiene caratteri che il programma non sa scrivere (mostrati come \"?\").\n"
+              "Rinominare il file fuori dal programma con lettere, cifre e segni consueti.\nNessuna operazione è "
+              "stata fatta.");
+    EXPECT_EQ(Voci("Elenco_Pannelli"), (QStringList{"AB", "ab", "ab?", "ALFA", "ALTO", "beta"}));
+  }
+}
+
+// Two managers on one floppy: while one edits a floppy panel through the machine folder's
+// copy, the other's "Modifica pannello" on it is refused; the other copies a panel of that
+// name onto the floppy meanwhile, and the first one's write-back then finds the floppy's
+// panel changed: nothing is replaced and the edit is kept, said in a message.
+TEST_F(OrdimoOperazioni, TwoManagersEditAFloppyPanelOneAtATime) {
+  auto dischetto = telaio::testing::MontaggioPrivato::DiscoPiccolo(A(), 256 * 1024);
+  const std::string riga = kRiga;
+  const fs::path via = drive_.Radice() / "via";
+  const fs::path avvii = drive_.Radice() / "avvii";
+  Floppy("FLA.KN3", "fla");
+  ScriviFile("TELAIO/Estate/FLA.KN3", "fla d'archivio");
+  // The editor appends its line and stays open until told to end (30 s at the most).
+  EditoreCheAggiunge("printf x >> '" + avvii.string() + "'\ni=0\nwhile [ ! -e '" + via.string() +
+                     "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n");
+  risposta_ = plat::Risposta::Si;
+  ASSERT_EQ(Avvia(), 0);
+  W().Lavora_Dischetto_Click();
+  ClicVoce("Elenco_Pannelli_FDD", "FLA");
+
+  bool secondoFatto = false;
+  QTimer::singleShot(0, &W(), [&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(avvii); }, 20000));
+    manager::frmMain secondo("C:\\TELAIO", "C:\\PROG");
+    secondo.Termina = [] {};
+    ASSERT_EQ(secondo.Form_Load(), 0);
+    secondo.show();
+    const auto clicVoce = [&](const char* lista, const QString& testo) {
+      auto* l = secondo.findChild<QAbstractItemView*>(lista);
+      const QModelIndexList v = l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, testo, 1, Qt::MatchExactly);
+      ASSERT_EQ(v.size(), 1);
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualRect(v[0]).center());
+    };
+    const auto clic = [&](const char* pulsante) { secondo.findChild<QPushButton*>(pulsante)->click(); };
+    secondo.Lavora_Dischetto_Click();
+    clicVoce("Elenco_Pannelli_FDD", "FLA");
+    const std::map<std::string, std::string> prima = Pannelli();
+    clic("Edita_Pannello_FDD");
+    EXPECT_EQ(Pannelli(), prima);
+    EXPECT_EQ(LeggiFile(avvii), "x");  // no second editor
+    ASSERT_EQ(messaggi_.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(messaggi_[0]).replace("\r\n", "\n").toStdString(),
+              "Il pannello FLA del dischetto è già in modifica: la sua copia C:\\TELAIO\\FLA.KN3 è aperta "
+              "nell'editor da un altro Ordimo.\nAttendere che quella modifica finisca e riprovare.");
+    // The archive's FLA onto the floppy, Yes to its question.
+    secondo.Lavora_Magazzino_Click();
+    clic("Seleziona_Archivio");
+    clicVoce("Archivio", "Estate");
+    clicVoce("Elenco_Pannelli", "FLA");
+    clic("Copia_Pannelli");
+    clic("CopiaSuDisco");
+    EXPECT_EQ(LeggiFile(A() / "FLA.KN3"), "fla d'archivio");
+    secondo.hide();
+    secondoFatto = true;
+    telaio::testing::ScriviFile(via, "");
+  });
+  Clic("Edita_Pannello_FDD");
+  EXPECT_TRUE(secondoFatto);
+  EXPECT_EQ(LeggiFile(A() / "FLA.KN3"), "fla d'archivio");
+  EXPECT_EQ(LeggiFile(C("TELAIO/FLA.KN3")), "fla" + riga);
+  EXPECT_EQ(Chiave(), "Errore_Riscrittura_Dischetto");
+  ASSERT_EQ(messaggi_.size(), 2u);
+  EXPECT_TRUE(QString::fromStdString(messaggi_[1]).startsWith("Il pannello FLA sul dischetto non è più quello copiato"));
+  EXPECT_FALSE(fs::exists(C("TELAIO/.FLA.KN3.modifica")));
 }
 
 }  // namespace

@@ -644,6 +644,15 @@ TEST_F(OrdimoSessione, NewFloppyPanelKeepsALeftoverUnlessTheUserLetsItGo) {
   EXPECT_EQ(visto, "lavoro di ieri");
   EXPECT_EQ(Floppy("ALTRO.KN3"), "lavoro di ieri");
 
+  // An editor that saves nothing: nothing reaches the floppy, and no record of the copy or
+  // lock of the edit is left in the machine folder.
+  ui_.programma = [](const std::string&) { return 0; };
+  EXPECT_TRUE(s_.NuovoPannelloDischetto("VUOTO"));
+  EXPECT_FALSE(fs::exists(drive_.A() / "VUOTO.KN3"));
+  for (const auto& f : fs::directory_iterator(drive_.C("TELAIO"))) {
+    EXPECT_NE(f.path().filename().string().front(), '.') << f.path();
+  }
+
   // A name the floppy holds, in any case, is refused before anything else.
   ui_.voci.clear();
   EXPECT_FALSE(s_.NuovoPannelloDischetto("altro"));

@@ -533,27 +533,61 @@ bool WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileSta
   return true;
 }
 
-FolderLock::FolderLock(std::string_view folder, int waitMs) {
-  const std::string host = Host(folder);
-  if (host.empty()) return;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+namespace {
+// An exclusive flock on the open `fd`, waited for up to `waitMs` milliseconds: true when
+// held; otherwise `fd` is closed (errno tells why).
+bool LockExclusive(int fd, int waitMs) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      fd_ = fd;
-      return;
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= limit) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   const int error = errno;
   ::close(fd);
   errno = error;
+  return false;
+}
+}  // namespace
+
+FolderLock::FolderLock(std::string_view folder, int waitMs) {
+  const std::string host = Host(folder);
+  if (host.empty()) return;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 && LockExclusive(fd, waitMs)) fd_ = fd;
 }
 
 FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+}
+
+FileLock::FileLock(std::string_view path) {
+  const std::string host = HostExact(path);
+  if (host.empty()) return;
+  // A holder that lets go removes the file: a lock taken on the file it removed (opened
+  // just before) is no lock, and the file is made again.
+  for (int tries = 0; tries < 100; ++tries) {
+    const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return;
+    if (!LockExclusive(fd, 0)) {
+      busy_ = errno == EWOULDBLOCK;
+      return;
+    }
+    struct stat aperto, ora;
+    if (::fstat(fd, &aperto) == 0 && ::stat(host.c_str(), &ora) == 0 && aperto.st_dev == ora.st_dev &&
+        aperto.st_ino == ora.st_ino) {
+      fd_ = fd;
+      host_ = host;
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ < 0) return;
+  ::unlink(host_.c_str());  // still held: nobody else has it open as a lock
+  ::close(fd_);
 }
 
 bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
@@ -693,12 +727,17 @@ bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry
 
 bool RenameFileExact(std::string_view from, std::string_view to) { return RenameEntry(from, to, false, true); }
 
-bool DeleteFile(std::string_view path) {
-  const std::string host = Host(path);
+namespace {
+bool DeleteHost(const std::string& host) {
   struct stat st;
   if (!LStat(host, st) || S_ISDIR(st.st_mode) || ReadOnly(host, st)) return false;
   return ::unlink(host.c_str()) == 0;
 }
+}  // namespace
+
+bool DeleteFile(std::string_view path) { return DeleteHost(Host(path)); }
+
+bool DeleteFileExact(std::string_view path) { return DeleteHost(HostExact(path)); }
 
 int DeleteFiles(std::string_view pattern) {
   const std::string dir = Host(FolderPart(pattern));

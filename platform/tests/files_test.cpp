@@ -604,3 +604,50 @@ TEST_F(PlatFiles, AFolderLockHasOneHolderAtATime) {
   EXPECT_TRUE(dopo.Held());
   EXPECT_FALSE(plat::FolderLock("C:\\manca", 0).Held());
 }
+
+// A lock on a task that lasts: one holder at a time, within a program and across programs,
+// taken at once or not at all; its hidden file goes when the holder lets go and stays
+// apart from a name that differs only by case.
+TEST_F(PlatFiles, AFileLockHasOneHolderAndGoesWithIt) {
+  {
+    plat::FileLock primo("C:\\.ab.kn3.modifica");
+    ASSERT_TRUE(primo.Held());
+    const plat::FileLock secondo("C:\\.ab.kn3.modifica");
+    EXPECT_FALSE(secondo.Held());
+    EXPECT_TRUE(secondo.Busy());
+    EXPECT_TRUE(plat::FileLock("C:\\.AB.KN3.modifica").Held());  // another file's
+    const pid_t figlio = fork();
+    if (figlio == 0) _exit(plat::FileLock("C:\\.ab.kn3.modifica").Held() ? 1 : 0);
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    EXPECT_TRUE(fs::exists(c / ".ab.kn3.modifica"));
+  }
+  EXPECT_FALSE(fs::exists(c / ".ab.kn3.modifica"));
+  EXPECT_FALSE(fs::exists(c / ".AB.KN3.modifica"));
+  EXPECT_TRUE(plat::FileLock("C:\\.ab.kn3.modifica").Held());
+  // A holder that ended without letting go leaves its file, and no lock on it.
+  const pid_t figlio = fork();
+  if (figlio == 0) {
+    plat::FileLock tenuto("C:\\.cd.kn3.modifica");
+    _exit(tenuto.Held() ? 0 : 1);  // no destructor runs
+  }
+  int stato = 0;
+  ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+  ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+  EXPECT_TRUE(fs::exists(c / ".cd.kn3.modifica"));
+  EXPECT_TRUE(plat::FileLock("C:\\.cd.kn3.modifica").Held());
+  const plat::FileLock senzaCartella("C:\\manca\\.ab.kn3.modifica");
+  EXPECT_FALSE(senzaCartella.Held());
+  EXPECT_FALSE(senzaCartella.Busy());
+}
+
+// An exact delete takes the file spelled so, never its twin.
+TEST_F(PlatFiles, AnExactDeleteLeavesTheTwin) {
+  Put(c / "AB.KN3", "Y");
+  EXPECT_FALSE(plat::DeleteFileExact("C:\\ab.kn3"));
+  EXPECT_EQ(Get(c / "AB.KN3"), "Y");
+  Put(c / "ab.kn3", "X");
+  EXPECT_TRUE(plat::DeleteFileExact("C:\\ab.kn3"));
+  EXPECT_EQ(Names(c), V{"AB.KN3"});
+}

@@ -6,6 +6,7 @@
 #include "engine/motore.h"
 #include "model/numeri.h"
 #include "model/sorgente.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace manager {
@@ -18,7 +19,8 @@ Anteprima::Anteprima(model::Libreria& libreria)
 
 LettureAnteprima LeggiAnteprima(std::string_view percorso, std::string_view cartellaTelaio) {
   const std::string elenco = plat::JoinPath(cartellaTelaio, "Velmisa.key");
-  LettureAnteprima letture{model::LeggiFile(percorso), model::LeggiFile(elenco), {}};
+  // The panel file as spelled, never a twin whose name differs only by case.
+  LettureAnteprima letture{model::LeggiFileEsatto(percorso, nullptr), model::LeggiFile(elenco), {}};
   if (!letture.funzioni) letture.motivoFunzioni = model::MotivoFileIlleggibile(elenco);
   return letture;
 }

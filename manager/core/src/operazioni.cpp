@@ -1,18 +1,30 @@
 #include "manager/operazioni.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "manager/archivi.h"
 #include "platform/files.h"
+#include "platform/names.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace manager {
 
 std::string FileNuovoPannello(std::string_view nome) { return FilePannello({}, nome); }
 
-std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome) {
-  return plat::JoinPath(plat::JoinPath(cartellaTelaio, kCestino), std::string(nome) + ".DEL");
+std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome, int numero) {
+  const std::string n = numero <= 1 ? std::string(nome) : std::string(nome) + " (" + std::to_string(numero) + ")";
+  return plat::JoinPath(plat::JoinPath(cartellaTelaio, kCestino), n + ".DEL");
+}
+
+std::optional<Causa> PannelloAssente(std::string_view percorso) {
+  if (plat::FileExistsExact(percorso)) return std::nullopt;
+  // A name read with stand-ins names a file that is there, but not one the suite can reach.
+  return percorso.find(plat::kStandIn) != std::string_view::npos ? Causa::Irraggiungibile : Causa::Mancante;
 }
 
 std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione) {
@@ -39,7 +51,9 @@ std::optional<std::string> FileDelPannello(const std::vector<std::string>& prese
 // Why the step that wrote `destinazione` from `sorgente` failed: the system's error
 // `numero` taken right after it, then what the files tell.
 Causa CausaDi(int numero, std::string_view sorgente, std::string_view destinazione) {
-  if (!sorgente.empty() && !plat::FileExistsExact(sorgente)) return Causa::Mancante;
+  if (!sorgente.empty()) {
+    if (const auto assente = PannelloAssente(sorgente)) return *assente;
+  }
   switch (numero) {
     case ENOSPC:
     case EDQUOT:
@@ -57,6 +71,41 @@ Causa CausaDi(int numero, std::string_view sorgente, std::string_view destinazio
 void Fallito(EsitoMultiplo& e, const std::string& file, Causa c) {
   e.Falliti.push_back(file);
   e.Cause.push_back(c);
+}
+
+// Deletes the file `percorso` as spelled while it is still `stato` (what was copied from
+// it), under its folder's lock; otherwise it stays and `causa` tells why.
+bool EliminaSeUguale(const std::string& percorso, const plat::FileState& stato, Causa& causa) {
+  plat::FolderLock blocco(plat::FolderPart(percorso));
+  if (!blocco.Held()) {
+    causa = Causa::Occupato;
+    return false;
+  }
+  if (plat::StateOfExact(percorso) != stato) {
+    causa = Causa::Cambiato;
+    return false;
+  }
+  errno = 0;
+  if (plat::DeleteFileExact(percorso)) return true;
+  causa = CausaDi(errno, {}, percorso);
+  return false;
+}
+
+// Copies the panel file `origine` into the bin under the first free name for `nome`
+// (FileCestino), made exclusively: a name taken meanwhile is passed by.  On a failure
+// `copia` names the copy tried and errno tells why.
+bool CopiaNelCestino(const std::string& origine, std::string_view cartellaTelaio, std::string_view nome,
+                     std::string& copia) {
+  constexpr int kNomiProvati = 100000;
+  for (int n = 1; n <= kNomiProvati; ++n) {
+    copia = FileCestino(cartellaTelaio, nome, n);
+    if (plat::FileExistsExact(copia)) continue;
+    errno = 0;
+    if (plat::CopyFileExact(origine, copia, false)) return true;
+    // Taken meanwhile: the next name.
+    if (errno != EEXIST && !plat::FileExistsExact(copia)) return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -77,19 +126,40 @@ bool EditoreApre(std::string_view cartella, std::string_view file) {
   return plat::KindOfEntry(apre) == plat::EntryKind::None;
 }
 
-EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo) {
+namespace {
+
+// Duplicate or rename: the panel file `file` of `cartella` to the new panel `nuovo`, which
+// never replaces a file (one of that name appearing meanwhile neither).
+EsitoPannello NuovoDa(std::string_view cartella, std::string_view file, std::string_view nuovo, bool rinomina,
+                      Causa* causa) {
+  Causa scarto;
+  Causa& perche = causa ? *causa : scarto;
+  perche = Causa::Sconosciuta;
   if (PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
-  const std::string origine = plat::JoinPath(cartella, file);
-  if (!plat::FileExistsExact(origine)) return EsitoPannello::Errore;
-  // No overwrite: a file of that name appearing meanwhile is not replaced either.
-  return plat::CopyFileExact(origine, FilePannello(cartella, nuovo), false) ? EsitoPannello::Fatto
-                                                                            : EsitoPannello::Errore;
+  const std::string origine = plat::JoinPath(cartella, file), destinazione = FilePannello(cartella, nuovo);
+  if (const auto assente = PannelloAssente(origine)) {
+    perche = *assente;
+    return EsitoPannello::Errore;
+  }
+  errno = 0;
+  if (rinomina ? plat::RenameFileExact(origine, destinazione) : plat::CopyFileExact(origine, destinazione, false)) {
+    return EsitoPannello::Fatto;
+  }
+  if (errno == EEXIST || PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
+  perche = CausaDi(errno, origine, destinazione);
+  return EsitoPannello::Errore;
 }
 
-EsitoPannello RinominaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo) {
-  if (PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
-  return plat::RenameFileExact(plat::JoinPath(cartella, file), FilePannello(cartella, nuovo)) ? EsitoPannello::Fatto
-                                                                                              : EsitoPannello::Errore;
+}  // namespace
+
+EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo,
+                              Causa* causa) {
+  return NuovoDa(cartella, file, nuovo, false, causa);
+}
+
+EsitoPannello RinominaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo,
+                               Causa* causa) {
+  return NuovoDa(cartella, file, nuovo, true, causa);
 }
 
 EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view archivio,
@@ -100,20 +170,20 @@ EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view 
   const std::string cestino = plat::JoinPath(cartellaTelaio, kCestino);
   if (!plat::FolderExists(cestino) && !plat::FileExists(cestino)) e.CestinoCreato = plat::MakeFolder(cestino);
   for (const std::string& f : file) {
-    // The copy replaces an older one of the same spelling: the bin keeps the latest of
-    // each, and panels whose names differ only by case each keep their own.
-    const std::string origine = plat::JoinPath(cartella, f), copia = FileCestino(cartellaTelaio, NomePannello(f));
-    if (!plat::FileExistsExact(origine)) {
-      Fallito(e, f, Causa::Mancante);
+    const std::string origine = plat::JoinPath(cartella, f);
+    if (const auto assente = PannelloAssente(origine)) {
+      Fallito(e, f, *assente);
       continue;
     }
-    errno = 0;
-    if (!plat::CopyFileExact(origine, copia, true)) {
+    // The panel goes only as it was copied: a save that came in between keeps it.
+    const plat::FileState letto = plat::StateOfExact(origine);
+    std::string copia;
+    if (!CopiaNelCestino(origine, cartellaTelaio, NomePannello(f), copia)) {
       Fallito(e, f, CausaDi(errno, origine, copia));
       continue;
     }
-    errno = 0;
-    if (!plat::DeleteFile(origine)) Fallito(e, f, CausaDi(errno, {}, origine));
+    Causa causa = Causa::Sconosciuta;
+    if (!EliminaSeUguale(origine, letto, causa)) Fallito(e, f, causa);
   }
   return e;
 }
@@ -123,9 +193,9 @@ EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vect
   for (const std::string& f : file) {
     const std::string pannello = plat::JoinPath(cartella, f);
     errno = 0;
-    if (!plat::FileExistsExact(pannello)) {
-      Fallito(e, f, Causa::Mancante);
-    } else if (!plat::DeleteFile(pannello)) {
+    if (const auto assente = PannelloAssente(pannello)) {
+      Fallito(e, f, *assente);
+    } else if (!plat::DeleteFileExact(pannello)) {
       Fallito(e, f, CausaDi(errno, {}, pannello));
     }
   }
@@ -143,8 +213,8 @@ std::string FileConservato(std::string_view cartellaTelaio, std::string_view fil
 // and checks it whole; a copy that is not whole goes.
 bool ScriviIntero(const std::string& sorgente, const std::string& pannello, const std::string& byte) {
   if (!plat::CopyFileExact(sorgente, pannello, false)) return false;
-  if (plat::ReadFile(pannello) == byte) return true;
-  plat::DeleteFile(pannello);
+  if (plat::ReadFileExact(pannello) == byte) return true;
+  plat::DeleteFileExact(pannello);
   return false;
 }
 
@@ -159,14 +229,14 @@ bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, const std::string
   const std::string conservato = FileConservato(cartellaTelaio, plat::FileNamePart(vecchio));
   // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
   if (plat::FileExistsExact(conservato) &&
-      (plat::ReadFile(conservato) != plat::ReadFile(vecchio) || !plat::DeleteFile(conservato))) {
+      (plat::ReadFileExact(conservato) != plat::ReadFileExact(vecchio) || !plat::DeleteFileExact(conservato))) {
     errno = EEXIST;
     return false;
   }
   if (!plat::RenameFileExact(vecchio, conservato)) return false;
   errno = 0;
   if (ScriviIntero(sorgente, nuovo, byte)) {
-    plat::DeleteFile(conservato);
+    plat::DeleteFileExact(conservato);
     return true;
   }
   const int numero = errno;
@@ -189,25 +259,35 @@ bool SostituisciInArchivio(const std::string& sorgente, const std::string& esist
   return true;
 }
 
-bool Contiene(const std::vector<std::string>& v, const std::string& n) {
-  return std::find(v.begin(), v.end(), n) != v.end();
-}
-
 EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione, const std::vector<std::string>& file,
                         bool sposta, const Avanzamento& a, const Sostituire& sostituire,
                         const Sostituzione& sostituisci) {
   EsitoMultiplo e;
-  // Every question comes before the first copy, so the copy then runs without a stop.
-  std::vector<std::string> daSostituire;
+  // Panels that would take one name in the target: the first goes, the others are refused
+  // (no question), so the step never replaces a panel it brought.
+  std::unordered_set<std::string> gemelli;
+  {
+    std::unordered_set<std::string> nomi;
+    for (const std::string& f : file) {
+      if (!nomi.insert(plat::UpperCase(NomePannello(f))).second) gemelli.insert(f);
+    }
+  }
+  // Every question comes before the first copy, so the copy then runs without a stop.  A
+  // Yes replaces the target's panel as it was when asked about.
+  std::unordered_map<std::string, plat::FileState> daSostituire;
+  std::unordered_set<std::string> saltati;
   if (sostituire) {
     const std::vector<std::string> presenti = plat::ListFiles(destinazione, "*.KN3");
     for (const std::string& f : file) {
+      if (gemelli.count(f) != 0) continue;
       const auto esistente = FileDelPannello(presenti, f);
       if (!esistente) continue;
+      const plat::FileState chiesto = plat::StateOfExact(plat::JoinPath(destinazione, *esistente));
       if (sostituire(f, *esistente)) {
-        daSostituire.push_back(f);
+        daSostituire.emplace(f, chiesto);
       } else {
         e.Saltati.push_back(f);
+        saltati.insert(f);
       }
     }
   }
@@ -216,28 +296,48 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
     bool riuscito = false;
     const std::string sorgente = plat::JoinPath(origine, f), nuovo = plat::JoinPath(destinazione, f);
     bool copiato = false;
-    errno = 0;
-    if (Contiene(e.Saltati, f)) {
+    plat::FileState letto;  // the source as copied, for a move
+    if (saltati.count(f) != 0) {
       // kept as the user chose
-    } else if (!plat::FileExistsExact(sorgente)) {
-      Fallito(e, f, Causa::Mancante);
-    } else if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, "*.KN3"), f)) {
-      const std::string inDestinazione = plat::JoinPath(destinazione, *esistente);
-      if (!Contiene(daSostituire, f)) {
-        e.Esistenti.push_back(f);
-      } else if (sostituisci(sorgente, inDestinazione, nuovo)) {
-        e.Sostituiti.push_back(f);
-        copiato = true;
-      } else {
-        Fallito(e, f, CausaDi(errno, sorgente, inDestinazione));
-      }
-    } else if (plat::CopyFileExact(sorgente, nuovo, false)) {
-      copiato = true;
+    } else if (gemelli.count(f) != 0) {
+      Fallito(e, f, Causa::Gemello);
+    } else if (const auto assente = PannelloAssente(sorgente)) {
+      Fallito(e, f, *assente);
     } else {
-      Fallito(e, f, CausaDi(errno, sorgente, nuovo));
+      if (sposta) letto = plat::StateOfExact(sorgente);
+      if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, "*.KN3"), f)) {
+        const std::string inDestinazione = plat::JoinPath(destinazione, *esistente);
+        const auto chiesto = daSostituire.find(f);
+        if (chiesto == daSostituire.end()) {
+          e.Esistenti.push_back(f);
+        } else {
+          plat::FolderLock blocco(destinazione);
+          if (!blocco.Held()) {
+            Fallito(e, f, Causa::Occupato);
+          } else if (plat::StateOfExact(inDestinazione) != chiesto->second) {
+            Fallito(e, f, Causa::Cambiato);
+          } else {
+            errno = 0;
+            if (sostituisci(sorgente, inDestinazione, nuovo)) {
+              e.Sostituiti.push_back(f);
+              copiato = true;
+            } else {
+              Fallito(e, f, CausaDi(errno, sorgente, inDestinazione));
+            }
+          }
+        }
+      } else {
+        errno = 0;
+        if (plat::CopyFileExact(sorgente, nuovo, false)) {
+          copiato = true;
+        } else {
+          Fallito(e, f, CausaDi(errno, sorgente, nuovo));
+        }
+      }
     }
     if (copiato) {
-      if (sposta && !plat::DeleteFile(sorgente)) {
+      Causa causa = Causa::Sconosciuta;
+      if (sposta && !EliminaSeUguale(sorgente, letto, causa)) {
         e.NonRimossi.push_back(f);
       } else {
         riuscito = true;
@@ -261,44 +361,74 @@ EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::str
                                        const Avanzamento& a, const Sostituire& sostituire) {
   const auto sulDischetto = [cartellaTelaio](const std::string& sorgente, const std::string& esistente,
                                              const std::string& nuovo) {
-    const auto byte = plat::ReadFile(sorgente);
+    const auto byte = plat::ReadFileExact(sorgente);
     return byte && SostituisciFacendoSpazio(cartellaTelaio, sorgente, esistente, nuovo, *byte);
   };
   return CopiaOgni(origine, dischetto, file, false, a, sostituire, sulDischetto);
-}
-
-Impronta LeggiImpronta(std::string_view percorso) {
-  Impronta i;
-  if (!plat::FileExistsExact(percorso)) return i;
-  const auto byte = plat::ReadFile(percorso);
-  i.Presente = byte.has_value();
-  i.Byte = byte.value_or(std::string());
-  i.Data = plat::ModificationTime(percorso);
-  return i;
 }
 
 std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view file) {
   return plat::JoinPath(cartellaTelaio, file);
 }
 
-bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view file, std::string_view dischetto) {
-  const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
-  if (!plat::FileExistsExact(temporaneo)) return false;
-  const auto byte = plat::ReadFile(temporaneo);
-  if (!byte) return false;
-  const Impronta suDischetto = LeggiImpronta(plat::JoinPath(dischetto, file));
-  return !suDischetto.Presente || suDischetto.Byte != *byte;
+std::string FileBloccoModifica(std::string_view cartellaTelaio, std::string_view file) {
+  return plat::JoinPath(cartellaTelaio, "." + std::string(file) + ".modifica");
+}
+
+namespace {
+
+// The hidden record beside the temporary copy: the state of the floppy's panel it was
+// copied from, one line "kind size time digest".
+std::string FileOrigine(std::string_view cartellaTelaio, std::string_view file) {
+  return plat::JoinPath(cartellaTelaio, "." + std::string(file) + ".origine");
+}
+
+bool ScriviOrigine(std::string_view cartellaTelaio, std::string_view file, const plat::FileState& s) {
+  char riga[128];
+  std::snprintf(riga, sizeof riga, "%d %" PRIu64 " %" PRId64 " %" PRIu64 "\r\n", static_cast<int>(s.Kind), s.Size,
+                s.TimeNs, s.Digest);
+  return plat::WriteFileAtomicExact(FileOrigine(cartellaTelaio, file), riga);
+}
+
+// The recorded origin of the temporary copy of `file`; nullopt when there is none (a copy
+// left by an older manager) or it can't be read.
+std::optional<plat::FileState> LeggiOrigine(std::string_view cartellaTelaio, std::string_view file) {
+  const auto testo = plat::ReadFileExact(FileOrigine(cartellaTelaio, file), 128);
+  if (!testo) return std::nullopt;
+  int tipo = -1;
+  plat::FileState s;
+  if (std::sscanf(testo->c_str(), "%d %" SCNu64 " %" SCNd64 " %" SCNu64, &tipo, &s.Size, &s.TimeNs, &s.Digest) != 4 ||
+      tipo < static_cast<int>(plat::EntryKind::None) || tipo > static_cast<int>(plat::EntryKind::Other)) {
+    return std::nullopt;
+  }
+  s.Kind = static_cast<plat::EntryKind>(tipo);
+  return s;
+}
+
+}  // namespace
+
+void EliminaTemporaneo(std::string_view cartellaTelaio, std::string_view file) {
+  plat::DeleteFileExact(FileTemporaneo(cartellaTelaio, file));
+  plat::DeleteFileExact(FileOrigine(cartellaTelaio, file));
+}
+
+Rimasto TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view file, std::string_view dischetto) {
+  const auto byte = plat::ReadFileExact(FileTemporaneo(cartellaTelaio, file));
+  if (!byte) return Rimasto::Nessuno;
+  const std::string pannello = plat::JoinPath(dischetto, file);
+  // A copy equal to the floppy's panel holds no work of its own.
+  if (plat::ReadFileExact(pannello) == byte) return Rimasto::Nessuno;
+  const auto origine = LeggiOrigine(cartellaTelaio, file);
+  return origine && *origine == plat::StateOfExact(pannello) ? Rimasto::DelPannello : Rimasto::DiUnAltro;
 }
 
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view file,
-                                  std::string_view dischetto, bool tieniRimasto, Impronta* originale,
-                                  Causa* causa) {
+                                  std::string_view dischetto, bool tieniRimasto, Causa* causa) {
   Causa scarto;
   Causa& perche = causa ? *causa : scarto;
   perche = Causa::Sconosciuta;
   const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
   const std::string pannello = dischetto.empty() ? std::string() : plat::JoinPath(dischetto, file);
-  if (originale && !pannello.empty()) *originale = LeggiImpronta(pannello);
   const bool rimasto = plat::FileExistsExact(temporaneo);
   // The copy is edited and then written and deleted: a read-only mark, which an older
   // copy may carry from its floppy, goes first.
@@ -306,41 +436,70 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
   if (tieniRimasto && rimasto) return EsitoTemporaneo::Fatto;
   // A copy left by an earlier run would be taken for the panel: it goes first.
   errno = 0;
-  if (rimasto && !plat::DeleteFile(temporaneo)) {
+  if (rimasto && !plat::DeleteFileExact(temporaneo)) {
     perche = CausaDi(errno, {}, temporaneo);
     return EsitoTemporaneo::Errore;
   }
-  if (pannello.empty()) return EsitoTemporaneo::Fatto;
+  plat::DeleteFileExact(FileOrigine(cartellaTelaio, file));
+  // The panel read once: the copy holds the bytes its recorded state is of.
+  plat::FileState stato;
+  std::optional<std::string> byte;
+  if (!pannello.empty()) {
+    if (const auto assente = PannelloAssente(pannello)) {
+      perche = *assente;
+      return EsitoTemporaneo::Errore;
+    }
+    errno = 0;
+    byte = plat::ReadFileExact(pannello, SIZE_MAX, &stato);
+    if (!byte) {
+      perche = CausaDi(errno, pannello, {});
+      return EsitoTemporaneo::Errore;
+    }
+  }
+  // The record first: a copy is never there without it.
   errno = 0;
-  if (!plat::FileExistsExact(pannello) || !plat::CopyFileExact(pannello, temporaneo, false)) {
-    perche = CausaDi(errno, pannello, temporaneo);
+  if (!ScriviOrigine(cartellaTelaio, file, stato) ||
+      (byte && !plat::WriteFileAtomicExact(temporaneo, *byte))) {
+    perche = CausaDi(errno, {}, temporaneo);
+    EliminaTemporaneo(cartellaTelaio, file);
     return EsitoTemporaneo::Errore;
   }
-  plat::MakeWritable(temporaneo);
   return EsitoTemporaneo::Fatto;
 }
 
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view file,
-                                  std::string_view dischetto, bool sostituisci, const Impronta* originale,
-                                  Causa* causa) {
-  if (causa) *causa = Causa::Sconosciuta;
+                                  std::string_view dischetto, bool sostituisci, Causa* causa) {
+  Causa scarto;
+  Causa& perche = causa ? *causa : scarto;
+  perche = Causa::Sconosciuta;
   const std::string temporaneo = FileTemporaneo(cartellaTelaio, file);
-  if (!plat::FileExistsExact(temporaneo)) return EsitoTemporaneo::NessunaCopia;
-  const std::string pannello = plat::JoinPath(dischetto, file);
-  const auto byte = plat::ReadFile(temporaneo);
-  if (!byte) return EsitoTemporaneo::Errore;
-  if (originale) {
-    // Nothing edited: the floppy is not touched.
-    if (originale->Presente && originale->Byte == *byte) {
-      plat::DeleteFile(temporaneo);
-      return EsitoTemporaneo::NessunaCopia;
-    }
-    // Another floppy, or its panel changed meanwhile: no panel is replaced.
-    if (LeggiImpronta(pannello) != *originale) return EsitoTemporaneo::Cambiato;
+  if (!plat::FileExistsExact(temporaneo)) {
+    EliminaTemporaneo(cartellaTelaio, file);  // the record of a copy never made (a new panel not saved)
+    return EsitoTemporaneo::NessunaCopia;
   }
+  const std::string pannello = plat::JoinPath(dischetto, file);
+  plat::FileState copia;
+  const auto byte = plat::ReadFileExact(temporaneo, SIZE_MAX, &copia);
+  if (!byte) return EsitoTemporaneo::Errore;
+  const auto origine = LeggiOrigine(cartellaTelaio, file);
+  // Nothing edited: the floppy is not touched.
+  if (sostituisci && origine && origine->Kind == plat::EntryKind::RegularFile && origine->Size == copia.Size &&
+      origine->Digest == copia.Digest) {
+    EliminaTemporaneo(cartellaTelaio, file);
+    return EsitoTemporaneo::NessunaCopia;
+  }
+  // The check and the write, with no other of the suite's writes on the floppy between.
+  plat::FolderLock blocco(dischetto);
+  if (!blocco.Held()) {
+    perche = plat::FolderExists(dischetto) ? Causa::Occupato : Causa::Sconosciuta;
+    return EsitoTemporaneo::Errore;
+  }
+  // Another floppy, or its panel changed meanwhile, or a copy of unknown origin: no panel
+  // is replaced.
+  if (sostituisci && (!origine || plat::StateOfExact(pannello) != *origine)) return EsitoTemporaneo::Cambiato;
   // A panel appearing meanwhile, in any spelling, is never replaced without `sostituisci`.
   if (!sostituisci && plat::KindOfEntry(pannello) != plat::EntryKind::None) {
-    if (causa) *causa = Causa::Esistente;
+    perche = Causa::Esistente;
     return EsitoTemporaneo::Errore;
   }
   errno = 0;
@@ -348,11 +507,11 @@ EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_v
                            ? SostituisciFacendoSpazio(cartellaTelaio, temporaneo, pannello, pannello, *byte)
                            : ScriviIntero(temporaneo, pannello, *byte);
   if (!scritto) {
-    if (causa) *causa = CausaDi(errno, temporaneo, pannello);
+    perche = CausaDi(errno, temporaneo, pannello);
     return EsitoTemporaneo::Errore;
   }
   // Written whole: a copy that can't be deleted is only a copy of the floppy's panel now.
-  plat::DeleteFile(temporaneo);
+  EliminaTemporaneo(cartellaTelaio, file);
   return EsitoTemporaneo::Fatto;
 }
 

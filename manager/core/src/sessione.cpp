@@ -66,6 +66,16 @@ std::string Motivo(Causa c, bool dischetto) {
     case Causa::Esistente:
       return dischetto ? ": sul dischetto c'\xE8" " gi\xE0" " un pannello con questo nome"
                        : ": c'\xE8" " gi\xE0" " un pannello con questo nome";
+    case Causa::Irraggiungibile:
+      return ": il suo nome sul disco contiene caratteri che il programma non sa scrivere (mostrati come \"?\"), "
+             "e con il nome mostrato non pu\xF2" " essere raggiunto";
+    case Causa::Gemello:
+      return ": un altro dei pannelli scelti ha lo stesso nome (a parte maiuscole e minuscole) e lo ha gi\xE0" " preso";
+    case Causa::Cambiato:
+      return ": il file \xE8" " stato cambiato da un altro programma nel frattempo";
+    case Causa::Occupato:
+      return dischetto ? ": il dischetto \xE8" " occupato da un altro programma"
+                       : ": la cartella \xE8" " occupata da un altro programma";
     case Causa::Sconosciuta:
       break;
   }
@@ -381,6 +391,43 @@ bool Sessione::NomeLibero(std::string_view cartella, const std::string& nome) {
   return true;
 }
 
+bool Sessione::PannelliPresenti(ModoLavoro elenco, const std::vector<std::string>& file, bool* mancanti) {
+  std::vector<std::string> via, irraggiungibili;
+  const std::string cartella = CartellaElenco(elenco);
+  for (const std::string& f : file) {
+    if (f.empty()) continue;  // no entry: nothing to check
+    if (const auto assente = PannelloAssente(plat::JoinPath(cartella, f))) {
+      (*assente == Causa::Irraggiungibile ? irraggiungibili : via).push_back(f);
+    }
+  }
+  if (mancanti) *mancanti = !via.empty();
+  if (via.empty() && irraggiungibili.empty()) return true;
+  ui_.Errore("Errore_Operazione_Pannello");
+  const std::string luogo = elenco == ModoLavoro::Dischetto ? " sul dischetto" : " nell'archivio " + archivioCorrente_;
+  std::string testo;
+  if (!via.empty()) {
+    const bool uno = via.size() == 1;
+    testo = std::string(uno ? "Il pannello " : "I pannelli ") + ElencoNomiPannelli(via) +
+            (uno ? " non si trova pi\xF9" : " non si trovano pi\xF9") + luogo +
+            ": \xE8" " stato tolto o rinominato da un altro programma.\r\nL'elenco dei pannelli \xE8" " stato letto di nuovo.";
+  }
+  if (!irraggiungibili.empty()) {
+    const bool uno = irraggiungibili.size() == 1;
+    testo += std::string(testo.empty() ? "" : "\r\n") + (uno ? "Il pannello " : "I pannelli ") +
+             ElencoNomiPannelli(irraggiungibili) + luogo + (uno ? " non pu\xF2" : " non possono") +
+             " essere raggiunt" + (uno ? "o" : "i") + " con il nome che l'elenco mostra: " + (uno ? "il suo" : "il loro") +
+             " nome sul disco contiene caratteri che il programma non sa scrivere (mostrati come \"?\").\r\n"
+             "Rinominare il file fuori dal programma con lettere, cifre e segni consueti.";
+  }
+  ui_.Messaggio(testo + "\r\nNessuna operazione \xE8" " stata fatta.");
+  return false;
+}
+
+bool Sessione::DaMostrare(ModoLavoro elenco, const std::string& file) {
+  return file.empty() || PannelloAssente(plat::JoinPath(CartellaElenco(elenco), file)) != Causa::Mancante ||
+         PannelliPresenti(elenco, {file});
+}
+
 bool Sessione::EditorePronto(std::string_view cartella, const std::string& file) {
   if (EditoreApre(cartella, file)) return true;
   ui_.Messaggio("Il pannello " + NomePannello(file) + " non pu\xF2" " essere aperto nell'editor: nella cartella " +
@@ -415,13 +462,37 @@ bool Sessione::ModificaPannello(const std::string& file) {
 }
 
 // A temporary copy left by an earlier edit that the floppy does not hold: the user says
-// whether it goes (Yes) or is edited on (No, the default).
-bool Sessione::TemporaneoDaTenere(const std::string& file) {
-  if (!TemporaneoRimasto(cartellaTelaio_, file, kDischetto)) return false;
-  return !ui_.Domanda("Nella cartella del telaio \xE8" " rimasta una modifica del pannello " + NomePannello(file) +
-                      " non scritta sul dischetto (" + FileTemporaneo(cartellaTelaio_, file) +
-                      ").\r\nEliminarla e ripartire dal pannello del dischetto?\r\n"
-                      "Rispondendo No la modifica rimasta viene ripresa e poi scritta sul dischetto.");
+// whether it goes (Yes) or is edited on (No, the default).  One that came from another
+// panel of that name is said to, and goes back only onto that panel.
+bool Sessione::TemporaneoDaTenere(const std::string& file, bool nuovo, bool* diUnAltro) {
+  const Rimasto r = TemporaneoRimasto(cartellaTelaio_, file, kDischetto);
+  const bool altro = !nuovo && r == Rimasto::DiUnAltro;
+  if (diUnAltro) *diUnAltro = altro;
+  if (r == Rimasto::Nessuno) return false;
+  const std::string nome = NomePannello(file);
+  std::string testo = "Nella cartella del telaio \xE8" " rimasta una modifica del pannello " + nome +
+                      " non scritta sul dischetto (" + FileTemporaneo(cartellaTelaio_, file) + ").";
+  if (altro) {
+    testo += "\r\nATTENZIONE: la modifica non viene dal pannello " + nome +
+             " di questo dischetto, ma da un altro pannello con lo stesso nome (di un altro dischetto, o cambiato "
+             "da allora): non sostituir\xE0" " il pannello di questo dischetto.";
+  }
+  testo += "\r\nEliminarla e ripartire dal pannello del dischetto?\r\n";
+  testo += altro ? "Rispondendo No la modifica rimasta viene ripresa e conservata nella cartella del telaio: "
+                   "sar\xE0" " scritta solo sul pannello da cui viene."
+                 : "Rispondendo No la modifica rimasta viene ripresa e poi scritta sul dischetto.";
+  return !ui_.Domanda(testo);
+}
+
+bool Sessione::ModificaLibera(const std::string& file, const plat::FileLock& blocco) {
+  // A lock that can't be made (a read-only or full machine folder) is no other edit: the
+  // copy's own step then says why it can't be made.
+  if (!blocco.Busy()) return true;
+  ui_.Errore("Errore_Operazione_Pannello");
+  ui_.Messaggio("Il pannello " + NomePannello(file) + " del dischetto \xE8" " gi\xE0" " in modifica: la sua copia " +
+                FileTemporaneo(cartellaTelaio_, file) + " \xE8" " aperta nell'editor da un altro Ordimo.\r\n"
+                "Attendere che quella modifica finisca e riprovare.");
+  return false;
 }
 
 void Sessione::ModificaRifiutata(const std::string& file, Causa causa, bool nuovo) {
@@ -430,6 +501,9 @@ void Sessione::ModificaRifiutata(const std::string& file, Causa causa, bool nuov
   switch (causa) {
     case Causa::Mancante:
       motivo = ": il pannello non si trova pi\xF9" " sul dischetto";
+      break;
+    case Causa::Irraggiungibile:
+      motivo = Motivo(causa, true);
       break;
     case Causa::Pieno:
       motivo = ": il disco della cartella del telaio " + cartellaTelaio_ + " \xE8" " pieno";
@@ -446,10 +520,10 @@ void Sessione::ModificaRifiutata(const std::string& file, Causa causa, bool nuov
                 motivo + ".");
 }
 
-void Sessione::RiportaSulDischetto(const std::string& file, bool sostituisci, const Impronta* originale) {
+void Sessione::RiportaSulDischetto(const std::string& file, bool sostituisci, bool ripresa) {
   ui_.Occupato(true);
   Causa causa = Causa::Sconosciuta;
-  const EsitoTemporaneo r = RiportaTemporaneo(cartellaTelaio_, file, kDischetto, sostituisci, originale, &causa);
+  const EsitoTemporaneo r = RiportaTemporaneo(cartellaTelaio_, file, kDischetto, sostituisci, &causa);
   ui_.Occupato(false);
   const std::string nome = NomePannello(file), copia = FileTemporaneo(cartellaTelaio_, file);
   switch (r) {
@@ -459,6 +533,12 @@ void Sessione::RiportaSulDischetto(const std::string& file, bool sostituisci, co
       return;
     case EsitoTemporaneo::Cambiato:
       ui_.Errore("Errore_Riscrittura_Dischetto");
+      if (ripresa) {
+        ui_.Messaggio("Il pannello " + nome + " sul dischetto non \xE8" " quello da cui viene la modifica ripresa: " +
+                      "nessun pannello \xE8" " stato sostituito.\r\nLa modifica \xE8" " conservata nel file " + copia +
+                      ": per scriverla, inserire il dischetto da cui viene e modificare di nuovo il pannello " + nome + ".");
+        return;
+      }
       ui_.Messaggio("Il pannello " + nome + " sul dischetto non \xE8" " pi\xF9" " quello copiato per la modifica: " +
                     "il dischetto \xE8" " stato cambiato, o il pannello modificato o tolto, mentre l'editor era aperto." +
                     "\r\nNessun pannello \xE8" " stato sostituito: la modifica \xE8" " conservata nel file " + copia + ".");
@@ -475,18 +555,21 @@ bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
   if (!NomeLibero(kDischetto, nome)) return false;
   const std::string file = FileNuovoPannello(nome);
   if (!EditorePronto(cartellaTelaio_, file)) return false;
-  const bool tieni = TemporaneoDaTenere(file);
+  const plat::FileLock blocco(FileBloccoModifica(cartellaTelaio_, file));
+  if (!ModificaLibera(file, blocco)) return false;
+  const bool tieni = TemporaneoDaTenere(file, true);
   Causa causa = Causa::Sconosciuta;
-  if (PreparaTemporaneo(cartellaTelaio_, file, {}, tieni, nullptr, &causa) != EsitoTemporaneo::Fatto) {
+  if (PreparaTemporaneo(cartellaTelaio_, file, {}, tieni, &causa) != EsitoTemporaneo::Fatto) {
     ModificaRifiutata(file, causa, true);
     return false;
   }
   if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
+    if (!tieni) EliminaTemporaneo(cartellaTelaio_, file);
     ui_.Errore("Errore_Edita_Pannello");
     return false;
   }
   // An editor ended without saving leaves no panel: nothing reaches the floppy.
-  RiportaSulDischetto(file, false, nullptr);
+  RiportaSulDischetto(file, false);
   return true;
 }
 
@@ -501,11 +584,14 @@ bool Sessione::ModificaPannelloDischetto(const std::string& file) {
     return false;
   }
   if (!EditorePronto(cartellaTelaio_, file)) return false;
-  const bool tieni = TemporaneoDaTenere(file);
-  Impronta originale;
+  // Held until the copy is written back: a second edit of it waits for none of this.
+  const plat::FileLock blocco(FileBloccoModifica(cartellaTelaio_, file));
+  if (!ModificaLibera(file, blocco)) return false;
+  bool diUnAltro = false;
+  const bool tieni = TemporaneoDaTenere(file, false, &diUnAltro);
   Causa causa = Causa::Sconosciuta;
   ui_.Occupato(true);
-  const EsitoTemporaneo p = PreparaTemporaneo(cartellaTelaio_, file, kDischetto, tieni, &originale, &causa);
+  const EsitoTemporaneo p = PreparaTemporaneo(cartellaTelaio_, file, kDischetto, tieni, &causa);
   ui_.Occupato(false);
   if (p != EsitoTemporaneo::Fatto) {
     ModificaRifiutata(file, causa, false);
@@ -513,11 +599,11 @@ bool Sessione::ModificaPannelloDischetto(const std::string& file) {
   }
   if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, NomePannello(file))) == kProgrammaNonAvviato) {
     // The editor changed nothing: a copy equal to the floppy's panel goes, a kept edit stays.
-    if (!tieni) plat::DeleteFile(FileTemporaneo(cartellaTelaio_, file));
+    if (!tieni) EliminaTemporaneo(cartellaTelaio_, file);
     ui_.Errore("Errore_Edita_Pannello");
     return false;
   }
-  RiportaSulDischetto(file, true, &originale);
+  RiportaSulDischetto(file, true, tieni && diUnAltro);
   return true;
 }
 
@@ -525,8 +611,9 @@ bool Sessione::DuplicaPannello(const std::string& file, const std::string& nuovo
   const std::string cartella = CartellaCorrente();
   if (!NomeLibero(cartella, nuovo)) return false;
   ui_.Occupato(true);
-  const EsitoPannello r = rinomina ? RinominaPannello(cartella, file, nuovo)
-                                   : manager::DuplicaPannello(cartella, file, nuovo);
+  Causa causa = Causa::Sconosciuta;
+  const EsitoPannello r = rinomina ? RinominaPannello(cartella, file, nuovo, &causa)
+                                   : manager::DuplicaPannello(cartella, file, nuovo, &causa);
   ui_.Occupato(false);
   if (r == EsitoPannello::NomeEsistente) {
     ui_.Errore("Errore_Sovrascrittura_Pannello");
@@ -534,6 +621,8 @@ bool Sessione::DuplicaPannello(const std::string& file, const std::string& nuovo
   }
   if (r == EsitoPannello::Errore) {
     ui_.Errore("Errore_Operazione_Pannello");
+    ui_.Messaggio("Il pannello " + NomePannello(file) + " non \xE8" " stato " + (rinomina ? "rinominato" : "duplicato") +
+                  Motivo(causa, modo_ == ModoLavoro::Dischetto) + ".\r\nIl pannello \xE8" " rimasto integro dove era.");
     return false;
   }
   return true;

@@ -77,6 +77,9 @@ bool RenameFile(std::string_view from, std::string_view to);
 bool RenameFileExact(std::string_view from, std::string_view to);
 
 bool DeleteFile(std::string_view path);
+// The same on the file `path` spells exactly: an entry whose name differs only by case is
+// another file, left alone.
+bool DeleteFileExact(std::string_view path);
 // Deletes every file matching the wildcard in the name part ("C:\x\*.KN3"); the count
 // deleted (0 when none matched), or -1 when the folder can't be read or a matching file
 // could not be deleted (the others are deleted all the same).
@@ -188,6 +191,27 @@ class FolderLock {
 
  private:
   int fd_ = -1;
+};
+
+// An exclusive lock, among the suite's programs, on a task that lasts (an edit through a
+// copy), held on the file `path` as spelled: the file is made (empty) when missing and
+// removed by its holder when it lets go, so give it a hidden name.  Taken at once or not
+// at all: Held() is false while another holds it (Busy() then), or when the file can't be
+// made (a read-only or full folder: the task's own writes there would fail as well).  The
+// kernel lets it go when its holder ends, however it ends.
+class FileLock {
+ public:
+  explicit FileLock(std::string_view path);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+  bool Busy() const { return busy_; }
+
+ private:
+  int fd_ = -1;
+  bool busy_ = false;
+  std::string host_;
 };
 
 // ---- What the installer and the compiler need besides the above ----

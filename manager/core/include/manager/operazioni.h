@@ -7,7 +7,10 @@
 // another panel.  A panel made from a typed name is spelled "name.KN3".  Every step works
 // on one panel at a time, replaces a panel of the same name only when asked to and then
 // through a write that keeps the old panel whole until the new one is, and deletes a
-// source only after its copy succeeded.
+// source only after its copy succeeded.  A write replaces only what was read, as it was
+// read: a file replaced or deleted is checked, under the folder's plat::FolderLock, to be
+// still the one asked about or copied; nothing replaces a panel that the same step
+// brought, nor a copy in the bin.
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,8 +29,9 @@ namespace manager {
 using model::FilePannello;
 // The file name of a new panel named `nome` ("nome.KN3").
 std::string FileNuovoPannello(std::string_view nome);
-// The bin's copy of a deleted panel ("...\(cestino)\nome.DEL"), one for each spelling.
-std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome);
+// The bin's copy of a deleted panel: "...\(cestino)\nome.DEL", or with `numero` from 2 on
+// "...\(cestino)\nome (2).DEL" and so on, the names a later copy takes beside the earlier.
+std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome, int numero = 1);
 
 // The editor on a panel path without extension: support folder, Editore, one blank, the
 // path and at once the machine values.
@@ -62,11 +66,22 @@ enum class Causa {
   PannelloProtetto,  // the panel file in the way (to delete or to replace) is read-only
   Mancante,          // the panel's file is no longer there
   Esistente,         // a panel of that name, in any case, is there now
+  Irraggiungibile,   // the name shown holds stand-ins (names.h): no file can be reached by it
+  Gemello,           // another panel of the same step takes the same name in the target
+  Cambiato,          // the file to replace or delete changed since it was asked about or copied
+  Occupato,          // another program kept the folder locked all the time it was waited for
 };
 
-// Copies the panel file `file` to a new panel named `nuovo` in the same folder.
-EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo);
-EsitoPannello RinominaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo);
+// Whether the panel file `percorso` is there as spelled: nullopt when it is, otherwise
+// why not (Mancante, or Irraggiungibile for a name that no file can be reached by).
+std::optional<Causa> PannelloAssente(std::string_view percorso);
+
+// Copies the panel file `file` to a new panel named `nuovo` in the same folder; `causa`
+// gets why an Errore failed.
+EsitoPannello DuplicaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo,
+                              Causa* causa = nullptr);
+EsitoPannello RinominaPannello(std::string_view cartella, std::string_view file, std::string_view nuovo,
+                               Causa* causa = nullptr);
 
 // The panels (their files) of a bulk step that did not go through, by cause.
 struct EsitoMultiplo {
@@ -81,9 +96,11 @@ struct EsitoMultiplo {
 };
 
 // Deletes the panel files `file` of the archive `archivio`.  Outside the bin each goes
-// first into the bin as "nome.DEL" spelled as the panel (replacing an older copy of that
-// spelling, never one whose name differs only by case; the bin is made when missing) and
-// is deleted only after its copy is whole; in the bin they are deleted for good.
+// first into the bin as "nome.DEL" spelled as the panel, or, where the bin holds that name
+// already, as the first free one of "nome (2).DEL", "nome (3).DEL"...: a copy in the bin
+// never replaces another (it is created exclusively, the free name taken then).  The bin
+// is made when missing.  A panel is deleted only after its copy is whole, and only while
+// it is still what was copied; in the bin they are deleted for good.
 EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view archivio,
                               const std::vector<std::string>& file);
 // Deletes panel files of a folder for good (the floppy).
@@ -96,9 +113,12 @@ EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vect
 // `sostituire`, or for a clash that arises after the questions, the target's panel is left
 // alone (`Esistenti`).  A replaced panel stays whole until its new content is (an atomic
 // write over it) and then takes the source's spelling, so the target never holds two
-// spellings of one panel.  A moved panel is deleted only after its copy is whole, and one
-// whose source can't be deleted keeps its copy in the target and is reported in
-// `NonRimossi`.  `primaDi` runs before each panel, `dopo` after it with its success (a
+// spellings of one panel; it is replaced only while it is still what the question was
+// about (Cambiato otherwise).  Panels that would take one name in the target (names that
+// differ only by case) go one only: the first, and each later one is refused as Gemello
+// without a question, so a step never replaces what it brought.  A moved panel is deleted
+// only after its copy is whole and while it is still what was copied, and one whose
+// source can't be deleted keeps its copy in the target and is reported in `NonRimossi`.  `primaDi` runs before each panel, `dopo` after it with its success (a
 // panel copied but not removed counts as not moved).
 using Sostituire = std::function<bool(const std::string& file, const std::string& esistente)>;
 struct Avanzamento {
@@ -117,47 +137,50 @@ EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::str
                                        const Avanzamento& a = {}, const Sostituire& sostituire = {});
 
 // The temporary copy in the machine folder through which a floppy panel is edited: the
-// floppy's file spelled as on the floppy, or "nome.KN3" for a new panel.
+// floppy's file spelled as on the floppy, or "nome.KN3" for a new panel.  Beside it a
+// hidden record keeps the state of the floppy's panel it was copied from (none for a new
+// panel), for as long as the copy is there: a copy kept after a failed write-back goes
+// back only onto that panel, whatever floppy is in the drive later.
 enum class EsitoTemporaneo {
   Fatto,
   NessunaCopia,  // nothing to write back: the editor saved nothing, or the panel as it was
   Cambiato,      // the floppy's panel is no longer the one copied out: nothing was replaced
   Errore,        // a file step failed; what existed is whole
 };
-// The floppy's panel as it was copied out for an edit: whether it was there, its bytes
-// and its date (its size is that of the bytes).
-struct Impronta {
-  bool Presente = false;
-  std::string Byte;
-  std::optional<plat::FileTime> Data;
-  bool operator==(const Impronta&) const = default;
-};
-// The panel file `percorso` as it is now, taken exactly as spelled.
-Impronta LeggiImpronta(std::string_view percorso);
 // The file of the temporary copy of the panel file `file` in the machine folder.
 std::string FileTemporaneo(std::string_view cartellaTelaio, std::string_view file);
-// True when the machine folder holds a temporary copy of `file` left by an earlier edit
-// that differs from the panel in `dischetto` (or `dischetto` has no such panel).
-bool TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view file, std::string_view dischetto);
+// The hidden lock file of an edit of `file` through its temporary copy (plat::FileLock):
+// one edit at a time on the one copy, among all the managers on the machine folder.
+std::string FileBloccoModifica(std::string_view cartellaTelaio, std::string_view file);
+// A temporary copy of `file` left in the machine folder by an earlier edit.
+enum class Rimasto {
+  Nessuno,      // none, or one that holds the floppy's panel as it is (no work of its own)
+  DelPannello,  // an edit of the panel `dischetto` holds now
+  DiUnAltro,    // an edit of another panel of that name (another floppy, or the panel
+                // changed since), or of one whose origin is not known
+};
+Rimasto TemporaneoRimasto(std::string_view cartellaTelaio, std::string_view file, std::string_view dischetto);
 // Makes room for the temporary panel `file` in the machine folder (an old one left by an
 // earlier run goes) and, when `dischetto` is not empty, copies that panel there, always
-// writable whatever the floppy's mark.  With `tieniRimasto` an existing temporary copy is
-// kept as the copy to edit and nothing is copied.  `originale` gets the floppy's panel as
-// it stands (for RiportaTemporaneo), `causa` why a failure failed.
+// writable whatever the floppy's mark, and records the panel's state beside it.  With
+// `tieniRimasto` an existing temporary copy is kept, with its record, as the copy to edit
+// and nothing is copied.  `causa` gets why a failure failed.
 EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_view file,
-                                  std::string_view dischetto, bool tieniRimasto = false,
-                                  Impronta* originale = nullptr, Causa* causa = nullptr);
+                                  std::string_view dischetto, bool tieniRimasto = false, Causa* causa = nullptr);
+// Deletes the temporary copy of `file` and its record.
+void EliminaTemporaneo(std::string_view cartellaTelaio, std::string_view file);
 // Writes the temporary panel back to the floppy, checks it whole there, then deletes the
 // temporary copy.  Without `sostituisci` a panel of that name on the floppy is never
-// replaced.  With it, the floppy's panel makes room for the new one: it moves to the
-// machine folder ("nome.VEC") and comes back when the new one can't be written whole, so
-// an edited panel that fits in the space the old one frees is written.  With `originale`,
-// a temporary copy equal to it is no edit (the floppy is left as it is and the copy goes),
-// and a floppy whose panel is no longer that one (another floppy, or the panel changed or
-// gone) gets nothing.  Without a temporary copy nothing changes.  On a failure the floppy
-// holds its old panel whole and the temporary copy stays.
+// replaced.  With it, the floppy's panel is replaced only when it is, under the floppy's
+// plat::FolderLock, still the one the copy was made from (its spelling, size, time and
+// bytes, as recorded): another floppy, or the panel changed or gone, gets nothing
+// (Cambiato).  The floppy's panel makes room for the new one: it moves to the machine
+// folder ("nome.VEC") and comes back when the new one can't be written whole, so an edited
+// panel that fits in the space the old one frees is written.  A temporary copy equal to
+// the panel it came from is no edit: the floppy is left as it is and the copy goes.
+// Without a temporary copy nothing changes.  On a failure the floppy holds its old panel
+// whole and the temporary copy stays.
 EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_view file,
-                                  std::string_view dischetto, bool sostituisci,
-                                  const Impronta* originale = nullptr, Causa* causa = nullptr);
+                                  std::string_view dischetto, bool sostituisci, Causa* causa = nullptr);
 
 }  // namespace manager

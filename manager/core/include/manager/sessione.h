@@ -235,6 +235,16 @@ class Sessione {
   // The editor on the panel `nome` of `cartella`.
   std::string ComandoEditore(std::string_view cartella, std::string_view nome) const;
 
+  // Whether the panel files `file` of a list are still there as its folder spelled them,
+  // checked before every step on them: otherwise the help error and a message that names
+  // the entries as shown, those gone apart from those no file can be reached by (a name
+  // with stand-ins), and false.  `mancanti` tells whether some are gone (the list is then
+  // to be read again).  A step never falls back on a file whose name differs only by case.
+  bool PannelliPresenti(ModoLavoro elenco, const std::vector<std::string>& file, bool* mancanti = nullptr);
+  // Before the preview of the panel file `file`: false, as PannelliPresenti, when it is
+  // gone.  An entry no file can be reached by is previewed as a panel that can't be read.
+  bool DaMostrare(ModoLavoro elenco, const std::string& file);
+
   // Panel operations, on the panel files of the work mode's list (as LeggiElenco gave
   // them) or on a typed name.  Each reports through the interface, a failure in a message
   // that says why where that is known; a step that succeeds ends the help error on show.
@@ -245,7 +255,10 @@ class Sessione {
   // saved panel is shown again).
   bool ModificaPannello(const std::string& file);
   // "Nuovo pannello" and "Modifica pannello" on the floppy, through a temporary copy in
-  // the machine folder.  A write-protected floppy panel is not edited.
+  // the machine folder.  A write-protected floppy panel is not edited.  One edit at a time
+  // works on the copy, among all the managers of the machine folder: a second is refused
+  // while the first is open.  A copy kept from an earlier edit is taken up only when the
+  // user says No to dropping it, and goes back only onto the panel it was copied from.
   bool NuovoPannelloDischetto(const std::string& nome);
   bool ModificaPannelloDischetto(const std::string& file);
   // Duplicate or rename the panel file `file` to the name typed.
@@ -291,12 +304,18 @@ class Sessione {
   bool EsitoArchivioMostrato(EsitoArchivio r, const char* chiaveErrore);
   void AvviaSulPannello(const std::string& programma, const std::string& percorso, bool percorsoHost,
                         const char* chiaveErrore);
-  bool TemporaneoDaTenere(const std::string& file);
+  // Whether a copy of `file` kept from an earlier edit is edited on (the user's answer);
+  // `diUnAltro` gets whether it came from another panel than the floppy's.
+  bool TemporaneoDaTenere(const std::string& file, bool nuovo, bool* diUnAltro = nullptr);
+  // The lock of the edit of `file` through its copy: false, with a message, when another
+  // manager's edit holds it.
+  bool ModificaLibera(const std::string& file, const plat::FileLock& blocco);
   // Whether the editor opens the panel file `file` of `cartella`; a message when not.
   bool EditorePronto(std::string_view cartella, const std::string& file);
   // A floppy edit (or new panel) that can't start: the help error and the message of why.
   void ModificaRifiutata(const std::string& file, Causa causa, bool nuovo);
-  void RiportaSulDischetto(const std::string& file, bool sostituisci, const Impronta* originale);
+  // `ripresa`: the copy was taken up from an edit of another panel of that name.
+  void RiportaSulDischetto(const std::string& file, bool sostituisci, bool ripresa = false);
   // The outcome of a bulk step: the help error, and a message that names the panels that
   // did not go through ("non è stato " participio+o/i luogo) and why where known
   // (`dischetto`: the floppy is the target); a step that went through ends the error.
