@@ -109,6 +109,22 @@ TEST_F(Installazione, NuovaSuDriveVuoto) {
   EXPECT_EQ(inst.ComandoVisore().args, std::vector<std::string>{plat::ToHost(kLog)->string()});
 }
 
+// A file or folder of the package whose name begins with "." is part of it as any other
+// (only the host hides it): it is installed with its date, and nothing is left out.
+TEST_F(Installazione, INomiCheIniziaConIlPuntoSiInstallano) {
+  telaio::testing::ScriviFile(Pacchetto() / "brisola/.profilo", "p");
+  telaio::testing::ScriviFile(Pacchetto() / "brisola/telaio1/.prove/uno.KN3", "u");
+  ASSERT_TRUE(telaio::testing::ImpostaDataFile(Pacchetto() / "brisola/.profilo", 2024, 5, 6));
+  Utente u;
+  Installatore inst = Nuovo(u);
+  inst.Avvia();
+  EXPECT_EQ(Drive().Leggi("brisola/.profilo"), "p");
+  EXPECT_EQ(Tempo(Drive().C("brisola/.profilo")), Tempo(Pacchetto() / "brisola/.profilo"));
+  EXPECT_EQ(Drive().Leggi("brisola/telaio1/.prove/uno.KN3"), "u");
+  EXPECT_TRUE(u.messaggi.empty());
+  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+}
+
 TEST_F(Installazione, IlCollegamentoAvviaIlManagerSulTelaio) {
   Utente u;
   Installatore inst = Nuovo(u);

@@ -26,7 +26,8 @@ std::optional<std::vector<FolderEntry>> TryListEntries(std::string_view folder) 
     errno = 0;
     const dirent* e = ::readdir(d);
     if (!e) break;
-    if (e->d_name[0] == '.') continue;  // hidden, "." and ".." too
+    const std::string_view nome = e->d_name;
+    if (nome == "." || nome == "..") continue;
     FolderEntry entry;
     entry.HostName = e->d_name;
     entry.Name = detail::InsideName(dir, entry.HostName, buf);

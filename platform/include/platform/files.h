@@ -134,7 +134,7 @@ struct FolderEntry {
   EntryType Type = EntryType::Other;
   bool Link = false;     // a symbolic link (Type: what it leads to)
 };
-// Every entry of a folder, whatever it is, but the hidden ones, in the order of ListFiles;
+// Every entry of a folder, whatever it is, hidden ones too, in the order of ListFiles;
 // nullopt when the folder can't be read to its end.  For a walk that must tell about every
 // entry it does not take.
 std::optional<std::vector<FolderEntry>> TryListEntries(std::string_view folder);
