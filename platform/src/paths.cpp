@@ -332,14 +332,17 @@ void SortByName(std::vector<std::string>& names) {
   };
   const auto& maiuscole = Maiuscole();
   std::vector<Chiave> chiavi(names.size());
+  const auto numero = [](const unsigned char* b) {
+    std::uint64_t v = 0;
+    for (int j = 0; j < 8; ++j) v = (v << 8) | b[j];
+    return v;
+  };
   for (std::size_t i = 0; i < names.size(); ++i) {
     unsigned char b[16] = {};
     const std::string& n = names[i];
     const std::size_t quanti = std::min<std::size_t>(n.size(), 16);
     for (std::size_t j = 0; j < quanti; ++j) b[j] = maiuscole[static_cast<unsigned char>(n[j])];
-    std::uint64_t parte[2] = {0, 0};
-    for (std::size_t j = 0; j < 16; ++j) parte[j / 8] = (parte[j / 8] << 8) | b[j];
-    chiavi[i] = {parte[0], parte[1], static_cast<std::uint32_t>(i)};
+    chiavi[i] = {numero(b), numero(b + 8), static_cast<std::uint32_t>(i)};
   }
   std::sort(chiavi.begin(), chiavi.end(), [&names](const Chiave& a, const Chiave& b) {
     if (a.alta != b.alta) return a.alta < b.alta;

@@ -223,7 +223,8 @@ class Sessione {
   std::optional<ElencoFile> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
   // Whether that list read again with `filtro` could list otherwise than its last reading:
   // its folder or filter is another, or an entry of the folder was added, removed or
-  // renamed since.  (A look at the folder, not a reading of it.)
+  // renamed since (always, for a reading taken while the folder's last change was too
+  // recent to be told by its stamp).  (A look at the folder, not a reading of it.)
   bool ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const;
   // The next LeggiElenco of that list reads its folder, whatever its stamp says (a floppy
   // put in afresh, a step that found the list behind the folder).
