@@ -86,26 +86,33 @@ void Mostra(QPushButton* b, const Comando& c) {
 
 }  // namespace
 
-// The names of a panel list, as Windows-1252 bytes: the list converts only the entries it
-// shows, and a refill is one reset, however many panels the folder holds.
+// The panels of a list by name, from their files as the folder's reading holds them
+// (Windows-1252 bytes): the list converts only the entries it shows, and a refill is one
+// reset that takes the reading's entries as they are, however many panels the folder holds.
 class ModelloNomi : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
   int rowCount(const QModelIndex& genitore = {}) const override {
-    return genitore.isValid() ? 0 : static_cast<int>(nomi_.size());
+    return genitore.isValid() ? 0 : static_cast<int>(file_.size());
+  }
+  // The view lays out every row at each refill: an index costs no look-ups.
+  QModelIndex index(int riga, int colonna = 0, const QModelIndex& genitore = {}) const override {
+    return riga >= 0 && colonna == 0 && !genitore.isValid() && static_cast<std::size_t>(riga) < file_.size()
+               ? createIndex(riga, 0)
+               : QModelIndex();
   }
   QVariant data(const QModelIndex& i, int ruolo) const override {
     if (ruolo != Qt::DisplayRole || !i.isValid() || i.row() >= rowCount()) return {};
-    return plat::QTesto(nomi_[static_cast<std::size_t>(i.row())]);
+    return plat::QTesto(NomePannello(file_[static_cast<std::size_t>(i.row())]));
   }
-  void Riempi(std::vector<std::string> nomi) {
+  void Riempi(ElencoFile file) {
     beginResetModel();
-    nomi_ = std::move(nomi);
+    file_ = std::move(file);
     endResetModel();
   }
 
  private:
-  std::vector<std::string> nomi_;
+  ElencoFile file_;
 };
 
 static_assert(kProgrammaNonAvviato == plat::kNonAvviato, "the session reads the run-and-wait's own code");
@@ -871,7 +878,7 @@ std::vector<std::string> frmMain::Selezionati(const Elenco& e) {
   std::sort(righe.begin(), righe.end());
   std::vector<std::string> file;
   file.reserve(righe.size());
-  for (int r : righe) file.push_back(e.file[static_cast<std::size_t>(r)]);
+  for (int r : righe) file.emplace_back(e.file[static_cast<std::size_t>(r)]);
   return file;
 }
 
@@ -882,7 +889,7 @@ int frmMain::Riga(const Elenco& e) {
 
 std::string frmMain::Corrente(const Elenco& e) {
   const int riga = Riga(e);
-  return riga >= 0 ? e.file[static_cast<std::size_t>(riga)] : std::string();
+  return riga >= 0 ? std::string(e.file[static_cast<std::size_t>(riga)]) : std::string();
 }
 
 // A click in the work mode's list: the count, the buttons and the preview of the entry at
@@ -912,14 +919,11 @@ void frmMain::ClicElenco(Elenco& e) {
 void frmMain::Elenco_Pannelli_Click() { ClicElenco(mag_); }
 void frmMain::Elenco_Pannelli_FDD_Click() { ClicElenco(fdd_); }
 
-void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file, const std::vector<std::string>& scelti) {
+void frmMain::RiempiElenco(Elenco& e, ElencoFile file, const std::vector<std::string>& scelti) {
   // The preview is emptied; its drawing goes unless the refill previews the same panel.
   AnteprimaVuota();
-  std::vector<std::string> nomi;
-  nomi.reserve(file.size());
-  for (const std::string& f : file) nomi.push_back(NomePannello(f));
-  e.file = std::move(file);
-  e.nomi->Riempi(std::move(nomi));
+  e.file = file;
+  e.nomi->Riempi(std::move(file));
   e.presenti->setText(QString::number(e.nomi->rowCount()));
   const int riga = RigaDaRiselezionare(e.file, daRiselezionare_);
   daRiselezionare_ = {};
@@ -929,7 +933,7 @@ void frmMain::RiempiElenco(Elenco& e, std::vector<std::string> file, const std::
     // The other panels to keep selected, in one pass over the list and one selection step.
     QItemSelection altre;
     if (!scelti.empty()) {
-      const std::unordered_set<std::string> restano(scelti.begin(), scelti.end());
+      const std::unordered_set<std::string_view> restano(scelti.begin(), scelti.end());
       for (std::size_t r = 0; r < e.file.size(); ++r) {
         if (restano.count(e.file[r]) != 0) altre.select(e.nomi->index(static_cast<int>(r)), e.nomi->index(static_cast<int>(r)));
       }
@@ -954,7 +958,7 @@ void frmMain::FiltroCambiato(Elenco& e) {
   // The session's one read: the files as the folder spells them; the list shows their names.
   auto file = sessione_.LeggiElenco(&e == &fdd_ ? manager::ModoLavoro::Dischetto : manager::ModoLavoro::Magazzino,
                                     filtro);
-  RiempiElenco(e, std::move(file).value_or(std::vector<std::string>{}));
+  RiempiElenco(e, std::move(file).value_or(ElencoFile{}));
 }
 
 void frmMain::AggiornaElenco() {
@@ -965,7 +969,7 @@ void frmMain::AggiornaElenco() {
   const std::string filtro = plat::Cp1252(e.filtro->text());
   // Most activations find the folder as it was: a look at it, not a reading of its panels.
   if (!sessione_.ElencoCambiato(sessione_.Modo(), filtro)) return;
-  auto file = sessione_.LeggiElenco(sessione_.Modo(), filtro).value_or(std::vector<std::string>{});
+  auto file = sessione_.LeggiElenco(sessione_.Modo(), filtro).value_or(ElencoFile{});
   if (file == e.file) return;
   daRiselezionare_ = {Corrente(e)};
   RiempiElenco(e, std::move(file), Selezionati(e));
@@ -1003,7 +1007,7 @@ bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
 int16_t frmMain::LeggiDischetto() {
   fdd_.valoreTitolo->hide();
   fdd_.nomi->Riempi({});
-  fdd_.file.clear();
+  fdd_.file = {};
   // The list is read afresh with nothing selected: neither the count nor the preview of a
   // panel chosen before (perhaps no longer on the floppy) stays on show.
   fdd_.selezionati->setText("0");

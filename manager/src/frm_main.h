@@ -162,7 +162,7 @@ class frmMain : public QMainWindow, private Interazione {
     QPushButton* completa = nullptr;
     QListView* lista = nullptr;
     ModelloNomi* nomi = nullptr;    // the names the list shows
-    std::vector<std::string> file;  // each entry's panel: its file, as its folder spells it
+    ElencoFile file;  // each entry's panel: its file, as its folder spells it
     QLabel* valoreTitolo = nullptr;  // the archive's name, or the floppy's PLC
     QLabel* presenti = nullptr;
     QLabel* selezionati = nullptr;
@@ -227,7 +227,7 @@ class frmMain : public QMainWindow, private Interazione {
   void ClicElenco(Elenco& e);
   // The list filled with the panel files `file`, in one step; `scelti`: files selected
   // besides the one to select again.
-  void RiempiElenco(Elenco& e, std::vector<std::string> file, const std::vector<std::string>& scelti = {});
+  void RiempiElenco(Elenco& e, ElencoFile file, const std::vector<std::string>& scelti = {});
   void FiltroCambiato(Elenco& e);
   // The work mode's list read again (the window activated): refilled only when its folder
   // changed, keeping the selected panels by their files.

@@ -42,8 +42,10 @@ void frmMain::RileggiElenco(Elenco& e) {
   rileggendo_ = true;
   daRiselezionare_ = {Corrente(e)};
   const std::vector<std::string> scelti = Selezionati(e);
+  // The folder itself, whatever its stamp says: a step found it other than its list.
+  sessione_.ElencoDaRileggere(ModoElenco(e));
   auto file = sessione_.LeggiElenco(ModoElenco(e), plat::Cp1252(e.filtro->text()));
-  RiempiElenco(e, std::move(file).value_or(std::vector<std::string>{}), scelti);
+  RiempiElenco(e, std::move(file).value_or(ElencoFile{}), scelti);
   rileggendo_ = false;
 }
 

@@ -1,7 +1,11 @@
 // Big archives: listing, sorting, filtering and filling the manager's panel list for 1,000,
 // 10,000 and 30,000 panels, each against the floor measured in the same run: reading the
-// archive folder's names and sorting them case-insensitively.  Opening an archive and each
-// filter keystroke should stay within twice the floor ("x_pavimento"); the start-up of the
+// archive folder's names and sorting them case-insensitively.  The window keeps the list it
+// read, so every filter keystroke and the return to an archive whose folder did not change
+// take no reading: at 30,000 panels their median ("mediana_ms") should stay under a frame
+// (16.7 ms) and at most half the floor ("x_pavimento" for the mean, "mediana_x_pavimento");
+// an archive whose folder changed since it was last shown is read again, within 1.2 times
+// the floor, as its first visit is (the same reading).  The start-up of the
 // manager on a machine folder whose first archive is that big, up to its window's first
 // paint, should stay within 1.3 times that of a Qt hello-world ("x_ciao"), both measured
 // as whole processes ("elenco_ms": until the panel list is filled as well).  The
@@ -137,13 +141,21 @@ double Pavimento(const fs::path& cartella) {
   return migliore;
 }
 
-void Rapporto(benchmark::State& state, double totale, double pavimento, double pittura = -1) {
+// `tempi`: each step's time in seconds, when the median is reported too.
+void Rapporto(benchmark::State& state, double totale, double pavimento, double pittura = -1,
+              std::vector<double> tempi = {}) {
   state.counters["pavimento_ms"] = pavimento * 1e3;
   if (state.iterations() > 0) {
     const auto volte = static_cast<double>(state.iterations());
     state.counters["x_pavimento"] = totale / volte / pavimento;
     // What of each step went on the window's update and paint once the handler was done.
     if (pittura >= 0) state.counters["pittura_ms"] = pittura / volte * 1e3;
+  }
+  if (!tempi.empty()) {
+    const auto mezzo = tempi.begin() + static_cast<std::ptrdiff_t>(tempi.size() / 2);
+    std::nth_element(tempi.begin(), mezzo, tempi.end());
+    state.counters["mediana_ms"] = *mezzo * 1e3;
+    state.counters["mediana_x_pavimento"] = *mezzo / pavimento;
   }
 }
 
@@ -235,27 +247,48 @@ struct Finestra {
   }
 };
 
-// Choosing the big archive in the archive list (coming from the small one).
-void BM_ApriArchivio(benchmark::State& state) {
+// Choosing the big archive in the archive list (coming from the small one); with
+// `cambiata`, its folder changed before each choice (a panel renamed there, back and
+// forth), so that each choice reads it again.
+void ApriArchivio(benchmark::State& state, bool cambiata) {
   Finestra f(static_cast<int>(state.range(0)));
   if (!f.Pronta()) {
     state.SkipWithError("the window did not list the archive");
     return;
   }
-  const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
+  const fs::path host = Macchine::Tutte().Host(f.n);
+  const double pavimento = Pavimento(host);
+  // The first panel of the folder, and a name that sorts elsewhere.
+  const fs::path nomi[2] = {host / (NomePannello(0) + kEstensioni[0]), host / "ZZ_CAMBIO.KN3"};
+  int dove = 0;
   double totale = 0, pittura = 0;
+  std::vector<double> tempi;
   for (auto _ : state) {
     f.Archivio(1);
+    if (cambiata) {
+      fs::rename(nomi[dove], nomi[1 - dove]);
+      dove = 1 - dove;
+    }
     const auto t = Orologio::now();
     f.Archivio(0);
     const double s = Secondi(t);
     state.SetIterationTime(s);
     totale += s;
     pittura += f.ultimaPittura;
+    tempi.push_back(s);
+    if (cambiata && (f.Voci() != f.n || (f.pannelli->model()->index(f.n - 1, 0).data().toString() == "ZZ_CAMBIO") !=
+                                            (dove == 1))) {
+      state.SkipWithError("the changed archive was not read again");
+      break;
+    }
   }
+  if (dove == 1) fs::rename(nomi[1], nomi[0]);
   if (f.Voci() != f.n) state.SkipWithError("the archive was not listed whole");
-  Rapporto(state, totale, pavimento, pittura);
+  Rapporto(state, totale, pavimento, pittura, std::move(tempi));
 }
+
+void BM_ApriArchivio(benchmark::State& state) { ApriArchivio(state, false); }
+void BM_ApriArchivioCambiato(benchmark::State& state) { ApriArchivio(state, true); }
 
 // One keystroke in the filter box, in four kinds: a letter (the list narrows to the names
 // that begin with it, the first chosen and previewed), Backspace that empties the box
@@ -271,6 +304,7 @@ void BM_TastoFiltro(benchmark::State& state) {
   const int tipo = static_cast<int>(state.range(1));
   const double pavimento = Pavimento(Macchine::Tutte().Host(f.n));
   double totale = 0, pittura = 0;
+  std::vector<double> tempi;
   // The panels preview as drawings, and "m0" keeps the first panel of "m".
   f.Tasto(Qt::Key_M);
   const QString primo = f.Corrente();
@@ -292,13 +326,14 @@ void BM_TastoFiltro(benchmark::State& state) {
     state.SetIterationTime(s);
     totale += s;
     pittura += f.ultimaPittura;
+    tempi.push_back(s);
     if (tipo == 3) f.Tasto(Qt::Key_Backspace);
     if (tipo == 0 || tipo == 3) f.Tasto(Qt::Key_Backspace);
   }
   if (!f.filtro->text().isEmpty() || f.Voci() != f.n) {
     state.SkipWithError("the filter did not refill the list");
   }
-  Rapporto(state, totale, pavimento, pittura);
+  Rapporto(state, totale, pavimento, pittura, std::move(tempi));
 }
 
 // Start-up, as a whole process: this program started again to run one of the starts below
@@ -405,6 +440,7 @@ BENCHMARK(BM_ElencoPannelli)
     ->ArgNames({"pannelli", "filtro"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApriArchivio)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApriArchivioCambiato)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TastoFiltro)
     ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2, 3}})
     ->ArgNames({"pannelli", "tasto"})

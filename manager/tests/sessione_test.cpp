@@ -17,14 +17,24 @@
 
 #include "manager/dischetto.h"
 #include "platform/files.h"
+#include "telaio/testing/cartella.h"
 #include "telaio/testing/drive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace manager;
+using telaio::testing::CartellaAssestata;
 using telaio::testing::LeggiFile;
 using telaio::testing::ScriviFile;
+
+// A list's panel files in its order; nullopt when its folder could not be read.
+std::optional<std::vector<std::string>> File(const std::optional<ElencoFile>& elenco) {
+  if (!elenco) return std::nullopt;
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i < elenco->size(); ++i) v.emplace_back((*elenco)[i]);
+  return v;
+}
 
 // Records every call as one line ("Errore Errore_Formattazione", "Esegui <line>" ...).
 class Registro : public Interazione {
@@ -780,7 +790,7 @@ TEST(OrdimoRiselezione, TheEntryAListReadAfreshSelects) {
       {{"BETA.KN3"}, {}, -1},
   };
   for (const Caso& c : casi) {
-    EXPECT_EQ(RigaDaRiselezionare(c.nomi, c.riselezione), c.riga)
+    EXPECT_EQ(RigaDaRiselezionare(ElencoFile(c.nomi), c.riselezione), c.riga)
         << c.riselezione.File << (c.riselezione.Primo ? "(first)" : "") << " in " << c.nomi.size();
   }
 }
@@ -794,7 +804,7 @@ TEST_F(OrdimoSessione, ReadingTheFloppyShowsItsControlProgramAndOffersNewOnlyWhe
   s_.Selezione(1);
   ui_.voci.clear();
   EXPECT_EQ(s_.LeggiDischetto().NomePlc, "PLC1");
-  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, "AL"), (std::vector<std::string>{"ALBA.KN3", "ALFA.KN3"}));
+  EXPECT_EQ(File(s_.LeggiElenco(ModoLavoro::Dischetto, "AL")), (std::vector<std::string>{"ALBA.KN3", "ALFA.KN3"}));
   EXPECT_EQ(TestoPlc(s_.PlcDelDischetto()), "PLC1 - Standard");
   EXPECT_EQ(s_.PlcDelDischetto().Nome, "PLC1");
   const auto dati = s_.DatiPlcDischetto();
@@ -829,12 +839,13 @@ TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
   s_.ArchivioCliccato("Estate");
   s_.LavoraDischetto();
   SuFloppy("GAMMA.KN3", "g");
-  auto mag = s_.LeggiElenco(ModoLavoro::Magazzino, "");
+  ASSERT_TRUE(CartellaAssestata("C:\\TELAIO\\Estate") && CartellaAssestata("A:\\"));
+  auto mag = File(s_.LeggiElenco(ModoLavoro::Magazzino, ""));
   ASSERT_TRUE(mag.has_value());
   std::sort(mag->begin(), mag->end());
   EXPECT_EQ(*mag, (std::vector<std::string>{"ALFA.KN3", "BETA.KN3"}));
-  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Magazzino, "B"), (std::vector<std::string>{"BETA.KN3"}));
-  EXPECT_EQ(s_.LeggiElenco(ModoLavoro::Dischetto, ""), (std::vector<std::string>{"GAMMA.KN3"}));
+  EXPECT_EQ(File(s_.LeggiElenco(ModoLavoro::Magazzino, "B")), (std::vector<std::string>{"BETA.KN3"}));
+  EXPECT_EQ(File(s_.LeggiElenco(ModoLavoro::Dischetto, "")), (std::vector<std::string>{"GAMMA.KN3"}));
 
   // Whether a list read again could show otherwise: an entry added, removed or renamed in
   // its folder, another filter, another archive; not a panel's content.
@@ -844,6 +855,7 @@ TEST_F(OrdimoSessione, EachListReadsItsOwnFolder) {
   EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
   SuFloppy("DELTA.KN3", "d");
   EXPECT_TRUE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
+  ASSERT_TRUE(CartellaAssestata("A:\\"));
   s_.LeggiElenco(ModoLavoro::Dischetto, "");
   EXPECT_FALSE(s_.ElencoCambiato(ModoLavoro::Dischetto, ""));
   fs::remove(drive_.A() / "GAMMA.KN3");

@@ -374,7 +374,7 @@ std::optional<std::vector<std::string>> ListEntries(std::string_view folder, std
   const bool readToTheEnd = errno == 0;
   ::closedir(d);
   if (!readToTheEnd) return std::nullopt;
-  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return NameBefore(a, b); });
+  SortByName(out);
   return out;
 }
 
@@ -924,11 +924,40 @@ bool AppendFile(std::string_view path, std::string_view bytes) {
   return ::close(fd) == 0 && scritto;
 }
 
+namespace {
+
+std::string StampOf(const struct stat& st) {
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_sec) +
+         "." + std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_ctim.tv_sec) + "." +
+         std::to_string(st.st_ctim.tv_nsec) + ":" + std::to_string(st.st_size);
+}
+
+}  // namespace
+
 std::optional<std::string> FolderStamp(std::string_view path) {
   struct stat st;
   if (!Stat(Host(path), st) || !S_ISDIR(st.st_mode)) return std::nullopt;
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_sec) +
-         "." + std::to_string(st.st_mtim.tv_nsec);
+  return StampOf(st);
+}
+
+bool ChangeSettled(const struct timespec& cambio, const struct timespec& ora) {
+  // A change after the look at `ora` is stamped no earlier than `ora` less one grain of the
+  // file system's clock, so it can only give the same stamp as the last change when that
+  // one lies within a grain of `ora`.  Times of whole seconds tell a coarse clock.
+  const auto ns = [](const struct timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+  const long long grana = cambio.tv_nsec == 0 ? 2000000000LL : 100000000LL;
+  return ns(cambio) > 0 && ns(cambio) <= ns(ora) - grana;
+}
+
+std::optional<std::string> SettledFolderStamp(std::string_view path) {
+  // Now, taken before the look: a change after the look comes later still.
+  struct timespec ora;
+  ::clock_gettime(CLOCK_REALTIME, &ora);
+  struct stat st;
+  if (!Stat(Host(path), st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+  // The change time, which no program can set back: every change of an entry moves it.
+  if (!ChangeSettled(st.st_ctim, ora)) return std::nullopt;
+  return StampOf(st);
 }
 
 std::optional<FileTime> ModificationTime(std::string_view path) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -335,13 +336,22 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool NameBefore(std::string_view a, std::string_view b) {
-  // The upper case of every byte, looked up: a sort of thousands of names compares often.
+namespace {
+
+// The upper case of every byte, looked up: a sort of thousands of names compares often.
+const std::array<unsigned char, 256>& Maiuscole() {
   static const auto maiuscole = [] {
     std::array<unsigned char, 256> t{};
     for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(UpperChar(static_cast<char>(c)));
     return t;
   }();
+  return maiuscole;
+}
+
+}  // namespace
+
+bool NameBefore(std::string_view a, std::string_view b) {
+  const auto& maiuscole = Maiuscole();
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
     if (a[i] == b[i]) continue;
@@ -353,16 +363,65 @@ bool NameBefore(std::string_view a, std::string_view b) {
   return a < b;
 }
 
+void SortByName(std::vector<std::string>& names) {
+  // The first 16 bytes of a name's upper case, as two numbers that compare as the bytes do;
+  // a shorter name is padded with 0, which no name holds, so it sorts before the longer
+  // names it begins.  Names whose keys are equal are compared whole.
+  struct Chiave {
+    std::uint64_t alta, bassa;
+    std::uint32_t indice;
+  };
+  const auto& maiuscole = Maiuscole();
+  std::vector<Chiave> chiavi(names.size());
+  const auto numero = [](const unsigned char* b) {
+    std::uint64_t v = 0;
+    for (int j = 0; j < 8; ++j) v = (v << 8) | b[j];
+    return v;
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    unsigned char b[16] = {};
+    const std::string& n = names[i];
+    const std::size_t quanti = std::min<std::size_t>(n.size(), 16);
+    for (std::size_t j = 0; j < quanti; ++j) b[j] = maiuscole[static_cast<unsigned char>(n[j])];
+    chiavi[i] = {numero(b), numero(b + 8), static_cast<std::uint32_t>(i)};
+  }
+  std::sort(chiavi.begin(), chiavi.end(), [&names](const Chiave& a, const Chiave& b) {
+    if (a.alta != b.alta) return a.alta < b.alta;
+    if (a.bassa != b.bassa) return a.bassa < b.bassa;
+    return NameBefore(names[a.indice], names[b.indice]);
+  });
+  std::vector<std::string> ordinati;
+  ordinati.reserve(names.size());
+  for (const Chiave& c : chiavi) ordinati.push_back(std::move(names[c.indice]));
+  names.swap(ordinati);
+}
+
 namespace {
 
 bool MatchFrom(std::string_view p, std::string_view n) {
+  const auto& maiuscole = Maiuscole();
+  const auto uguali = [&maiuscole](char a, char b) {
+    return maiuscole[static_cast<unsigned char>(a)] == maiuscole[static_cast<unsigned char>(b)];
+  };
+  const auto ugualiTesti = [&uguali](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), uguali);
+  };
+  // The listings' patterns ("*.KN3", "AB*.KN3"): one "*" between two plain texts, which
+  // begin and end the name.
+  const std::size_t stella = p.find('*');
+  if (stella != std::string_view::npos && p.find_first_of("*?", stella + 1) == std::string_view::npos &&
+      p.substr(0, stella).find('?') == std::string_view::npos) {
+    const std::string_view inizio = p.substr(0, stella), fine = p.substr(stella + 1);
+    return n.size() >= inizio.size() + fine.size() && ugualiTesti(inizio, n.substr(0, inizio.size())) &&
+           ugualiTesti(fine, n.substr(n.size() - fine.size()));
+  }
   // Iterative match with backtracking to the last "*".
   std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
   while (ni < n.size()) {
     if (pi < p.size() && p[pi] == '*') {
       starP = pi++;
       starN = ni;
-    } else if (pi < p.size() && (p[pi] == '?' || UpperChar(p[pi]) == UpperChar(n[ni]))) {
+    } else if (pi < p.size() && (p[pi] == '?' || uguali(p[pi], n[ni]))) {
       ++pi;
       ++ni;
     } else if (starP != std::string_view::npos) {

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "drives.h"
+#include "telaio/testing/cartella.h"
 #include "platform/text.h"
 
 namespace {
@@ -650,4 +651,40 @@ TEST_F(PlatFiles, AnExactDeleteLeavesTheTwin) {
   Put(c / "ab.kn3", "X");
   EXPECT_TRUE(plat::DeleteFileExact("C:\\ab.kn3"));
   EXPECT_EQ(Names(c), V{"AB.KN3"});
+}
+
+// A folder's stamp moves at every change of its entries, even one whose modification time
+// a program set back; a stamp is settled only once a later change can no longer share the
+// grain of the file system's clock with the last one.
+TEST_F(PlatFiles, AFolderStampMovesWithEveryChangeOnceSettled) {
+  fs::create_directories(c / "Cartella");
+  Put(c / "Cartella/P1.KN3", "uno");
+  struct stat prima;
+  ASSERT_EQ(stat((c / "Cartella").c_str(), &prima), 0);
+  const auto timbro = plat::FolderStamp("C:\\Cartella");
+  Put(c / "Cartella/P2.KN3", "due");
+  const struct timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, (c / "Cartella").c_str(), tempi, 0), 0);
+  EXPECT_NE(plat::FolderStamp("C:\\Cartella"), timbro);
+
+  // Settled once the last change is a grain old: then equal to the folder's stamp.
+  ASSERT_TRUE(telaio::testing::CartellaAssestata("C:\\Cartella"));
+  EXPECT_EQ(plat::SettledFolderStamp("C:\\Cartella"), plat::FolderStamp("C:\\Cartella"));
+  EXPECT_EQ(plat::SettledFolderStamp("C:\\Cartella\\P1.KN3"), std::nullopt);
+  EXPECT_EQ(plat::SettledFolderStamp("C:\\manca"), std::nullopt);
+
+  // The grain: 100 ms for a clock with fractions of a second, 2 s for one of whole seconds;
+  // a change in the future, or with no time at all (a FAT root), is never settled.
+  struct Caso {
+    struct timespec cambio, ora;
+    bool stabile;
+  };
+  const Caso casi[] = {
+      {{1000, 500000000}, {1000, 550000000}, false}, {{1000, 500000000}, {1000, 600000000}, true},
+      {{1000, 0}, {1001, 900000000}, false},         {{1000, 0}, {1002, 0}, true},
+      {{1001, 1}, {1000, 0}, false},                 {{0, 0}, {1000, 0}, false},
+  };
+  for (const Caso& k : casi) {
+    EXPECT_EQ(plat::ChangeSettled(k.cambio, k.ora), k.stabile) << k.cambio.tv_sec << "." << k.cambio.tv_nsec;
+  }
 }

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -209,6 +210,8 @@ TEST(PlatPathText, NamesAndWildcards) {
       {"*.*", "README", true},     {"*.*", "a.b", true},          {"*", "", true},
       {"P?.KN3", "p1.KN3", true},  {"P?.KN3", "p10.KN3", false},  {"*1*", "p1.kn3", true},
       {"a*b*c", "aXbYbZc", true},  {"a*b*c", "aXbYbZ", false},    {"*.exe", "VELMISA.EXE", true},
+      {"AB*.Kn3", "ab.KN3", true}, {"AB*.Kn3", "a.KN3", false},   {"A.K*.Kn3", "a.kn3", false},
+      {"*", "x", true},            {"?*.KN3", ".KN3", false},     {"\xE0*", "\xC0X", true},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.pattern) + " ~ " + k.name);
@@ -228,6 +231,22 @@ TEST(PlatPathText, NameOrderIsTheUpperCaseOrder) {
       EXPECT_EQ(plat::NameBefore(a, b), ua != ub ? ua < ub : a < b) << "'" << a << "' < '" << b << "'";
     }
   }
+}
+
+// The listings' sort gives NameBefore's order, for names that differ in their first bytes,
+// only by case, only after 16 bytes, or where one begins the other.
+TEST(PlatPathText, SortByNameIsNameBeforesOrder) {
+  std::vector<std::string> nomi = {"b", "B", "a", "ab", "AB", "aB", "à" "x", "À" "x", "ÿ", "", "~", "_x"};
+  for (const char* lungo : {"PANNELLO_INVERNO_1.KN3", "pannello_inverno_10.kn3", "Pannello_Inverno_2.Kn3",
+                            "PANNELLO_INVERNO_", "pannello_inverno", "PANNELLO_INVERNO_1.kn3", "PANNELLO_INVERNO_1"}) {
+    nomi.emplace_back(lungo);
+  }
+  for (int i = 0; i < 200; ++i) nomi.push_back((i % 2 ? "p" : "P") + std::to_string(i * 7919 % 1000) + ".KN3");
+  std::vector<std::string> atteso = nomi;
+  std::sort(atteso.begin(), atteso.end(), [](const std::string& a, const std::string& b) { return plat::NameBefore(a, b); });
+  std::reverse(nomi.begin(), nomi.end());
+  plat::SortByName(nomi);
+  EXPECT_EQ(nomi, atteso);
 }
 
 }  // namespace

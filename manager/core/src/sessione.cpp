@@ -158,6 +158,8 @@ void Sessione::DischettoLetto(int16_t risultato) {
 
 StatoDischetto Sessione::LeggiDischetto() {
   ElencoRiletto(ModoLavoro::Dischetto);
+  // Another floppy may stand where the last one was, with the same stamp.
+  ElencoDaRileggere(ModoLavoro::Dischetto);
   StatoDischetto s = manager::LeggiDischetto(cfg_);
   dischettoLeggibile_ = s.Risultato != kDischettoIlleggibile;
   plcDischetto_ = {{}, s.NomePlc, s.DescrizionePlc};
@@ -171,11 +173,13 @@ std::optional<DatiFile> Sessione::DatiPlcDischetto() const {
   return LeggiDatiFile(std::string(kDischetto) + plcDischetto_.Nome + ".exe");
 }
 
-int RigaDaRiselezionare(const std::vector<std::string>& file, const Riselezione& r) {
+int RigaDaRiselezionare(const ElencoFile& file, const Riselezione& r) {
   if (r.Primo) return file.empty() ? -1 : 0;
   if (r.File.empty()) return -1;
-  const auto it = std::find(file.begin(), file.end(), r.File);
-  return it == file.end() ? -1 : static_cast<int>(it - file.begin());
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    if (file[i] == r.File) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -323,21 +327,38 @@ void Sessione::Anteprima(StatoAnteprima s) {
 
 void Sessione::ElencoRiletto(ModoLavoro elenco) { elenchi_[static_cast<int>(elenco)] = {}; }
 
-std::optional<std::vector<std::string>> Sessione::LeggiElenco(ModoLavoro elenco, std::string_view filtro) {
+const Sessione::LetturaCartella* Sessione::LetturaValida(const std::string& cartella) const {
+  const auto l = cartelleLette_.find(cartella);
+  if (l == cartelleLette_.end() || !l->second.timbro || plat::FolderStamp(cartella) != l->second.timbro) return nullptr;
+  return &l->second;
+}
+
+std::optional<ElencoFile> Sessione::LeggiElenco(ModoLavoro elenco, std::string_view filtro) {
   const std::string cartella = CartellaElenco(elenco);
-  // Taken before the reading: a change made while it reads shows at the next look.
-  auto timbro = plat::FolderStamp(cartella);
-  auto file = ElencoFilePannelli(cartella, filtro);
-  if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(file.has_value());
-  letture_[static_cast<int>(elenco)] = {cartella, std::string(filtro), file ? std::move(timbro) : std::nullopt};
-  return file;
+  const LetturaCartella* l = LetturaValida(cartella);
+  if (!l) {
+    // Taken before the reading: a change made while it reads moves the stamp.
+    auto timbro = plat::SettledFolderStamp(cartella);
+    const auto file = ElencoFilePannelli(cartella);
+    if (!file) {
+      cartelleLette_.erase(cartella);
+      letture_[static_cast<int>(elenco)].reset();
+      if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(false);
+      return std::nullopt;
+    }
+    l = &(cartelleLette_[cartella] = {std::move(timbro), std::make_shared<const FileLetti>(*file)});
+  }
+  if (elenco == ModoLavoro::Dischetto) ElencoDischettoLetto(true);
+  letture_[static_cast<int>(elenco)] = Lettura{cartella, std::string(filtro)};
+  return ElencoFile(l->file, filtro);
 }
 
 bool Sessione::ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const {
-  const Lettura& l = letture_[static_cast<int>(elenco)];
-  return !l.timbro || l.cartella != CartellaElenco(elenco) || l.filtro != filtro ||
-         plat::FolderStamp(l.cartella) != l.timbro;
+  const auto& l = letture_[static_cast<int>(elenco)];
+  return !l || l->cartella != CartellaElenco(elenco) || l->filtro != filtro || !LetturaValida(l->cartella);
 }
+
+void Sessione::ElencoDaRileggere(ModoLavoro elenco) { cartelleLette_.erase(CartellaElenco(elenco)); }
 
 
 PulsantiPannello Sessione::Pulsanti(ModoLavoro elenco) const {

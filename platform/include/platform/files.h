@@ -3,6 +3,7 @@
 // a write that replaces a file goes through a temporary file in the same folder, flushed
 // and renamed over the old one, so at every moment either the old or the new file is whole.
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -108,10 +109,23 @@ std::optional<std::uint64_t> FileLength(std::string_view path);
 std::optional<std::uint64_t> FolderSize(std::string_view path);
 std::optional<FileTime> ModificationTime(std::string_view path);  // local time
 // What changes whenever an entry of a folder is added, removed or renamed: the folder's
-// identity and its modification time to the nanosecond.  Equal stamps taken before two
-// readings of the folder mean that the second would list what the first did.  nullopt for
-// what is not a folder.
+// identity, its modification and change times to the nanosecond and its size (which grows
+// with its entries).  Equal stamps taken before two readings of the folder mean that the
+// second would list what the first did, unless the folder changed twice within one grain of
+// the file system's clock (SettledFolderStamp).  nullopt for what is not a folder.
 std::optional<std::string> FolderStamp(std::string_view path);
+// The folder's stamp when any later change of its entries must move it.  A file system
+// stamps a change with a clock coarser than the one it runs on (the kernel's tick, 10 ms on
+// FAT, whole seconds on older file systems), so a change within the grain of the last one
+// may leave the stamp as it was: a stamp whose last change (its change time) lies within
+// that grain of now (2 s where the times keep whole seconds, 100 ms where they keep
+// fractions), in the future, or at no time at all (a FAT root) is nullopt, as for what is
+// not a folder.  A reading taken after a settled stamp lists what the folder holds as long
+// as FolderStamp gives that stamp.
+std::optional<std::string> SettledFolderStamp(std::string_view path);
+// The rule of SettledFolderStamp: whether a change stamped at `cambio` can no longer be
+// followed by one that gets the same stamp, looked at `ora` (both on the real-time clock).
+bool ChangeSettled(const struct timespec& cambio, const struct timespec& ora);
 
 // Names (as on disk) of the files / folders in a folder that match the wildcard,
 // sorted case-insensitively.  Hidden entries (names starting with ".") are left out.

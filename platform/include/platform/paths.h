@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -66,6 +67,9 @@ bool SameName(std::string_view a, std::string_view b);
 // only by case by their own bytes.  The same order as comparing UpperCase(a) with
 // UpperCase(b), without making either.
 bool NameBefore(std::string_view a, std::string_view b);
+// Sorts names into NameBefore's order, by a key of each name's first upper-case bytes
+// first: a folder of thousands of names sorts without comparing most of them whole.
+void SortByName(std::vector<std::string>& names);
 
 // Wildcard match of a file name, "*" and "?", case-insensitive ("*.KN3").
 bool WildcardMatch(std::string_view pattern, std::string_view name);

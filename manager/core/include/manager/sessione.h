@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "manager/archivi.h"
 #include "manager/configurazione.h"
 #include "manager/dischetto.h"
+#include "manager/elenco.h"
 #include "manager/operazioni.h"
 
 namespace manager {
@@ -68,7 +71,7 @@ struct Riselezione {
 };
 inline const Riselezione kPrimoDellElenco{{}, true};
 // The row of `file` (the list's panel files) that `r` selects, -1 for none.
-int RigaDaRiselezionare(const std::vector<std::string>& file, const Riselezione& r);
+int RigaDaRiselezionare(const ElencoFile& file, const Riselezione& r);
 
 // How the session asks the user, shows what happened and runs other programs.
 class Interazione {
@@ -213,12 +216,19 @@ class Sessione {
   // The one read of the warehouse's or the floppy's list: the panel files whose names begin
   // with `filtro`, each spelled as its folder spells it, which is the entry's panel in
   // every step; nullopt when the folder can't be read (for the floppy, "Nuovo pannello"
-  // then waits).
-  std::optional<std::vector<std::string>> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
+  // then waits).  A folder read before in this run whose stamp has not moved since that
+  // reading (plat::SettledFolderStamp) is not read again: its entries come from the
+  // reading in hand, so a keystroke in the filter or the return to an archive costs a look
+  // at the folder, not a reading of it.
+  std::optional<ElencoFile> LeggiElenco(ModoLavoro elenco, std::string_view filtro);
   // Whether that list read again with `filtro` could list otherwise than its last reading:
   // its folder or filter is another, or an entry of the folder was added, removed or
-  // renamed since.  (A look at the folder, not a reading of it.)
+  // renamed since (always, for a reading taken while the folder's last change was too
+  // recent to be told by its stamp).  (A look at the folder, not a reading of it.)
   bool ElencoCambiato(ModoLavoro elenco, std::string_view filtro) const;
+  // The next LeggiElenco of that list reads its folder, whatever its stamp says (a floppy
+  // put in afresh, a step that found the list behind the folder).
+  void ElencoDaRileggere(ModoLavoro elenco);
   StatoAnteprima AnteprimaPannello() const { return anteprima_; }
   // The buttons of the warehouse's or the floppy's list (by default the work mode's).
   PulsantiPannello Pulsanti() const { return Pulsanti(modo_); }
@@ -348,12 +358,22 @@ class Sessione {
     bool nonValido = false;
   };
   StatoElenco elenchi_[2];
-  // Each list's last reading: its folder, its filter and the folder's stamp before it.
+  // Each folder's last reading in this run (the archives visited and the floppy): its panel
+  // files, and the folder's stamp before it when any later change of its entries must move
+  // that stamp (none: the folder is read again at the next look).
+  struct LetturaCartella {
+    std::optional<std::string> timbro;
+    std::shared_ptr<const FileLetti> file;
+  };
+  std::map<std::string, LetturaCartella> cartelleLette_;
+  // The kept reading of `cartella` that still lists what the folder holds, or null.
+  const LetturaCartella* LetturaValida(const std::string& cartella) const;
+  // Each list's last reading: its folder and its filter (none while its folder could not
+  // be read).
   struct Lettura {
     std::string cartella, filtro;
-    std::optional<std::string> timbro;
   };
-  Lettura letture_[2];
+  std::optional<Lettura> letture_[2];
   StatoAnteprima anteprima_ = StatoAnteprima::Vuota;  // the one preview of the window
   bool paginaFormato_ = true;  // the control-program page opened for a format
   bool plcScelto_ = false;     // a program of the page's list is chosen
