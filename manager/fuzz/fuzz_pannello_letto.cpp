@@ -37,7 +37,7 @@ struct Macchina {
     const std::string sorgente = tt::Sorgente(
         t, {tt::RigaDefinizione(), tt::RigaComando("liscio", "12", "1", '.', '4'),
             tt::RigaComando("calato        2", "1", "3", '.', '4'), tt::RigaComando("liscio", "6", "1", '.', '4')});
-    altra = {model::CompletaBlocchi(fuzz_pannello::Compilato(sorgente)), funzioni};
+    altra = {model::CompletaBlocchi(fuzz_pannello::Compilato(sorgente)), funzioni, {}};
   }
 };
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   // As the programs read a panel file: padded with NUL characters to whole blocks.
   const std::string testo = model::CompletaBlocchi(std::string(reinterpret_cast<const char*>(dati), n));
-  fuzz_pannello::AnteprimaManager({testo, M().funzioni}, M().altra, kCartella);
+  fuzz_pannello::AnteprimaManager({testo, M().funzioni, {}}, M().altra, kCartella);
   fuzz_pannello::AvvioEditore(M().elenco, testo);
   return 0;
 }
