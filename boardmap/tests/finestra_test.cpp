@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "form1.h"
+#include "finestra_mappa.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/testo.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-using boardmap::Form1;
+using boardmap::FinestraMappa;
 
 struct Messaggio {
   QString titolo, testo;
@@ -80,7 +80,7 @@ class Finestra : public ::testing::Test {
 };
 
 TEST_F(Finestra, EachLabelDrawsItsBoard) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("OTTO.ASM", "OTTO.ASM")));
   w.show();
   // The two signals without a slot were reported, with the program's title.
@@ -119,7 +119,7 @@ TEST_F(Finestra, EachLabelDrawsItsBoard) {
 }
 
 TEST_F(Finestra, FewerBoardsShowFewerLabels) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("SEI.ASM", "SEI.ASM")));
   w.show();
   EXPECT_TRUE(messaggi_.empty());
@@ -150,7 +150,7 @@ TEST_F(Finestra, StartUpFaultsAreShownAndTheWindowIsNotOpened) {
   };
   for (const auto& [linea, testo] : casi) {
     messaggi_.clear();
-    Form1 w;
+    FinestraMappa w;
     EXPECT_FALSE(w.Form_Load(linea)) << linea;
     ASSERT_EQ(messaggi_.size(), 1u) << linea;
     EXPECT_EQ(messaggi_[0].titolo, "mappa");
@@ -177,7 +177,7 @@ TEST_F(Finestra, PrintedMapHoldsEveryBoard) {
   for (const auto& c : casi) {
     messaggi_.clear();
     pdf_ = drive_.Path(QStringLiteral("stampa_%1.pdf").arg(c.fixture));
-    Form1 w;
+    FinestraMappa w;
     ASSERT_TRUE(w.Form_Load(Metti(c.fixture, c.fixture)));
     messaggi_.clear();
     informazioni_.clear();
@@ -214,7 +214,7 @@ TEST_F(Finestra, PrintedMapHoldsEveryBoard) {
 }
 
 TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
   annulla_ = true;
   w.Command9_Click();
@@ -237,7 +237,7 @@ TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
 TEST_F(Finestra, TheMapIsNamedAfterItsControlProgramAndItsPathIsTold) {
   const QString cartella = drive_.Path("stampe");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "PLC12.ASM")));
   plat::Hooks().stampante = {};  // the real dialog
   QString offerto;
@@ -279,7 +279,7 @@ TEST_F(Finestra, Label1ShowsAHostPathWholeOrKeepsItsFileName) {
   for (const auto& c : casi) {
     const std::string file = drive_.Path(c.cartelle + "PROG12.ASM").toStdString();
     telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
-    Form1 w;
+    FinestraMappa w;
     ASSERT_TRUE(w.Form_Load(file));
     w.show();
     auto* label1 = w.findChild<QLabel*>("Label1");
@@ -310,7 +310,7 @@ TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
   const QString cartella = drive_.Path("stampe");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
   pdf_ = plat::PercorsoPdf("PLC1");
-  Form1 uno, due;
+  FinestraMappa uno, due;
   ASSERT_TRUE(uno.Form_Load(Metti("UNA.ASM", "PLC1.ASM")));
   const std::string altro = "C:\\brisola\\altro\\PLC1.ASM";
   telaio::testing::ScriviFile(Host("brisola/altro/PLC1.ASM"), telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
@@ -327,7 +327,7 @@ TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
 
   pdf_.clear();  // named after the program, as the printer dialog names it
   informazioni_.clear();
-  Form1 lungo;
+  FinestraMappa lungo;
   ASSERT_TRUE(lungo.Form_Load(Metti("UNA.ASM", std::string(80, '\x80') + ".ASM")));
   lungo.Command9_Click();
   unsetenv("TELAIO_PDF_DIR");
@@ -348,7 +348,7 @@ TEST_F(Finestra, AnAccentedHostPathShowsItsLetters) {
   telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
   std::string programma = "mappa";
   char* argv[] = {programma.data(), const_cast<char*>(file.c_str())};
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(ui::LineaComando(2, argv)));
   w.show();
   const QString testo = plat::QTesto(boardmap::TestoPercorso(w.Dati()));
@@ -378,7 +378,7 @@ TEST_F(Finestra, AHostPathShowsTheFileOfItsOwnBytes) {
                               telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
   std::string programma = "mappa", file = cartella + "/\xE8.ASM";
   char* argv[] = {programma.data(), file.data()};
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(ui::LineaComando(2, argv)));
   EXPECT_TRUE(messaggi_.empty());
   EXPECT_EQ(w.Dati().UltimaScheda, 5);
@@ -390,7 +390,7 @@ TEST_F(Finestra, AHostPathShowsTheFileOfItsOwnBytes) {
 // A map that the disk could not hold whole (cut short as a full disk cuts it) is shown
 // as a print error and leaves no file behind.
 TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
   const auto prima = plat::Printer::SetHookScrittoPerTest(
       [](const QString& f) { QFile(f).resize(QFileInfo(f).size() / 2); });

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "frm_main.h"
+#include "finestra_installazione.h"
 #include "pacchetto.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
@@ -20,7 +20,7 @@
 namespace installazionetest {
 namespace {
 
-using installer::Form1;
+using installer::FinestraInstallazione;
 
 class Finestra : public ::testing::Test, public Ambiente {
  protected:
@@ -39,7 +39,7 @@ class Finestra : public ::testing::Test, public Ambiente {
     };
     h.messaggio = h.critico = h.informazione = [this](const QString&, const QString& t) { messaggi_.push_back(t); };
     hooks_ = std::make_unique<plat::ScopedDialogHooks>(h);
-    w_ = std::make_unique<Form1>(Origine(), installer::Adesso{2026, 12, 16, 15, 26, 49});
+    w_ = std::make_unique<FinestraInstallazione>(Origine(), installer::Adesso{2026, 12, 16, 15, 26, 49});
     w_->show();
   }
   void TearDown() override { w_.reset(); }
@@ -54,7 +54,7 @@ class Finestra : public ::testing::Test, public Ambiente {
   plat::Risposta risposta_ = plat::Risposta::No;
   QStringList domande_, messaggi_;
   std::unique_ptr<plat::ScopedDialogHooks> hooks_;
-  std::unique_ptr<Form1> w_;
+  std::unique_ptr<FinestraInstallazione> w_;
 };
 
 TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
@@ -121,7 +121,7 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
   telaio::testing::ScriviFile(Sistema("msmask32.ocx"), "sistema");
   ImpostaDataFile(Sistema("msmask32.ocx"), 2020, 5, 6);
   const std::string origine = plat::ToVirtual(cartella);
-  w_ = std::make_unique<Form1>(origine, installer::Adesso{2026, 12, 16, 15, 26, 49});
+  w_ = std::make_unique<FinestraInstallazione>(origine, installer::Adesso{2026, 12, 16, 15, 26, 49});
   w_->show();
 
   QLabel* label3 = Trova<QLabel>("Label3");

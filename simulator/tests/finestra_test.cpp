@@ -21,11 +21,13 @@
 #include <memory>
 
 #include "calcolopeso.h"
+#include "dialog.h"
+#include "finestra_annotazioni.h"
+#include "finestra_colori.h"
+#include "finestra_cronologia.h"
+#include "finestra_dimensioni.h"
+#include "finestra_principale.h"
 #include "fixture.h"
-#include "form1.h"
-#include "form2.h"
-#include "form4.h"
-#include "form5.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
@@ -37,7 +39,7 @@
 namespace simtest {
 namespace {
 
-using simulator::Form4;
+using simulator::FinestraPrincipale;
 
 const std::string kSav = telaio::testing::Testo(
     {" 32896", " 255", " 16776960", " 0", " 255", " 16776960", " 0", " 12632256", " 16711680", " 1", " 1", " 1",
@@ -78,8 +80,8 @@ struct Ambiente {
                                RigaComando("calato        1", "2", "-5"), RigaDefinizione("SCOLLO"),
                                RigaComando("liscio", "30", "1"), RigaComando("rientro       1", "1", "10")}));
   }
-  std::unique_ptr<Form4> Avvia(const std::string& linea, int esito = 0) {
-    auto w = std::make_unique<Form4>(linea, cartella);
+  std::unique_ptr<FinestraPrincipale> Avvia(const std::string& linea, int esito = 0) {
+    auto w = std::make_unique<FinestraPrincipale>(linea, cartella);
     finestra = w.get();
     EXPECT_EQ(w->Form_Load(), esito);
     if (esito == 0) {
@@ -99,7 +101,7 @@ plat::EventoPuntatore Evento(double x, double y) {
 }
 
 // A pixel of the picture for a point in picture units.
-QPoint Punto(const Form4& w, double x, double y) {
+QPoint Punto(const FinestraPrincipale& w, double x, double y) {
   return QPoint(static_cast<int>(x * w.Picture1()->width() / 8000.0),
                 static_cast<int>(y * w.Picture1()->height() / 8000.0));
 }
@@ -553,7 +555,7 @@ TEST(Finestra, DueSimulatoriApertiInsieme) {
   plat::Hooks().colore = [&](std::int32_t) { return colore; };
   auto uno = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   auto due = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
-  auto lato = [](Form4& w, const char* nome) {
+  auto lato = [](FinestraPrincipale& w, const char* nome) {
     w.findChild<QAction*>("colori")->trigger();
     QTest::mouseClick(w.Form1Finestra()->findChild<QLabel*>(nome), Qt::LeftButton);
   };
@@ -656,7 +658,7 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
       {"Label23", " Giri persi :  2", " Giri persi :  2"},
   };
   w->findChild<QPushButton*>("Command1")->click();
-  simulator::Form2* f2 = w->Form2Finestra();
+  simulator::FinestraDimensioni* f2 = w->Form2Finestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.aghi) << c.etichetta;
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
@@ -666,7 +668,7 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
   // "Annotazioni" shows the note lines as they stand.
   f2->findChild<QPushButton*>("Command1")->click();
-  simulator::Form3* f3 = f2->Form3Finestra();
+  simulator::FinestraAnnotazioni* f3 = f2->Form3Finestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f3->isVisible(); }));
   EXPECT_EQ(f3->windowTitle(), "Annotazioni allegate");
   EXPECT_TRUE(f3->Label1()->text().contains(";filato lana")) << f3->Label1()->text().toStdString();
@@ -696,7 +698,7 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   ASSERT_TRUE(w->findChild<QAction*>("colori")->isEnabled());
   w->findChild<QAction*>("colori")->trigger();
-  simulator::Form1* f1 = w->Form1Finestra();
+  simulator::FinestraColori* f1 = w->Form1Finestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f1->isVisible(); }));
   auto etichetta = [&](const QString& nome) { return f1->findChild<QLabel*>(nome); };
   EXPECT_EQ(etichetta("Label11_0")->text(), "<----");
@@ -762,7 +764,7 @@ TEST(Rigati, ControlloECronologia) {
     w->findChild<QPushButton*>("Command4")->click();
     ASSERT_EQ(a.messaggi.size(), 1u);
     EXPECT_EQ(a.messaggi[0], c.messaggio);
-    simulator::Form5* f5 = w->Form5Finestra();
+    simulator::FinestraCronologia* f5 = w->Form5Finestra();
     EXPECT_TRUE(f5->isVisible());
     EXPECT_EQ(f5->windowTitle(), "Cronologia");
   }
@@ -772,7 +774,7 @@ TEST(Rigati, ControlloECronologia) {
   a.Scrivi("R.KN3", ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}, TestataDue()));
   auto w = a.Avvia("C:\\brisola\\telaio1\\R.KN3");
   w->findChild<QPushButton*>("Command4")->click();
-  simulator::Form5* f5 = w->Form5Finestra();
+  simulator::FinestraCronologia* f5 = w->Form5Finestra();
   auto* rango = f5->findChild<QLabel*>("Label2");
   auto* segno = f5->findChild<QLabel*>("Label3");
   auto* avanti = f5->findChild<QPushButton*>("Command1");
@@ -950,7 +952,7 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\L.KN3");
   const QString nota = plat::QTesto(simulator::NotaOltreRanghi());
   w->findChild<QPushButton*>("Command1")->click();
-  simulator::Form2* f2 = w->Form2Finestra();
+  simulator::FinestraDimensioni* f2 = w->Form2Finestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   EXPECT_EQ(f2->findChild<QLabel*>("Label15")->text(), "Ranghi  10320");
   EXPECT_TRUE(f2->findChild<QLabel*>("Label24")->isVisible());

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "fixture.h"
-#include "form4.h"
+#include "finestra_principale.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "simulator/maglia.h"
@@ -63,7 +63,7 @@ void BM_ZoomEPan(benchmark::State& st) {
   plat::DialogHooks ganci;
   ganci.messaggio = [](const QString&, const QString&) {};
   plat::ScopedDialogHooks h(ganci);
-  simulator::Form4 w("C:\\p\\LUNGO.KN3", "C:\\p");
+  simulator::FinestraPrincipale w("C:\\p\\LUNGO.KN3", "C:\\p");
   if (w.Form_Load() != 0) st.SkipWithError("load");
   w.show();
   if (!QTest::qWaitForWindowExposed(&w)) st.SkipWithError("exposed");

@@ -1,7 +1,7 @@
 #pragma once
-// The colour window Form1 ("Settaggio colori"): background and guide colours, start sides,
-// first-course parity and frame mode.  Each change is the core's; the main window is told
-// so it marks the settings as changed and draws again.
+// The colour window "Settaggio colori" (object name "Form1"): background and guide colours,
+// start sides, first-course parity and frame mode.  Each change is the core's; the main
+// window is told so it marks the settings as changed and draws again.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -14,12 +14,12 @@ class EtichettaClic;
 
 namespace simulator {
 
-class Form1 : public QWidget {
+class FinestraColori : public QWidget {
   Q_OBJECT
  public:
   // `cambiato(lati)`: a setting changed; lati when the start sides or the parity did (the
   // guide log is to be written again).
-  Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool lati)> cambiato);
+  FinestraColori(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool lati)> cambiato);
 
   // Fills the swatches and captions from the settings and shows the window.
   void Mostra();

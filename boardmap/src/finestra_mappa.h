@@ -1,7 +1,7 @@
 #pragma once
-// The window of mappa: the board drawn in millimetres over the whole window, a label for
-// each board (clicking one draws its board), the file and version lines, and the button
-// that prints every board.
+// The window of mappa (object name "Form1"): the board drawn in millimetres over the whole
+// window, a label for each board (clicking one draws its board), the file and version
+// lines, and the button that prints every board.
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -24,10 +24,10 @@ QString TitoloFinestra();
 double LarghezzaTestoMm(std::string_view testo, double puntiFont);
 boardmap::MisuraTesto Misura();
 
-class Form1 : public QWidget {
+class FinestraMappa : public QWidget {
   Q_OBJECT
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit FinestraMappa(QWidget* parent = nullptr);
 
   // Start-up with the command line (a virtual "C:\..." path, or a host path): reads the
   // file and draws board 0.  False after a failure message: the program then ends.

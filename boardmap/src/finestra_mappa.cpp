@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "finestra_mappa.h"
 
 #include <QEvent>
 #include <QFont>
@@ -51,7 +51,7 @@ double LarghezzaTestoMm(std::string_view testo, double puntiFont) {
 
 boardmap::MisuraTesto Misura() { return &LarghezzaTestoMm; }
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+FinestraMappa::FinestraMappa(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(TitoloFinestra());
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -94,11 +94,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(command9_, &QPushButton::clicked, this, [this] { Command9_Click(); });
 }
 
-void Form1::Errore(const std::string& testo) {
+void FinestraMappa::Errore(const std::string& testo) {
   plat::MessaggioCritico(this, plat::QTesto(kTitoloProgramma), plat::QTesto(testo));
 }
 
-bool Form1::Form_Load(const std::string& lineaComando) {
+bool FinestraMappa::Form_Load(const std::string& lineaComando) {
   const std::string percorso = plat::FromCommandLine(lineaComando);
   boardmap::EsitoLettura esito = boardmap::LeggiFileAsm(percorso);
   if (!esito.Riuscita()) {
@@ -121,7 +121,7 @@ bool Form1::Form_Load(const std::string& lineaComando) {
   return true;
 }
 
-void Form1::EvidenziaScheda(int indice) {
+void FinestraMappa::EvidenziaScheda(int indice) {
   for (int i = 0; i <= dati_.UltimaScheda && i < boardmap::kMaxSchede; ++i) {
     const bool scelta = i == indice;
     Colora(Label4(i), scelta ? kEvidenziata : kSfondoEtichetta, false);
@@ -131,19 +131,19 @@ void Form1::EvidenziaScheda(int indice) {
   }
 }
 
-void Form1::DisegnaScheda(int k) {
+void FinestraMappa::DisegnaScheda(int k) {
   boardmap::DisegnaSchedaFinestra(disegno_->surface(), dati_, k, Misura());
   schedaDisegnata_ = k;
 }
 
-void Form1::Label4_Click(int indice) {
+void FinestraMappa::Label4_Click(int indice) {
   if (indice < 0 || indice > dati_.UltimaScheda) return;
   label3_->setText(plat::QTesto(boardmap::TestoSchedaScelta(indice)));
   DisegnaScheda(dati_.UltimaScheda - indice);
   EvidenziaScheda(indice);
 }
 
-void Form1::Command9_Click() {
+void FinestraMappa::Command9_Click() {
   // The PDF is named after the control program that the map shows.
   plat::OpzioniStampante opzioni;
   opzioni.titolo = plat::NomeDocumento(dati_.PercorsoAsm);
@@ -168,7 +168,7 @@ void Form1::Command9_Click() {
                    QStringLiteral("Errore di stampa: la mappa non \u00E8 stata stampata"));
 }
 
-bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+bool FinestraMappa::eventFilter(QObject* oggetto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
     for (int i = 0; i < boardmap::kMaxSchede; ++i) {

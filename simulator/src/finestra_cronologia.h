@@ -1,7 +1,7 @@
 #pragma once
-// The chronology window Form5 ("Cronologia"): one course of the guide log, each guide's
-// swatch on the side it stands (the columns named "Sinistra" and "Destra"), the course
-// number after its caption "Rango" and the marker of the knitting guide.
+// The chronology window "Cronologia" (object name "Form5"): one course of the guide log,
+// each guide's swatch on the side it stands (the columns named "Sinistra" and "Destra"),
+// the course number after its caption "Rango" and the marker of the knitting guide.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace simulator {
 
-class Form5 : public QWidget {
+class FinestraCronologia : public QWidget {
   Q_OBJECT
  public:
-  Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro);
+  FinestraCronologia(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro);
   // Shows one course; `colori`: the guides' colours.
   void Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori);
 

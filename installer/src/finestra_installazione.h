@@ -1,6 +1,6 @@
 #pragma once
-// The installer's window `Form1`: two status lines, the host folder that drive C: is,
-// "Avvia installazione" and "Uscita".
+// The installer's window (object name "Form1"): two status lines, the host folder that
+// drive C: is, "Avvia installazione" and "Uscita".
 // The installation itself is installer::Installatore; the window shows its texts and
 // asks its questions.
 #include <QWidget>
@@ -14,13 +14,13 @@ class QPushButton;
 
 namespace installer {
 
-class Form1 : public QWidget {
+class FinestraInstallazione : public QWidget {
   Q_OBJECT
  public:
   // `cartellaOrigine`: the package folder (virtual path); `adesso`: the moment that names
   // the log.
-  Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent = nullptr);
-  ~Form1() override;
+  FinestraInstallazione(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent = nullptr);
+  ~FinestraInstallazione() override;
 
   void Command1_Click();
   void Command2_Click();

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "finestra_colori.h"
 
 #include <QLabel>
 
@@ -10,7 +10,7 @@
 
 namespace simulator {
 
-Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
+FinestraColori::FinestraColori(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
     : QWidget(parent, Qt::Window), imp_(imp), cambiato_(std::move(cambiato)) {
   setObjectName("Form1");
   setWindowTitle("Settaggio colori");
@@ -56,7 +56,7 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
   setFixedSize(ui::Px(5300), ui::Px(120 + 11 * riga + 360));
 }
 
-void Form1::Aggiorna() {
+void FinestraColori::Aggiorna() {
   ui::Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo), ui::ModoSfondo::FoglioDiStile);
   for (int k = 1; k <= 8; ++k)
     ui::Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k), ui::ModoSfondo::FoglioDiStile);
@@ -64,14 +64,14 @@ void Form1::Aggiorna() {
   label13_->setText(plat::QTesto(simulator::DidascaliaGiro(imp_)));
 }
 
-void Form1::Mostra() {
+void FinestraColori::Mostra() {
   Aggiorna();
   show();
   raise();
   activateWindow();
 }
 
-void Form1::Label1_Click(int indice) {
+void FinestraColori::Label1_Click(int indice) {
   const std::int32_t attuale = indice == 0 ? static_cast<std::int32_t>(imp_.ColoreSfondo) : imp_.ColoreGuida(indice);
   const std::optional<std::int32_t> c = plat::DialogoColore(attuale, this);
   if (!c) return;  // cancelled: every colour stays
@@ -80,13 +80,13 @@ void Form1::Label1_Click(int indice) {
   cambiato_(false);
 }
 
-void Form1::Label11_Click(int indice) {
+void FinestraColori::Label11_Click(int indice) {
   simulator::ProssimoLato(imp_, indice);
   Aggiorna();
   cambiato_(true);
 }
 
-void Form1::Label13_Click() {
+void FinestraColori::Label13_Click() {
   simulator::CambiaGiroAVuoto(imp_);
   Aggiorna();
   cambiato_(false);

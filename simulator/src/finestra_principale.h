@@ -1,7 +1,8 @@
 #pragma once
-// The simulator's main window Form4: the drawing of the piece, the pointer readout with
-// its cross-hair, the buttons and the menus.  The window reads its controls, calls the
-// core and shows the result; the walk, the settings and the panel reading are the core's.
+// The simulator's main window (object name "Form4"): the drawing of the piece, the pointer
+// readout with its cross-hair, the buttons and the menus.  The window reads its controls,
+// calls the core and shows the result; the walk, the settings and the panel reading are
+// the core's.
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -26,21 +27,21 @@ struct SceltaStampante;
 namespace simulator {
 
 class EtichettaContornata;
-class Form1;
-class Form2;
-class Form5;
+class FinestraColori;
+class FinestraDimensioni;
+class FinestraCronologia;
 class CalcoloPeso;
 
 inline constexpr const char* kTitolo = "Simulatore v.2.09";
 inline constexpr const char* kTitoloMessaggi = "simulatore kn3";
 
-class Form4 : public QMainWindow {
+class FinestraPrincipale : public QMainWindow {
   Q_OBJECT
  public:
   // `lineaComando`: the text after the program name; `cartellaProgramma`: the folder that
   // holds the program (where "simulatore.sav" lives), as a virtual path.
-  Form4(std::string lineaComando, std::string cartellaProgramma);
-  ~Form4() override;
+  FinestraPrincipale(std::string lineaComando, std::string cartellaProgramma);
+  ~FinestraPrincipale() override;
 
   // Start-up.  0 when the window is ready to show; otherwise the exit code of a fatal
   // start (its message already shown).
@@ -83,9 +84,9 @@ class Form4 : public QMainWindow {
   bool ImpostazioniModificate() const { return modificate_; }
   std::int16_t IngrandimentoIniziale() const { return ingrandimentoIniziale_; }
   plat::PictureBox* Picture1() const { return picture1_; }
-  simulator::Form2* Form2Finestra() const { return form2_; }
-  simulator::Form1* Form1Finestra() const { return form1_; }
-  simulator::Form5* Form5Finestra() const { return form5_; }
+  simulator::FinestraDimensioni* Form2Finestra() const { return form2_; }
+  simulator::FinestraColori* Form1Finestra() const { return form1_; }
+  simulator::FinestraCronologia* Form5Finestra() const { return form5_; }
   simulator::CalcoloPeso* CalcoloPesoFinestra() const { return calcoloPeso_; }
   int RigaCronologia() const { return rigaCronologia_; }
   bool Anteprima() const { return vista_.Anteprima; }
@@ -136,9 +137,9 @@ class Form4 : public QMainWindow {
   QAction* colori_ = nullptr;
   QAction* alta_ = nullptr;
   QAction* bassa_ = nullptr;
-  Form2* form2_ = nullptr;
-  Form1* form1_ = nullptr;
-  Form5* form5_ = nullptr;
+  FinestraDimensioni* form2_ = nullptr;
+  FinestraColori* form1_ = nullptr;
+  FinestraCronologia* form5_ = nullptr;
   CalcoloPeso* calcoloPeso_ = nullptr;
   int rigaCronologia_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "frm_main.h"
+#include "finestra_installazione.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -12,7 +12,7 @@
 
 namespace installer {
 
-Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
+FinestraInstallazione::FinestraInstallazione(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle("Installatore per ORDIMO  -  telaio  -  vers.1.4");
   // The status lines hold a path of the host's folders: the first one has three lines, the
@@ -36,8 +36,8 @@ Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* par
   command2_ = new QPushButton("Uscita", this);
   command2_->setObjectName("Command2");
   ui::Posiziona(command2_, 3960, 1920, 3975, 615);
-  connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
+  connect(command1_, &QPushButton::clicked, this, &FinestraInstallazione::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &FinestraInstallazione::Command2_Click);
 
   installer::Interazione interazione;
   interazione.label1 = [this](const std::string& t) { plat::TestoInEtichetta(label1_, plat::QTesto(t)); };
@@ -63,19 +63,19 @@ Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* par
                                                                 std::move(interazione));
 }
 
-Form1::~Form1() = default;
+FinestraInstallazione::~FinestraInstallazione() = default;
 
-void Form1::Command1_Click() {
+void FinestraInstallazione::Command1_Click() {
   command1_->setEnabled(false);
   installatore_->Avvia();
   if (installatore_->Interrotta()) close();
 }
 
-void Form1::Command2_Click() { close(); }
+void FinestraInstallazione::Command2_Click() { close(); }
 
 // After a finished run the log's viewer starts; the window stays until the viewer is seen
 // to show the log (or the user is told where it lies).
-void Form1::closeEvent(QCloseEvent* e) {
+void FinestraInstallazione::closeEvent(QCloseEvent* e) {
   if (attesaVisore_) {
     e->ignore();
     return;

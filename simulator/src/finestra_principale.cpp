@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "finestra_principale.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -13,10 +13,12 @@
 #include <optional>
 
 #include "calcolopeso.h"
+#include "dialog.h"
 #include "etichetta.h"
-#include "form1.h"
-#include "form2.h"
-#include "form5.h"
+#include "finestra_annotazioni.h"
+#include "finestra_colori.h"
+#include "finestra_cronologia.h"
+#include "finestra_dimensioni.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
@@ -85,7 +87,7 @@ constexpr int kLarghezzaColonna = 3400;  // twips right of the picture: the butt
 
 }  // namespace
 
-Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
+FinestraPrincipale::FinestraPrincipale(std::string lineaComando, std::string cartellaProgramma)
     : linea_(std::move(lineaComando)), cartella_(std::move(cartellaProgramma)) {
   setObjectName("Form4");
   setWindowTitle("Form4");
@@ -171,9 +173,9 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     label7_[k]->setObjectName(QString("Label7_%1").arg(k));
     label7_[k]->hide();
   }
-  form2_ = new Form2(this);
+  form2_ = new FinestraDimensioni(this);
   form2_->hide();
-  form1_ = new Form1(this, imp_, [this](bool lati) {
+  form1_ = new FinestraColori(this, imp_, [this](bool lati) {
     modificate_ = true;
     if (lati && maglia_) {
       // New start sides or parity: the next walk writes the guide log again.
@@ -183,7 +185,7 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     maglia();
   });
   form1_->hide();
-  form5_ = new Form5(this, [this] { Form5_Command1_Click(); }, [this] { Form5_Command2_Click(); });
+  form5_ = new FinestraCronologia(this, [this] { Form5_Command1_Click(); }, [this] { Form5_Command2_Click(); });
   form5_->hide();
   calcoloPeso_ = new CalcoloPeso(this);
   calcoloPeso_->hide();
@@ -191,19 +193,19 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
   Disponi(10700, 10000, false);
 }
 
-Form4::~Form4() = default;
+FinestraPrincipale::~FinestraPrincipale() = default;
 
-QPointF Form4::InPixel(double x, double y) const {
+QPointF FinestraPrincipale::InPixel(double x, double y) const {
   const double px = picture1_->width() / simulator::kAltezzaScala;
   const double py = picture1_->height() / simulator::kAltezzaScala;
   return {x * px, y * py};
 }
 
-void Form4::Titolo() {
+void FinestraPrincipale::Titolo() {
   setWindowTitle(QString(kTitolo) + " - telaio" + "  File > " + plat::QTesto(percorso_));
 }
 
-int Form4::Form_Load() {
+int FinestraPrincipale::Form_Load() {
   // The command line without any double quote; a host path is taken as a "Z:\" path.
   std::string p;
   for (char c : linea_)
@@ -252,7 +254,7 @@ int Form4::Form_Load() {
   return 0;
 }
 
-void Form4::maglia() {
+void FinestraPrincipale::maglia() {
   if (!maglia_) return;
   // The preview shows neither the readout nor the cross-hair.
   label1_->setVisible(!vista_.Anteprima);
@@ -282,7 +284,7 @@ void Form4::maglia() {
 
 // The panel path over the preview, as the printed page holds it: the file name whole, on
 // as many lines as it needs.
-void Form4::PercorsoAnteprima() {
+void FinestraPrincipale::PercorsoAnteprima() {
   const QFontMetrics fm(label3_->font());
   const std::vector<std::string> righe =
       simulator::PercorsoSuRighe(plat::UpperCase(percorso_), label3_->contentsRect().width(),
@@ -295,7 +297,7 @@ void Form4::PercorsoAnteprima() {
 
 // The limits the walk met, told once a run.  Before the window is up they wait for it: a
 // message over nothing would leave the user wondering which program speaks.
-void Form4::AvvisiMaglia() {
+void FinestraPrincipale::AvvisiMaglia() {
   if (!maglia_ || !isVisible()) return;
   const simulator::RisultatoMaglia& r = maglia_->Risultato();
   if (r.OltreRanghi && !avvisoRanghi_) {
@@ -311,7 +313,7 @@ void Form4::AvvisiMaglia() {
   }
 }
 
-void Form4::ImpostaRisoluzione() {
+void FinestraPrincipale::ImpostaRisoluzione() {
   // Another code leaves the window as it is.
   if (const std::optional<simulator::RisoluzioneSchermo> r = simulator::RisoluzioneDaCodice(imp_.Risoluzione)) {
     const Altezze a = AltezzeRisoluzione(*r);
@@ -319,7 +321,7 @@ void Form4::ImpostaRisoluzione() {
   }
 }
 
-void Form4::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
+void FinestraPrincipale::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
   const int lato = ui::Px(altezzaPicture);
   picture1_->setGeometry(0, 0, lato, lato);
   label3_->setGeometry(0, 0, lato, 20);
@@ -342,7 +344,7 @@ void Form4::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
   setFixedSize(lato + ui::Px(kLarghezzaColonna), std::max(ui::Px(altezzaForm), lato + menu));
 }
 
-void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
+void FinestraPrincipale::Picture1_MouseUp(const plat::EventoPuntatore& e) {
   const simulator::Tasto t = e.button == Qt::LeftButton    ? simulator::Tasto::Sinistro
                        : e.button == Qt::RightButton ? simulator::Tasto::Destro
                                                      : simulator::Tasto::Altro;
@@ -353,11 +355,11 @@ void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
   maglia();
 }
 
-void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
+void FinestraPrincipale::Picture1_MouseDown(const plat::EventoPuntatore& e) {
   if (simulator::PremiBordo(vista_, e.x, e.y)) maglia();
 }
 
-void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
+void FinestraPrincipale::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   picture1_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
   const simulator::Lettura l = simulator::LetturaPuntatore(e.x, e.y, vista_, testata_);
   label1_->Mostra(plat::QTesto(l.aghi));
@@ -371,31 +373,31 @@ void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
   DatiRighe(simulator::RigaPuntatore(e.y, vista_));
 }
 
-void Form4::Command1_Click() {
+void FinestraPrincipale::Command1_Click() {
   form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
   form2_->show();
   form2_->raise();
   form2_->activateWindow();
 }
 
-void Form4::Command2_Click() {
+void FinestraPrincipale::Command2_Click() {
   vista_.Centimetri = !vista_.Centimetri;
   command_[2]->setText(vista_.Centimetri ? "Visualizzazione in centimetri" : "Visualizzazione in aghi");
   maglia();
   form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
 }
 
-void Form4::Command3_Click() {
+void FinestraPrincipale::Command3_Click() {
   simulator::VistaIniziale(vista_, ingrandimentoIniziale_);
   imp_.Ingrandimento = vista_.Ingrandimento;
   maglia();
 }
 
-void Form4::Alta_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Alta); }
+void FinestraPrincipale::Alta_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Alta); }
 
-void Form4::bassa_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Bassa); }
+void FinestraPrincipale::bassa_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Bassa); }
 
-void Form4::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
+void FinestraPrincipale::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
   // The preview's layout is not a resolution of its own: it is left first, as its
   // cancelling does, and the new code then lays out the normal window.
   if (vista_.Anteprima) LasciaAnteprima();
@@ -405,13 +407,13 @@ void Form4::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
   modificate_ = true;
 }
 
-void Form4::LasciaAnteprima() {
+void FinestraPrincipale::LasciaAnteprima() {
   command_[6]->show();
   vista_.Anteprima = false;
   imp_.Risoluzione = risoluzioneSalvata_;
 }
 
-void Form4::Form_Unload() {
+void FinestraPrincipale::Form_Unload() {
   // Only what this run changed goes over the file as it is now: another simulator open
   // meanwhile keeps the settings it wrote.
   simulator::ImpostazioniSimulatore attuali = imp_;
@@ -428,9 +430,9 @@ void Form4::Form_Unload() {
   calcoloPeso_->hide();
 }
 
-void Form4::colori_Click() { form1_->Mostra(); }
+void FinestraPrincipale::colori_Click() { form1_->Mostra(); }
 
-void Form4::Command4_Click() {
+void FinestraPrincipale::Command4_Click() {
   if (!maglia_) return;  // no panel walked
   form5_->show();
   form5_->raise();
@@ -440,7 +442,7 @@ void Form4::Command4_Click() {
   plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioRigati(simulator::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
 }
 
-void Form4::DatiRighe(int riga) {
+void FinestraPrincipale::DatiRighe(int riga) {
   if (!maglia_) return;  // no panel walked
   rigaCronologia_ = riga;
   std::array<std::int32_t, 8> colori{};
@@ -448,32 +450,32 @@ void Form4::DatiRighe(int riga) {
   form5_->Mostra(simulator::DatiRighe(*maglia_, riga), colori);
 }
 
-void Form4::Form5_Command1_Click() {
+void FinestraPrincipale::Form5_Command1_Click() {
   DatiRighe(rigaCronologia_ - 1);
   line1_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
 }
 
-void Form4::Form5_Command2_Click() {
+void FinestraPrincipale::Form5_Command2_Click() {
   if (rigaCronologia_ > 0) return;  // course 0 is the lowest shown
   DatiRighe(rigaCronologia_ + 1);
   line1_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
 }
 
-void Form4::Command5_Click() { calcoloPeso_->Mostra(); }
+void FinestraPrincipale::Command5_Click() { calcoloPeso_->Mostra(); }
 
-void Form4::AbilitaPrincipale(bool on) {
+void FinestraPrincipale::AbilitaPrincipale(bool on) {
   centralWidget()->setEnabled(on);
   menuBar()->setEnabled(on);
 }
 
-bool Form4::NuovoCampione(std::int16_t grammi) {
+bool FinestraPrincipale::NuovoCampione(std::int16_t grammi) {
   if (!maglia_) return false;  // no panel walked
   if (!simulator::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato())) return false;
   modificate_ = true;
   return true;
 }
 
-void Form4::Command6_Click() {
+void FinestraPrincipale::Command6_Click() {
   if (vista_.Anteprima) {
     LasciaAnteprima();
   } else {
@@ -485,7 +487,7 @@ void Form4::Command6_Click() {
   RiepilogoStampa();
 }
 
-void Form4::RiepilogoStampa() {
+void FinestraPrincipale::RiepilogoStampa() {
   if (!maglia_) return;  // no panel walked
   const simulator::RiepilogoDiStampa r =
       simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
@@ -503,7 +505,7 @@ void Form4::RiepilogoStampa() {
   }
 }
 
-void Form4::Command7_Click() {
+void FinestraPrincipale::Command7_Click() {
   command_[6]->hide();
   command_[7]->hide();
   repaint();
@@ -518,7 +520,7 @@ void Form4::Command7_Click() {
   maglia();
 }
 
-void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
+void FinestraPrincipale::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   plat::Printer p(scelta, titolo);
   p.SetPaper(plat::Carta::A4);
   PaginaStampante pagina(p);
@@ -528,13 +530,13 @@ void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   plat::FineStampa(p, this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato"));
 }
 
-void Form4::showEvent(QShowEvent* e) {
+void FinestraPrincipale::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   // Queued, so that the window is on screen before a message of the walk comes.
   QTimer::singleShot(0, this, [this] { AvvisiMaglia(); });
 }
 
-void Form4::closeEvent(QCloseEvent* e) {
+void FinestraPrincipale::closeEvent(QCloseEvent* e) {
   Form_Unload();
   e->accept();
 }

@@ -1,4 +1,4 @@
-#include "form5.h"
+#include "finestra_cronologia.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 
 namespace simulator {
 
-Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro)
+FinestraCronologia::FinestraCronologia(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro)
     : QWidget(parent, Qt::Window) {
   setObjectName("Form5");
   setWindowTitle("Cronologia");
@@ -56,7 +56,7 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
   setFixedSize(ui::Px(3900), ui::Px(360 * 9 + 700));
 }
 
-void Form5::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
+void FinestraCronologia::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
   // A guide's swatch in its colour on the side it works from, the window's own elsewhere.
   auto colora = [](QLabel* l, bool lato, std::int32_t colore) {
     if (lato) ui::Sfondo(l, colore, ui::ModoSfondo::FoglioDiStile); else ui::SfondoDiSistema(l);
