@@ -94,18 +94,18 @@ TEST_F(Finestra, EachLabelDrawsItsBoard) {
   EXPECT_EQ(label3->text(), "Scheda 0");
   ASSERT_NE(w.findChild<QPushButton*>("Command9"), nullptr);
   EXPECT_EQ(w.SchedaDisegnata(), 0);
-  EXPECT_TRUE(Evidenziata(w.Label4(7)));
+  EXPECT_TRUE(Evidenziata(w.Scheda(7)));
 
   for (int i = 0; i < 8; ++i) {
     QLabel* l = w.findChild<QLabel*>(QStringLiteral("Label4_%1").arg(i));
-    ASSERT_EQ(l, w.Label4(i));
+    ASSERT_EQ(l, w.Scheda(i));
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(l->text(), QStringLiteral("Scheda N.      %1").arg(i));
     QTest::mouseClick(l, Qt::LeftButton);
     const int k = 7 - i;  // the labels run opposite to the boards
     EXPECT_EQ(w.SchedaDisegnata(), k);
     EXPECT_EQ(label3->text(), QStringLiteral("Scheda  %1").arg(i));
-    for (int j = 0; j < 8; ++j) EXPECT_EQ(Evidenziata(w.Label4(j)), j == i) << i << " " << j;
+    for (int j = 0; j < 8; ++j) EXPECT_EQ(Evidenziata(w.Scheda(j)), j == i) << i << " " << j;
     // The board's own signals: row 1 pairs output 8k+1 with input 8k+8.
     const auto& s = w.Disegno()->surface();
     EXPECT_NE(s.FindText(std::to_string(8 * k + 1)), nullptr);
@@ -123,12 +123,12 @@ TEST_F(Finestra, FewerBoardsShowFewerLabels) {
   ASSERT_TRUE(w.Form_Load(Metti("SEI.ASM", "SEI.ASM")));
   w.show();
   EXPECT_TRUE(messaggi_.empty());
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.Label4(i)->isVisible(), i <= 5) << i;
-  EXPECT_TRUE(Evidenziata(w.Label4(5)));
-  QTest::mouseClick(w.Label4(0), Qt::LeftButton);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.Scheda(i)->isVisible(), i <= 5) << i;
+  EXPECT_TRUE(Evidenziata(w.Scheda(5)));
+  QTest::mouseClick(w.Scheda(0), Qt::LeftButton);
   EXPECT_EQ(w.SchedaDisegnata(), 5);
-  QTest::mouseClick(w.Label4(0), Qt::RightButton);  // only the left button chooses
-  QTest::mouseClick(w.Label4(5), Qt::RightButton);
+  QTest::mouseClick(w.Scheda(0), Qt::RightButton);  // only the left button chooses
+  QTest::mouseClick(w.Scheda(5), Qt::RightButton);
   EXPECT_EQ(w.SchedaDisegnata(), 5);
   EXPECT_TRUE(w.grab().save(Artefatto("mappa_sei.png")));
 }
@@ -217,14 +217,14 @@ TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
   FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
   annulla_ = true;
-  w.Command9_Click();
+  w.Stampa_Click();
   EXPECT_EQ(dialoghi_, 1);
   EXPECT_FALSE(QFile::exists(pdf_));
   EXPECT_TRUE(messaggi_.empty());
 
   annulla_ = false;
   pdf_ = drive_.Path("manca/cartella/mappa.pdf");  // a folder that does not exist
-  w.Command9_Click();
+  w.Stampa_Click();
   ASSERT_EQ(messaggi_.size(), 1u);
   EXPECT_EQ(messaggi_[0].titolo, "mappa");
   EXPECT_TRUE(messaggi_[0].testo.startsWith(QString::fromUtf8("Errore di stampa: la mappa non è stata stampata")))
@@ -248,7 +248,7 @@ TEST_F(Finestra, TheMapIsNamedAfterItsControlProgramAndItsPathIsTold) {
     dialogo->grab().save(Artefatto("mappa_dialogo_stampa.png"));
     dialogo->accept();
   });
-  w.Command9_Click();
+  w.Stampa_Click();
   unsetenv("TELAIO_PDF_DIR");
   const QStringList files = QDir(cartella).entryList(QDir::Files);
   ASSERT_EQ(files.size(), 1);
@@ -315,8 +315,8 @@ TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
   const std::string altro = "C:\\brisola\\altro\\PLC1.ASM";
   telaio::testing::ScriviFile(Host("brisola/altro/PLC1.ASM"), telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
   ASSERT_TRUE(due.Form_Load(altro));
-  uno.Command9_Click();
-  due.Command9_Click();
+  uno.Stampa_Click();
+  due.Stampa_Click();
   ASSERT_EQ(informazioni_.size(), 2u);
   const QString primo = informazioni_[0].testo.section('\n', 1), secondo = informazioni_[1].testo.section('\n', 1);
   EXPECT_EQ(primo, pdf_);
@@ -329,7 +329,7 @@ TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
   informazioni_.clear();
   FinestraMappa lungo;
   ASSERT_TRUE(lungo.Form_Load(Metti("UNA.ASM", std::string(80, '\x80') + ".ASM")));
-  lungo.Command9_Click();
+  lungo.Stampa_Click();
   unsetenv("TELAIO_PDF_DIR");
   EXPECT_TRUE(messaggi_.empty()) << (messaggi_.empty() ? "" : messaggi_[0].testo.toStdString());
   ASSERT_EQ(informazioni_.size(), 1u);
@@ -357,7 +357,7 @@ TEST_F(Finestra, AnAccentedHostPathShowsItsLetters) {
   const QString cartella = drive_.Path("stampe");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
   pdf_.clear();  // the file the printer names after the title
-  w.Command9_Click();
+  w.Stampa_Click();
   unsetenv("TELAIO_PDF_DIR");
   ASSERT_EQ(titoli_.size(), 1u);
   EXPECT_EQ(titoli_[0], QString::fromUtf8("Più"));
@@ -394,7 +394,7 @@ TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
   const auto prima = plat::Printer::SetHookScrittoPerTest(
       [](const QString& f) { QFile(f).resize(QFileInfo(f).size() / 2); });
-  w.Command9_Click();
+  w.Stampa_Click();
   plat::Printer::SetHookScrittoPerTest(prima);
   EXPECT_EQ(dialoghi_, 1);
   EXPECT_FALSE(QFile::exists(pdf_));

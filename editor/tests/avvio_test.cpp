@@ -54,7 +54,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   ASSERT_GT(lista->count(), 5);
   EXPECT_EQ(lista->item(0)->text(), "liscio");
 
-  const plat::Surface& s = W().Picture1()->surface();
+  const plat::Surface& s = W().Panno()->surface();
   EXPECT_GT(s.Count(plat::PrimKind::Line), 30u);
   EXPECT_NE(s.FindText("Lung.maglia:"), nullptr);
   EXPECT_EQ(Trova<QLabel>("lblAghi")->text(), "misura puntatore");

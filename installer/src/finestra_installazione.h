@@ -22,8 +22,8 @@ class FinestraInstallazione : public QWidget {
   FinestraInstallazione(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent = nullptr);
   ~FinestraInstallazione() override;
 
-  void Command1_Click();
-  void Command2_Click();
+  void Avvia_Click();   // "Avvia installazione": the installation, once
+  void Uscita_Click();  // "Uscita"
 
   const installer::Installatore& Installazione() const { return *installatore_; }
 
@@ -32,11 +32,11 @@ class FinestraInstallazione : public QWidget {
 
  private:
   std::unique_ptr<installer::Installatore> installatore_;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  QLabel* stato_ = nullptr;      // the two status lines
+  QLabel* dettaglio_ = nullptr;
+  QLabel* unitaC_ = nullptr;     // the host folder that drive C: is
+  QPushButton* avvia_ = nullptr;
+  QPushButton* uscita_ = nullptr;
   bool attesaVisore_ = false;  // the log's viewer is being watched as the window closes
 };
 

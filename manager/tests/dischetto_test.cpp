@@ -255,7 +255,7 @@ TEST_F(OrdimoDischetto, Format) {
     EXPECT_EQ(fs::exists(segno), c.eseguito) << c.nome;
     EXPECT_EQ(Testo("lblOperazioneInCorso"), c.etichetta) << c.nome;
     EXPECT_TRUE(W().isEnabled());
-    EXPECT_FALSE(W().Timer2()->Enabled());
+    EXPECT_FALSE(W().TimerLampeggio()->Enabled());
     if (c.eseguito && c.script == Script::Riuscito) {
       EXPECT_TRUE(disabilitata) << c.nome;
     }
@@ -411,7 +411,7 @@ TEST_F(OrdimoDischetto, StatusLabelBlinks) {
   QTimer t;
   t.setInterval(0);
   QObject::connect(&t, &QTimer::timeout, [&] {
-    if (!colori.isEmpty() || !W().Timer2()->Enabled()) return;
+    if (!colori.isEmpty() || !W().TimerLampeggio()->Enabled()) return;
     for (int ms : {0, 499, 1, 500}) {
       orologio_.Avanza(ms);
       colori << l->styleSheet();
@@ -426,9 +426,9 @@ TEST_F(OrdimoDischetto, StatusLabelBlinks) {
   EXPECT_EQ(colori[2], "color: #808080;");
   EXPECT_EQ(colori[3], "color: #000000;");
   EXPECT_EQ(Testo("lblOperazioneInCorso"), "Formattazione completata correttamente.");
-  EXPECT_FALSE(W().Timer2()->Enabled());
+  EXPECT_FALSE(W().TimerLampeggio()->Enabled());
   EXPECT_EQ(l->styleSheet(), "color: #000000;");
-  EXPECT_EQ(W().Timer2()->Interval(), 500);
+  EXPECT_EQ(W().TimerLampeggio()->Interval(), 500);
 }
 
 TEST_F(OrdimoDischetto, DoubleClickOnAPlcStartsTheMap) {

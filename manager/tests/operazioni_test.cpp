@@ -689,7 +689,7 @@ TEST_F(OrdimoOperazioni, EveryStepActsOnTheFileItsEntryShows) {
        poi(su(mag, "ab", nullptr),
            [&] {
              W().Lavora_Pannello_Click();
-             W().Picture1_DblClick();
+             W().Panno_DblClick();
              W().Stampa_Click();
              const std::string host = Host("TELAIO/Estate/ab.kn3");
              EXPECT_EQ(LeggiFile(registro), "ese " + host + "\nsim C:\\TELAIO\\Estate\\ab.kn3\nsta " + host + "\n");
@@ -716,7 +716,7 @@ TEST_F(OrdimoOperazioni, EveryStepActsOnTheFileItsEntryShows) {
        poi(su(fdd, "ab", nullptr),
            [&] {
              W().Lavora_Pannello_FDD_Click();
-             W().Picture1_DblClick();
+             W().Panno_DblClick();
              EXPECT_EQ(LeggiFile(registro), "ese " + (A() / "ab.kn3").string() + "\nsim a:\\ab.kn3\n");
            }),
        {}},
@@ -1274,7 +1274,7 @@ TEST_F(OrdimoOperazioni, AStepOnAnEntryGoneSinceTheListWasReadIsRefused) {
          Clic("CopiaSuDisco");
        }},
       {"executor", false, [&] { W().Lavora_Pannello_Click(); }},
-      {"simulator", false, [&] { W().Picture1_DblClick(); }},
+      {"simulator", false, [&] { W().Panno_DblClick(); }},
       {"print program", false, [&] { W().Stampa_Click(); }},
       {"floppy: preview", true, [&] { ClicVoce("Elenco_Pannelli_FDD", "ab"); }},
       {"floppy: edit", true, [&] { Clic("Edita_Pannello_FDD"); }},

@@ -72,11 +72,11 @@ CalcoloPeso::CalcoloPeso(FinestraPrincipale* principale) : QWidget(principale, Q
     *etichetta = l;
     top += 360 + ui::Twip(altezza - ui::Px(300));
   }
-  auto* c1 = new QPushButton("Impostazione nuovo pannello campione", this);
-  c1->setObjectName("Command1");
-  c1->setToolTip("Sostiusce il pannello di riferimento del peso con il pannello in esecuzione corrente");
-  c1->setGeometry(ui::Px(200), ui::Px(top + 60), ui::Px(5000), ui::Px(450));
-  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  auto* nuovoCampione = new QPushButton("Impostazione nuovo pannello campione", this);
+  nuovoCampione->setObjectName("Command1");
+  nuovoCampione->setToolTip("Sostiusce il pannello di riferimento del peso con il pannello in esecuzione corrente");
+  nuovoCampione->setGeometry(ui::Px(200), ui::Px(top + 60), ui::Px(5000), ui::Px(450));
+  connect(nuovoCampione, &QPushButton::clicked, this, [this] { NuovoCampione_Click(); });
   setFixedSize(ui::Px(5400), ui::Px(top + 700));
   // The dialog belongs to the main window, so that taking the input from this window
   // leaves the dialog's own.
@@ -108,7 +108,7 @@ void CalcoloPeso::Aggiorno_peso() {
   nota_->setVisible(!p.nota.empty());
 }
 
-void CalcoloPeso::Command1_Click() {
+void CalcoloPeso::NuovoCampione_Click() {
   // A walk without stitches, or cut short, gives no sample: the grams are not asked.
   const std::string rifiuto = simulator::CampioneRifiutato(principale_->Risultato());
   if (!rifiuto.empty()) {

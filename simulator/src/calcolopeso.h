@@ -21,7 +21,8 @@ class CalcoloPeso : public QWidget {
   void Mostra();
   // Recomputes the multiplier and fills the labels.
   void Aggiorno_peso();
-  void Command1_Click();
+  // "Impostazione nuovo pannello campione": the sample dialog.
+  void NuovoCampione_Click();
   Dialog* DialogFinestra() const { return dialog_; }
 
  protected:

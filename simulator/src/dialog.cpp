@@ -22,18 +22,18 @@ Dialog::Dialog(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* pes
   const QString istruzione = "Impostare il  nuovo peso in GRAMMI Escluso il bordo";
   setWindowTitle(istruzione);
   // The instruction also stands inside the dialog, where a title bar can't cut it short.
-  auto* label1 = new QLabel(istruzione, this);
-  label1->setObjectName("Label1");
-  const int larghezza = std::max(ui::Px(4800), label1->fontMetrics().horizontalAdvance(istruzione) + 4);
-  label1->setGeometry(ui::Px(240), ui::Px(120), larghezza, ui::Px(300));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName("Text1");
-  text1_->setGeometry(ui::Px(240), ui::Px(720), ui::Px(1500), ui::Px(360));
+  auto* testo = new QLabel(istruzione, this);
+  testo->setObjectName("Label1");
+  const int larghezza = std::max(ui::Px(4800), testo->fontMetrics().horizontalAdvance(istruzione) + 4);
+  testo->setGeometry(ui::Px(240), ui::Px(120), larghezza, ui::Px(300));
+  grammi_ = new QLineEdit(this);
+  grammi_->setObjectName("Text1");
+  grammi_->setGeometry(ui::Px(240), ui::Px(720), ui::Px(1500), ui::Px(360));
   // A weight of more than three characters is emptied as it is typed.
-  connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (t.size() > static_cast<qsizetype>(simulator::kCifrePeso)) text1_->clear();
+  connect(grammi_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.size() > static_cast<qsizetype>(simulator::kCifrePeso)) grammi_->clear();
   });
-  connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
+  connect(grammi_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKButton");
   ok->setGeometry(ui::Px(2100), ui::Px(600), ui::Px(1200), ui::Px(375));
@@ -42,23 +42,23 @@ Dialog::Dialog(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* pes
   annulla->setGeometry(ui::Px(2100), ui::Px(1080), ui::Px(1200), ui::Px(375));
   connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(annulla, &QPushButton::clicked, this, [this] { close(); });
-  setFixedSize(std::max(ui::Px(3500), label1->x() + larghezza + ui::Px(240)), ui::Px(1680));
+  setFixedSize(std::max(ui::Px(3500), testo->x() + larghezza + ui::Px(240)), ui::Px(1680));
 }
 
 void Dialog::Mostra() {
-  text1_->clear();
+  grammi_->clear();
   show();
   raise();
   activateWindow();
-  text1_->setFocus();
+  grammi_->setFocus();
 }
 
 void Dialog::OKButton_Click() {
-  const std::optional<std::int16_t> g = simulator::GrammiDigitati(plat::Cp1252(text1_->text()));
+  const std::optional<std::int16_t> g = simulator::GrammiDigitati(plat::Cp1252(grammi_->text()));
   if (!g) {
     // A missing, zero or negative weight changes nothing.
     plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kInserirePeso));
-    text1_->setFocus();
+    grammi_->setFocus();
     return;
   }
   if (!principale_->NuovoCampione(*g))

@@ -17,7 +17,7 @@ class Dialog : public QWidget {
   Dialog(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* peso);
   void Mostra();
   void OKButton_Click();
-  QLineEdit* Text1() const { return text1_; }
+  QLineEdit* Grammi() const { return grammi_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -25,7 +25,7 @@ class Dialog : public QWidget {
  private:
   FinestraPrincipale* principale_;
   CalcoloPeso* peso_;
-  QLineEdit* text1_ = nullptr;
+  QLineEdit* grammi_ = nullptr;  // the grams typed
 };
 
 }  // namespace simulator

@@ -11,14 +11,14 @@ FinestraAnnotazioni::FinestraAnnotazioni(QWidget* parent) : QWidget(parent, Qt::
   setObjectName("Form3");
   setWindowTitle("Annotazioni allegate");
   auto* l = new QVBoxLayout(this);
-  label1_ = new QLabel(this);
-  label1_->setObjectName("Label1");
-  QFont f = label1_->font();
+  note_ = new QLabel(this);
+  note_->setObjectName("Label1");
+  QFont f = note_->font();
   f.setFamily("Courier New");
   f.setStyleHint(QFont::Monospace);
-  label1_->setFont(f);
-  label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  l->addWidget(label1_);
+  note_->setFont(f);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->addWidget(note_);
   setMinimumWidth(560);
 }
 
@@ -26,7 +26,7 @@ void FinestraAnnotazioni::ImpostaNote(const std::string& note) {
   QString t = plat::QTesto(note);
   t.replace("\r\n", "\n");
   t.replace('\r', '\n');
-  label1_->setText(t);
+  note_->setText(t);
 }
 
 }  // namespace simulator

@@ -14,10 +14,10 @@ class FinestraAnnotazioni : public QWidget {
   explicit FinestraAnnotazioni(QWidget* parent = nullptr);
   // The notes as they stand in the panel (8-bit text, CR LF between lines).
   void ImpostaNote(const std::string& note);
-  QLabel* Label1() const { return label1_; }
+  QLabel* Note() const { return note_; }
 
  private:
-  QLabel* label1_ = nullptr;
+  QLabel* note_ = nullptr;
 };
 
 }  // namespace simulator

@@ -23,17 +23,19 @@ class FinestraColori : public QWidget {
 
   // Fills the swatches and captions from the settings and shows the window.
   void Mostra();
-  void Label1_Click(int indice);
-  void Label11_Click(int indice);
-  void Label13_Click();
+  // A swatch: the background (0) or guide `indice`'s colour.
+  void Colore_Click(int indice);
+  // A start side of guide `indice` + 1 (0..7), or the first-course parity (8).
+  void Lato_Click(int indice);
+  void GiroAVuoto_Click();
 
  private:
   void Aggiorna();
   simulator::ImpostazioniSimulatore& imp_;
   std::function<void(bool)> cambiato_;
-  std::array<ui::EtichettaClic*, 9> label1_{};
-  std::array<ui::EtichettaClic*, 9> label11_{};
-  ui::EtichettaClic* label13_ = nullptr;
+  std::array<ui::EtichettaClic*, 9> colori_{};  // the background's swatch, then guides 1..8
+  std::array<ui::EtichettaClic*, 9> lati_{};    // the start sides of guides 1..8, then the parity
+  ui::EtichettaClic* giroAVuoto_ = nullptr;     // the frame mode
 };
 
 }  // namespace simulator

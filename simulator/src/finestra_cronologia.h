@@ -21,9 +21,9 @@ class FinestraCronologia : public QWidget {
   void Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori);
 
  private:
-  std::array<QLabel*, 16> label1_{};
-  QLabel* label2_ = nullptr;
-  QLabel* label3_ = nullptr;
+  std::array<QLabel*, 16> lati_{};  // guides 1..8 on side 1, then on side 2
+  QLabel* rango_ = nullptr;         // the course shown
+  QLabel* segno_ = nullptr;         // the marker beside the knitting guide
 };
 
 }  // namespace simulator

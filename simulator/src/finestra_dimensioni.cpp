@@ -34,20 +34,20 @@ FinestraDimensioni::FinestraDimensioni(QWidget* parent) : QWidget(parent, Qt::Wi
     e->setFont(f);
     l->addWidget(e);
   }
-  auto* c1 = new QPushButton("Annotazioni", this);
-  c1->setObjectName("Command1");
-  l->addWidget(c1);
-  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  form3_ = new FinestraAnnotazioni(this);
-  form3_->hide();
+  auto* annotazioni = new QPushButton("Annotazioni", this);
+  annotazioni->setObjectName("Command1");
+  l->addWidget(annotazioni);
+  connect(annotazioni, &QPushButton::clicked, this, [this] { Annotazioni_Click(); });
+  annotazioni_ = new FinestraAnnotazioni(this);
+  annotazioni_->hide();
 }
 
-void FinestraDimensioni::ImpostaNote(const std::string& note) { form3_->ImpostaNote(note); }
+void FinestraDimensioni::ImpostaNote(const std::string& note) { annotazioni_->ImpostaNote(note); }
 
-void FinestraDimensioni::Command1_Click() {
-  form3_->show();
-  form3_->raise();
-  form3_->activateWindow();
+void FinestraDimensioni::Annotazioni_Click() {
+  annotazioni_->show();
+  annotazioni_->raise();
+  annotazioni_->activateWindow();
 }
 
 void FinestraDimensioni::Riempi(const std::vector<std::pair<std::string, std::string>>& testi) {

@@ -25,12 +25,12 @@ class FinestraDimensioni : public QWidget {
   void Riempi(const std::vector<std::pair<std::string, std::string>>& testi);
   // The notes the notes window shows.
   void ImpostaNote(const std::string& note);
-  void Command1_Click();
-  FinestraAnnotazioni* Form3Finestra() const { return form3_; }
+  void Annotazioni_Click();
+  FinestraAnnotazioni* AnnotazioniFinestra() const { return annotazioni_; }
 
  private:
   std::array<QLabel*, 25> etichette_{};
-  FinestraAnnotazioni* form3_ = nullptr;
+  FinestraAnnotazioni* annotazioni_ = nullptr;
 };
 
 }  // namespace simulator

@@ -76,12 +76,12 @@ void BM_ZoomEPan(benchmark::State& st) {
   int i = 0;
   for (auto _ : st) {
     switch (i++ % 4) {
-      case 0: w.Picture1_MouseUp(centro); break;
-      case 1: centro.button = Qt::RightButton; w.Picture1_MouseUp(centro); centro.button = Qt::LeftButton; break;
-      case 2: w.Picture1_MouseDown(alto); break;
-      default: w.Picture1_MouseDown(basso); break;
+      case 0: w.Disegno_MouseUp(centro); break;
+      case 1: centro.button = Qt::RightButton; w.Disegno_MouseUp(centro); centro.button = Qt::LeftButton; break;
+      case 2: w.Disegno_MouseDown(alto); break;
+      default: w.Disegno_MouseDown(basso); break;
     }
-    w.Picture1()->repaint();
+    w.Disegno()->repaint();
   }
 }
 BENCHMARK(BM_ZoomEPan)->Unit(benchmark::kMillisecond);
