@@ -58,6 +58,25 @@ constexpr int kColonnaDidascalie = 2700;
 // Where the drawing's area begins: the large help pane ends there.
 constexpr int kFinePannelloAiuto = 6960;
 
+// Where each header field stands (twips, in the coordinates the captions use; in the order
+// of engine::CampoTestata), the help key it passes, and whether it counts needles.
+struct PostoCampo {
+  int x, y, w;
+  const char* chiave;
+  bool aghi;
+};
+constexpr std::array<PostoCampo, engine::kNumeroCampiTestata> kPostiCampi = {{
+    {780, 210, 750, "Tipo", false},             {2220, 210, 405, "Taglia", false},
+    {3720, 210, 1500, "Parte", false},          {1080, 555, 510, "Frontura", true},
+    {1680, 900, 405, "Ingombro_Pettini", false}, {3720, 555, 1200, "Densita", false},
+    {1200, 1245, 510, "Costina_DX", true},      {2040, 1245, 510, "Costina_SX", true},
+    {1200, 1590, 510, "Scollo_DX", true},       {2040, 1590, 510, "Scollo_SX", true},
+    {3720, 1245, 750, "Altezza_Bordo", false},  {3720, 1590, 750, "Aghi_cm", false},
+    {3720, 1935, 750, "Ranghi_cm", false},      {3720, 900, 300, "Predisposizione", false},
+    {4740, 900, 405, "Uscita", false},          {780, 2325, 4440, "Note", false},
+    {780, 2640, 4440, "Note", false},           {780, 2955, 4440, "Note", false},
+}};
+
 RispostaUscita RispostaDi(plat::Risposta r) {
   switch (r) {
     case plat::Risposta::Si:
@@ -168,6 +187,23 @@ void frmMain::CreaControlli() {
 }
 
 void frmMain::CreaTestata() {
+  using C = engine::CampoTestata;
+  CreaRiquadroTestata();
+  const std::array<QString, engine::kNumeroCampiTestata> nomi = CreaDidascalieTestata();
+  for (const engine::DatiCampo& d : engine::CampiTestata()) {
+    ui::CampoTesto* c = CreaCampoTestata(d, nomi[static_cast<std::size_t>(d.Campo)]);
+    CollegaCampoTestata(c, d);
+  }
+  // The left-hand columns show with predisposition 2 only (MostraColonnaSinistra).
+  Campo(C::CostinaSx)->hide();
+  Campo(C::ScolloSx)->hide();
+
+  // Tab order: the Enter ring's order.
+  const auto& ordine = engine::OrdineInvio();
+  for (std::size_t i = 0; i + 1 < ordine.size(); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
+}
+
+void frmMain::CreaRiquadroTestata() {
   riquadroTestata_ = new QFrame(client_);
   riquadroTestata_->setObjectName("Frame1");
   // The frame starts at the window's top so that its top edge shows; its contents keep
@@ -183,7 +219,9 @@ void frmMain::CreaTestata() {
     riquadroTestata_->setPalette(p);
   }
   riquadroTestata_->setMouseTracking(true);
+}
 
+std::array<QString, engine::kNumeroCampiTestata> frmMain::CreaDidascalieTestata() {
   auto etichetta = [this](const char* name, const char* text, int x, int y, int w) {
     auto* l = new QLabel(QString::fromUtf8(text), riquadroTestata_);
     l->setObjectName(name);
@@ -226,34 +264,9 @@ void frmMain::CreaTestata() {
   QLabel* note = etichetta("Label11", "Note", 120, 2325, 600);
   for (EtichettaSpin* l : {cdx_, csx_, sdx_, ssx_}) l->hide();
 
-  // The fields' places (twips, in the order of engine::CampoTestata) and help keys.
-  struct Posto {
-    int x, y, w;
-    const char* chiave;
-  };
-  static constexpr std::array<Posto, engine::kNumeroCampiTestata> kPosti = {{
-      {780, 210, 750, "Tipo"},           {2220, 210, 405, "Taglia"},       {3720, 210, 1500, "Parte"},
-      {1080, 555, 510, "Frontura"},      {1680, 900, 405, "Ingombro_Pettini"}, {3720, 555, 1200, "Densita"},
-      {1200, 1245, 510, "Costina_DX"},   {2040, 1245, 510, "Costina_SX"},  {1200, 1590, 510, "Scollo_DX"},
-      {2040, 1590, 510, "Scollo_SX"},    {3720, 1245, 750, "Altezza_Bordo"}, {3720, 1590, 750, "Aghi_cm"},
-      {3720, 1935, 750, "Ranghi_cm"},    {3720, 900, 300, "Predisposizione"}, {4740, 900, 405, "Uscita"},
-      {780, 2325, 4440, "Note"},         {780, 2640, 4440, "Note"},        {780, 2955, 4440, "Note"},
-  }};
-  for (const engine::DatiCampo& d : engine::CampiTestata()) {
-    const Posto& p = kPosti[static_cast<std::size_t>(d.Campo)];
-    auto* c = new ui::CampoTesto(riquadroTestata_, QString::fromLatin1(d.Nome));
-    c->setMaxLength(d.Larghezza);
-    Posiziona(c, p.x, p.y + kSpostamentoTestata, p.w, 285);
-    c->setText(QString::fromLatin1(d.Iniziale));
-    chiaviAiuto_.emplace_back(c, p.chiave);
-    campi_[static_cast<std::size_t>(d.Campo)] = c;
-  }
-  Campo(C::CostinaSx)->hide();
-  Campo(C::ScolloSx)->hide();
-
   // Each field's accessible name is its caption's text (with the column's, or the line's
   // number where one caption stands for several), so that a screen reader tells them apart.
-  const std::array<QString, engine::kNumeroCampiTestata> nomi = {
+  return {
       tipo->text(),  taglia->text(), parte->text(),
       frontura->text(), didascaliaIngombro_->text(), densita->text(),
       costina->text() + " " + cdx_->text(), costina->text() + " " + csx_->text(),
@@ -262,65 +275,74 @@ void frmMain::CreaTestata() {
       predisposizione->text(), uscita->text(),
       note->text() + " 1", note->text() + " 2", note->text() + " 3",
   };
-  for (std::size_t i = 0; i < nomi.size(); ++i) campi_[i]->setAccessibleName(nomi[i]);
+}
 
-  // Read-only fields: grey text, out of the tab order.
-  for (C n : {C::Frontura, C::Uscita, C::IngombroPettini}) {
-    ui::CampoTesto* c = Campo(n);
+ui::CampoTesto* frmMain::CreaCampoTestata(const engine::DatiCampo& d, const QString& nome) {
+  using C = engine::CampoTestata;
+  const PostoCampo& p = kPostiCampi[static_cast<std::size_t>(d.Campo)];
+  auto* c = new ui::CampoTesto(riquadroTestata_, QString::fromLatin1(d.Nome));
+  c->setMaxLength(d.Larghezza);
+  Posiziona(c, p.x, p.y + kSpostamentoTestata, p.w, 285);
+  c->setText(QString::fromLatin1(d.Iniziale));
+  c->setAccessibleName(nome);
+  chiaviAiuto_.emplace_back(c, p.chiave);
+  campi_[static_cast<std::size_t>(d.Campo)] = c;
+
+  // Read-only fields: grey text, out of the tab order.  The comb clearance starts so too;
+  // start-up makes it editable when the settings say so.
+  if (d.Tasti == engine::TastiCampo::SolaLettura || d.Campo == C::IngombroPettini) {
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::ClickFocus);
     ColoreTesto(c, kGrigioTesto);
   }
-
-  // Tab order: the Enter ring's order.
-  const auto& ordine = engine::OrdineInvio();
-  for (std::size_t i = 0; i + 1 < ordine.size(); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
-
-  // Key handling: every field through one handler; then what each kind does on a change,
-  // a key release and the loss of the focus.
-  for (const engine::DatiCampo& d : engine::CampiTestata()) {
-    ui::CampoTesto* c = Campo(d.Campo);
-    const C campo = d.Campo;
-    c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
-    c->onIncolla = [campo] {
-      if (engine::IncollaAmmesso(campo)) return true;
-      plat::Beep();  // as for a refused key
-      return false;
-    };
-    c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
-    switch (d.Tasti) {
-      case engine::TastiCampo::Testo:
-      case engine::TastiCampo::Note:
-        c->onChange = [this] {
-          if (caricato_) SetPannelloModificato(true);
-        };
-        break;
-      case engine::TastiCampo::Intero:
-      case engine::TastiCampo::Decimale:
-        c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
-        break;
-      case engine::TastiCampo::Predisposizione:
-      case engine::TastiCampo::SolaLettura:
-        break;
-    }
-  }
-  for (C n : {C::CostinaDx, C::CostinaSx, C::ScolloDx, C::ScolloSx, C::Frontura}) {
-    ui::CampoTesto* c = Campo(n);
+  // A count of needles tells its centimetres in a tooltip.
+  if (p.aghi) {
     c->onMouseMove = [this, c](QMouseEvent*) {
       c->setToolTip(plat::QTesto(engine::TooltipCentimetri(plat::Cp1252(c->text()), TestoCampo(C::AghiCm))));
     };
   }
+  return c;
+}
 
-  ui::CampoTesto* ing = Campo(C::IngombroPettini);
-  ing->onKeyUp = [this, ing](QKeyEvent*) {
-    if (ing->isReadOnly()) return;
-    AggiornaSimulazione();
-    ColoraIngombro();
+void frmMain::CollegaCampoTestata(ui::CampoTesto* c, const engine::DatiCampo& d) {
+  using C = engine::CampoTestata;
+  const C campo = d.Campo;
+  // Every typed key through one handler, a paste only where the field takes one.
+  c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
+  c->onIncolla = [campo] {
+    if (engine::IncollaAmmesso(campo)) return true;
+    plat::Beep();  // as for a refused key
+    return false;
   };
-
-  ui::CampoTesto* pred = Campo(C::Predisposizione);
-  pred->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
-  pred->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
+  c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
+  // Then what each kind of field does on a change and on a key release.
+  switch (d.Tasti) {
+    case engine::TastiCampo::Testo:
+    case engine::TastiCampo::Note:
+      c->onChange = [this] {
+        if (caricato_) SetPannelloModificato(true);
+      };
+      break;
+    case engine::TastiCampo::Intero:
+    case engine::TastiCampo::Decimale:
+      if (campo == C::IngombroPettini) {
+        // The comb clearance, where it is editable: the simulation, then its mark.
+        c->onKeyUp = [this, c](QKeyEvent*) {
+          if (c->isReadOnly()) return;
+          AggiornaSimulazione();
+          ColoraIngombro();
+        };
+      } else {
+        c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
+      }
+      break;
+    case engine::TastiCampo::Predisposizione:
+      c->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
+      c->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
+      break;
+    case engine::TastiCampo::SolaLettura:
+      break;
+  }
 }
 
 void frmMain::CreaDisegno() {

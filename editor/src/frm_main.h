@@ -80,7 +80,13 @@ class frmMain : public QMainWindow {
 
  private:
   void CreaControlli();
+  // The header: its frame, its captions (they answer each field's accessible name), and
+  // each field of engine::CampiTestata() made and bound to its handlers.
   void CreaTestata();
+  void CreaRiquadroTestata();
+  std::array<QString, engine::kNumeroCampiTestata> CreaDidascalieTestata();
+  ui::CampoTesto* CreaCampoTestata(const engine::DatiCampo& d, const QString& nome);
+  void CollegaCampoTestata(ui::CampoTesto* c, const engine::DatiCampo& d);
   void CreaDisegno();
   void CreaMenu();
   void AssegnaChiaviAiuto();
