@@ -65,12 +65,12 @@ class Finestra : public ::testing::Test {
   std::filesystem::path Host(const std::string& rel) const {
     return std::filesystem::path(drive_.Path("C").toStdString()) / rel;
   }
-  static QString Artefatto(const QString& nome) { return testqt::ArtifactsDir() + "/" + nome; }
+  static QString Artefatto(const QString& nome) { return telaio::testing::ArtifactsDir() + "/" + nome; }
   static bool Evidenziata(QLabel* l) {
     return l->font().bold() && l->palette().color(QPalette::Window) == QColor(255, 255, 0);
   }
 
-  testqt::TempDrives drive_;
+  telaio::testing::TempDrives drive_;
   plat::ScopedDialogHooks hooks_;
   std::vector<Messaggio> messaggi_, informazioni_;
   std::vector<QString> titoli_;  // offered to the printer dialog

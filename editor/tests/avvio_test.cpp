@@ -24,7 +24,7 @@
 #include "telaio/testing/utente.h"
 #include "ui/esperto.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
@@ -32,7 +32,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\P1");
   // Every control keeps a name of its own, for the tests and for accessibility.
-  EXPECT_EQ(testqt::SenzaNomeProprio(W()), "");
+  EXPECT_EQ(telaio::testing::SenzaNomeProprio(W()), "");
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "MAGLI");
   EXPECT_EQ(Trova<ui::CampoTesto>("Parte")->text(), "DAVANTI");
   EXPECT_EQ(Trova<ui::CampoTesto>("CostinaDx")->text(), "80");
@@ -406,4 +406,4 @@ TEST_F(Ambiente, TheProgramExitsWithAnErrorCodeOnAFatalStart) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

@@ -15,7 +15,7 @@
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 class Comandi : public Ambiente {
@@ -82,12 +82,12 @@ TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
       QTest::mouseClick(Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), Qt::LeftButton);
     EXPECT_EQ(sceltiColori, scelti + 8);
     QCoreApplication::processEvents();  // what the clicks left pending, before the grab
-    W().grab().save(testqt::ArtifactsDir() + QString("/trameo_modo%1_bianco.png").arg(modo));
+    W().grab().save(telaio::testing::ArtifactsDir() + QString("/trameo_modo%1_bianco.png").arg(modo));
     const int ridisegni = W().Panno()->surface().RefreshCount();
     QTest::mouseClick(Trova<QPushButton>("Reset"), Qt::LeftButton);
     EXPECT_GT(W().Panno()->surface().RefreshCount(), ridisegni);
     QCoreApplication::processEvents();  // what the clicks left pending, before the grab
-    W().grab().save(testqt::ArtifactsDir() + QString("/trameo_modo%1.png").arg(modo));
+    W().grab().save(telaio::testing::ArtifactsDir() + QString("/trameo_modo%1.png").arg(modo));
   }
 }
 
@@ -165,8 +165,8 @@ TEST_F(Comandi, HeaderFrameAndItsCaptionsAreWhole) {
   }
   // The fields stay where the window puts them: the first row 105 twips (7 pixels) down.
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->mapTo(client, QPoint(0, 0)).y(), 7);
-  W().grab().save(testqt::ArtifactsDir() + "/trameo_testata.png");
+  W().grab().save(telaio::testing::ArtifactsDir() + "/trameo_testata.png");
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

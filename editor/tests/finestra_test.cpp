@@ -26,7 +26,7 @@
 #include "ui/lampada.h"
 #include "ui/timer.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 using editor::RigaEtichetta;
@@ -620,7 +620,7 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
       [&](QDialog* d) {
         stato = d->findChild<QLabel*>("lblStatus")->text();
         led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
-        const QString dir = testqt::ArtifactsDir();
+        const QString dir = telaio::testing::ArtifactsDir();
         EXPECT_TRUE(d->grab().toImage().save(dir + "/trameo_risultato_non_salvato.png"));
       },
       &visto);
@@ -664,7 +664,7 @@ Risultato SalvaEGuarda(editor::frmMain& w, const QString& png) {
         r.stato = d->findChild<QLabel*>("lblStatus")->text().toStdString();
         r.led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
         r.listato = d->findChild<QPlainTextEdit*>("txtCompilazione")->toPlainText().toStdString();
-        EXPECT_TRUE(d->grab().toImage().save(testqt::ArtifactsDir() + "/" + png));
+        EXPECT_TRUE(d->grab().toImage().save(telaio::testing::ArtifactsDir() + "/" + png));
       },
       &r.visto);
   w.Salva_Click();
@@ -895,20 +895,20 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   Clic(1, 2);
   Muovi(Campo("Tipo"), {2, 2});
   orologio_.Avanza(60);  // the help delay: the field's text, a green entry
-  const QString dir = testqt::ArtifactsDir();
+  const QString dir = telaio::testing::ArtifactsDir();
   const auto guarda = [&](const QImage& img, std::initializer_list<const char*> controlli) {
-    for (const char* n : controlli) EXPECT_FALSE(testqt::InVista(W(), *Trova<QWidget>(n), img).isEmpty()) << n;
+    for (const char* n : controlli) EXPECT_FALSE(telaio::testing::InVista(W(), *Trova<QWidget>(n), img).isEmpty()) << n;
     // The rows' top left corner, clear of their text.
-    const QPoint riga1 = testqt::InVista(W(), *Riga(1), img).topLeft() + QPoint(1, 1);
-    const QPoint riga2 = testqt::InVista(W(), *Riga(2), img).topLeft() + QPoint(1, 1);
+    const QPoint riga1 = telaio::testing::InVista(W(), *Riga(1), img).topLeft() + QPoint(1, 1);
+    const QPoint riga2 = telaio::testing::InVista(W(), *Riga(2), img).topLeft() + QPoint(1, 1);
     EXPECT_EQ(img.pixelColor(riga1), QColor(0, 0, 192));
     EXPECT_NE(img.pixelColor(riga2), QColor(0, 0, 192));
-    const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+    const QRect led = telaio::testing::InVista(W(), *W().Esperto().Led(), img);
     EXPECT_EQ(img.pixelColor(led.center()), QColor(0, 255, 0));
     const QColor colori[8] = {{255, 0, 255}, {0, 255, 255}, {255, 255, 255}, {255, 255, 0},
                               {255, 0, 0},   {0, 255, 0},   {128, 128, 128}, {0, 0, 255}};
     for (int i = 0; i < 8; ++i) {
-      const QRect r = testqt::InVista(W(), *Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), img);
+      const QRect r = telaio::testing::InVista(W(), *Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), img);
       EXPECT_EQ(img.pixelColor(r.center()), colori[i]) << i;
     }
   };
@@ -922,7 +922,7 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   const QImage modo2 = W().grab().toImage();
   EXPECT_TRUE(modo2.save(dir + "/trameo_main_modo2.png"));
   guarda(modo2, {"ListaComandi", "Picture1", "Reset", "Esperto_2", "Esperto1"});
-  EXPECT_TRUE(testqt::InVista(W(), *W().Esperto().PannelloGrande(), modo2).isEmpty());
+  EXPECT_TRUE(telaio::testing::InVista(W(), *W().Esperto().PannelloGrande(), modo2).isEmpty());
 }
 
 // What the result window shows after a save with grave errors (errors-only setting) and
@@ -931,7 +931,7 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
 // from TrameoSalva, the beep.  "Chiudi" with the box untouched writes nothing.  Both
 // windows are grabbed for a look.
 TEST_F(Finestra, ResultWindowShowsTheSaveAndKeepsAnUntouchedSetting) {
-  const QString dir = testqt::ArtifactsDir();
+  const QString dir = telaio::testing::ArtifactsDir();
   struct Caso {
     const char* nome;
     const char* sav;
@@ -1098,5 +1098,5 @@ TEST_F(Finestra, ChiudiWritesAChangedChoiceOnce) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test
 

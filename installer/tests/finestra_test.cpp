@@ -17,7 +17,7 @@
 #include "platform/qt/testo.h"
 #include "telaio/testing/qt_app.h"
 
-namespace installazionetest {
+namespace installer::test {
 namespace {
 
 using installer::FinestraInstallazione;
@@ -25,14 +25,14 @@ using installer::FinestraInstallazione;
 class Finestra : public ::testing::Test, public Ambiente {
  protected:
   void SetUp() override {
-    testqt::App();
+    telaio::testing::App();
     plat::DialogHooks h;
     h.domanda = [this](const plat::Domanda& d) {
       domande_.push_back(d.testo);
       // What the user reads while the question is asked.
       if (w_) {
         const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        w_->grab().save(testqt::ArtifactsDir() + "/installazione_" + test + "_" + QString::number(domande_.size()) + ".png");
+        w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_" + test + "_" + QString::number(domande_.size()) + ".png");
         if (allaDomanda_) allaDomanda_();
       }
       return risposta_;
@@ -74,7 +74,7 @@ TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
   EXPECT_TRUE(domande_.isEmpty());
   EXPECT_TRUE(messaggi_.isEmpty());
   EXPECT_TRUE(fs::exists(Voce()));
-  w_->grab().save(testqt::ArtifactsDir() + "/installazione_completata.png");
+  w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_completata.png");
 
   EXPECT_FALSE(fs::exists(Visto()));
   QTest::mouseClick(uscita, Qt::LeftButton);
@@ -105,7 +105,7 @@ TEST_F(Finestra, InstallazioneNonCompleta) {
   EXPECT_EQ(Trova<QLabel>("Label1")->text(), " INSTALLAZIONE NON COMPLETA");
   EXPECT_EQ(Trova<QLabel>("Label2")->text(), "qualcosa potrebbe non funzionare correttamente.");
   EXPECT_FALSE(fs::exists(Voce()));  // no shortcut after an error
-  w_->grab().save(testqt::ArtifactsDir() + "/installazione_non_completa.png");
+  w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_non_completa.png");
   w_->close();
   EXPECT_TRUE(fs::exists(Visto()));  // the log was written: it is shown
 }
@@ -136,7 +136,7 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
     EXPECT_GT(QFontMetrics(label1->font()).horizontalAdvance(daCopiare), label1->width()) << "longer than one line";
     EXPECT_TRUE(plat::MostraIntero(label1, daCopiare)) << label1->text().toStdString();
     EXPECT_TRUE(plat::MostraIntero(Trova<QLabel>("Label2"), esistente)) << Trova<QLabel>("Label2")->text().toStdString();
-    w_->grab().save(testqt::ArtifactsDir() + "/installazione_percorsi_host.png");
+    w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_percorsi_host.png");
   };
   risposta_ = plat::Risposta::Si;
   QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
@@ -148,7 +148,7 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
   EXPECT_LE(Trova<QLabel>("Label1")->geometry().bottom(), Trova<QLabel>("Label2")->geometry().top());
   EXPECT_LE(Trova<QLabel>("Label2")->geometry().bottom(), label3->geometry().top());
   EXPECT_LE(label3->geometry().bottom(), pulsanti.top());
-  w_->grab().save(testqt::ArtifactsDir() + "/installazione_unita_c.png");
+  w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_unita_c.png");
 }
 
 // A viewer that can't open anything ("no method available", where no desktop is): closing
@@ -180,7 +180,7 @@ TEST_F(Finestra, AggiornamentoFermatoNominaIlFile) {
     cerca.stop();
     titolo = box->windowTitle();
     testo = box->text();
-    box->grab().save(testqt::ArtifactsDir() + "/installazione_file_non_sostituibile.png");
+    box->grab().save(telaio::testing::ArtifactsDir() + "/installazione_file_non_sostituibile.png");
     box->accept();
   });
   cerca.start(20);
@@ -194,4 +194,4 @@ TEST_F(Finestra, AggiornamentoFermatoNominaIlFile) {
 }
 
 }  // namespace
-}  // namespace installazionetest
+}  // namespace installer::test

@@ -11,7 +11,7 @@
 #include "ui/lampada.h"
 #include "ui/timer.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -467,16 +467,16 @@ TEST_F(OrdimoDischetto, Screenshot) {
   Clic("Cambia_Plc");
   ScegliPlc("PLC2 - Pettini");
   const QImage img = W().grab().toImage();
-  EXPECT_TRUE(img.save(testqt::ArtifactsDir() + "/ordimo_dischetto.png"));
+  EXPECT_TRUE(img.save(telaio::testing::ArtifactsDir() + "/ordimo_dischetto.png"));
   // The change of PLC as the user sees it: the chosen PLC highlighted, both PLCs' frames
   // and the button in view, the obsolete PLC's error on the red lamp.
   EXPECT_TRUE(Evidenziata(img, "Plc", "PLC2 - Pettini"));
   EXPECT_FALSE(Evidenziata(img, "Plc", "PLC1 - Standard"));
   for (const char* n : {"Elenco_Pannelli_FDD", "Plc", "PLCNuovo", "PlcSuDisco", "Cambia_PLC2", "Formatta_Disco", "Esperto"})
     EXPECT_TRUE(InVista(img, n)) << n;
-  const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+  const QRect led = telaio::testing::InVista(W(), *W().Esperto().Led(), img);
   EXPECT_EQ(img.pixelColor(led.center()), QColor(255, 0, 0));
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

@@ -36,7 +36,7 @@
 #include "telaio/testing/qt_app.h"
 #include "ui/avvio.h"
 
-namespace simtest {
+namespace simulator::test {
 namespace {
 
 using simulator::FinestraPrincipale;
@@ -48,7 +48,7 @@ const std::string kSav = telaio::testing::Testo(
 // Temporary drives with a machine folder, its settings and panels; the messages shown, and
 // for each message whether the main window was on screen when it came.
 struct Ambiente {
-  testqt::TempDrives d;
+  telaio::testing::TempDrives d;
   std::vector<QString> messaggi, critici;
   std::vector<bool> aFinestraAperta;
   QPointer<QWidget> finestra;
@@ -123,7 +123,7 @@ TEST(Finestra, AvvioEControlli) {
   for (const QFrame* f : w->findChildren<QFrame*>())
     EXPECT_FALSE(f->objectName().isEmpty()) << f->metaObject()->className() << " " << f->parentWidget()->objectName().toStdString();
   for (const QPushButton* b : w->findChildren<QPushButton*>()) EXPECT_FALSE(b->objectName().isEmpty());
-  EXPECT_EQ(testqt::SenzaNomeProprio(*w), "");
+  EXPECT_EQ(telaio::testing::SenzaNomeProprio(*w), "");
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Dati  del telo");
   EXPECT_EQ(w->findChild<QPushButton*>("Command3")->text(), "Grandezza e posizione iniziale");
   EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isEnabled());
@@ -473,13 +473,13 @@ TEST(Finestra, Immagini) {
   a.Scrivi("SCOLLO.KN3", Compilato(t, scollo));
   for (const char* nome : {"RIGATO", "SCOLLO"}) {
     auto w = a.Avvia(std::string("C:\\brisola\\telaio1\\") + nome + ".KN3");
-    const QString png = testqt::ArtifactsDir() + "/simulatore_" + nome + ".png";
+    const QString png = telaio::testing::ArtifactsDir() + "/simulatore_" + nome + ".png";
     ASSERT_TRUE(w->grab().save(png));
     EXPECT_GT(w->Risultato().RangoFinale, 200);
     // In centimetres, with the border band and the pointer over the piece.
     w->findChild<QPushButton*>("Command2")->click();
     w->Disegno_MouseMove(Evento(4900, 6000));
-    ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_" + nome + "_cm.png"));
+    ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_" + nome + "_cm.png"));
   }
 }
 
@@ -528,7 +528,7 @@ TEST(Finestra, LetturaLeggibileSuOgniSfondo) {
     auto* l1 = w->findChild<QLabel*>("Label1");
     EXPECT_EQ(l1->text(), plat::QTesto(simulator::LetturaPuntatore(c.x, c.y, w->Vista(), w->Testata()).aghi));
     const QImage img = w->Disegno()->grab().toImage();
-    ASSERT_TRUE(img.save(testqt::ArtifactsDir() + "/simulatore_lettura_" + QString(c.nome).replace(' ', '_') + ".png"));
+    ASSERT_TRUE(img.save(telaio::testing::ArtifactsDir() + "/simulatore_lettura_" + QString(c.nome).replace(' ', '_') + ".png"));
     int chiari = 0, scuri = 0;
     const QRect r = l1->geometry() & img.rect();
     ASSERT_FALSE(r.isEmpty());
@@ -661,11 +661,11 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
   simulator::FinestraDimensioni* f2 = w->DimensioniFinestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.aghi) << c.etichetta;
-  ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
+  ASSERT_TRUE(f2->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
   w->findChild<QPushButton*>("Command2")->click();
   w->findChild<QPushButton*>("Command1")->click();
   for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.centimetri) << c.etichetta;
-  ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
+  ASSERT_TRUE(f2->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
   // "Annotazioni" shows the note lines as they stand.
   f2->findChild<QPushButton*>("Command1")->click();
   simulator::FinestraAnnotazioni* f3 = f2->AnnotazioniFinestra();
@@ -733,7 +733,7 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   QTest::mouseClick(etichetta("Label13"), Qt::LeftButton);
   EXPECT_EQ(etichetta("Label13")->text(), "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali");
   EXPECT_EQ(etichetta("Label11_5")->text(), "---->");
-  ASSERT_TRUE(f1->grab().save(testqt::ArtifactsDir() + "/simulatore_colori.png"));
+  ASSERT_TRUE(f1->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_colori.png"));
   // The new parity wrote the log again: course 1 is now on side 2.
   EXPECT_EQ(w->Maglia().RigaRegistro(1).substr(0, 5), " 1* 2");
   w->close();
@@ -824,7 +824,7 @@ TEST(Rigati, ControlloECronologia) {
   EXPECT_EQ(segno->y(), 2 * 360 / 15);
   EXPECT_TRUE(f5->findChild<QLabel*>("Label1_8")->styleSheet().contains("background-color"));
   EXPECT_FALSE(f5->findChild<QLabel*>("Label1_0")->styleSheet().contains("background-color"));
-  ASSERT_TRUE(f5->grab().save(testqt::ArtifactsDir() + "/simulatore_cronologia.png"));
+  ASSERT_TRUE(f5->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_cronologia.png"));
   // A new colour for guide 2 shows in the chronology with the drawing, the pointer still.
   plat::Hooks().colore = [](std::int32_t) { return std::optional<std::int32_t>(65280); };
   w->findChild<QAction*>("colori")->trigger();
@@ -862,7 +862,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   };
   for (const auto& [nome, testo] : attesi) EXPECT_EQ(p->findChild<QLabel*>(nome)->text(), testo) << nome;
   EXPECT_EQ(p->findChild<QLabel*>("Label5")->toolTip(), "C:\\brisola\\telaio1\\CAMPIONE.KN3");
-  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso.png"));
+  ASSERT_TRUE(p->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_peso.png"));
 
   // The running panel as the new sample: a refused weight first, then 54 grams.
   p->findChild<QPushButton*>("Command1")->click();
@@ -875,7 +875,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   EXPECT_TRUE(istruzione->isVisible());
   EXPECT_LE(istruzione->fontMetrics().horizontalAdvance(istruzione->text()), istruzione->contentsRect().width());
   EXPECT_LE(istruzione->geometry().right(), d->width());
-  ASSERT_TRUE(d->grab().save(testqt::ArtifactsDir() + "/simulatore_campione.png"));
+  ASSERT_TRUE(d->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_campione.png"));
   EXPECT_FALSE(p->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   for (const char* rifiutato : {"-5", "0", ""}) {
@@ -970,7 +970,7 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   EXPECT_TRUE(nota23->contentsRect().contains(serve)) << serve.width() << "x" << serve.height();
   EXPECT_TRUE(p->rect().contains(nota23->geometry()));
   EXPECT_LT(nota23->geometry().bottom(), p->findChild<QPushButton*>("Command1")->y());
-  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso_nota.png"));
+  ASSERT_TRUE(p->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_peso_nota.png"));
   // Nor can such a walk become the sample: its stitches are not all counted.
   const std::size_t prima = a.messaggi.size();
   p->findChild<QPushButton*>("Command1")->click();
@@ -1040,7 +1040,7 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   EXPECT_TRUE(sommario.contains(" PESO TOTALE BORDO ESCLUSO = 21.6"));
   EXPECT_TRUE(sommario.contains(" Col.1 =21.6"));
   EXPECT_TRUE(sommario.contains(QString::fromUtf8("Densit\u00e0 ")));
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_anteprima.png"));
   c6->click();
   EXPECT_FALSE(w->Anteprima());
   EXPECT_EQ(w->height(), 10700 / 15);
@@ -1078,7 +1078,7 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   for (const char* atteso : {"C:\\BRISOLA\\TELAIO1\\P.KN3", "RANGHI TOTALI = 10", "PESO TOTALE BORDO ESCLUSO = 21.6",
                              "Calcolo del peso riferito al campione C:\\brisola\\telaio1\\CAMPIONE.KN3", "Colore 1"})
     EXPECT_TRUE(testo.contains(atteso)) << atteso << "\n" << testo.toStdString();
-  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa";
+  const QString png = telaio::testing::ArtifactsDir() + "/simulatore_stampa";
   Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
   EXPECT_TRUE(QFileInfo::exists(png + ".png"));
   // A PDF that can't be written is told, and the window still goes back to normal.
@@ -1126,7 +1126,7 @@ TEST(Stampa, PercorsoLungoInAnteprimaEInPdf) {
   EXPECT_TRUE(label3->text().startsWith("C:\\BRISOLA\\"));
   for (const QString& r : righe) EXPECT_LE(label3->fontMetrics().horizontalAdvance(r), label3->contentsRect().width());
   EXPECT_GE(label3->height(), static_cast<int>(righe.size()) * label3->fontMetrics().lineSpacing());
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima_percorso_lungo.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_anteprima_percorso_lungo.png"));
   w->findChild<QPushButton*>("Command7")->click();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   // Every word of the page's text lies inside the page; the lines above the date end with
@@ -1147,7 +1147,7 @@ TEST(Stampa, PercorsoLungoInAnteprimaEInPdf) {
   }
   EXPECT_TRUE(parole.join(' ').endsWith(nome)) << parole.join(' ').toStdString();
   EXPECT_TRUE(Poppler("pdftotext", {"-layout", pdf, "-"}).contains(nome));
-  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa_percorso_lungo";
+  const QString png = telaio::testing::ArtifactsDir() + "/simulatore_stampa_percorso_lungo";
   Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
   EXPECT_TRUE(QFileInfo::exists(png + ".png"));
 }
@@ -1229,17 +1229,17 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
     ASSERT_GT(nDx, 50);
     EXPECT_NEAR(sinistra / nSx, destra / nDx, 0.02);
   }
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_schermo.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_fascia_schermo.png"));
 
   // Printed: in the row through the band's middle, the mixed pixels run from one end of the
   // band to the other with nothing of a plain colour between them.
   w->findChild<QPushButton*>("Command6")->click();
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_anteprima.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_fascia_anteprima.png"));
   w->findChild<QPushButton*>("Command7")->click();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   ASSERT_EQ(informazioni.size(), 1);
   EXPECT_TRUE(informazioni[0].contains(QDir::toNativeSeparators(pdf))) << informazioni[0].toStdString();
-  const QString png = testqt::ArtifactsDir() + "/simulatore_fascia_stampa";
+  const QString png = telaio::testing::ArtifactsDir() + "/simulatore_fascia_stampa";
   Poppler("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
   QImage pagina(png + ".png");
   ASSERT_FALSE(pagina.isNull());
@@ -1265,4 +1265,4 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
 }
 
 }  // namespace
-}  // namespace simtest
+}  // namespace simulator::test

@@ -21,13 +21,13 @@ namespace {
 // 5000 steps of a RIGATO followed by a LISCIO: 10,000 courses, a band each, a guide change
 // every second course.
 std::string PannelloLungo() {
-  std::string s = simtest::Testata(120, 120, 30, 30) + '\x1A' + '\x9D';
+  std::string s = simulator::test::Testata(120, 120, 30, 30) + '\x1A' + '\x9D';
   for (int i = 0; i < 4999; ++i) {
     s += static_cast<char>(0x95 + i % 3);
     s += '\x94';
   }
   s += '\x9C';
-  s += "\r\n" + telaio::testing::Sorgente(simtest::TestataDue(), {simtest::RigaDefinizione()});
+  s += "\r\n" + telaio::testing::Sorgente(simulator::test::TestataDue(), {simulator::test::RigaDefinizione()});
   return s;
 }
 
@@ -56,7 +56,7 @@ BENCHMARK(BM_MagliaEDisegno)->Unit(benchmark::kMillisecond);
 // The window's handlers: zoom in and out, pan up and back, each walked, drawn and painted.
 void BM_ZoomEPan(benchmark::State& st) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  testqt::TempDrives d;
+  telaio::testing::TempDrives d;
   const std::string pannello = PannelloLungo();
   QDir().mkpath(d.Path("C/p"));
   telaio::testing::ScriviFile(d.Path("C/p/LUNGO.KN3").toStdString(), pannello);

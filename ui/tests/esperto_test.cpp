@@ -23,7 +23,7 @@
 
 namespace {
 
-using testqt::App;
+using telaio::testing::App;
 
 const char* kFile =
     "[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n"
