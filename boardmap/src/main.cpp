@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <string>
 
-#include "form1.h"
+#include "finestra_mappa.h"
 #include "platform/process.h"
 #include "ui/avvio.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::PreparaProgramma(app);
   const std::string linea = ui::LineaComando(argc, argv);
-  boardmap::Form1 w;
+  boardmap::FinestraMappa w;
   if (!w.Form_Load(linea)) return 1;
   w.show();
   // A scripted run: TELAIO_ISTANTANEA names a PNG file that gets the window's image once it

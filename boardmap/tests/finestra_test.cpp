@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "form1.h"
+#include "finestra_mappa.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/testo.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-using boardmap::Form1;
+using boardmap::FinestraMappa;
 
 struct Messaggio {
   QString titolo, testo;
@@ -65,12 +65,12 @@ class Finestra : public ::testing::Test {
   std::filesystem::path Host(const std::string& rel) const {
     return std::filesystem::path(drive_.Path("C").toStdString()) / rel;
   }
-  static QString Artefatto(const QString& nome) { return testqt::ArtifactsDir() + "/" + nome; }
+  static QString Artefatto(const QString& nome) { return telaio::testing::ArtifactsDir() + "/" + nome; }
   static bool Evidenziata(QLabel* l) {
     return l->font().bold() && l->palette().color(QPalette::Window) == QColor(255, 255, 0);
   }
 
-  testqt::TempDrives drive_;
+  telaio::testing::TempDrives drive_;
   plat::ScopedDialogHooks hooks_;
   std::vector<Messaggio> messaggi_, informazioni_;
   std::vector<QString> titoli_;  // offered to the printer dialog
@@ -80,7 +80,7 @@ class Finestra : public ::testing::Test {
 };
 
 TEST_F(Finestra, EachLabelDrawsItsBoard) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("OTTO.ASM", "OTTO.ASM")));
   w.show();
   // The two signals without a slot were reported, with the program's title.
@@ -94,18 +94,18 @@ TEST_F(Finestra, EachLabelDrawsItsBoard) {
   EXPECT_EQ(label3->text(), "Scheda 0");
   ASSERT_NE(w.findChild<QPushButton*>("Command9"), nullptr);
   EXPECT_EQ(w.SchedaDisegnata(), 0);
-  EXPECT_TRUE(Evidenziata(w.Label4(7)));
+  EXPECT_TRUE(Evidenziata(w.Scheda(7)));
 
   for (int i = 0; i < 8; ++i) {
     QLabel* l = w.findChild<QLabel*>(QStringLiteral("Label4_%1").arg(i));
-    ASSERT_EQ(l, w.Label4(i));
+    ASSERT_EQ(l, w.Scheda(i));
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(l->text(), QStringLiteral("Scheda N.      %1").arg(i));
     QTest::mouseClick(l, Qt::LeftButton);
     const int k = 7 - i;  // the labels run opposite to the boards
     EXPECT_EQ(w.SchedaDisegnata(), k);
     EXPECT_EQ(label3->text(), QStringLiteral("Scheda  %1").arg(i));
-    for (int j = 0; j < 8; ++j) EXPECT_EQ(Evidenziata(w.Label4(j)), j == i) << i << " " << j;
+    for (int j = 0; j < 8; ++j) EXPECT_EQ(Evidenziata(w.Scheda(j)), j == i) << i << " " << j;
     // The board's own signals: row 1 pairs output 8k+1 with input 8k+8.
     const auto& s = w.Disegno()->surface();
     EXPECT_NE(s.FindText(std::to_string(8 * k + 1)), nullptr);
@@ -119,16 +119,16 @@ TEST_F(Finestra, EachLabelDrawsItsBoard) {
 }
 
 TEST_F(Finestra, FewerBoardsShowFewerLabels) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("SEI.ASM", "SEI.ASM")));
   w.show();
   EXPECT_TRUE(messaggi_.empty());
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.Label4(i)->isVisible(), i <= 5) << i;
-  EXPECT_TRUE(Evidenziata(w.Label4(5)));
-  QTest::mouseClick(w.Label4(0), Qt::LeftButton);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.Scheda(i)->isVisible(), i <= 5) << i;
+  EXPECT_TRUE(Evidenziata(w.Scheda(5)));
+  QTest::mouseClick(w.Scheda(0), Qt::LeftButton);
   EXPECT_EQ(w.SchedaDisegnata(), 5);
-  QTest::mouseClick(w.Label4(0), Qt::RightButton);  // only the left button chooses
-  QTest::mouseClick(w.Label4(5), Qt::RightButton);
+  QTest::mouseClick(w.Scheda(0), Qt::RightButton);  // only the left button chooses
+  QTest::mouseClick(w.Scheda(5), Qt::RightButton);
   EXPECT_EQ(w.SchedaDisegnata(), 5);
   EXPECT_TRUE(w.grab().save(Artefatto("mappa_sei.png")));
 }
@@ -150,7 +150,7 @@ TEST_F(Finestra, StartUpFaultsAreShownAndTheWindowIsNotOpened) {
   };
   for (const auto& [linea, testo] : casi) {
     messaggi_.clear();
-    Form1 w;
+    FinestraMappa w;
     EXPECT_FALSE(w.Form_Load(linea)) << linea;
     ASSERT_EQ(messaggi_.size(), 1u) << linea;
     EXPECT_EQ(messaggi_[0].titolo, "mappa");
@@ -177,7 +177,7 @@ TEST_F(Finestra, PrintedMapHoldsEveryBoard) {
   for (const auto& c : casi) {
     messaggi_.clear();
     pdf_ = drive_.Path(QStringLiteral("stampa_%1.pdf").arg(c.fixture));
-    Form1 w;
+    FinestraMappa w;
     ASSERT_TRUE(w.Form_Load(Metti(c.fixture, c.fixture)));
     messaggi_.clear();
     informazioni_.clear();
@@ -214,17 +214,17 @@ TEST_F(Finestra, PrintedMapHoldsEveryBoard) {
 }
 
 TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
   annulla_ = true;
-  w.Command9_Click();
+  w.Stampa_Click();
   EXPECT_EQ(dialoghi_, 1);
   EXPECT_FALSE(QFile::exists(pdf_));
   EXPECT_TRUE(messaggi_.empty());
 
   annulla_ = false;
   pdf_ = drive_.Path("manca/cartella/mappa.pdf");  // a folder that does not exist
-  w.Command9_Click();
+  w.Stampa_Click();
   ASSERT_EQ(messaggi_.size(), 1u);
   EXPECT_EQ(messaggi_[0].titolo, "mappa");
   EXPECT_TRUE(messaggi_[0].testo.startsWith(QString::fromUtf8("Errore di stampa: la mappa non è stata stampata")))
@@ -237,7 +237,7 @@ TEST_F(Finestra, PrinterCancelPrintsNothingAndAFailureIsShown) {
 TEST_F(Finestra, TheMapIsNamedAfterItsControlProgramAndItsPathIsTold) {
   const QString cartella = drive_.Path("stampe");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "PLC12.ASM")));
   plat::Hooks().stampante = {};  // the real dialog
   QString offerto;
@@ -248,7 +248,7 @@ TEST_F(Finestra, TheMapIsNamedAfterItsControlProgramAndItsPathIsTold) {
     dialogo->grab().save(Artefatto("mappa_dialogo_stampa.png"));
     dialogo->accept();
   });
-  w.Command9_Click();
+  w.Stampa_Click();
   unsetenv("TELAIO_PDF_DIR");
   const QStringList files = QDir(cartella).entryList(QDir::Files);
   ASSERT_EQ(files.size(), 1);
@@ -279,7 +279,7 @@ TEST_F(Finestra, Label1ShowsAHostPathWholeOrKeepsItsFileName) {
   for (const auto& c : casi) {
     const std::string file = drive_.Path(c.cartelle + "PROG12.ASM").toStdString();
     telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
-    Form1 w;
+    FinestraMappa w;
     ASSERT_TRUE(w.Form_Load(file));
     w.show();
     auto* label1 = w.findChild<QLabel*>("Label1");
@@ -310,13 +310,13 @@ TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
   const QString cartella = drive_.Path("stampe");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
   pdf_ = plat::PercorsoPdf("PLC1");
-  Form1 uno, due;
+  FinestraMappa uno, due;
   ASSERT_TRUE(uno.Form_Load(Metti("UNA.ASM", "PLC1.ASM")));
   const std::string altro = "C:\\brisola\\altro\\PLC1.ASM";
   telaio::testing::ScriviFile(Host("brisola/altro/PLC1.ASM"), telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
   ASSERT_TRUE(due.Form_Load(altro));
-  uno.Command9_Click();
-  due.Command9_Click();
+  uno.Stampa_Click();
+  due.Stampa_Click();
   ASSERT_EQ(informazioni_.size(), 2u);
   const QString primo = informazioni_[0].testo.section('\n', 1), secondo = informazioni_[1].testo.section('\n', 1);
   EXPECT_EQ(primo, pdf_);
@@ -327,9 +327,9 @@ TEST_F(Finestra, EveryMapGetsItsOwnPdfWhateverItsName) {
 
   pdf_.clear();  // named after the program, as the printer dialog names it
   informazioni_.clear();
-  Form1 lungo;
+  FinestraMappa lungo;
   ASSERT_TRUE(lungo.Form_Load(Metti("UNA.ASM", std::string(80, '\x80') + ".ASM")));
-  lungo.Command9_Click();
+  lungo.Stampa_Click();
   unsetenv("TELAIO_PDF_DIR");
   EXPECT_TRUE(messaggi_.empty()) << (messaggi_.empty() ? "" : messaggi_[0].testo.toStdString());
   ASSERT_EQ(informazioni_.size(), 1u);
@@ -348,7 +348,7 @@ TEST_F(Finestra, AnAccentedHostPathShowsItsLetters) {
   telaio::testing::ScriviFile(file, telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
   std::string programma = "mappa";
   char* argv[] = {programma.data(), const_cast<char*>(file.c_str())};
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(ui::LineaComando(2, argv)));
   w.show();
   const QString testo = plat::QTesto(boardmap::TestoPercorso(w.Dati()));
@@ -357,7 +357,7 @@ TEST_F(Finestra, AnAccentedHostPathShowsItsLetters) {
   const QString cartella = drive_.Path("stampe");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
   pdf_.clear();  // the file the printer names after the title
-  w.Command9_Click();
+  w.Stampa_Click();
   unsetenv("TELAIO_PDF_DIR");
   ASSERT_EQ(titoli_.size(), 1u);
   EXPECT_EQ(titoli_[0], QString::fromUtf8("Più"));
@@ -378,7 +378,7 @@ TEST_F(Finestra, AHostPathShowsTheFileOfItsOwnBytes) {
                               telaio::testing::LeggiFile(std::string(MAPPA_FIXTURE) + "/DUE.ASM"));
   std::string programma = "mappa", file = cartella + "/\xE8.ASM";
   char* argv[] = {programma.data(), file.data()};
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(ui::LineaComando(2, argv)));
   EXPECT_TRUE(messaggi_.empty());
   EXPECT_EQ(w.Dati().UltimaScheda, 5);
@@ -390,11 +390,11 @@ TEST_F(Finestra, AHostPathShowsTheFileOfItsOwnBytes) {
 // A map that the disk could not hold whole (cut short as a full disk cuts it) is shown
 // as a print error and leaves no file behind.
 TEST_F(Finestra, AMapCutShortIsShownAndRemoved) {
-  Form1 w;
+  FinestraMappa w;
   ASSERT_TRUE(w.Form_Load(Metti("DUE.ASM", "DUE.ASM")));
   const auto prima = plat::Printer::SetHookScrittoPerTest(
       [](const QString& f) { QFile(f).resize(QFileInfo(f).size() / 2); });
-  w.Command9_Click();
+  w.Stampa_Click();
   plat::Printer::SetHookScrittoPerTest(prima);
   EXPECT_EQ(dialoghi_, 1);
   EXPECT_FALSE(QFile::exists(pdf_));

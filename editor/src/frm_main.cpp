@@ -58,6 +58,25 @@ constexpr int kColonnaDidascalie = 2700;
 // Where the drawing's area begins: the large help pane ends there.
 constexpr int kFinePannelloAiuto = 6960;
 
+// Where each header field stands (twips, in the coordinates the captions use; in the order
+// of engine::CampoTestata), the help key it passes, and whether it counts needles.
+struct PostoCampo {
+  int x, y, w;
+  const char* chiave;
+  bool aghi;
+};
+constexpr std::array<PostoCampo, engine::kNumeroCampiTestata> kPostiCampi = {{
+    {780, 210, 750, "Tipo", false},             {2220, 210, 405, "Taglia", false},
+    {3720, 210, 1500, "Parte", false},          {1080, 555, 510, "Frontura", true},
+    {1680, 900, 405, "Ingombro_Pettini", false}, {3720, 555, 1200, "Densita", false},
+    {1200, 1245, 510, "Costina_DX", true},      {2040, 1245, 510, "Costina_SX", true},
+    {1200, 1590, 510, "Scollo_DX", true},       {2040, 1590, 510, "Scollo_SX", true},
+    {3720, 1245, 750, "Altezza_Bordo", false},  {3720, 1590, 750, "Aghi_cm", false},
+    {3720, 1935, 750, "Ranghi_cm", false},      {3720, 900, 300, "Predisposizione", false},
+    {4740, 900, 405, "Uscita", false},          {780, 2325, 4440, "Note", false},
+    {780, 2640, 4440, "Note", false},           {780, 2955, 4440, "Note", false},
+}};
+
 RispostaUscita RispostaDi(plat::Risposta r) {
   switch (r) {
     case plat::Risposta::Si:
@@ -156,36 +175,55 @@ void frmMain::CreaControlli() {
   esperto_ = new ui::Esperto(client_, cfg);
   // The large pane ends where the drawing's area begins, so that the final-values box, the
   // swatches, "Ripristina" and the logo stay visible and usable in every help mode.
-  ui::Posiziona(esperto_->Pannello(), 1440, 6090, kFinePannelloAiuto - 1440, 1815);
+  ui::Posiziona(esperto_->PannelloGrande(), 1440, 6090, kFinePannelloAiuto - 1440, 1815);
 
-  timer1_ = new ui::TimerControllo(this, "Timer1", kPrimaRipetizione);
-  timer1_->onTimer = [this] { Timer1_Timer(); };
-  timer3_ = new ui::TimerControllo(this, "Timer3", kPrimaRipetizione);
-  timer3_->onTimer = [this] { Timer3_Timer(); };
+  timerRiga_ = new ui::TimerControllo(this, "Timer1", kPrimaRipetizione);
+  timerRiga_->onTimer = [this] { RipetiRiga(); };
+  timerCampo_ = new ui::TimerControllo(this, "Timer3", kPrimaRipetizione);
+  timerCampo_->onTimer = [this] { RipetiCampo(); };
 
   CreaMenu();
   AssegnaChiaviAiuto();
 }
 
 void frmMain::CreaTestata() {
-  frame1_ = new QFrame(client_);
-  frame1_->setObjectName("Frame1");
+  using C = engine::CampoTestata;
+  CreaRiquadroTestata();
+  const std::array<QString, engine::kNumeroCampiTestata> nomi = CreaDidascalieTestata();
+  for (const engine::DatiCampo& d : engine::CampiTestata()) {
+    ui::CampoTesto* c = CreaCampoTestata(d, nomi[static_cast<std::size_t>(d.Campo)]);
+    CollegaCampoTestata(c, d);
+  }
+  // The left-hand columns show with predisposition 2 only (MostraColonnaSinistra).
+  Campo(C::CostinaSx)->hide();
+  Campo(C::ScolloSx)->hide();
+
+  // Tab order: the Enter ring's order.
+  const auto& ordine = engine::OrdineInvio();
+  for (std::size_t i = 0; i + 1 < ordine.size(); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
+}
+
+void frmMain::CreaRiquadroTestata() {
+  riquadroTestata_ = new QFrame(client_);
+  riquadroTestata_->setObjectName("Frame1");
   // The frame starts at the window's top so that its top edge shows; its contents keep
   // their places in the window.
-  Posiziona(frame1_, 1650, 0, 5325, 3150);
-  ui::Sfondo(frame1_, 0x800000);
-  frame1_->setFrameShape(QFrame::Box);
-  frame1_->setFrameShadow(QFrame::Plain);
+  Posiziona(riquadroTestata_, 1650, 0, 5325, 3150);
+  ui::Sfondo(riquadroTestata_, 0x800000);
+  riquadroTestata_->setFrameShape(QFrame::Box);
+  riquadroTestata_->setFrameShadow(QFrame::Plain);
   {
     // The frame's edge in light grey, so that it shows against the dark window.
-    QPalette p = frame1_->palette();
+    QPalette p = riquadroTestata_->palette();
     p.setColor(QPalette::WindowText, plat::ToQColor(0xC0C0C0));
-    frame1_->setPalette(p);
+    riquadroTestata_->setPalette(p);
   }
-  frame1_->setMouseTracking(true);
+  riquadroTestata_->setMouseTracking(true);
+}
 
+std::array<QString, engine::kNumeroCampiTestata> frmMain::CreaDidascalieTestata() {
   auto etichetta = [this](const char* name, const char* text, int x, int y, int w) {
-    auto* l = new QLabel(QString::fromUtf8(text), frame1_);
+    auto* l = new QLabel(QString::fromUtf8(text), riquadroTestata_);
     l->setObjectName(name);
     ColoreTesto(l, 0xFFFFFF);
     Posiziona(l, x, y + 30 + kSpostamentoTestata, w, 255);
@@ -194,7 +232,7 @@ void frmMain::CreaTestata() {
   };
   auto spin = [this](const char* name, const char* text, int x, int y, int w, engine::CampoTestata campo,
                      const char* chiave) {
-    auto* l = new EtichettaSpin(QString::fromUtf8(text), frame1_, name, campo);
+    auto* l = new EtichettaSpin(QString::fromUtf8(text), riquadroTestata_, name, campo);
     ColoreTesto(l, 0xFFFFFF);
     Posiziona(l, x, y + 30 + kSpostamentoTestata, w, 255);
     l->onMouseDown = [this, l](int b) { Spin_MouseDown(l, b); };
@@ -209,9 +247,9 @@ void frmMain::CreaTestata() {
   QLabel* parte = etichetta("Label3", "Parte", kColonnaDidascalie, 210, 3720 - kColonnaDidascalie);
   QLabel* frontura = etichetta("Label4", "Frontura", 120, 555, 840);
   QLabel* densita = etichetta("Label5", "Densità", kColonnaDidascalie, 555, 3720 - kColonnaDidascalie);
-  label19_ = etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
-  label8_ = spin("Label8", "Ingombro pettini", 120, 900, 1500, C::IngombroPettini, "IngombroPettini_Label");
-  label8_->hide();
+  didascaliaIngombro_ = etichetta("Label19", "Ingombro pettini", 120, 900, 1500);
+  spinIngombro_ = spin("Label8", "Ingombro pettini", 120, 900, 1500, C::IngombroPettini, "IngombroPettini_Label");
+  spinIngombro_->hide();
   QLabel* predisposizione = etichetta("Label10", "Predisp.", kColonnaDidascalie, 900, 3720 - kColonnaDidascalie);
   QLabel* uscita = etichetta("Label15", "Uscita", 4140, 900, 600);
   QLabel* costina = spin("Label6", "Costina", 120, 1245, 780, C::CostinaDx, "CostinaDx_Label");
@@ -226,112 +264,96 @@ void frmMain::CreaTestata() {
   QLabel* note = etichetta("Label11", "Note", 120, 2325, 600);
   for (EtichettaSpin* l : {cdx_, csx_, sdx_, ssx_}) l->hide();
 
-  // The fields' places (twips, in the order of engine::CampoTestata) and help keys.
-  struct Posto {
-    int x, y, w;
-    const char* chiave;
-  };
-  static constexpr std::array<Posto, engine::kNumeroCampiTestata> kPosti = {{
-      {780, 210, 750, "Tipo"},           {2220, 210, 405, "Taglia"},       {3720, 210, 1500, "Parte"},
-      {1080, 555, 510, "Frontura"},      {1680, 900, 405, "Ingombro_Pettini"}, {3720, 555, 1200, "Densita"},
-      {1200, 1245, 510, "Costina_DX"},   {2040, 1245, 510, "Costina_SX"},  {1200, 1590, 510, "Scollo_DX"},
-      {2040, 1590, 510, "Scollo_SX"},    {3720, 1245, 750, "Altezza_Bordo"}, {3720, 1590, 750, "Aghi_cm"},
-      {3720, 1935, 750, "Ranghi_cm"},    {3720, 900, 300, "Predisposizione"}, {4740, 900, 405, "Uscita"},
-      {780, 2325, 4440, "Note"},         {780, 2640, 4440, "Note"},        {780, 2955, 4440, "Note"},
-  }};
-  for (const engine::DatiCampo& d : engine::CampiTestata()) {
-    const Posto& p = kPosti[static_cast<std::size_t>(d.Campo)];
-    auto* c = new ui::CampoTesto(frame1_, QString::fromLatin1(d.Nome));
-    c->setMaxLength(d.Larghezza);
-    Posiziona(c, p.x, p.y + kSpostamentoTestata, p.w, 285);
-    c->setText(QString::fromLatin1(d.Iniziale));
-    chiaviAiuto_.emplace_back(c, p.chiave);
-    campi_[static_cast<std::size_t>(d.Campo)] = c;
-  }
-  Campo(C::CostinaSx)->hide();
-  Campo(C::ScolloSx)->hide();
-
   // Each field's accessible name is its caption's text (with the column's, or the line's
   // number where one caption stands for several), so that a screen reader tells them apart.
-  const std::array<QString, engine::kNumeroCampiTestata> nomi = {
+  return {
       tipo->text(),  taglia->text(), parte->text(),
-      frontura->text(), label19_->text(), densita->text(),
+      frontura->text(), didascaliaIngombro_->text(), densita->text(),
       costina->text() + " " + cdx_->text(), costina->text() + " " + csx_->text(),
       scollo->text() + " " + sdx_->text(), scollo->text() + " " + ssx_->text(),
       bordo->text(), aghi->text(), ranghi->text(),
       predisposizione->text(), uscita->text(),
       note->text() + " 1", note->text() + " 2", note->text() + " 3",
   };
-  for (std::size_t i = 0; i < nomi.size(); ++i) campi_[i]->setAccessibleName(nomi[i]);
+}
 
-  // Read-only fields: grey text, out of the tab order.
-  for (C n : {C::Frontura, C::Uscita, C::IngombroPettini}) {
-    ui::CampoTesto* c = Campo(n);
+ui::CampoTesto* frmMain::CreaCampoTestata(const engine::DatiCampo& d, const QString& nome) {
+  using C = engine::CampoTestata;
+  const PostoCampo& p = kPostiCampi[static_cast<std::size_t>(d.Campo)];
+  auto* c = new ui::CampoTesto(riquadroTestata_, QString::fromLatin1(d.Nome));
+  c->setMaxLength(d.Larghezza);
+  Posiziona(c, p.x, p.y + kSpostamentoTestata, p.w, 285);
+  c->setText(QString::fromLatin1(d.Iniziale));
+  c->setAccessibleName(nome);
+  chiaviAiuto_.emplace_back(c, p.chiave);
+  campi_[static_cast<std::size_t>(d.Campo)] = c;
+
+  // Read-only fields: grey text, out of the tab order.  The comb clearance starts so too;
+  // start-up makes it editable when the settings say so.
+  if (d.Tasti == engine::TastiCampo::SolaLettura || d.Campo == C::IngombroPettini) {
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::ClickFocus);
     ColoreTesto(c, kGrigioTesto);
   }
-
-  // Tab order: the Enter ring's order.
-  const auto& ordine = engine::OrdineInvio();
-  for (std::size_t i = 0; i + 1 < ordine.size(); ++i) QWidget::setTabOrder(Campo(ordine[i]), Campo(ordine[i + 1]));
-
-  // Key handling: every field through one handler; then what each kind does on a change,
-  // a key release and the loss of the focus.
-  for (const engine::DatiCampo& d : engine::CampiTestata()) {
-    ui::CampoTesto* c = Campo(d.Campo);
-    const C campo = d.Campo;
-    c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
-    c->onIncolla = [campo] {
-      if (engine::IncollaAmmesso(campo)) return true;
-      plat::Beep();  // as for a refused key
-      return false;
-    };
-    c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
-    switch (d.Tasti) {
-      case engine::TastiCampo::Testo:
-      case engine::TastiCampo::Note:
-        c->onChange = [this] {
-          if (caricato_) SetPannelloModificato(true);
-        };
-        break;
-      case engine::TastiCampo::Intero:
-      case engine::TastiCampo::Decimale:
-        c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
-        break;
-      case engine::TastiCampo::Predisposizione:
-      case engine::TastiCampo::SolaLettura:
-        break;
-    }
-  }
-  for (C n : {C::CostinaDx, C::CostinaSx, C::ScolloDx, C::ScolloSx, C::Frontura}) {
-    ui::CampoTesto* c = Campo(n);
+  // A count of needles tells its centimetres in a tooltip.
+  if (p.aghi) {
     c->onMouseMove = [this, c](QMouseEvent*) {
       c->setToolTip(plat::QTesto(engine::TooltipCentimetri(plat::Cp1252(c->text()), TestoCampo(C::AghiCm))));
     };
   }
+  return c;
+}
 
-  ui::CampoTesto* ing = Campo(C::IngombroPettini);
-  ing->onKeyUp = [this, ing](QKeyEvent*) {
-    if (ing->isReadOnly()) return;
-    AggiornaSimulazione();
-    ColoraIngombro();
+void frmMain::CollegaCampoTestata(ui::CampoTesto* c, const engine::DatiCampo& d) {
+  using C = engine::CampoTestata;
+  const C campo = d.Campo;
+  // Every typed key through one handler, a paste only where the field takes one.
+  c->onKeyPress = [this, campo](int& k) { Campo_KeyPress(campo, k); };
+  c->onIncolla = [campo] {
+    if (engine::IncollaAmmesso(campo)) return true;
+    plat::Beep();  // as for a refused key
+    return false;
   };
-
-  ui::CampoTesto* pred = Campo(C::Predisposizione);
-  pred->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
-  pred->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
+  c->onLostFocus = [this, campo] { Campo_LostFocus(campo); };
+  // Then what each kind of field does on a change and on a key release.
+  switch (d.Tasti) {
+    case engine::TastiCampo::Testo:
+    case engine::TastiCampo::Note:
+      c->onChange = [this] {
+        if (caricato_) SetPannelloModificato(true);
+      };
+      break;
+    case engine::TastiCampo::Intero:
+    case engine::TastiCampo::Decimale:
+      if (campo == C::IngombroPettini) {
+        // The comb clearance, where it is editable: the simulation, then its mark.
+        c->onKeyUp = [this, c](QKeyEvent*) {
+          if (c->isReadOnly()) return;
+          AggiornaSimulazione();
+          ColoraIngombro();
+        };
+      } else {
+        c->onKeyUp = [this](QKeyEvent*) { AggiornaSimulazione(); };
+      }
+      break;
+    case engine::TastiCampo::Predisposizione:
+      c->onKeyDown = [this](QKeyEvent* e) { return Predisposizione_KeyDown(e); };
+      c->onKeyUp = [this](QKeyEvent* e) { Predisposizione_KeyUp(e); };
+      break;
+    case engine::TastiCampo::SolaLettura:
+      break;
+  }
 }
 
 void frmMain::CreaDisegno() {
-  picture2_ = new QFrame(client_);
-  picture2_->setObjectName("Picture2");
-  Posiziona(picture2_, 6960, 0, 4815, 7605);
-  ui::Sfondo(picture2_, 0x404040);
-  picture2_->setMouseTracking(true);
+  areaDisegno_ = new QFrame(client_);
+  areaDisegno_->setObjectName("Picture2");
+  Posiziona(areaDisegno_, 6960, 0, 4815, 7605);
+  ui::Sfondo(areaDisegno_, 0x404040);
+  areaDisegno_->setMouseTracking(true);
 
   auto etichetta = [this](const char* name, const QString& text, int x, int y, int w, const char* chiave) {
-    auto* l = new QLabel(text, picture2_);
+    auto* l = new QLabel(text, areaDisegno_);
     l->setObjectName(name);
     ColoreTesto(l, 0xFFFFFF);
     Posiziona(l, x, y, w, 255);
@@ -349,22 +371,22 @@ void frmMain::CreaDisegno() {
     l->setFont(f);
   }
 
-  valoriFinali_ = new QCheckBox(picture2_);
+  valoriFinali_ = new QCheckBox(areaDisegno_);
   valoriFinali_->setObjectName("ValoriFinali");
   valoriFinali_->setChecked(true);
   Posiziona(valoriFinali_, 60, 6150, 255, 255);
   connect(valoriFinali_, &QCheckBox::clicked, this, [this] { ValoriFinali_Click(); });
   chiaviAiuto_.emplace_back(valoriFinali_, "Visualizza_Dati_Finali");
   // A click on the caption ticks the box, as on the box itself.
-  label18_ = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400, "Visualizza_Dati_Finali");
-  label18_->installEventFilter(this);
+  didascaliaValoriFinali_ = etichetta("Label18", "Visualizza dati finali", 360, 6150, 2400, "Visualizza_Dati_Finali");
+  didascaliaValoriFinali_->installEventFilter(this);
   // The box has no text of its own: a screen reader says its caption and what it does.
-  valoriFinali_->setAccessibleName(label18_->text());
+  valoriFinali_->setAccessibleName(didascaliaValoriFinali_->text());
   valoriFinali_->setAccessibleDescription(QStringLiteral("Mostra sul disegno le misure finali del pannello"));
 
   for (int i = 0; i < 8; ++i) {
     // A square swatch of one yarn colour.
-    auto* c = new ui::EtichettaClic(picture2_);
+    auto* c = new ui::EtichettaClic(areaDisegno_);
     c->setObjectName(QStringLiteral("Colore_%1").arg(i));
     c->setAutoFillBackground(true);
     c->setFrameShape(QFrame::Box);
@@ -373,28 +395,28 @@ void frmMain::CreaDisegno() {
     c->clic = [this, i] { Colore_Click(i); };
     colori_[static_cast<std::size_t>(i)] = c;
   }
-  reset_ = new QPushButton("Ripristina", picture2_);
+  reset_ = new QPushButton("Ripristina", areaDisegno_);
   reset_->setObjectName("Reset");
   Posiziona(reset_, 2820, 6480, 1200, 375);
   connect(reset_, &QPushButton::clicked, this, [this] { Reset_Click(); });
   chiaviAiuto_.emplace_back(reset_, "Ripristina_Colori");
 
-  auto* image1 = new QLabel(picture2_);
-  image1->setObjectName("Image1");
-  Posiziona(image1, 60, 6960, 540, 540);
-  image1->setPixmap(ui::Logo(image1->width()));
-  image1->setMouseTracking(true);
-  chiaviAiuto_.emplace_back(image1, "Azienda_Produttrice");
+  auto* logo = new QLabel(areaDisegno_);
+  logo->setObjectName("Image1");
+  Posiziona(logo, 60, 6960, 540, 540);
+  logo->setPixmap(ui::Logo(logo->width()));
+  logo->setMouseTracking(true);
+  chiaviAiuto_.emplace_back(logo, "Azienda_Produttrice");
   etichetta("Label9", "Brisola Sistemi Tessili - Carpi", 720, 7110, 3900, "Azienda_Produttrice");
 
-  picture1_ = new plat::PictureBox(client_, engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
-  picture1_->setObjectName("Picture1");
-  Posiziona(picture1_, 6990, 330, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
-  picture1_->setMouseTracking(true);
-  connect(picture1_, &plat::PictureBox::pointerMoved, this,
-          [this](const plat::EventoPuntatore& e) { Picture1_MouseMove(e.x, e.y); });
-  connect(picture1_, &plat::PictureBox::doubleClicked, this, [this] { Picture1_DblClick(); });
-  picture1_->installEventFilter(this);  // only the left button's double click counts
+  panno_ = new plat::PictureBox(client_, engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+  panno_->setObjectName("Picture1");
+  Posiziona(panno_, 6990, 330, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
+  panno_->setMouseTracking(true);
+  connect(panno_, &plat::PictureBox::pointerMoved, this,
+          [this](const plat::EventoPuntatore& e) { Panno_MouseMove(e.x, e.y); });
+  connect(panno_, &plat::PictureBox::doubleClicked, this, [this] { Panno_DblClick(); });
+  panno_->installEventFilter(this);  // only the left button's double click counts
 }
 
 void frmMain::CreaMenu() {
@@ -427,8 +449,8 @@ void frmMain::AssegnaChiaviAiuto() {
   chiaviAiuto_.clear();
   esperto_->AssegnaChiave(listaComandi_->viewport(), std::string("Elenco_Funzioni"));
   for (QLabel* c : colori_) esperto_->AssegnaChiave(c, std::string("Cambio_Colore"));
-  esperto_->AssegnaNiente(picture2_);  // the swatches' container passes no key
-  esperto_->AssegnaOff(frame1_);
+  esperto_->AssegnaNiente(areaDisegno_);  // the swatches' container passes no key
+  esperto_->AssegnaOff(riquadroTestata_);
   esperto_->AssegnaOff(client_);
 }
 
@@ -508,8 +530,8 @@ EsitoAvvio frmMain::Form_Load() {
 
   // The comb clearance caption.
   const bool modificabile = imp_.IngombroModificabile();
-  label8_->setVisible(modificabile);
-  label19_->setVisible(!modificabile);
+  spinIngombro_->setVisible(modificabile);
+  didascaliaIngombro_->setVisible(!modificabile);
   return EsitoAvvio::Pronto;
 }
 
@@ -569,13 +591,13 @@ engine::OpzioniRielaborazione frmMain::Opzioni() {
 void frmMain::AggiornaSimulazione() {
   if (!pannello_) return;
   TestataDaCampi();
-  engine::Rielabora(*pannello_, *sim_, &picture1_->surface(), Opzioni());
+  engine::Rielabora(*pannello_, *sim_, &panno_->surface(), Opzioni());
 }
 
 void frmMain::DisegnaPannello() {
   if (!pannello_) return;
   TestataDaCampi();
-  engine::Ridisegna(*pannello_, *sim_, picture1_->surface(), Opzioni());
+  engine::Ridisegna(*pannello_, *sim_, panno_->surface(), Opzioni());
 }
 
 engine::EsitoSalvataggio frmMain::SalvaPannello() {
@@ -736,20 +758,20 @@ void frmMain::Predisposizione_KeyUp(QKeyEvent* e) {
 }
 
 void frmMain::Spin_MouseDown(EtichettaSpin* caption, int button) {
-  if (caption == label8_ && !imp_.IngombroModificabile()) return;
+  if (caption == spinIngombro_ && !imp_.IngombroModificabile()) return;
   campoSpin_ = caption->Campo();
-  if (!timer3_->Enabled()) {
-    timer3_->SetInterval(tenutaCampo_.Premi(button));
-    timer3_->Start();
+  if (!timerCampo_->Enabled()) {
+    timerCampo_->SetInterval(tenutaCampo_.Premi(button));
+    timerCampo_->Start();
   } else {
     tenutaCampo_.ImpostaPulsante(button);
   }
 }
 
 void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
-  const bool ing = caption == label8_;
+  const bool ing = caption == spinIngombro_;
   if (ing && !imp_.IngombroModificabile()) return;
-  timer3_->Stop();
+  timerCampo_->Stop();
   if (tenutaCampo_.Clic()) {
     const engine::EsitoPasso e = engine::ClicCampo(caption->Campo(), TestoCampo(caption->Campo()), button);
     if (e.Beep) plat::Beep();
@@ -761,15 +783,15 @@ void frmMain::Spin_MouseUp(EtichettaSpin* caption, int button) {
   if (ing) ColoraIngombro();
 }
 
-void frmMain::Timer3_Timer() {
-  timer3_->Stop();
+void frmMain::RipetiCampo() {
+  timerCampo_->Stop();
   if (!campoSpin_) return;
   const std::optional<std::string> t = engine::PassoTenuto(*campoSpin_, TestoCampo(*campoSpin_), tenutaCampo_.Pulsante());
   if (!t) return;  // at the bound the hold stops
   Campo(*campoSpin_)->setText(plat::QTesto(*t));
   AggiornaSimulazione();
-  timer3_->SetInterval(tenutaCampo_.Ripetuta());
-  timer3_->Start();
+  timerCampo_->SetInterval(tenutaCampo_.Ripetuta());
+  timerCampo_->Start();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -801,15 +823,15 @@ void frmMain::Riga_MouseDown(int index, int button, int, double x, double) {
 
 void frmMain::ArmaRiga() {
   rigaArmata_ = true;
-  if (!timer1_->Enabled()) {
-    timer1_->SetInterval(tenutaRiga_.Premi(tenutaRiga_.Pulsante()));
-    timer1_->Start();
+  if (!timerRiga_->Enabled()) {
+    timerRiga_->SetInterval(tenutaRiga_.Premi(tenutaRiga_.Pulsante()));
+    timerRiga_->Start();
   }
 }
 
 void frmMain::Riga_MouseUp(int, int, int, double, double y) {
   if (!rigaArmata_) return;
-  timer1_->Stop();
+  timerRiga_->Stop();
   if (y >= 0 && y < kPassoRiga && tenutaRiga_.Clic()) {
     const engine::EsitoClic e = engine::ClickCampoRiga(*pannello_, engine::kColonnaCliccata, tenutaRiga_.Pulsante());
     if (!e.ErroreAiuto.empty()) esperto_->Esperto123Errore(e.ErroreAiuto);
@@ -817,12 +839,12 @@ void frmMain::Riga_MouseUp(int, int, int, double, double y) {
   }
 }
 
-void frmMain::Timer1_Timer() {
-  timer1_->Stop();
+void frmMain::RipetiRiga() {
+  timerRiga_->Stop();
   for (const std::string& errore : RipetiClicRiga(*pannello_, tenutaRiga_.Pulsante())) esperto_->Esperto123Errore(errore);
   AggiornaSimulazione();
-  timer1_->SetInterval(tenutaRiga_.Ripetuta());
-  timer1_->Start();
+  timerRiga_->SetInterval(tenutaRiga_.Ripetuta());
+  timerRiga_->Start();
 }
 
 void frmMain::Riga_DblClick(int) {
@@ -832,7 +854,7 @@ void frmMain::Riga_DblClick(int) {
 
 void frmMain::Riga_MouseMove(int index, int, int, double x, double y) {
   if (rigaArmata_ && (y < 0 || y >= kPassoRiga)) {
-    timer1_->Stop();
+    timerRiga_->Stop();
     rigaArmata_ = false;
   }
   RigaEtichetta* l = griglia_->Riga(index);
@@ -894,7 +916,7 @@ void frmMain::EliminaRiga_Click() {
 // ---------------------------------------------------------------------------------------
 // Drawing pane
 
-void frmMain::Picture1_MouseMove(double x, double y) {
+void frmMain::Panno_MouseMove(double x, double y) {
   esperto_->Esperto123("Disegno_Maglia");
   const std::optional<engine::LetturaDisegno> l =
       engine::LetturaPuntatore(x, y, sim_->R.ScalaDisegno, TestoCampo(engine::CampoTestata::AghiCm),
@@ -904,7 +926,7 @@ void frmMain::Picture1_MouseMove(double x, double y) {
   lblAghi_->setText(plat::QTesto(l->Aghi));
 }
 
-void frmMain::Picture1_DblClick() {
+void frmMain::Panno_DblClick() {
   if (plat::AttesaInCorso()) return;  // the simulator is still running
   // The panel's own file as last saved; none when it went.
   if (!plat::FileExistsExact(file_.Percorso)) return;
@@ -969,15 +991,15 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
-  if (obj == label18_ && ev->type() == QEvent::MouseButtonRelease) {
+  if (obj == didascaliaValoriFinali_ && ev->type() == QEvent::MouseButtonRelease) {
     const auto* me = static_cast<QMouseEvent*>(ev);
-    if (me->button() == Qt::LeftButton && label18_->rect().contains(me->position().toPoint()) &&
+    if (me->button() == Qt::LeftButton && didascaliaValoriFinali_->rect().contains(me->position().toPoint()) &&
         valoriFinali_->isEnabled()) {
       valoriFinali_->click();
     }
     return false;
   }
-  if (obj == picture1_ && ev->type() == QEvent::MouseButtonDblClick &&
+  if (obj == panno_ && ev->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
     return true;
   }

@@ -70,9 +70,9 @@ class frmMain : public QMainWindow {
   bool PannelloModificato() const;
   const engine::EsitoSalvataggio& UltimoSalvataggio() const { return ultimoSalvataggio_; }
   GrigliaRighe* Griglia() const { return griglia_; }
-  plat::PictureBox* Picture1() const { return picture1_; }
-  ui::TimerControllo* Timer1() const { return timer1_; }
-  ui::TimerControllo* Timer3() const { return timer3_; }
+  plat::PictureBox* Panno() const { return panno_; }
+  ui::TimerControllo* TimerRiga() const { return timerRiga_; }
+  ui::TimerControllo* TimerCampo() const { return timerCampo_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -80,7 +80,13 @@ class frmMain : public QMainWindow {
 
  private:
   void CreaControlli();
+  // The header: its frame, its captions (they answer each field's accessible name), and
+  // each field of engine::CampiTestata() made and bound to its handlers.
   void CreaTestata();
+  void CreaRiquadroTestata();
+  std::array<QString, engine::kNumeroCampiTestata> CreaDidascalieTestata();
+  ui::CampoTesto* CreaCampoTestata(const engine::DatiCampo& d, const QString& nome);
+  void CollegaCampoTestata(ui::CampoTesto* c, const engine::DatiCampo& d);
   void CreaDisegno();
   void CreaMenu();
   void AssegnaChiaviAiuto();
@@ -111,7 +117,7 @@ class frmMain : public QMainWindow {
   void Predisposizione_KeyUp(QKeyEvent* e);
   void Spin_MouseDown(EtichettaSpin* caption, int button);
   void Spin_MouseUp(EtichettaSpin* caption, int button);
-  void Timer3_Timer();
+  void RipetiCampo();  // the spinner's timer: a held caption steps its field again
 
   // Row grid events.
   void Riga_MouseDown(int index, int button, int shift, double x, double y);
@@ -119,14 +125,14 @@ class frmMain : public QMainWindow {
   void Riga_MouseMove(int index, int button, int shift, double x, double y);
   void Riga_DblClick(int index);
   void ArmaRiga();  // a press or a double click on the selected row: a click or a hold
-  void Timer1_Timer();
+  void RipetiRiga();  // the row's timer: a held press steps the row again
   void VScroll_Change(int value);
   void ListaComandi_DblClick();
   void Inserisci(int16_t linea);
 
   // Drawing pane events.
-  void Picture1_MouseMove(double x, double y);
-  void Picture1_DblClick();
+  void Panno_MouseMove(double x, double y);
+  void Panno_DblClick();
   void Colore_Click(int index);
   void Reset_Click();
   void ValoriFinali_Click();
@@ -146,27 +152,27 @@ class frmMain : public QMainWindow {
   // Controls.
   QWidget* client_ = nullptr;
   QListWidget* listaComandi_ = nullptr;
-  QFrame* frame1_ = nullptr;
+  QFrame* riquadroTestata_ = nullptr;
   std::array<ui::CampoTesto*, engine::kNumeroCampiTestata> campi_{};
   EtichettaSpin* cdx_ = nullptr;
   EtichettaSpin* csx_ = nullptr;
   EtichettaSpin* sdx_ = nullptr;
   EtichettaSpin* ssx_ = nullptr;
-  EtichettaSpin* label8_ = nullptr;  // Ingombro pettini, when the setting makes it editable
-  QLabel* label19_ = nullptr;        // Ingombro pettini, a plain caption otherwise
-  QFrame* picture2_ = nullptr;
+  EtichettaSpin* spinIngombro_ = nullptr;  // Ingombro pettini, when the setting makes it editable
+  QLabel* didascaliaIngombro_ = nullptr;   // Ingombro pettini, a plain caption otherwise
+  QFrame* areaDisegno_ = nullptr;  // right: the readout, the final-values box, the swatches, the logo
   GrigliaRighe* griglia_ = nullptr;
-  plat::PictureBox* picture1_ = nullptr;
+  plat::PictureBox* panno_ = nullptr;  // the drawing of the panel
   QLabel* lblRanghi_ = nullptr;
   QLabel* lblAghi_ = nullptr;
   QCheckBox* valoriFinali_ = nullptr;
-  QLabel* label18_ = nullptr;
+  QLabel* didascaliaValoriFinali_ = nullptr;
   std::array<QLabel*, 8> colori_{};
   std::array<int32_t, 8> coloriValore_{};
   QPushButton* reset_ = nullptr;
   ui::Esperto* esperto_ = nullptr;
-  ui::TimerControllo* timer1_ = nullptr;
-  ui::TimerControllo* timer3_ = nullptr;
+  ui::TimerControllo* timerRiga_ = nullptr;   // a held press on the selected row
+  ui::TimerControllo* timerCampo_ = nullptr;  // a held spinner caption
   QAction* informazioni_ = nullptr;
   // The help key of each control as it is made (none: the control passes no key), given
   // to the help balloons once they exist.

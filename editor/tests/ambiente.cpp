@@ -9,7 +9,7 @@
 #include "telaio/testing/macchina.h"
 #include "ui/esperto.h"
 
-namespace trameotest {
+namespace editor::test {
 
 namespace {
 
@@ -88,4 +88,4 @@ void Ambiente::ChiudiRisultato(QString* stato) {
   t->start();
 }
 
-}  // namespace trameotest
+}  // namespace editor::test

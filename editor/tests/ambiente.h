@@ -19,9 +19,9 @@
 #include "telaio/testing/qt_app.h"
 #include "telaio/testing/sorgente.h"
 
-namespace trameotest {
+namespace editor::test {
 
-using testqt::App;
+using telaio::testing::App;
 
 // The panel source builders of telaio/testing/sorgente.h under the names these tests use:
 // a row line (word field, Intervallo, Ripetizione, zone letter, flag digit, sign, block
@@ -72,4 +72,4 @@ class Ambiente : public ::testing::Test {
   plat::ScopedDialogHooks hooks_{plat::DialogHooks{}};
 };
 
-}  // namespace trameotest
+}  // namespace editor::test

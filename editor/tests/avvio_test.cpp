@@ -24,7 +24,7 @@
 #include "telaio/testing/utente.h"
 #include "ui/esperto.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
@@ -32,7 +32,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   EXPECT_TRUE(critici_.empty());
   EXPECT_EQ(W().windowTitle(), "Trameo - Pannello: C:\\M\\ARCH\\P1");
   // Every control keeps a name of its own, for the tests and for accessibility.
-  EXPECT_EQ(testqt::SenzaNomeProprio(W()), "");
+  EXPECT_EQ(telaio::testing::SenzaNomeProprio(W()), "");
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->text(), "MAGLI");
   EXPECT_EQ(Trova<ui::CampoTesto>("Parte")->text(), "DAVANTI");
   EXPECT_EQ(Trova<ui::CampoTesto>("CostinaDx")->text(), "80");
@@ -54,7 +54,7 @@ TEST_F(Ambiente, StartShowsHeaderRowsListAndDrawing) {
   ASSERT_GT(lista->count(), 5);
   EXPECT_EQ(lista->item(0)->text(), "liscio");
 
-  const plat::Surface& s = W().Picture1()->surface();
+  const plat::Surface& s = W().Panno()->surface();
   EXPECT_GT(s.Count(plat::PrimKind::Line), 30u);
   EXPECT_NE(s.FindText("Lung.maglia:"), nullptr);
   EXPECT_EQ(Trova<QLabel>("lblAghi")->text(), "misura puntatore");
@@ -406,4 +406,4 @@ TEST_F(Ambiente, TheProgramExitsWithAnErrorCodeOnAFatalStart) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "ui/lampada.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 using Avvisi = Ambiente;
@@ -40,7 +40,7 @@ TEST_F(Avvisi, APanelNarrowedBelowZeroIsSavedWithAWarning) {
     stato = d->findChild<QLabel*>("lblStatus")->text().toStdString();
     led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
     listato = d->findChild<QPlainTextEdit*>("txtCompilazione")->toPlainText().toStdString();
-    EXPECT_TRUE(d->grab().toImage().save(testqt::ArtifactsDir() + "/trameo_larghezza_sotto_zero.png"));
+    EXPECT_TRUE(d->grab().toImage().save(telaio::testing::ArtifactsDir() + "/trameo_larghezza_sotto_zero.png"));
     QTest::mouseClick(d->findChild<QPushButton*>("cmdChiudi"), Qt::LeftButton);
   });
   guarda.start(10);
@@ -81,4 +81,4 @@ TEST_F(Avvisi, TheFinalValuesBoxIsNamedForAScreenReader) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

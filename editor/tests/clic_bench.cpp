@@ -18,16 +18,16 @@ namespace {
 
 void BM_ClicRigaRidisegno(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  trameotest::App();
+  editor::test::App();
   telaio::testing::DriveTemporanei drive("trameo-app-bench");
   drive.InstallaLibreria(TRAMEO_DLL);
   drive.Scrivi("M/VELMISA.KEY", telaio::testing::ElencoMacchina());
-  std::vector<std::string> righe = {trameotest::LineaDefinizione("PROFILO ESTERNO")};
+  std::vector<std::string> righe = {editor::test::LineaDefinizione("PROFILO ESTERNO")};
   for (int i = 1; i < 500; ++i) {
-    righe.push_back(i % 3 == 0 ? trameotest::LineaRiga("calato        2", "2", "1")
-                               : trameotest::LineaRiga("liscio", "1", "1"));
+    righe.push_back(i % 3 == 0 ? editor::test::LineaRiga("calato        2", "2", "1")
+                               : editor::test::LineaRiga("liscio", "1", "1"));
   }
-  drive.Scrivi("M/ARCH/P500.KN3", trameotest::Sorgente(trameotest::Testata{}, righe));
+  drive.Scrivi("M/ARCH/P500.KN3", editor::test::Sorgente(editor::test::Testata{}, righe));
   plat::DialogHooks h;
   h.beep = [] {};
   h.critico = [](const QString&, const QString& t) { fprintf(stderr, "%s\n", t.toUtf8().constData()); };

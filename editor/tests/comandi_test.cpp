@@ -15,7 +15,7 @@
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 class Comandi : public Ambiente {
@@ -64,8 +64,8 @@ TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
       EXPECT_TRUE(Raggiunto(c)) << c->objectName().toStdString();
     }
     // The panes themselves stay in the window, clear of the drawing's area.
-    QWidget* pane = modo == 1 ? static_cast<QWidget*>(W().Esperto().Pannello())
-                              : static_cast<QWidget*>(W().Esperto().Pannello2());
+    QWidget* pane = modo == 1 ? static_cast<QWidget*>(W().Esperto().PannelloGrande())
+                              : static_cast<QWidget*>(W().Esperto().PannelloPiccolo());
     if (modo != 3) {
       EXPECT_TRUE(pane->isVisible());
       EXPECT_TRUE(Raggiunto(pane));
@@ -82,12 +82,12 @@ TEST_F(Comandi, DrawingAreaControlsAreVisibleAndReachedInEveryHelpMode) {
       QTest::mouseClick(Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), Qt::LeftButton);
     EXPECT_EQ(sceltiColori, scelti + 8);
     QCoreApplication::processEvents();  // what the clicks left pending, before the grab
-    W().grab().save(testqt::ArtifactsDir() + QString("/trameo_modo%1_bianco.png").arg(modo));
-    const int ridisegni = W().Picture1()->surface().RefreshCount();
+    W().grab().save(telaio::testing::ArtifactsDir() + QString("/trameo_modo%1_bianco.png").arg(modo));
+    const int ridisegni = W().Panno()->surface().RefreshCount();
     QTest::mouseClick(Trova<QPushButton>("Reset"), Qt::LeftButton);
-    EXPECT_GT(W().Picture1()->surface().RefreshCount(), ridisegni);
+    EXPECT_GT(W().Panno()->surface().RefreshCount(), ridisegni);
     QCoreApplication::processEvents();  // what the clicks left pending, before the grab
-    W().grab().save(testqt::ArtifactsDir() + QString("/trameo_modo%1.png").arg(modo));
+    W().grab().save(telaio::testing::ArtifactsDir() + QString("/trameo_modo%1.png").arg(modo));
   }
 }
 
@@ -105,10 +105,10 @@ TEST_F(Comandi, CaptionTicksTheBoxAndTheWheelScrollsTheRows) {
   QTest::mouseClick(caption, Qt::LeftButton);
   EXPECT_FALSE(box->isChecked());
   EXPECT_TRUE(W().PannelloModificato());
-  EXPECT_EQ(W().Picture1()->surface().FindText("Lung.maglia:"), nullptr);
+  EXPECT_EQ(W().Panno()->surface().FindText("Lung.maglia:"), nullptr);
   QTest::mouseClick(caption, Qt::LeftButton);
   EXPECT_TRUE(box->isChecked());
-  EXPECT_NE(W().Picture1()->surface().FindText("Lung.maglia:"), nullptr);
+  EXPECT_NE(W().Panno()->surface().FindText("Lung.maglia:"), nullptr);
 
   // The wheel over a row, a notch at a time, as over the scroll bar itself.
   QScrollBar* sb = Trova<QScrollBar>("VScroll");
@@ -165,8 +165,8 @@ TEST_F(Comandi, HeaderFrameAndItsCaptionsAreWhole) {
   }
   // The fields stay where the window puts them: the first row 105 twips (7 pixels) down.
   EXPECT_EQ(Trova<ui::CampoTesto>("Tipo")->mapTo(client, QPoint(0, 0)).y(), 7);
-  W().grab().save(testqt::ArtifactsDir() + "/trameo_testata.png");
+  W().grab().save(telaio::testing::ArtifactsDir() + "/trameo_testata.png");
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

@@ -18,7 +18,7 @@
 #include "telaio/testing/macchina.h"
 #include "telaio/testing/sorgente.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 using telaio::testing::RigaComando;
@@ -201,4 +201,4 @@ TEST_F(Avvio, ExitAsksOnlyForAModifiedPanel) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

@@ -25,7 +25,7 @@
 #include "telaio/testing/macchina.h"
 #include "telaio/testing/sorgente.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 using telaio::testing::RigaComando;
@@ -169,4 +169,4 @@ TEST(DueEditor, SavingAtTheSameMomentNeverLosesTheOthersPanelUnasked) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

@@ -26,7 +26,7 @@
 #include "ui/lampada.h"
 #include "ui/timer.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 using editor::RigaEtichetta;
@@ -72,7 +72,7 @@ void AlRisultato(std::function<void(QDialog*)> f, bool* visto, bool chiudi = tru
 
 TEST_F(Finestra, RowClicksStepTheFieldsRerunAndRedraw) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
-  const int refresh0 = W().Picture1()->surface().RefreshCount();
+  const int refresh0 = W().Panno()->surface().RefreshCount();
   Clic(1, 18);  // the first press only selects
   EXPECT_EQ(W().Pannello().Righe.LineaSelezionata, 1);
   EXPECT_TRUE(Riga(1)->Selezionata());
@@ -84,7 +84,7 @@ TEST_F(Finestra, RowClicksStepTheFieldsRerunAndRedraw) {
   EXPECT_EQ(Testo(1).substr(30, 4), "  40");  // ten repeats of four courses
   EXPECT_EQ(Riga(1)->Testo(), Testo(1));      // the grid shows it
   EXPECT_TRUE(W().PannelloModificato());
-  EXPECT_GT(W().Picture1()->surface().RefreshCount(), refresh0);
+  EXPECT_GT(W().Panno()->surface().RefreshCount(), refresh0);
   Clic(1, 18, Qt::RightButton);
   EXPECT_EQ(Testo(1).substr(17, 4), "3   ");
 
@@ -125,7 +125,7 @@ TEST_F(Finestra, HoldingTheButtonRepeatsFiveStepsPerTick) {
   EXPECT_EQ(intervallo(), dopo);  // the release adds no step
   orologio_.Avanza(1000);
   EXPECT_EQ(intervallo(), dopo);
-  EXPECT_FALSE(W().Timer1()->Enabled());
+  EXPECT_FALSE(W().TimerRiga()->Enabled());
 
   // Dragging out of the row band disarms the press: no step at the release.
   Premi(3, 18);
@@ -406,9 +406,9 @@ TEST_F(Finestra, SpinnersStepWithTheirLimitsAndRepeat) {
   EXPECT_EQ(costina->text(), "990");
   orologio_.Avanza(1);
   EXPECT_EQ(costina->text(), "995");
-  EXPECT_TRUE(W().Timer3()->Enabled());
+  EXPECT_TRUE(W().TimerCampo()->Enabled());
   orologio_.Avanza(100);
-  EXPECT_FALSE(W().Timer3()->Enabled());  // the hold stops at its bound
+  EXPECT_FALSE(W().TimerCampo()->Enabled());  // the hold stops at its bound
   QTest::mouseRelease(label6, Qt::LeftButton);
   EXPECT_EQ(costina->text(), "995");  // the release adds no step after a repeat
   EXPECT_EQ(beeps_, b + 2);
@@ -433,7 +433,7 @@ TEST_F(Finestra, HeldCombClearanceStopsWithinItsTwoCharacters) {
   orologio_.Avanza(500);
   EXPECT_EQ(ing->text(), "95");
   orologio_.Avanza(100);
-  EXPECT_FALSE(W().Timer3()->Enabled());  // the hold stops at its bound
+  EXPECT_FALSE(W().TimerCampo()->Enabled());  // the hold stops at its bound
   QTest::mouseRelease(label8, Qt::LeftButton);
   EXPECT_EQ(ing->text(), "95");
   EXPECT_EQ(W().Pannello().Testata.IngombroPettini, "95");
@@ -476,7 +476,7 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   EXPECT_EQ(e.ChiaveEsperto(), "0");
   orologio_.Avanza(1);  // the help file's delay
   EXPECT_EQ(e.ChiaveEsperto(), "Funzione:LISCIO");
-  EXPECT_EQ(e.Pannello()->toPlainText(), "Ranghi lisci.");
+  EXPECT_EQ(e.PannelloGrande()->toPlainText(), "Ranghi lisci.");
   Muovi(Riga(1), Colonna(18));
   EXPECT_EQ(e.ChiaveInAttesa(), "Intervallo");
   Muovi(Riga(1), Colonna(32));
@@ -490,7 +490,7 @@ TEST_F(Finestra, RowHelpKeysAndPointerReadout) {
   // The drawing's readout: needles and courses from the bed centre and the first course.
   const double s = W().Simulazione().R.ScalaDisegno;
   ASSERT_GT(s, 0);
-  Muovi(W().Picture1(), QPoint(160 + static_cast<int>(std::lround(40 * s)), 381));
+  Muovi(W().Panno(), QPoint(160 + static_cast<int>(std::lround(40 * s)), 381));
   EXPECT_TRUE(Trova<QLabel>("lblAghi")->text().startsWith("  40  16,00 cm")) << Trova<QLabel>("lblAghi")->text().toStdString();
   EXPECT_TRUE(Trova<QLabel>("lblRanghi")->text().startsWith("   0  ")) << Trova<QLabel>("lblRanghi")->text().toStdString();
 
@@ -548,7 +548,7 @@ TEST_F(Finestra, EveryControlPassesItsHelpKey) {
 
 TEST_F(Finestra, SwatchesAndFinalValues) {
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
-  const plat::Surface& s = W().Picture1()->surface();
+  const plat::Surface& s = W().Panno()->surface();
   auto* colore0 = Trova<QLabel>("Colore_0");
   QTest::mouseClick(colore0, Qt::LeftButton);
   EXPECT_EQ(colore0->palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -620,7 +620,7 @@ TEST_F(Finestra, AFailedSaveKeepsThePanelModifiedAndTheWindowOpen) {
       [&](QDialog* d) {
         stato = d->findChild<QLabel*>("lblStatus")->text();
         led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
-        const QString dir = testqt::ArtifactsDir();
+        const QString dir = telaio::testing::ArtifactsDir();
         EXPECT_TRUE(d->grab().toImage().save(dir + "/trameo_risultato_non_salvato.png"));
       },
       &visto);
@@ -664,7 +664,7 @@ Risultato SalvaEGuarda(editor::frmMain& w, const QString& png) {
         r.stato = d->findChild<QLabel*>("lblStatus")->text().toStdString();
         r.led = d->findChild<ui::Lampada*>("LedCompilazione")->Colore();
         r.listato = d->findChild<QPlainTextEdit*>("txtCompilazione")->toPlainText().toStdString();
-        EXPECT_TRUE(d->grab().toImage().save(testqt::ArtifactsDir() + "/" + png));
+        EXPECT_TRUE(d->grab().toImage().save(telaio::testing::ArtifactsDir() + "/" + png));
       },
       &r.visto);
   w.Salva_Click();
@@ -814,24 +814,24 @@ TEST_F(Finestra, DrawingDoubleClickRunsTheSimulatorAndWaits) {
   ScriviFile("M/simulatore", "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/avvii.txt\"\nsleep 0.4\n");
   std::filesystem::permissions(Host("M/simulatore"), std::filesystem::perms::owner_all);
   ASSERT_EQ(Avvia("C:\\M\\ARCH\\NUOVO/320/1/30/3"), editor::EsitoAvvio::Pronto);
-  QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseDClick(W().Panno(), Qt::LeftButton, {}, QPoint(100, 100));
   EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));  // never saved: nothing runs
   W().close();
   w_.reset();
 
   ASSERT_EQ(Avvia(), editor::EsitoAvvio::Pronto);
-  QTest::mouseDClick(W().Picture1(), Qt::RightButton, {}, QPoint(100, 100));  // not the left button
+  QTest::mouseDClick(W().Panno(), Qt::RightButton, {}, QPoint(100, 100));  // not the left button
   EXPECT_FALSE(std::filesystem::exists(Host("M/avvii.txt")));
   Clic(1, 18);
   Clic(1, 18);  // modified, so the deferred close asks
   risposta_ = plat::Risposta::No;
   bool chiusoDurante = true;
   QTimer::singleShot(150, [&] {
-    QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));  // ignored
+    QTest::mouseDClick(W().Panno(), Qt::LeftButton, {}, QPoint(100, 100));  // ignored
     W().close();                                                                // waits
     chiusoDurante = !W().isVisible();
   });
-  QTest::mouseDClick(W().Picture1(), Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseDClick(W().Panno(), Qt::LeftButton, {}, QPoint(100, 100));
   EXPECT_FALSE(chiusoDurante);
   EXPECT_EQ(LeggiFileHost("M/avvii.txt"), "C:\\M\\ARCH\\P1.KN3\n");
   EXPECT_FALSE(W().isVisible());  // closed once the simulator had ended
@@ -895,20 +895,20 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   Clic(1, 2);
   Muovi(Campo("Tipo"), {2, 2});
   orologio_.Avanza(60);  // the help delay: the field's text, a green entry
-  const QString dir = testqt::ArtifactsDir();
+  const QString dir = telaio::testing::ArtifactsDir();
   const auto guarda = [&](const QImage& img, std::initializer_list<const char*> controlli) {
-    for (const char* n : controlli) EXPECT_FALSE(testqt::InVista(W(), *Trova<QWidget>(n), img).isEmpty()) << n;
+    for (const char* n : controlli) EXPECT_FALSE(telaio::testing::InVista(W(), *Trova<QWidget>(n), img).isEmpty()) << n;
     // The rows' top left corner, clear of their text.
-    const QPoint riga1 = testqt::InVista(W(), *Riga(1), img).topLeft() + QPoint(1, 1);
-    const QPoint riga2 = testqt::InVista(W(), *Riga(2), img).topLeft() + QPoint(1, 1);
+    const QPoint riga1 = telaio::testing::InVista(W(), *Riga(1), img).topLeft() + QPoint(1, 1);
+    const QPoint riga2 = telaio::testing::InVista(W(), *Riga(2), img).topLeft() + QPoint(1, 1);
     EXPECT_EQ(img.pixelColor(riga1), QColor(0, 0, 192));
     EXPECT_NE(img.pixelColor(riga2), QColor(0, 0, 192));
-    const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+    const QRect led = telaio::testing::InVista(W(), *W().Esperto().Led(), img);
     EXPECT_EQ(img.pixelColor(led.center()), QColor(0, 255, 0));
     const QColor colori[8] = {{255, 0, 255}, {0, 255, 255}, {255, 255, 255}, {255, 255, 0},
                               {255, 0, 0},   {0, 255, 0},   {128, 128, 128}, {0, 0, 255}};
     for (int i = 0; i < 8; ++i) {
-      const QRect r = testqt::InVista(W(), *Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), img);
+      const QRect r = telaio::testing::InVista(W(), *Trova<QWidget>(("Colore_" + std::to_string(i)).c_str()), img);
       EXPECT_EQ(img.pixelColor(r.center()), colori[i]) << i;
     }
   };
@@ -922,7 +922,7 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
   const QImage modo2 = W().grab().toImage();
   EXPECT_TRUE(modo2.save(dir + "/trameo_main_modo2.png"));
   guarda(modo2, {"ListaComandi", "Picture1", "Reset", "Esperto_2", "Esperto1"});
-  EXPECT_TRUE(testqt::InVista(W(), *W().Esperto().Pannello(), modo2).isEmpty());
+  EXPECT_TRUE(telaio::testing::InVista(W(), *W().Esperto().PannelloGrande(), modo2).isEmpty());
 }
 
 // What the result window shows after a save with grave errors (errors-only setting) and
@@ -931,7 +931,7 @@ TEST_F(Finestra, ScreenshotOfTheMainWindow) {
 // from TrameoSalva, the beep.  "Chiudi" with the box untouched writes nothing.  Both
 // windows are grabbed for a look.
 TEST_F(Finestra, ResultWindowShowsTheSaveAndKeepsAnUntouchedSetting) {
-  const QString dir = testqt::ArtifactsDir();
+  const QString dir = telaio::testing::ArtifactsDir();
   struct Caso {
     const char* nome;
     const char* sav;
@@ -1098,5 +1098,5 @@ TEST_F(Finestra, ChiudiWritesAChangedChoiceOnce) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test
 

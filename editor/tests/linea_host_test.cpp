@@ -9,7 +9,7 @@
 #include "ambiente.h"
 #include "ui/campo.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 TEST_F(Ambiente, AHostPathOpensAndSavesThePanelOfItsOwnBytes) {
@@ -40,4 +40,4 @@ TEST_F(Ambiente, AHostPathOpensAndSavesThePanelOfItsOwnBytes) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

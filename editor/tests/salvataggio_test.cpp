@@ -12,7 +12,7 @@
 #include "ambiente.h"
 #include "ui/campo.h"
 
-namespace trameotest {
+namespace editor::test {
 namespace {
 
 const char* const kDomandaUscita = "Il pannello è stato modificato. Si desidera salvare prima di uscire?";
@@ -190,7 +190,7 @@ TEST_F(Salvataggio, AnotherEditorsSaveIsReplacedOnlyAfterAsking) {
     testo = box->text();
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
     EXPECT_EQ(LeggiFileHost("M/ARCH/P1.KN3"), delPrimo);
-    EXPECT_TRUE(box->grab().save(testqt::ArtifactsDir() + "/trameo_domanda_file_modificato.png"));
+    EXPECT_TRUE(box->grab().save(telaio::testing::ArtifactsDir() + "/trameo_domanda_file_modificato.png"));
     QTest::keyClick(box, Qt::Key_Return);
   });
   t->start();
@@ -224,4 +224,4 @@ TEST_F(Salvataggio, ADamagedPanelIsNamedAsSpelled) {
 }
 
 }  // namespace
-}  // namespace trameotest
+}  // namespace editor::test

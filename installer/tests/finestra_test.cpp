@@ -10,36 +10,36 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "frm_main.h"
+#include "finestra_installazione.h"
 #include "pacchetto.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
 #include "telaio/testing/qt_app.h"
 
-namespace installazionetest {
+namespace installer::test {
 namespace {
 
-using installer::Form1;
+using installer::FinestraInstallazione;
 
 class Finestra : public ::testing::Test, public Ambiente {
  protected:
   void SetUp() override {
-    testqt::App();
+    telaio::testing::App();
     plat::DialogHooks h;
     h.domanda = [this](const plat::Domanda& d) {
       domande_.push_back(d.testo);
       // What the user reads while the question is asked.
       if (w_) {
         const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        w_->grab().save(testqt::ArtifactsDir() + "/installazione_" + test + "_" + QString::number(domande_.size()) + ".png");
+        w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_" + test + "_" + QString::number(domande_.size()) + ".png");
         if (allaDomanda_) allaDomanda_();
       }
       return risposta_;
     };
     h.messaggio = h.critico = h.informazione = [this](const QString&, const QString& t) { messaggi_.push_back(t); };
     hooks_ = std::make_unique<plat::ScopedDialogHooks>(h);
-    w_ = std::make_unique<Form1>(Origine(), installer::Adesso{2026, 12, 16, 15, 26, 49});
+    w_ = std::make_unique<FinestraInstallazione>(Origine(), installer::Adesso{2026, 12, 16, 15, 26, 49});
     w_->show();
   }
   void TearDown() override { w_.reset(); }
@@ -54,7 +54,7 @@ class Finestra : public ::testing::Test, public Ambiente {
   plat::Risposta risposta_ = plat::Risposta::No;
   QStringList domande_, messaggi_;
   std::unique_ptr<plat::ScopedDialogHooks> hooks_;
-  std::unique_ptr<Form1> w_;
+  std::unique_ptr<FinestraInstallazione> w_;
 };
 
 TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
@@ -74,7 +74,7 @@ TEST_F(Finestra, InstallaEMostraIlLogAllaFine) {
   EXPECT_TRUE(domande_.isEmpty());
   EXPECT_TRUE(messaggi_.isEmpty());
   EXPECT_TRUE(fs::exists(Voce()));
-  w_->grab().save(testqt::ArtifactsDir() + "/installazione_completata.png");
+  w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_completata.png");
 
   EXPECT_FALSE(fs::exists(Visto()));
   QTest::mouseClick(uscita, Qt::LeftButton);
@@ -105,7 +105,7 @@ TEST_F(Finestra, InstallazioneNonCompleta) {
   EXPECT_EQ(Trova<QLabel>("Label1")->text(), " INSTALLAZIONE NON COMPLETA");
   EXPECT_EQ(Trova<QLabel>("Label2")->text(), "qualcosa potrebbe non funzionare correttamente.");
   EXPECT_FALSE(fs::exists(Voce()));  // no shortcut after an error
-  w_->grab().save(testqt::ArtifactsDir() + "/installazione_non_completa.png");
+  w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_non_completa.png");
   w_->close();
   EXPECT_TRUE(fs::exists(Visto()));  // the log was written: it is shown
 }
@@ -121,7 +121,7 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
   telaio::testing::ScriviFile(Sistema("msmask32.ocx"), "sistema");
   ImpostaDataFile(Sistema("msmask32.ocx"), 2020, 5, 6);
   const std::string origine = plat::ToVirtual(cartella);
-  w_ = std::make_unique<Form1>(origine, installer::Adesso{2026, 12, 16, 15, 26, 49});
+  w_ = std::make_unique<FinestraInstallazione>(origine, installer::Adesso{2026, 12, 16, 15, 26, 49});
   w_->show();
 
   QLabel* label3 = Trova<QLabel>("Label3");
@@ -136,7 +136,7 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
     EXPECT_GT(QFontMetrics(label1->font()).horizontalAdvance(daCopiare), label1->width()) << "longer than one line";
     EXPECT_TRUE(plat::MostraIntero(label1, daCopiare)) << label1->text().toStdString();
     EXPECT_TRUE(plat::MostraIntero(Trova<QLabel>("Label2"), esistente)) << Trova<QLabel>("Label2")->text().toStdString();
-    w_->grab().save(testqt::ArtifactsDir() + "/installazione_percorsi_host.png");
+    w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_percorsi_host.png");
   };
   risposta_ = plat::Risposta::Si;
   QTest::mouseClick(Trova<QPushButton>("Command1"), Qt::LeftButton);
@@ -148,7 +148,7 @@ TEST_F(Finestra, PercorsiDellHostInteriEUnitaC) {
   EXPECT_LE(Trova<QLabel>("Label1")->geometry().bottom(), Trova<QLabel>("Label2")->geometry().top());
   EXPECT_LE(Trova<QLabel>("Label2")->geometry().bottom(), label3->geometry().top());
   EXPECT_LE(label3->geometry().bottom(), pulsanti.top());
-  w_->grab().save(testqt::ArtifactsDir() + "/installazione_unita_c.png");
+  w_->grab().save(telaio::testing::ArtifactsDir() + "/installazione_unita_c.png");
 }
 
 // A viewer that can't open anything ("no method available", where no desktop is): closing
@@ -180,7 +180,7 @@ TEST_F(Finestra, AggiornamentoFermatoNominaIlFile) {
     cerca.stop();
     titolo = box->windowTitle();
     testo = box->text();
-    box->grab().save(testqt::ArtifactsDir() + "/installazione_file_non_sostituibile.png");
+    box->grab().save(telaio::testing::ArtifactsDir() + "/installazione_file_non_sostituibile.png");
     box->accept();
   });
   cerca.start(20);
@@ -194,4 +194,4 @@ TEST_F(Finestra, AggiornamentoFermatoNominaIlFile) {
 }
 
 }  // namespace
-}  // namespace installazionetest
+}  // namespace installer::test

@@ -21,7 +21,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
-namespace installazionetest {
+namespace installer::test {
 namespace {
 
 using installer::Avviso;
@@ -1009,4 +1009,4 @@ TEST_F(Installazione, VisoreDelLog) {
 }
 
 }  // namespace
-}  // namespace installazionetest
+}  // namespace installer::test

@@ -12,7 +12,7 @@
 #include "pacchetto.h"
 #include "platform/paths.h"
 
-namespace installazionetest {
+namespace installer::test {
 namespace {
 
 TEST(ManagerReale, IlCollegamentoLoAvviaSulTelaio) {
@@ -61,4 +61,4 @@ TEST(ManagerReale, IlCollegamentoLoAvviaSulTelaio) {
 }
 
 }  // namespace
-}  // namespace installazionetest
+}  // namespace installer::test

@@ -19,7 +19,7 @@
 #include "telaio/testing/drive.h"
 #include "telaio/testing/processi.h"
 
-namespace installazionetest {
+namespace installer::test {
 
 namespace fs = std::filesystem;
 
@@ -179,4 +179,4 @@ inline std::string Chiave(const std::string& voce, const std::string& chiave) {
   return {};
 }
 
-}  // namespace installazionetest
+}  // namespace installer::test

@@ -6,7 +6,7 @@
 
 #include "pacchetto.h"
 
-namespace installazionetest {
+namespace installer::test {
 namespace {
 
 TEST(Pacchetto, SenzaDatiDellUtente) {
@@ -50,4 +50,4 @@ TEST(Pacchetto, SenzaDatiDellUtente) {
 }
 
 }  // namespace
-}  // namespace installazionetest
+}  // namespace installer::test

@@ -150,8 +150,8 @@ void frmMain::CreaControlli() {
   cfg.chiaveContesto = [this] { return ChiaveStato(sessione_.Stato()); };
   esperto_ = new ui::Esperto(client_, cfg);
 
-  timer2_ = new ui::TimerControllo(this, "Timer2", 500);
-  timer2_->onTimer = [this] { Timer2_Timer(); };
+  timerLampeggio_ = new ui::TimerControllo(this, "Timer2", 500);
+  timerLampeggio_->onTimer = [this] { Lampeggia(); };
 
   CreaMenu();
   AssegnaChiaviAiuto();
@@ -235,29 +235,29 @@ void frmMain::CreaDestra() {
   // Preview: the drawing, the panel's name, the print button, the maker.
   preview_ = Riquadro(client_, "Preview", "");
   ui::Posiziona(preview_, kSinistraDestra, -90, kLarghezzaDestra, 6165);
-  image1_ = new QLabel(preview_);
-  image1_->setObjectName("Image1");
-  ui::Posiziona(image1_, 120, 180, 480, 480);
+  logo_ = new QLabel(preview_);
+  logo_->setObjectName("Image1");
+  ui::Posiziona(logo_, 120, 180, 480, 480);
   // The logo is drawn when the frame first shows (its bold face costs a font load that the
   // start's first paint, on the archive list, does not need).
   preview_->installEventFilter(this);
   // The maker's name: the about box's second line.
   const QStringList informazioni = ui::TestoInformazioni(kTitolo).split("\r\n");
-  label2_ = Etichetta(preview_, "Label2", informazioni.value(1), 720, 300, 3900);
-  Grassetto(label2_);
+  azienda_ = Etichetta(preview_, "Label2", informazioni.value(1), 720, 300, 3900);
+  Grassetto(azienda_);
   pannello_ = Etichetta(preview_, "Pannello", "", 120, 780, 3000);
   Grassetto(pannello_);
   stampa_ = Pulsante(preview_, "Stampa", "Stampa", 3480, 720, 1215);
   stampa_->setEnabled(false);
-  picture1_ = new plat::PictureBox(preview_);
-  picture1_->setObjectName("Picture1");
+  panno_ = new plat::PictureBox(preview_);
+  panno_->setObjectName("Picture1");
   // The editor's drawing pane, so that the shared drawing fits it as it fits the editor's.
-  ui::Posiziona(picture1_, 15, 1140, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
-  picture1_->SetFixedSurfaceSize(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
+  ui::Posiziona(panno_, 15, 1140, engine::kLarghezzaPannoTwips, engine::kAltezzaPannoTwips);
+  panno_->SetFixedSurfaceSize(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   // A condensed face, so that each summary label ends before its value's column.
-  picture1_->surface().SetFontName("DejaVu Sans Condensed");
+  panno_->surface().SetFontName("DejaVu Sans Condensed");
   // Empty, the pane keeps the preview's dark background.
-  picture1_->surface().Clear(engine::kSfondoDisegno);
+  panno_->surface().Clear(engine::kSfondoDisegno);
 
   // The archive list and its operations.
   lavoraArchivio_ = Riquadro(client_, "Lavora_Archivio", "Archivi");
@@ -313,8 +313,8 @@ frmMain::DettagliPlc frmMain::CreaDettagliPlc(QWidget* pagina, const char* nome,
 void frmMain::CreaPaginaPlc() {
   disco_ = Riquadro(client_, "Disco", "");
   ui::Posiziona(disco_, kSinistraDestra, -90, kLarghezzaDestra, 6165);
-  label14_ = Etichetta(disco_, "Label14", "", 120, 210, 4575);
-  Grassetto(label14_);
+  istruzionePlc_ = Etichetta(disco_, "Label14", "", 120, 210, 4575);
+  Grassetto(istruzionePlc_);
   plc_ = new QListWidget(disco_);
   plc_->setObjectName("Plc");
   plc_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -324,7 +324,7 @@ void frmMain::CreaPaginaPlc() {
   suDisco_ = CreaDettagliPlc(disco_, "PlcSuDisco", "PLC sul dischetto", "Disco", 3405, {870, 1155, 1470});
 
   formatta_ = Pulsante(disco_, "Formatta", "Avvia formattazione", 120, 4980, 2200);
-  cambiaPlc2_ = Pulsante(disco_, "Cambia_PLC2", "Avvia cambio PLC", 120, 4980, 2200);
+  avviaCambioPlc_ = Pulsante(disco_, "Cambia_PLC2", "Avvia cambio PLC", 120, 4980, 2200);
   annulla_ = Pulsante(disco_, "Annulla", "Annulla", 2490, 4980, 2200);
   // The longest outcomes ("Errore durante la cancellazione del vecchio PLC.") are wider than
   // the frame: they wrap onto a second line.
@@ -366,7 +366,7 @@ void frmMain::CollegaOperazioni() {
       {copiaSuDisco_, &frmMain::CopiaSuDisco_Click},
       {abbandona_, &frmMain::Abbandona_Click},
       {formatta_, &frmMain::Formatta_Click},
-      {cambiaPlc2_, &frmMain::Cambia_PLC2_Click},
+      {avviaCambioPlc_, &frmMain::AvviaCambioPlc_Click},
       {annulla_, &frmMain::Annulla_Click},
   };
   for (const auto& [pulsante, azione] : pulsanti) {
@@ -378,7 +378,7 @@ void frmMain::CollegaOperazioni() {
   connect(plc_, &QListWidget::itemClicked, this, [this] { Plc_Click(); });
   connect(plc_, &QListWidget::currentRowChanged, this, [this] { Plc_Click(); });
   connect(plc_, &QListWidget::itemDoubleClicked, this, [this] { Plc_DblClick(); });
-  connect(picture1_, &plat::PictureBox::doubleClicked, this, [this] { Picture1_DblClick(); });
+  connect(panno_, &plat::PictureBox::doubleClicked, this, [this] { Panno_DblClick(); });
 
   // The list filters: a character that may not stand in a name is dropped with a beep,
   // Esc empties the box; every change refills the list.
@@ -434,17 +434,17 @@ void frmMain::AssegnaChiaviAiuto() {
       {mag_.sposta, "Sposta_Pannelli"},
       {stampa_, "Stampa_Pannello"},
       {preview_, "Preview"},
-      {picture1_, "Preview"},
+      {panno_, "Preview"},
       {formattaDisco_, "Formatta_Dischetto"},
       {cambiaPlc_, "Cambia_Plc"},
       {formatta_, "Avvia_Formattazione"},
-      {cambiaPlc2_, "Avvia_Cambio_Plc"},
+      {avviaCambioPlc_, "Avvia_Cambio_Plc"},
       {annulla_, "Annulla_Operazioni_Plc"},
       {plc_, "Elenco_Plc"},
       {nuovo_.riquadro, "Plc_In_Sostituzione"},
       {suDisco_.riquadro, "Plc_Su_Dischetto"},
-      {image1_, "Azienda_Produttrice"},
-      {label2_, "Azienda_Produttrice"},
+      {logo_, "Azienda_Produttrice"},
+      {azienda_, "Azienda_Produttrice"},
   };
   for (const auto& [w, chiave] : chiavi) esperto_->AssegnaChiave(w, chiave);
   // A control of the floppy frame shares the key of its twin in the warehouse frame.
@@ -467,7 +467,7 @@ void frmMain::AssegnaChiaviAiuto() {
   }
   // Plain captions pass nothing: the pending key stays.
   for (QLabel* l : client_->findChildren<QLabel*>()) {
-    if (l != image1_ && l != label2_) esperto_->AssegnaNiente(l);
+    if (l != logo_ && l != azienda_) esperto_->AssegnaNiente(l);
   }
 }
 
@@ -483,7 +483,7 @@ void frmMain::LayoutModo(ui::ModoEsperto modo) {
   mag_.lista->resize(mag_.lista->width(), ui::Px(altezzaElenco));
   fdd_.lista->resize(fdd_.lista->width(), ui::Px(altezzaElenco));
   // The preview's pane: the whole drawing, shrunk where the help text leaves less room.
-  picture1_->resize(picture1_->width(), ui::Px(std::min(engine::kAltezzaPannoTwips, altezzaRiquadro - 1140 - 45)));
+  panno_->resize(panno_->width(), ui::Px(std::min(engine::kAltezzaPannoTwips, altezzaRiquadro - 1140 - 45)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -526,11 +526,11 @@ void frmMain::Eventi() { QApplication::processEvents(); }
 void frmMain::OperazioneInCorso(const std::string& testo, bool lampeggia) {
   lblOperazioneInCorso_->setText(plat::QTesto(testo));
   lblOperazioneInCorso_->show();
-  if (lampeggia && !timer2_->Enabled()) {
+  if (lampeggia && !timerLampeggio_->Enabled()) {
     faseLampeggio_ = true;
-    timer2_->Start();
+    timerLampeggio_->Start();
   } else if (!lampeggia) {
-    timer2_->Stop();
+    timerLampeggio_->Stop();
     lblOperazioneInCorso_->setStyleSheet("color: #000000;");
   }
   repaint();
@@ -577,10 +577,10 @@ void frmMain::MostraPulsanti() {
 
 void frmMain::MostraPaginaPlc() {
   const PaginaPlc p = sessione_.Plc();
-  label14_->setText(plat::QTesto(p.Istruzione));
+  istruzionePlc_->setText(plat::QTesto(p.Istruzione));
   annulla_->setText(plat::QTesto(p.Annulla));
   Mostra(formatta_, p.Formatta);
-  Mostra(cambiaPlc2_, p.CambiaPlc);
+  Mostra(avviaCambioPlc_, p.CambiaPlc);
   nuovo_.riquadro->setVisible(p.DettagliVisibili);
   suDisco_.riquadro->setVisible(p.DettagliVisibili);
 }
@@ -682,8 +682,8 @@ void frmMain::AnteprimaVuota() {
 
 void frmMain::PulisciDisegno() {
   disegno_.presente = false;
-  picture1_->surface().Clear(engine::kSfondoDisegno);
-  picture1_->update();
+  panno_->surface().Clear(engine::kSfondoDisegno);
+  panno_->update();
 }
 
 void frmMain::Lavora_Magazzino_Click() {
@@ -987,8 +987,8 @@ void frmMain::Lista_Completa_Click() { ListaCompleta(mag_); }
 void frmMain::Lista_Completa_FDD_Click() { ListaCompleta(fdd_); }
 
 bool frmMain::eventFilter(QObject* obj, QEvent* ev) {
-  if (obj == preview_ && ev->type() == QEvent::Show && image1_->pixmap().isNull()) {
-    image1_->setPixmap(ui::Logo(image1_->width()));
+  if (obj == preview_ && ev->type() == QEvent::Show && logo_->pixmap().isNull()) {
+    logo_->setPixmap(ui::Logo(logo_->width()));
   } else if (obj == archivio_ && ev->type() == QEvent::KeyRelease) {
     Archivio_Click();
   } else if ((obj == mag_.lista || obj == fdd_.lista) && ev->type() == QEvent::KeyRelease) {
@@ -1103,7 +1103,7 @@ void frmMain::Plc_DblClick() {
   if (const auto v = PlcSelezionato()) sessione_.MappaPlc(v->Nome);
 }
 
-void frmMain::Timer2_Timer() {
+void frmMain::Lampeggia() {
   faseLampeggio_ = !faseLampeggio_;
   lblOperazioneInCorso_->setStyleSheet(faseLampeggio_ ? "color: #000000;" : "color: #808080;");
   lblOperazioneInCorso_->repaint();
@@ -1113,7 +1113,7 @@ void frmMain::Formatta_Click() {
   if (const auto v = PlcSelezionato()) MostraEsitoPlc(sessione_.Formatta(*v));
 }
 
-void frmMain::Cambia_PLC2_Click() {
+void frmMain::AvviaCambioPlc_Click() {
   if (const auto v = PlcSelezionato()) MostraEsitoPlc(sessione_.CambiaPlc(*v));
 }
 

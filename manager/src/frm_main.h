@@ -100,7 +100,7 @@ class frmMain : public QMainWindow, private Interazione {
   void Sposta_Click();
   void CopiaSuDisco_Click();
   void Stampa_Click();
-  void Picture1_DblClick();
+  void Panno_DblClick();
   // The built-in report of the panel in the preview, printed when the "Stampa" setting
   // is empty (set up with the preview).
   std::function<void()> StampaRiepilogo;
@@ -116,8 +116,8 @@ class frmMain : public QMainWindow, private Interazione {
   void Plc_Click();
   void Plc_DblClick();
   void Formatta_Click();
-  void Cambia_PLC2_Click();
-  void Timer2_Timer();
+  void AvviaCambioPlc_Click();  // "Avvia cambio PLC"
+  void Lampeggia();  // the blinking timer: the label of the step under way blinks
 
   // The preview of the panel at the current entry of the archive's or the floppy's list
   // (the panel in PercorsoPannello); the built-in report prints what it loaded.
@@ -132,7 +132,7 @@ class frmMain : public QMainWindow, private Interazione {
   manager::ScopoElencoArchivi ScopoElencoArchivi() const { return sessione_.Scopo(); }
   const std::string& PercorsoPannello() const { return percorsoPannello_; }
   ui::Esperto& Esperto() { return *esperto_; }
-  ui::TimerControllo* Timer2() const { return timer2_; }
+  ui::TimerControllo* TimerLampeggio() const { return timerLampeggio_; }
   std::string ChiaveArchivio() const;
 
  protected:
@@ -283,7 +283,7 @@ class frmMain : public QMainWindow, private Interazione {
   QFrame* disco_ = nullptr;
   QFrame* lavoraArchivio_ = nullptr;
   ui::Esperto* esperto_ = nullptr;
-  ui::TimerControllo* timer2_ = nullptr;
+  ui::TimerControllo* timerLampeggio_ = nullptr;
   QAction* lavoraMagazzino_ = nullptr;
   QAction* lavoraDischetto_ = nullptr;
   QAction* informazioni_ = nullptr;
@@ -295,22 +295,22 @@ class frmMain : public QMainWindow, private Interazione {
   QPushButton* formattaDisco_ = nullptr;
   QPushButton* cambiaPlc_ = nullptr;
   // Preview.
-  QLabel* image1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  QLabel* logo_ = nullptr;
+  QLabel* azienda_ = nullptr;
   QLabel* pannello_ = nullptr;
   QPushButton* stampa_ = nullptr;
-  plat::PictureBox* picture1_ = nullptr;
+  plat::PictureBox* panno_ = nullptr;
   // The archive list and its operations.
   QLabel* lblOperazione_ = nullptr;
   QListWidget* archivio_ = nullptr;
   QPushButton *aggiungiArchivio_ = nullptr, *rinominaArchivio_ = nullptr, *rimuoviArchivio_ = nullptr;
   QPushButton *copia_ = nullptr, *sposta_ = nullptr, *copiaSuDisco_ = nullptr, *abbandona_ = nullptr;
   // The control-program page.
-  QLabel* label14_ = nullptr;
+  QLabel* istruzionePlc_ = nullptr;
   QListWidget* plc_ = nullptr;
   DettagliPlc nuovo_;    // "PLC in sostituzione"
   DettagliPlc suDisco_;  // "PLC sul dischetto"
-  QPushButton *formatta_ = nullptr, *cambiaPlc2_ = nullptr, *annulla_ = nullptr;
+  QPushButton *formatta_ = nullptr, *avviaCambioPlc_ = nullptr, *annulla_ = nullptr;
   QLabel* lblOperazioneInCorso_ = nullptr;
 };
 

@@ -31,10 +31,10 @@ void frmMain::CaricaAnteprima(const std::string& percorso) {
     sessione_.Anteprima(disegno_.valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
     return;
   }
-  const bool valido = anteprima_->Carica(letture, sessione_.CartellaTelaio(), cfg.Parametri, &picture1_->surface());
+  const bool valido = anteprima_->Carica(letture, sessione_.CartellaTelaio(), cfg.Parametri, &panno_->surface());
   disegno_ = {true, percorso, std::move(letture), valido};
   sessione_.Anteprima(valido ? StatoAnteprima::Valida : StatoAnteprima::NonValida);
-  picture1_->update();
+  panno_->update();
 }
 
 }  // namespace manager

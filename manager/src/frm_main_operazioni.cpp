@@ -181,7 +181,7 @@ void frmMain::Lavora_Pannello_Click() {
 
 void frmMain::Lavora_Pannello_FDD_Click() { Lavora_Pannello_Click(); }
 
-void frmMain::Picture1_DblClick() {
+void frmMain::Panno_DblClick() {
   if (percorsoPannello_.empty() || pannello_->text().isEmpty()) return;
   if (!Presenti(ElencoModo(), {Corrente(ElencoModo())})) return;
   sessione_.SimulaPannello(percorsoPannello_);

@@ -9,10 +9,10 @@
 #include "telaio/testing/macchina.h"
 #include "ui/esperto.h"
 
-namespace ordimotest {
+namespace manager::test {
 
 namespace fs = std::filesystem;
-using testqt::App;
+using telaio::testing::App;
 
 std::string TestoAiuti() {
   std::string t = "[TEMPORIZZAZIONI]\r\nTempo_Esperto=50\r\nTempo_Errore=60000\r\n";
@@ -161,4 +161,4 @@ void Ambiente::AlDialogo(std::function<void(manager::frmNuovo&)> azione) {
   timer->start();
 }
 
-}  // namespace ordimotest
+}  // namespace manager::test

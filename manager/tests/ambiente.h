@@ -25,7 +25,7 @@
 #include "telaio/testing/orologio.h"
 #include "telaio/testing/qt_app.h"
 
-namespace ordimotest {
+namespace manager::test {
 
 class Ambiente : public ::testing::Test {
  public:
@@ -62,10 +62,10 @@ class Ambiente : public ::testing::Test {
   // highlighted: the free end of its row (clear of its text) in the list's highlight colour,
   // as the style shades it.
   bool Evidenziata(const QImage& immagine, const char* lista, const QString& testo);
-  // Whether `immagine`, a picture of the window, shows the control `nome` (testqt::InVista).
+  // Whether `immagine`, a picture of the window, shows the control `nome` (telaio::testing::InVista).
   bool InVista(const QImage& immagine, const char* nome) {
     const QWidget* w = Trova(nome);
-    return w != nullptr && !testqt::InVista(*w_, *w, immagine).isEmpty();
+    return w != nullptr && !telaio::testing::InVista(*w_, *w, immagine).isEmpty();
   }
   void Clic(const char* pulsante);
   // Clicks the item `testo` of a list (as the user does: current, selected, clicked).
@@ -90,4 +90,4 @@ class Ambiente : public ::testing::Test {
 // The help entries of the fixture's "Ordimo.123": every key on show can be looked up.
 std::string TestoAiuti();
 
-}  // namespace ordimotest
+}  // namespace manager::test

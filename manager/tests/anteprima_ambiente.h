@@ -15,7 +15,7 @@
 #include "telaio/testing/sorgente.h"
 #include "trameo/libreria.h"
 
-namespace prova_anteprima {
+namespace manager::test {
 
 namespace tt = telaio::testing;
 
@@ -55,4 +55,4 @@ class Ambiente {
   std::unique_ptr<manager::Anteprima> anteprima_;
 };
 
-}  // namespace prova_anteprima
+}  // namespace manager::test

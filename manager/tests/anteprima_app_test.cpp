@@ -21,7 +21,7 @@
 #include "telaio/testing/sorgente.h"
 #include "ui/campo.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,7 +63,7 @@ class OrdimoAnteprimaFinestra : public Ambiente {
   }
   const plat::Surface& Pane() { return Trova<plat::PictureBox>("Picture1")->surface(); }
   void Foto(const char* nome) {
-    W().grab().save(testqt::ArtifactsDir() + "/ordimo_anteprima_" + nome + ".png");
+    W().grab().save(telaio::testing::ArtifactsDir() + "/ordimo_anteprima_" + nome + ".png");
   }
 };
 
@@ -282,7 +282,7 @@ TEST_F(OrdimoAnteprimaFinestra, AFileThatCantBeReadSaysSo) {
 }
 
 TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
-  const QString pdf = testqt::ArtifactsDir() + "/ordimo_report_DAV48.pdf";
+  const QString pdf = telaio::testing::ArtifactsDir() + "/ordimo_report_DAV48.pdf";
   QFile::remove(pdf);
   QString titolo;
   plat::Hooks().stampante = [&](const plat::OpzioniStampante& o) {
@@ -310,7 +310,7 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
     EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
   }
   EXPECT_FALSE(testo.contains("Trameo - "));
-  Strumento("pdftoppm", {"-png", "-r", "60", pdf, testqt::ArtifactsDir() + "/ordimo_report_DAV48"});
+  Strumento("pdftoppm", {"-png", "-r", "60", pdf, telaio::testing::ArtifactsDir() + "/ordimo_report_DAV48"});
 
   // Printed to a PDF that the dialog names: the panel's name, then the date and time, in
   // the PDF folder; the message gives that whole path.
@@ -329,10 +329,10 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
       << nomi[0].toStdString();
   const QString chiamato = QDir(stampe.path()).absoluteFilePath(nomi[0]);
   EXPECT_EQ(messaggi_, std::vector<std::string>{"La stampa \u00E8 stata salvata nel file PDF:\n" + chiamato.toStdString()});
-  for (const QString& vecchio : QDir(testqt::ArtifactsDir()).entryList({"DAV48 *.pdf"})) {
-    QFile::remove(testqt::ArtifactsDir() + "/" + vecchio);
+  for (const QString& vecchio : QDir(telaio::testing::ArtifactsDir()).entryList({"DAV48 *.pdf"})) {
+    QFile::remove(telaio::testing::ArtifactsDir() + "/" + vecchio);
   }
-  QFile::copy(chiamato, testqt::ArtifactsDir() + "/" + nomi[0]);
+  QFile::copy(chiamato, telaio::testing::ArtifactsDir() + "/" + nomi[0]);
   plat::Hooks().stampante = [&](const plat::OpzioniStampante&) {
     plat::SceltaStampante s;
     s.filePdf = pdf;
@@ -357,7 +357,7 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
   EXPECT_TRUE(pagina2.contains("Ordimo - "));
   EXPECT_TRUE(pagina2.contains("pagina 2"));
   EXPECT_TRUE(pagina2.contains("DATI FINALI"));
-  Strumento("pdftoppm", {"-png", "-r", "60", pdf, testqt::ArtifactsDir() + "/ordimo_report_LUNGO"});
+  Strumento("pdftoppm", {"-png", "-r", "60", pdf, telaio::testing::ArtifactsDir() + "/ordimo_report_LUNGO"});
 
   // Without needles per cm both carriage columns read "n.d."; cancelling prints nothing.
   ClicVoce("Elenco_Pannelli", "GON40");
@@ -383,4 +383,4 @@ TEST_F(OrdimoAnteprimaFinestra, ReportStampatoInPdf) {
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

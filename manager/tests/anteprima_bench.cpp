@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace prova_anteprima;
+using namespace manager::test;
 
 struct Banco {
   Ambiente amb;

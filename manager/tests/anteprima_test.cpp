@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace prova_anteprima;
+using namespace manager::test;
 
 // The text drawn in twips with its top-left corner at (x, y); "<none>" when none.
 std::string TestoA(const plat::Surface& s, int x, int y) {

@@ -210,7 +210,7 @@ struct Finestra {
 
   explicit Finestra(int n) : n(n) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    testqt::App();
+    telaio::testing::App();
     w = std::make_unique<manager::frmMain>(Macchine::Tutte().Cartella(n), "C:\\PROG");
     if (w->Form_Load() != 0) return;
     w->show();
@@ -356,7 +356,7 @@ double Processo(const char* avvio, const std::string& cartella) {
 void BM_Avvio(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  testqt::App();
+  telaio::testing::App();
   const std::string cartella = Macchine::Tutte().Cartella(n);
   double totale = 0, ciao = 0, etichetta = 0, elenco = 0;
   for (auto _ : state) {

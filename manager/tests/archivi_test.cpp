@@ -10,7 +10,7 @@
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -522,7 +522,7 @@ TEST_F(OrdimoArchivi, NamesInUtf8ShowTheirLettersAndANameWithoutAFormItsStandIn)
   EXPECT_EQ(W().PercorsoPannello(), "C:\\TELAIO\\Estate\\Perch\xE9.KN3");
   ClicVoce("Elenco_Pannelli", "??");
   EXPECT_EQ(Testo("Pannello"), "??");
-  W().grab().save(testqt::ArtifactsDir() + "/ordimo_nome_senza_forma.png");
+  W().grab().save(telaio::testing::ArtifactsDir() + "/ordimo_nome_senza_forma.png");
 }
 
 // The start does not read a big first archive before the window is on show: the archive is
@@ -599,7 +599,7 @@ TEST_F(OrdimoArchivi, Screenshots) {
   ASSERT_EQ(Avvia(), 0);
   ClicVoce("Archivio", "Estate");
   const QImage archivi = W().grab().toImage();
-  archivi.save(testqt::ArtifactsDir() + "/ordimo_archivi.png");
+  archivi.save(telaio::testing::ArtifactsDir() + "/ordimo_archivi.png");
   EXPECT_TRUE(Evidenziata(archivi, "Archivio", "Estate"));
   EXPECT_FALSE(Evidenziata(archivi, "Archivio", "Inverno"));
   for (const char* n : {"Archivio", "Elenco_Pannelli", "Lista_Parziale", "Seleziona_Archivio", "Nuovo_Pannello",
@@ -607,7 +607,7 @@ TEST_F(OrdimoArchivi, Screenshots) {
     EXPECT_TRUE(InVista(archivi, n)) << n;
   ClicVoce("Elenco_Pannelli", "ALTO");
   const QImage magazzino = W().grab().toImage();
-  magazzino.save(testqt::ArtifactsDir() + "/ordimo_magazzino.png");
+  magazzino.save(telaio::testing::ArtifactsDir() + "/ordimo_magazzino.png");
   EXPECT_TRUE(Evidenziata(magazzino, "Elenco_Pannelli", "ALTO"));
   EXPECT_FALSE(Evidenziata(magazzino, "Elenco_Pannelli", "ALFA"));
   for (const char* n : {"Picture1", "Pannello", "Edita_Pannello", "Copia_Pannelli"}) EXPECT_TRUE(InVista(magazzino, n)) << n;
@@ -616,9 +616,9 @@ TEST_F(OrdimoArchivi, Screenshots) {
   AlDialogo([&](frmNuovo& d) {
     QTest::keyClicks(d.Testo(), "Autunno");
     const QImage nome = d.grab().toImage();
-    nome.save(testqt::ArtifactsDir() + "/ordimo_nome_archivio.png");
+    nome.save(telaio::testing::ArtifactsDir() + "/ordimo_nome_archivio.png");
     for (const QWidget* w : std::initializer_list<const QWidget*>{d.Testo(), d.Ok(), d.AnnullaPulsante()})
-      EXPECT_FALSE(testqt::InVista(d, *w, nome).isEmpty()) << w->objectName().toStdString();
+      EXPECT_FALSE(telaio::testing::InVista(d, *w, nome).isEmpty()) << w->objectName().toStdString();
     EXPECT_EQ(d.Testo()->text(), "Autunno");
     visto = true;
     d.AnnullaPulsante()->click();
@@ -628,4 +628,4 @@ TEST_F(OrdimoArchivi, Screenshots) {
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

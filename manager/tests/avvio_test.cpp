@@ -15,7 +15,7 @@
 #include "ui/esperto.h"
 #include "ui/informazioni.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,7 +27,7 @@ TEST_F(OrdimoAvvio, ReadsSettingsListsArchivesAndShowsTheFirst) {
   ASSERT_EQ(Avvia(), 0);
   EXPECT_EQ(W().windowTitle(), "Ordimo - Telaio: C:\\TELAIO");
   // Every control keeps a name of its own, for the tests and for accessibility.
-  EXPECT_EQ(testqt::SenzaNomeProprio(W()), "");
+  EXPECT_EQ(telaio::testing::SenzaNomeProprio(W()), "");
   EXPECT_EQ(model::TestoParametri(W().Impostazioni().Parametri), "/320/1/30/3");
   EXPECT_EQ(Voci("Archivio"), (QStringList{"(cestino)", "Estate", "Inverno"}));
   // The first archive, the bin, is the current one: empty.
@@ -343,4 +343,4 @@ TEST_F(OrdimoAvvio, AnOlderCopyInTheMachineFolderStartsTheUpdaterAndEnds) {
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

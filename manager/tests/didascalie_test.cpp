@@ -18,7 +18,7 @@
 #include "ambiente.h"
 #include "telaio/testing/drive.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -340,7 +340,7 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
        1},
       {"ritorno_al_magazzino", [](T& t) { t.W().Lavora_Magazzino_Click(); }, 0},
   };
-  const QString cartella = testqt::ArtifactsDir() + "/didascalie";
+  const QString cartella = telaio::testing::ArtifactsDir() + "/didascalie";
   QDir().mkpath(cartella);
   std::set<int> stati;
   int n = 0;
@@ -374,4 +374,4 @@ TEST_F(OrdimoDidascalie, EveryCaptionReadsWholeInEveryState) {
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

@@ -11,7 +11,7 @@
 #include "ui/lampada.h"
 #include "ui/timer.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -255,7 +255,7 @@ TEST_F(OrdimoDischetto, Format) {
     EXPECT_EQ(fs::exists(segno), c.eseguito) << c.nome;
     EXPECT_EQ(Testo("lblOperazioneInCorso"), c.etichetta) << c.nome;
     EXPECT_TRUE(W().isEnabled());
-    EXPECT_FALSE(W().Timer2()->Enabled());
+    EXPECT_FALSE(W().TimerLampeggio()->Enabled());
     if (c.eseguito && c.script == Script::Riuscito) {
       EXPECT_TRUE(disabilitata) << c.nome;
     }
@@ -411,7 +411,7 @@ TEST_F(OrdimoDischetto, StatusLabelBlinks) {
   QTimer t;
   t.setInterval(0);
   QObject::connect(&t, &QTimer::timeout, [&] {
-    if (!colori.isEmpty() || !W().Timer2()->Enabled()) return;
+    if (!colori.isEmpty() || !W().TimerLampeggio()->Enabled()) return;
     for (int ms : {0, 499, 1, 500}) {
       orologio_.Avanza(ms);
       colori << l->styleSheet();
@@ -426,9 +426,9 @@ TEST_F(OrdimoDischetto, StatusLabelBlinks) {
   EXPECT_EQ(colori[2], "color: #808080;");
   EXPECT_EQ(colori[3], "color: #000000;");
   EXPECT_EQ(Testo("lblOperazioneInCorso"), "Formattazione completata correttamente.");
-  EXPECT_FALSE(W().Timer2()->Enabled());
+  EXPECT_FALSE(W().TimerLampeggio()->Enabled());
   EXPECT_EQ(l->styleSheet(), "color: #000000;");
-  EXPECT_EQ(W().Timer2()->Interval(), 500);
+  EXPECT_EQ(W().TimerLampeggio()->Interval(), 500);
 }
 
 TEST_F(OrdimoDischetto, DoubleClickOnAPlcStartsTheMap) {
@@ -467,16 +467,16 @@ TEST_F(OrdimoDischetto, Screenshot) {
   Clic("Cambia_Plc");
   ScegliPlc("PLC2 - Pettini");
   const QImage img = W().grab().toImage();
-  EXPECT_TRUE(img.save(testqt::ArtifactsDir() + "/ordimo_dischetto.png"));
+  EXPECT_TRUE(img.save(telaio::testing::ArtifactsDir() + "/ordimo_dischetto.png"));
   // The change of PLC as the user sees it: the chosen PLC highlighted, both PLCs' frames
   // and the button in view, the obsolete PLC's error on the red lamp.
   EXPECT_TRUE(Evidenziata(img, "Plc", "PLC2 - Pettini"));
   EXPECT_FALSE(Evidenziata(img, "Plc", "PLC1 - Standard"));
   for (const char* n : {"Elenco_Pannelli_FDD", "Plc", "PLCNuovo", "PlcSuDisco", "Cambia_PLC2", "Formatta_Disco", "Esperto"})
     EXPECT_TRUE(InVista(img, n)) << n;
-  const QRect led = testqt::InVista(W(), *W().Esperto().Led(), img);
+  const QRect led = telaio::testing::InVista(W(), *W().Esperto().Led(), img);
   EXPECT_EQ(img.pixelColor(led.center()), QColor(255, 0, 0));
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

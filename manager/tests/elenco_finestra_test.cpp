@@ -15,7 +15,7 @@
 #include "telaio/testing/processi.h"
 #include "ui/campo.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 using telaio::testing::CartellaAssestata;
@@ -170,4 +170,4 @@ TEST_F(OrdimoElencoTenuto, WhatChangedWhileTheWindowWasInFrontShowsWhenItIsActiv
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

@@ -17,7 +17,7 @@
 #include "ui/campo.h"
 #include "ui/esperto.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,7 +102,7 @@ printf 'riga aggiunta\r\n' >> "$f"
       timer->deleteLater();
       plat::Hooks().messaggio = registra;
       messaggi_.push_back(box->text().toStdString());
-      box->grab().save(testqt::ArtifactsDir() + "/" + png);
+      box->grab().save(telaio::testing::ArtifactsDir() + "/" + png);
       QTest::keyClick(box, Qt::Key_Return);
     });
     timer->start();
@@ -498,7 +498,7 @@ TEST_F(OrdimoOperazioni, ScreenshotsOfTheQuestionAndOfTheCopysHelp) {
   QTest::mouseClick(aiuto->viewport(), Qt::LeftButton, Qt::NoModifier, aiuto->viewport()->rect().center());
   EXPECT_EQ(W().Esperto().ChiaveEsperto(), "201");
   EXPECT_TRUE(telaio::testing::Attendi([&] { return aiuto->toPlainText().contains("viene chiesto se sostituirlo"); }));
-  W().grab().save(testqt::ArtifactsDir() + "/ordimo_aiuto_201.png");
+  W().grab().save(telaio::testing::ArtifactsDir() + "/ordimo_aiuto_201.png");
 
   plat::Hooks().domanda = {};  // the real box
   QString testo;
@@ -511,7 +511,7 @@ TEST_F(OrdimoOperazioni, ScreenshotsOfTheQuestionAndOfTheCopysHelp) {
     timer->stop();
     testo = box->text();
     predefinitoNo = box->defaultButton() != nullptr && box->defaultButton()->text() == "&No";
-    box->grab().save(testqt::ArtifactsDir() + "/ordimo_domanda_sostituzione.png");
+    box->grab().save(telaio::testing::ArtifactsDir() + "/ordimo_domanda_sostituzione.png");
     QTest::keyClick(box, Qt::Key_Return);
   });
   timer->start();
@@ -591,7 +591,7 @@ TEST_F(OrdimoOperazioni, Screenshots) {
   // While the panels are copied the window is greyed, and the label says so in black: dark
   // ink in the label, none in a button's caption.
   const auto inchiostroScuro = [&](const QImage& img, const char* nome) {
-    const QRect r = testqt::InVista(W(), *Trova(nome), img);
+    const QRect r = telaio::testing::InVista(W(), *Trova(nome), img);
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)
         if (qGray(img.pixel(x, y)) < 64) return true;
@@ -601,7 +601,7 @@ TEST_F(OrdimoOperazioni, Screenshots) {
   plat::SetAtomicWriteHook([&](const fs::path&) {
     if (!salvata) {
       const QImage img = W().grab().toImage();
-      img.save(testqt::ArtifactsDir() + "/ordimo_copia_su_dischetto.png");
+      img.save(telaio::testing::ArtifactsDir() + "/ordimo_copia_su_dischetto.png");
       visto = {InVista(img, "lblOperazionePannello"), inchiostroScuro(img, "lblOperazionePannello"),
                InVista(img, "Nuovo_Pannello"), inchiostroScuro(img, "Nuovo_Pannello")};
     }
@@ -689,7 +689,7 @@ TEST_F(OrdimoOperazioni, EveryStepActsOnTheFileItsEntryShows) {
        poi(su(mag, "ab", nullptr),
            [&] {
              W().Lavora_Pannello_Click();
-             W().Picture1_DblClick();
+             W().Panno_DblClick();
              W().Stampa_Click();
              const std::string host = Host("TELAIO/Estate/ab.kn3");
              EXPECT_EQ(LeggiFile(registro), "ese " + host + "\nsim C:\\TELAIO\\Estate\\ab.kn3\nsta " + host + "\n");
@@ -716,7 +716,7 @@ TEST_F(OrdimoOperazioni, EveryStepActsOnTheFileItsEntryShows) {
        poi(su(fdd, "ab", nullptr),
            [&] {
              W().Lavora_Pannello_FDD_Click();
-             W().Picture1_DblClick();
+             W().Panno_DblClick();
              EXPECT_EQ(LeggiFile(registro), "ese " + (A() / "ab.kn3").string() + "\nsim a:\\ab.kn3\n");
            }),
        {}},
@@ -1274,7 +1274,7 @@ TEST_F(OrdimoOperazioni, AStepOnAnEntryGoneSinceTheListWasReadIsRefused) {
          Clic("CopiaSuDisco");
        }},
       {"executor", false, [&] { W().Lavora_Pannello_Click(); }},
-      {"simulator", false, [&] { W().Picture1_DblClick(); }},
+      {"simulator", false, [&] { W().Panno_DblClick(); }},
       {"print program", false, [&] { W().Stampa_Click(); }},
       {"floppy: preview", true, [&] { ClicVoce("Elenco_Pannelli_FDD", "ab"); }},
       {"floppy: edit", true, [&] { Clic("Edita_Pannello_FDD"); }},
@@ -1440,4 +1440,4 @@ TEST_F(OrdimoOperazioni, TwoManagersEditAFloppyPanelOneAtATime) {
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

@@ -6,7 +6,7 @@
 #include "ambiente.h"
 #include "ui/esperto.h"
 
-namespace ordimotest {
+namespace manager::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,4 +85,4 @@ TEST_F(OrdimoSessioneFinestra, NewPanelOnTheFloppyOnlyWhileTheFloppyCanBeRead) {
 }
 
 }  // namespace
-}  // namespace ordimotest
+}  // namespace manager::test

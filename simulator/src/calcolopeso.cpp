@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "form4.h"
+#include "dialog.h"
+#include "finestra_principale.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
 #include "simulator/maglia.h"
@@ -34,7 +34,7 @@ constexpr Riga kRighe[] = {
 };
 }  // namespace
 
-CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), principale_(principale) {
+CalcoloPeso::CalcoloPeso(FinestraPrincipale* principale) : QWidget(principale, Qt::Window), principale_(principale) {
   setObjectName("CalcoloPeso");
   setWindowTitle("Calcolo Peso");
   int top = 120;
@@ -72,11 +72,11 @@ CalcoloPeso::CalcoloPeso(Form4* principale) : QWidget(principale, Qt::Window), p
     *etichetta = l;
     top += 360 + ui::Twip(altezza - ui::Px(300));
   }
-  auto* c1 = new QPushButton("Impostazione nuovo pannello campione", this);
-  c1->setObjectName("Command1");
-  c1->setToolTip("Sostiusce il pannello di riferimento del peso con il pannello in esecuzione corrente");
-  c1->setGeometry(ui::Px(200), ui::Px(top + 60), ui::Px(5000), ui::Px(450));
-  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  auto* nuovoCampione = new QPushButton("Impostazione nuovo pannello campione", this);
+  nuovoCampione->setObjectName("Command1");
+  nuovoCampione->setToolTip("Sostiusce il pannello di riferimento del peso con il pannello in esecuzione corrente");
+  nuovoCampione->setGeometry(ui::Px(200), ui::Px(top + 60), ui::Px(5000), ui::Px(450));
+  connect(nuovoCampione, &QPushButton::clicked, this, [this] { NuovoCampione_Click(); });
   setFixedSize(ui::Px(5400), ui::Px(top + 700));
   // The dialog belongs to the main window, so that taking the input from this window
   // leaves the dialog's own.
@@ -108,7 +108,7 @@ void CalcoloPeso::Aggiorno_peso() {
   nota_->setVisible(!p.nota.empty());
 }
 
-void CalcoloPeso::Command1_Click() {
+void CalcoloPeso::NuovoCampione_Click() {
   // A walk without stitches, or cut short, gives no sample: the grams are not asked.
   const std::string rifiuto = simulator::CampioneRifiutato(principale_->Risultato());
   if (!rifiuto.empty()) {
@@ -123,62 +123,6 @@ void CalcoloPeso::closeEvent(QCloseEvent* e) {
   dialog_->hide();
   setEnabled(true);
   principale_->AbilitaPrincipale(true);
-  e->accept();
-}
-
-Dialog::Dialog(QWidget* parent, Form4* principale, CalcoloPeso* peso)
-    : QWidget(parent, Qt::Window), principale_(principale), peso_(peso) {
-  setObjectName("Dialog");
-  const QString istruzione = "Impostare il  nuovo peso in GRAMMI Escluso il bordo";
-  setWindowTitle(istruzione);
-  // The instruction also stands inside the dialog, where a title bar can't cut it short.
-  auto* label1 = new QLabel(istruzione, this);
-  label1->setObjectName("Label1");
-  const int larghezza = std::max(ui::Px(4800), label1->fontMetrics().horizontalAdvance(istruzione) + 4);
-  label1->setGeometry(ui::Px(240), ui::Px(120), larghezza, ui::Px(300));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName("Text1");
-  text1_->setGeometry(ui::Px(240), ui::Px(720), ui::Px(1500), ui::Px(360));
-  // A weight of more than three characters is emptied as it is typed.
-  connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (t.size() > static_cast<qsizetype>(simulator::kCifrePeso)) text1_->clear();
-  });
-  connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("OKButton");
-  ok->setGeometry(ui::Px(2100), ui::Px(600), ui::Px(1200), ui::Px(375));
-  auto* annulla = new QPushButton("Annulla", this);
-  annulla->setObjectName("CancelButton");
-  annulla->setGeometry(ui::Px(2100), ui::Px(1080), ui::Px(1200), ui::Px(375));
-  connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-  connect(annulla, &QPushButton::clicked, this, [this] { close(); });
-  setFixedSize(std::max(ui::Px(3500), label1->x() + larghezza + ui::Px(240)), ui::Px(1680));
-}
-
-void Dialog::Mostra() {
-  text1_->clear();
-  show();
-  raise();
-  activateWindow();
-  text1_->setFocus();
-}
-
-void Dialog::OKButton_Click() {
-  const std::optional<std::int16_t> g = simulator::GrammiDigitati(plat::Cp1252(text1_->text()));
-  if (!g) {
-    // A missing, zero or negative weight changes nothing.
-    plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::kInserirePeso));
-    text1_->setFocus();
-    return;
-  }
-  if (!principale_->NuovoCampione(*g))
-    plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::CampioneRifiutato(principale_->Risultato())));
-  close();
-}
-
-void Dialog::closeEvent(QCloseEvent* e) {
-  peso_->setEnabled(true);
-  peso_->Aggiorno_peso();
   e->accept();
 }
 

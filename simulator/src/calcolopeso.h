@@ -1,36 +1,35 @@
 #pragma once
-// The weight window CalcoloPeso ("Calcolo Peso") and the sample dialog Dialog: the running
-// panel's weight against the sample, in total and per guide, and the running panel made
-// the new sample.  While the weight window is open the main window takes no input; while
-// the dialog is open the weight window takes none.
+// The weight window CalcoloPeso ("Calcolo Peso"): the running panel's weight against the
+// sample, in total and per guide; its button opens the sample dialog (dialog.h), where the
+// running panel is made the new sample.  While the weight window is open the main window
+// takes no input; while the dialog is open the weight window takes none.
 #include <QWidget>
 #include <array>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace simulator {
 
-class Form4;
+class FinestraPrincipale;
 class Dialog;
 
 class CalcoloPeso : public QWidget {
   Q_OBJECT
  public:
-  explicit CalcoloPeso(Form4* principale);
+  explicit CalcoloPeso(FinestraPrincipale* principale);
   // Shows the window filled and takes the input from the main window.
   void Mostra();
   // Recomputes the multiplier and fills the labels.
   void Aggiorno_peso();
-  void Command1_Click();
+  // "Impostazione nuovo pannello campione": the sample dialog.
+  void NuovoCampione_Click();
   Dialog* DialogFinestra() const { return dialog_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  Form4* principale_;
+  FinestraPrincipale* principale_;
   Dialog* dialog_ = nullptr;
   QLabel* totale_ = nullptr;                 // Label7
   std::array<QLabel*, 8> guide_{};          // the weight of guides 1..8
@@ -39,23 +38,6 @@ class CalcoloPeso : public QWidget {
   QLabel* nome_ = nullptr;                  // Label5
   QLabel* moltiplicatore_ = nullptr;        // Label9
   QLabel* nota_ = nullptr;                  // Label23: the weights stop at the log's end
-};
-
-class Dialog : public QWidget {
-  Q_OBJECT
- public:
-  Dialog(QWidget* parent, Form4* principale, CalcoloPeso* peso);
-  void Mostra();
-  void OKButton_Click();
-  QLineEdit* Text1() const { return text1_; }
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  Form4* principale_;
-  CalcoloPeso* peso_;
-  QLineEdit* text1_ = nullptr;
 };
 
 }  // namespace simulator

@@ -17,7 +17,7 @@
 #include "simulator/riepilogo.h"
 #include "telaio/testing/drive.h"
 
-namespace simtest {
+namespace simulator::test {
 namespace {
 
 using simulator::ImpostazioniSimulatore;
@@ -825,4 +825,4 @@ TEST(Riepilogo, AghiECentimetri) {
 }
 
 }  // namespace
-}  // namespace simtest
+}  // namespace simulator::test

@@ -21,11 +21,13 @@
 #include <memory>
 
 #include "calcolopeso.h"
+#include "dialog.h"
+#include "finestra_annotazioni.h"
+#include "finestra_colori.h"
+#include "finestra_cronologia.h"
+#include "finestra_dimensioni.h"
+#include "finestra_principale.h"
 #include "fixture.h"
-#include "form1.h"
-#include "form2.h"
-#include "form4.h"
-#include "form5.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/testo.h"
@@ -34,10 +36,10 @@
 #include "telaio/testing/qt_app.h"
 #include "ui/avvio.h"
 
-namespace simtest {
+namespace simulator::test {
 namespace {
 
-using simulator::Form4;
+using simulator::FinestraPrincipale;
 
 const std::string kSav = telaio::testing::Testo(
     {" 32896", " 255", " 16776960", " 0", " 255", " 16776960", " 0", " 12632256", " 16711680", " 1", " 1", " 1",
@@ -46,7 +48,7 @@ const std::string kSav = telaio::testing::Testo(
 // Temporary drives with a machine folder, its settings and panels; the messages shown, and
 // for each message whether the main window was on screen when it came.
 struct Ambiente {
-  testqt::TempDrives d;
+  telaio::testing::TempDrives d;
   std::vector<QString> messaggi, critici;
   std::vector<bool> aFinestraAperta;
   QPointer<QWidget> finestra;
@@ -78,8 +80,8 @@ struct Ambiente {
                                RigaComando("calato        1", "2", "-5"), RigaDefinizione("SCOLLO"),
                                RigaComando("liscio", "30", "1"), RigaComando("rientro       1", "1", "10")}));
   }
-  std::unique_ptr<Form4> Avvia(const std::string& linea, int esito = 0) {
-    auto w = std::make_unique<Form4>(linea, cartella);
+  std::unique_ptr<FinestraPrincipale> Avvia(const std::string& linea, int esito = 0) {
+    auto w = std::make_unique<FinestraPrincipale>(linea, cartella);
     finestra = w.get();
     EXPECT_EQ(w->Form_Load(), esito);
     if (esito == 0) {
@@ -99,9 +101,9 @@ plat::EventoPuntatore Evento(double x, double y) {
 }
 
 // A pixel of the picture for a point in picture units.
-QPoint Punto(const Form4& w, double x, double y) {
-  return QPoint(static_cast<int>(x * w.Picture1()->width() / 8000.0),
-                static_cast<int>(y * w.Picture1()->height() / 8000.0));
+QPoint Punto(const FinestraPrincipale& w, double x, double y) {
+  return QPoint(static_cast<int>(x * w.Disegno()->width() / 8000.0),
+                static_cast<int>(y * w.Disegno()->height() / 8000.0));
 }
 
 TEST(Finestra, AvvioEControlli) {
@@ -121,22 +123,22 @@ TEST(Finestra, AvvioEControlli) {
   for (const QFrame* f : w->findChildren<QFrame*>())
     EXPECT_FALSE(f->objectName().isEmpty()) << f->metaObject()->className() << " " << f->parentWidget()->objectName().toStdString();
   for (const QPushButton* b : w->findChildren<QPushButton*>()) EXPECT_FALSE(b->objectName().isEmpty());
-  EXPECT_EQ(testqt::SenzaNomeProprio(*w), "");
+  EXPECT_EQ(telaio::testing::SenzaNomeProprio(*w), "");
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Dati  del telo");
   EXPECT_EQ(w->findChild<QPushButton*>("Command3")->text(), "Grandezza e posizione iniziale");
   EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isEnabled());
   EXPECT_FALSE(w->findChild<QWidget*>("Command7")->isVisible());
   EXPECT_FALSE(w->findChild<QWidget*>("Text1")->isVisible());
   EXPECT_TRUE(w->findChild<QLabel*>("Label3")->toolTip().startsWith("Data ultima modifica "));
-  EXPECT_FALSE(w->Form2Finestra()->isVisible());
+  EXPECT_FALSE(w->DimensioniFinestra()->isVisible());
   EXPECT_EQ(w->Testata().CostinaDx, 60);
   // The walk's courses: the compiler's rows, the first course and the predisposition byte's.
   EXPECT_EQ(w->Risultato().RangoFinale, w->Testata().Righe + 2);
   // Heights by resolution code.
-  EXPECT_EQ(w->Picture1()->height(), 10000 / 15);
+  EXPECT_EQ(w->Disegno()->height(), 10000 / 15);
   EXPECT_EQ(w->height(), 10700 / 15);
   w->findChild<QAction*>("bassa")->trigger();
-  EXPECT_EQ(w->Picture1()->height(), 8000 / 15);
+  EXPECT_EQ(w->Disegno()->height(), 8000 / 15);
   EXPECT_EQ(w->height(), 9000 / 15);
   {
     // An unknown code in the settings keeps the design layout.
@@ -145,13 +147,13 @@ TEST(Finestra, AvvioEControlli) {
     b.Scrivi("simulatore.sav", sav.replace(sav.find("\r\n1\r\nStartup"), 5, "\r\n7\r\n"));
     b.PannelloBase();
     auto v = b.Avvia("C:\\brisola\\telaio1\\P.KN3");
-    EXPECT_EQ(v->Picture1()->height(), 10000 / 15);
+    EXPECT_EQ(v->Disegno()->height(), 10000 / 15);
   }
   // The dimension window in needles.
   w->findChild<QPushButton*>("Command1")->click();
-  ASSERT_TRUE(telaio::testing::Attendi([&] { return w->Form2Finestra()->isVisible(); }));
-  EXPECT_EQ(w->Form2Finestra()->findChild<QLabel*>("Label1")->text(), "Nome file C:\\brisola\\telaio1\\Con spazio.KN3");
-  EXPECT_EQ(w->Form2Finestra()->findChild<QLabel*>("Label6")->text(), "Costina destra    60");
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return w->DimensioniFinestra()->isVisible(); }));
+  EXPECT_EQ(w->DimensioniFinestra()->findChild<QLabel*>("Label1")->text(), "Nome file C:\\brisola\\telaio1\\Con spazio.KN3");
+  EXPECT_EQ(w->DimensioniFinestra()->findChild<QLabel*>("Label6")->text(), "Costina destra    60");
 }
 
 TEST(Finestra, PannelliCheNonSiSimulano) {
@@ -276,7 +278,7 @@ TEST(Finestra, ImpostazioniScritteSoloDopoUnCambio) {
     a.Scrivi("simulatore.sav", kSav);
     a.PannelloBase();
     auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
-    QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 4000, 4000));
+    QTest::mouseClick(w->Disegno(), Qt::LeftButton, {}, Punto(*w, 4000, 4000));
     w->findChild<QAction*>("bassa")->trigger();
     EXPECT_TRUE(w->ImpostazioniModificate());
     w->close();
@@ -309,10 +311,10 @@ TEST(Finestra, ZoomConIClic) {
     a.Scrivi("simulatore.sav", sav.replace(sav.find(" 10\r\n"), 5, " " + std::to_string(c.iniziale) + "\r\n"));
     a.PannelloBase();
     auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
-    for (int i = 0; i < c.clic; ++i) QTest::mouseClick(w->Picture1(), c.tasto, {}, Punto(*w, 4000, 4000));
+    for (int i = 0; i < c.clic; ++i) QTest::mouseClick(w->Disegno(), c.tasto, {}, Punto(*w, 4000, 4000));
     EXPECT_EQ(w->Vista().Ingrandimento, c.atteso);
     EXPECT_EQ(w->Vista().SpessoreLinea, c.spessore);
-    EXPECT_EQ(w->Picture1()->surface().DrawWidth(), c.spessore);
+    EXPECT_EQ(w->Disegno()->surface().DrawWidth(), c.spessore);
     // "Grandezza e posizione iniziale" returns to the zoom read at start.
     w->findChild<QPushButton*>("Command3")->click();
     EXPECT_EQ(w->Vista().Ingrandimento, c.iniziale);
@@ -322,11 +324,11 @@ TEST(Finestra, ZoomConIClic) {
   a.Scrivi("simulatore.sav", kSav);
   a.PannelloBase();
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
-  const int prima = w->Picture1()->surface().RefreshCount();
-  QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 300, 4000));
+  const int prima = w->Disegno()->surface().RefreshCount();
+  QTest::mouseClick(w->Disegno(), Qt::LeftButton, {}, Punto(*w, 300, 4000));
   EXPECT_EQ(w->Vista().Ingrandimento, 10);
   EXPECT_FALSE(w->ImpostazioniModificate());
-  EXPECT_GT(w->Picture1()->surface().RefreshCount(), prima);
+  EXPECT_GT(w->Disegno()->surface().RefreshCount(), prima);
 }
 
 TEST(Finestra, SpostamentoAiBordi) {
@@ -349,16 +351,16 @@ TEST(Finestra, SpostamentoAiBordi) {
       {4000, 7980, 3000, 8000},  // never below the starting base line
   };
   for (const Passo& p : passi) {
-    const int prima = w->Picture1()->surface().RefreshCount();
-    QTest::mousePress(w->Picture1(), Qt::LeftButton, {}, Punto(*w, p.x, p.y));
-    QTest::mouseRelease(w->Picture1(), Qt::LeftButton, {}, Punto(*w, p.x, p.y));
+    const int prima = w->Disegno()->surface().RefreshCount();
+    QTest::mousePress(w->Disegno(), Qt::LeftButton, {}, Punto(*w, p.x, p.y));
+    QTest::mouseRelease(w->Disegno(), Qt::LeftButton, {}, Punto(*w, p.x, p.y));
     EXPECT_EQ(w->Vista().OrigineX, p.origineX);
     EXPECT_EQ(w->Vista().OrigineY, p.origineY);
-    EXPECT_GT(w->Picture1()->surface().RefreshCount(), prima);
+    EXPECT_GT(w->Disegno()->surface().RefreshCount(), prima);
   }
   EXPECT_FALSE(w->ImpostazioniModificate());
   // The bands moved with the origin: the first band's right edge is 60 needles right of it.
-  for (const plat::Primitive& pr : w->Picture1()->surface().Primitives())
+  for (const plat::Primitive& pr : w->Disegno()->surface().Primitives())
     if (pr.kind == plat::PrimKind::Box) {
       EXPECT_EQ(pr.x2, 3000 + 600);
       break;
@@ -375,25 +377,25 @@ TEST(Finestra, LetturaDelPuntatoreEUnita) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   auto* l1 = w->findChild<QLabel*>("Label1");
   auto* l2 = w->findChild<QLabel*>("Label2");
-  w->Picture1_MouseMove(Evento(4000, 8000));
+  w->Disegno_MouseMove(Evento(4000, 8000));
   EXPECT_EQ(l1->text(), "Aghi =  0");
   EXPECT_EQ(l2->text(), "Ranghi = 0");
-  w->Picture1_MouseMove(Evento(4600, 7000));
+  w->Disegno_MouseMove(Evento(4600, 7000));
   EXPECT_EQ(l1->text(), "Aghi =  60");
   EXPECT_EQ(l2->text(), "Ranghi = 100");
   // The cross-hair follows the pointer.
   EXPECT_EQ(w->findChild<QFrame*>("Line2")->x(), Punto(*w, 4600, 0).x());
   EXPECT_EQ(w->findChild<QFrame*>("Line1")->y(), Punto(*w, 0, 7000).y());
-  EXPECT_EQ(w->Picture1()->cursor().shape(), Qt::ArrowCursor);
-  w->Picture1_MouseMove(Evento(50, 4000));
-  EXPECT_EQ(w->Picture1()->cursor().shape(), Qt::SizeAllCursor);
+  EXPECT_EQ(w->Disegno()->cursor().shape(), Qt::ArrowCursor);
+  w->Disegno_MouseMove(Evento(50, 4000));
+  EXPECT_EQ(w->Disegno()->cursor().shape(), Qt::SizeAllCursor);
   // Centimetres: 3 needles and 4 courses a cm; the border band comes first.
   auto* c2 = w->findChild<QPushButton*>("Command2");
   c2->click();
   EXPECT_EQ(c2->text(), "Visualizzazione in centimetri");
   EXPECT_TRUE(w->Vista().Centimetri);
   EXPECT_EQ(w->Risultato().RangoFinale, 10 + 1 + w->Testata().Righe);
-  w->Picture1_MouseMove(Evento(4600, 7000));
+  w->Disegno_MouseMove(Evento(4600, 7000));
   EXPECT_EQ(l1->text(), "Centim.  20");
   EXPECT_EQ(l2->text(), "Centim. 25");
   c2->click();
@@ -415,7 +417,7 @@ TEST(Finestra, LimitiDettiUnaVolta) {
   EXPECT_EQ(a.aFinestraAperta, (std::vector<bool>{true, true}));
   EXPECT_EQ(w->Risultato().RangoFinale, 10000);
   EXPECT_TRUE(w->Risultato().FuoriScala);
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 4000, 4000));
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(w->Disegno(), Qt::LeftButton, {}, Punto(*w, 4000, 4000));
   EXPECT_EQ(a.messaggi.size(), 2u);
 }
 
@@ -471,13 +473,13 @@ TEST(Finestra, Immagini) {
   a.Scrivi("SCOLLO.KN3", Compilato(t, scollo));
   for (const char* nome : {"RIGATO", "SCOLLO"}) {
     auto w = a.Avvia(std::string("C:\\brisola\\telaio1\\") + nome + ".KN3");
-    const QString png = testqt::ArtifactsDir() + "/simulatore_" + nome + ".png";
+    const QString png = telaio::testing::ArtifactsDir() + "/simulatore_" + nome + ".png";
     ASSERT_TRUE(w->grab().save(png));
     EXPECT_GT(w->Risultato().RangoFinale, 200);
     // In centimetres, with the border band and the pointer over the piece.
     w->findChild<QPushButton*>("Command2")->click();
-    w->Picture1_MouseMove(Evento(4900, 6000));
-    ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_" + nome + "_cm.png"));
+    w->Disegno_MouseMove(Evento(4900, 6000));
+    ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_" + nome + "_cm.png"));
   }
 }
 
@@ -522,11 +524,11 @@ TEST(Finestra, LetturaLeggibileSuOgniSfondo) {
     a.Scrivi("simulatore.sav", SavCon({{1, c.sfondo}, {2, c.filato}}));
     a.PannelloBase();
     auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
-    w->Picture1_MouseMove(Evento(c.x, c.y));
+    w->Disegno_MouseMove(Evento(c.x, c.y));
     auto* l1 = w->findChild<QLabel*>("Label1");
     EXPECT_EQ(l1->text(), plat::QTesto(simulator::LetturaPuntatore(c.x, c.y, w->Vista(), w->Testata()).aghi));
-    const QImage img = w->Picture1()->grab().toImage();
-    ASSERT_TRUE(img.save(testqt::ArtifactsDir() + "/simulatore_lettura_" + QString(c.nome).replace(' ', '_') + ".png"));
+    const QImage img = w->Disegno()->grab().toImage();
+    ASSERT_TRUE(img.save(telaio::testing::ArtifactsDir() + "/simulatore_lettura_" + QString(c.nome).replace(' ', '_') + ".png"));
     int chiari = 0, scuri = 0;
     const QRect r = l1->geometry() & img.rect();
     ASSERT_FALSE(r.isEmpty());
@@ -553,9 +555,9 @@ TEST(Finestra, DueSimulatoriApertiInsieme) {
   plat::Hooks().colore = [&](std::int32_t) { return colore; };
   auto uno = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   auto due = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
-  auto lato = [](Form4& w, const char* nome) {
+  auto lato = [](FinestraPrincipale& w, const char* nome) {
     w.findChild<QAction*>("colori")->trigger();
-    QTest::mouseClick(w.Form1Finestra()->findChild<QLabel*>(nome), Qt::LeftButton);
+    QTest::mouseClick(w.ColoriFinestra()->findChild<QLabel*>(nome), Qt::LeftButton);
   };
   // The first: the odd parity and a new sample.  The second: guide 2's colour, the zoom and
   // the low resolution.
@@ -563,7 +565,7 @@ TEST(Finestra, DueSimulatoriApertiInsieme) {
   ASSERT_TRUE(uno->NuovoCampione(54));
   const std::string boccole = simulator::TestoNumero(uno->Risultato().TotaleBoccole);
   lato(*due, "Label1_2");
-  QTest::mouseClick(due->Picture1(), Qt::LeftButton, {}, Punto(*due, 4000, 4000));
+  QTest::mouseClick(due->Disegno(), Qt::LeftButton, {}, Punto(*due, 4000, 4000));
   due->findChild<QAction*>("bassa")->trigger();
   uno->close();
   const std::string dopoUno =
@@ -602,10 +604,10 @@ TEST(Finestra, ZoomDelFileOltreIlRaggiungibile) {
   EXPECT_EQ(w->IngrandimentoIniziale(), 51);
   EXPECT_FALSE(w->Risultato().FuoriScala);
   int bande = 0;
-  for (const plat::Primitive& p : w->Picture1()->surface().Primitives())
+  for (const plat::Primitive& p : w->Disegno()->surface().Primitives())
     if (p.kind == plat::PrimKind::Box && p.y1 >= 0 && p.y1 < 8000 && p.y1 != p.y2) ++bande;
   EXPECT_GT(bande, 0);
-  QTest::mouseClick(w->Picture1(), Qt::RightButton, {}, Punto(*w, 4000, 4000));
+  QTest::mouseClick(w->Disegno(), Qt::RightButton, {}, Punto(*w, 4000, 4000));
   EXPECT_EQ(w->Vista().Ingrandimento, 49);
   w->findChild<QPushButton*>("Command3")->click();
   EXPECT_EQ(w->Vista().Ingrandimento, 51);
@@ -656,21 +658,21 @@ TEST(Riepiloghi, DimensioniInAghiEInCentimetriEAnnotazioni) {
       {"Label23", " Giri persi :  2", " Giri persi :  2"},
   };
   w->findChild<QPushButton*>("Command1")->click();
-  simulator::Form2* f2 = w->Form2Finestra();
+  simulator::FinestraDimensioni* f2 = w->DimensioniFinestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.aghi) << c.etichetta;
-  ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
+  ASSERT_TRUE(f2->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_dimensioni_aghi.png"));
   w->findChild<QPushButton*>("Command2")->click();
   w->findChild<QPushButton*>("Command1")->click();
   for (const Caso& c : casi) EXPECT_EQ(f2->findChild<QLabel*>(c.etichetta)->text(), c.centimetri) << c.etichetta;
-  ASSERT_TRUE(f2->grab().save(testqt::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
+  ASSERT_TRUE(f2->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_dimensioni_cm.png"));
   // "Annotazioni" shows the note lines as they stand.
   f2->findChild<QPushButton*>("Command1")->click();
-  simulator::Form3* f3 = f2->Form3Finestra();
+  simulator::FinestraAnnotazioni* f3 = f2->AnnotazioniFinestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f3->isVisible(); }));
   EXPECT_EQ(f3->windowTitle(), "Annotazioni allegate");
-  EXPECT_TRUE(f3->Label1()->text().contains(";filato lana")) << f3->Label1()->text().toStdString();
-  EXPECT_TRUE(f3->Label1()->text().contains("\n;seconda riga"));
+  EXPECT_TRUE(f3->Note()->text().contains(";filato lana")) << f3->Note()->text().toStdString();
+  EXPECT_TRUE(f3->Note()->text().contains("\n;seconda riga"));
   // Each line of the summary lands on the label of its own name, accents included.
   const auto righe = simulator::Riepilogo("C:\\x\\P\xE0.KN3", "", simulator::DatiTestata{}, simulator::RisultatoMaglia{}, false);
   ASSERT_EQ(righe.size(), 24u);
@@ -696,7 +698,7 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   ASSERT_TRUE(w->findChild<QAction*>("colori")->isEnabled());
   w->findChild<QAction*>("colori")->trigger();
-  simulator::Form1* f1 = w->Form1Finestra();
+  simulator::FinestraColori* f1 = w->ColoriFinestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f1->isVisible(); }));
   auto etichetta = [&](const QString& nome) { return f1->findChild<QLabel*>(nome); };
   EXPECT_EQ(etichetta("Label11_0")->text(), "<----");
@@ -708,17 +710,17 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   EXPECT_EQ(chiesti[0], 16776960);
   EXPECT_FALSE(w->ImpostazioniModificate());
   // A colour for guide 2: the swatch, the settings, a redraw.
-  const int prima = w->Picture1()->surface().RefreshCount();
+  const int prima = w->Disegno()->surface().RefreshCount();
   risposta = 65280;
   QTest::mouseClick(etichetta("Label1_2"), Qt::LeftButton);
   EXPECT_EQ(w->Impostazioni().ColoreGuida(2), 65280);
   EXPECT_TRUE(etichetta("Label1_2")->styleSheet().contains("#00ff00"));
   EXPECT_TRUE(w->ImpostazioniModificate());
-  EXPECT_GT(w->Picture1()->surface().RefreshCount(), prima);
+  EXPECT_GT(w->Disegno()->surface().RefreshCount(), prima);
   // The background colour is the drawing's.
   risposta = 16777215;
   QTest::mouseClick(etichetta("Label1_0"), Qt::LeftButton);
-  EXPECT_EQ(w->Picture1()->surface().Primitives().front().color, 16777215);
+  EXPECT_EQ(w->Disegno()->surface().Primitives().front().color, 16777215);
   // A side label goes round and back; the parity toggles; frame mode copies 1..3 to 4..6.
   const char* giro[] = {"---->", "NO", "<----"};
   for (const char* g : giro) {
@@ -731,7 +733,7 @@ TEST(Colori, FinestraDeiColoriScrittaAllUscita) {
   QTest::mouseClick(etichetta("Label13"), Qt::LeftButton);
   EXPECT_EQ(etichetta("Label13")->text(), "Telaio con giro a vuoto  colori 4/5/6  = 1/2/3 uguali");
   EXPECT_EQ(etichetta("Label11_5")->text(), "---->");
-  ASSERT_TRUE(f1->grab().save(testqt::ArtifactsDir() + "/simulatore_colori.png"));
+  ASSERT_TRUE(f1->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_colori.png"));
   // The new parity wrote the log again: course 1 is now on side 2.
   EXPECT_EQ(w->Maglia().RigaRegistro(1).substr(0, 5), " 1* 2");
   w->close();
@@ -762,7 +764,7 @@ TEST(Rigati, ControlloECronologia) {
     w->findChild<QPushButton*>("Command4")->click();
     ASSERT_EQ(a.messaggi.size(), 1u);
     EXPECT_EQ(a.messaggi[0], c.messaggio);
-    simulator::Form5* f5 = w->Form5Finestra();
+    simulator::FinestraCronologia* f5 = w->CronologiaFinestra();
     EXPECT_TRUE(f5->isVisible());
     EXPECT_EQ(f5->windowTitle(), "Cronologia");
   }
@@ -772,7 +774,7 @@ TEST(Rigati, ControlloECronologia) {
   a.Scrivi("R.KN3", ConCodice(Testata(60, 50, 20, 10), {0x9D, 0x94, 0x96, 0x94, 0x9C}, TestataDue()));
   auto w = a.Avvia("C:\\brisola\\telaio1\\R.KN3");
   w->findChild<QPushButton*>("Command4")->click();
-  simulator::Form5* f5 = w->Form5Finestra();
+  simulator::FinestraCronologia* f5 = w->CronologiaFinestra();
   auto* rango = f5->findChild<QLabel*>("Label2");
   auto* segno = f5->findChild<QLabel*>("Label3");
   auto* avanti = f5->findChild<QPushButton*>("Command1");
@@ -822,21 +824,21 @@ TEST(Rigati, ControlloECronologia) {
   EXPECT_EQ(segno->y(), 2 * 360 / 15);
   EXPECT_TRUE(f5->findChild<QLabel*>("Label1_8")->styleSheet().contains("background-color"));
   EXPECT_FALSE(f5->findChild<QLabel*>("Label1_0")->styleSheet().contains("background-color"));
-  ASSERT_TRUE(f5->grab().save(testqt::ArtifactsDir() + "/simulatore_cronologia.png"));
+  ASSERT_TRUE(f5->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_cronologia.png"));
   // A new colour for guide 2 shows in the chronology with the drawing, the pointer still.
   plat::Hooks().colore = [](std::int32_t) { return std::optional<std::int32_t>(65280); };
   w->findChild<QAction*>("colori")->trigger();
-  QTest::mouseClick(w->Form1Finestra()->findChild<QLabel*>("Label1_2"), Qt::LeftButton);
+  QTest::mouseClick(w->ColoriFinestra()->findChild<QLabel*>("Label1_2"), Qt::LeftButton);
   EXPECT_TRUE(f5->findChild<QLabel*>("Label1_9")->styleSheet().contains("#00ff00"));
   EXPECT_EQ(rango->text(), "4");
   // New start sides write the log again, and the chronology shows the new line: guide 2
   // now starts on side 2, its change on course 4 is right.
-  QTest::mouseClick(w->Form1Finestra()->findChild<QLabel*>("Label11_1"), Qt::LeftButton);
+  QTest::mouseClick(w->ColoriFinestra()->findChild<QLabel*>("Label11_1"), Qt::LeftButton);
   EXPECT_EQ(segno->text(), "<---->");
   // The pointer over the piece shows the course under it; far above the log, nothing.
-  w->Picture1_MouseMove(Evento(4000, 8000 - 40));
+  w->Disegno_MouseMove(Evento(4000, 8000 - 40));
   EXPECT_EQ(rango->text(), "5");
-  w->Picture1_MouseMove(Evento(4000, -30000));
+  w->Disegno_MouseMove(Evento(4000, -30000));
   EXPECT_EQ(rango->text(), "");
 }
 
@@ -860,7 +862,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   };
   for (const auto& [nome, testo] : attesi) EXPECT_EQ(p->findChild<QLabel*>(nome)->text(), testo) << nome;
   EXPECT_EQ(p->findChild<QLabel*>("Label5")->toolTip(), "C:\\brisola\\telaio1\\CAMPIONE.KN3");
-  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso.png"));
+  ASSERT_TRUE(p->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_peso.png"));
 
   // The running panel as the new sample: a refused weight first, then 54 grams.
   p->findChild<QPushButton*>("Command1")->click();
@@ -873,11 +875,11 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   EXPECT_TRUE(istruzione->isVisible());
   EXPECT_LE(istruzione->fontMetrics().horizontalAdvance(istruzione->text()), istruzione->contentsRect().width());
   EXPECT_LE(istruzione->geometry().right(), d->width());
-  ASSERT_TRUE(d->grab().save(testqt::ArtifactsDir() + "/simulatore_campione.png"));
+  ASSERT_TRUE(d->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_campione.png"));
   EXPECT_FALSE(p->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   for (const char* rifiutato : {"-5", "0", ""}) {
-    d->Text1()->setText(rifiutato);
+    d->Grammi()->setText(rifiutato);
     d->findChild<QPushButton*>("OKButton")->click();
     ASSERT_FALSE(a.messaggi.empty());
     EXPECT_EQ(a.messaggi.back(), "Inserire il dato del peso");
@@ -886,10 +888,10 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
   EXPECT_EQ(a.messaggi.size(), 3u);
   EXPECT_EQ(w->Impostazioni().GrammiCampione, 100);
   EXPECT_FALSE(w->ImpostazioniModificate());
-  d->Text1()->clear();
-  QTest::keyClicks(d->Text1(), "1234");  // a fourth character empties it
-  EXPECT_EQ(d->Text1()->text(), "");
-  QTest::keyClicks(d->Text1(), "54");
+  d->Grammi()->clear();
+  QTest::keyClicks(d->Grammi(), "1234");  // a fourth character empties it
+  EXPECT_EQ(d->Grammi()->text(), "");
+  QTest::keyClicks(d->Grammi(), "54");
   d->findChild<QPushButton*>("OKButton")->click();
   EXPECT_FALSE(d->isVisible());
   EXPECT_TRUE(p->isEnabled());
@@ -950,7 +952,7 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   auto w = a.Avvia("C:\\brisola\\telaio1\\L.KN3");
   const QString nota = plat::QTesto(simulator::NotaOltreRanghi());
   w->findChild<QPushButton*>("Command1")->click();
-  simulator::Form2* f2 = w->Form2Finestra();
+  simulator::FinestraDimensioni* f2 = w->DimensioniFinestra();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return f2->isVisible(); }));
   EXPECT_EQ(f2->findChild<QLabel*>("Label15")->text(), "Ranghi  10320");
   EXPECT_TRUE(f2->findChild<QLabel*>("Label24")->isVisible());
@@ -968,7 +970,7 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   EXPECT_TRUE(nota23->contentsRect().contains(serve)) << serve.width() << "x" << serve.height();
   EXPECT_TRUE(p->rect().contains(nota23->geometry()));
   EXPECT_LT(nota23->geometry().bottom(), p->findChild<QPushButton*>("Command1")->y());
-  ASSERT_TRUE(p->grab().save(testqt::ArtifactsDir() + "/simulatore_peso_nota.png"));
+  ASSERT_TRUE(p->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_peso_nota.png"));
   // Nor can such a walk become the sample: its stitches are not all counted.
   const std::size_t prima = a.messaggi.size();
   p->findChild<QPushButton*>("Command1")->click();
@@ -982,8 +984,8 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   a.PannelloBase();
   auto c = a.Avvia("C:\\brisola\\telaio1\\P.KN3");
   c->findChild<QPushButton*>("Command1")->click();
-  ASSERT_TRUE(telaio::testing::Attendi([&] { return c->Form2Finestra()->isVisible(); }));
-  EXPECT_FALSE(c->Form2Finestra()->findChild<QLabel*>("Label24")->isVisible());
+  ASSERT_TRUE(telaio::testing::Attendi([&] { return c->DimensioniFinestra()->isVisible(); }));
+  EXPECT_FALSE(c->DimensioniFinestra()->findChild<QLabel*>("Label24")->isVisible());
   c->findChild<QPushButton*>("Command5")->click();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return c->CalcoloPesoFinestra()->isVisible(); }));
   EXPECT_FALSE(c->CalcoloPesoFinestra()->findChild<QLabel*>("Label23")->isVisible());
@@ -1028,7 +1030,7 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   EXPECT_FALSE(w->findChild<QPushButton*>("Command1")->isVisible());
   EXPECT_FALSE(w->findChild<QLabel*>("Label1")->isVisible());
   EXPECT_TRUE(w->findChild<QLabel*>("Label3")->isVisible());
-  EXPECT_EQ(w->Picture1()->surface().Primitives().front().color, 16777215);
+  EXPECT_EQ(w->Disegno()->surface().Primitives().front().color, 16777215);
   // The legend shows guide 1 only, the only one that knitted.
   EXPECT_TRUE(w->findChild<QLabel*>("Label7_0")->isVisible());
   EXPECT_TRUE(w->findChild<QLabel*>("Label7_1")->isVisible());
@@ -1038,14 +1040,14 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   EXPECT_TRUE(sommario.contains(" PESO TOTALE BORDO ESCLUSO = 21.6"));
   EXPECT_TRUE(sommario.contains(" Col.1 =21.6"));
   EXPECT_TRUE(sommario.contains(QString::fromUtf8("Densit\u00e0 ")));
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_anteprima.png"));
   c6->click();
   EXPECT_FALSE(w->Anteprima());
   EXPECT_EQ(w->height(), 10700 / 15);
   EXPECT_FALSE(text1->isVisible());
   // The legend stays until the next drawing in the normal layout.
   EXPECT_TRUE(w->findChild<QLabel*>("Label7_0")->isVisible());
-  QTest::mouseClick(w->Picture1(), Qt::LeftButton, {}, Punto(*w, 300, 4000));
+  QTest::mouseClick(w->Disegno(), Qt::LeftButton, {}, Punto(*w, 300, 4000));
   EXPECT_FALSE(w->findChild<QLabel*>("Label7_0")->isVisible());
 
   // A cancelled print ends the preview without a file.
@@ -1076,7 +1078,7 @@ TEST(Stampa, AnteprimaEStampaInPdf) {
   for (const char* atteso : {"C:\\BRISOLA\\TELAIO1\\P.KN3", "RANGHI TOTALI = 10", "PESO TOTALE BORDO ESCLUSO = 21.6",
                              "Calcolo del peso riferito al campione C:\\brisola\\telaio1\\CAMPIONE.KN3", "Colore 1"})
     EXPECT_TRUE(testo.contains(atteso)) << atteso << "\n" << testo.toStdString();
-  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa";
+  const QString png = telaio::testing::ArtifactsDir() + "/simulatore_stampa";
   Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
   EXPECT_TRUE(QFileInfo::exists(png + ".png"));
   // A PDF that can't be written is told, and the window still goes back to normal.
@@ -1124,7 +1126,7 @@ TEST(Stampa, PercorsoLungoInAnteprimaEInPdf) {
   EXPECT_TRUE(label3->text().startsWith("C:\\BRISOLA\\"));
   for (const QString& r : righe) EXPECT_LE(label3->fontMetrics().horizontalAdvance(r), label3->contentsRect().width());
   EXPECT_GE(label3->height(), static_cast<int>(righe.size()) * label3->fontMetrics().lineSpacing());
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_anteprima_percorso_lungo.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_anteprima_percorso_lungo.png"));
   w->findChild<QPushButton*>("Command7")->click();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   // Every word of the page's text lies inside the page; the lines above the date end with
@@ -1145,7 +1147,7 @@ TEST(Stampa, PercorsoLungoInAnteprimaEInPdf) {
   }
   EXPECT_TRUE(parole.join(' ').endsWith(nome)) << parole.join(' ').toStdString();
   EXPECT_TRUE(Poppler("pdftotext", {"-layout", pdf, "-"}).contains(nome));
-  const QString png = testqt::ArtifactsDir() + "/simulatore_stampa_percorso_lungo";
+  const QString png = telaio::testing::ArtifactsDir() + "/simulatore_stampa_percorso_lungo";
   Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, png});
   EXPECT_TRUE(QFileInfo::exists(png + ".png"));
 }
@@ -1179,8 +1181,8 @@ TEST(Stampa, RisoluzioneDuranteLAnteprima) {
     for (const char* nome : {"Text1", "Label3", "Label7_0", "Label7_1"})
       EXPECT_FALSE(w->findChild<QWidget*>(nome)->isVisible()) << nome;
     EXPECT_EQ(w->height(), c.form / 15);
-    EXPECT_EQ(w->Picture1()->height(), c.picture / 15);
-    EXPECT_EQ(w->Picture1()->surface().Primitives().front().color, 32896);
+    EXPECT_EQ(w->Disegno()->height(), c.picture / 15);
+    EXPECT_EQ(w->Disegno()->surface().Primitives().front().color, 32896);
     // The preview opened again goes back to the new code.
     c6->click();
     EXPECT_EQ(w->height(), 11520 / 15);
@@ -1212,7 +1214,7 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
   for (const char* voce : {"bassa", "Alta"}) {
     SCOPED_TRACE(voce);
     w->findChild<QAction*>(voce)->trigger();
-    const QImage img = plat::RenderSurface(w->Picture1()->surface());
+    const QImage img = plat::RenderSurface(w->Disegno()->surface());
     const int y = Punto(*w, 0, 8000 - 75).y(), centro = Punto(*w, 4000, 0).x();
     double sinistra = 0, destra = 0;
     int nSx = 0, nDx = 0;
@@ -1227,17 +1229,17 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
     ASSERT_GT(nDx, 50);
     EXPECT_NEAR(sinistra / nSx, destra / nDx, 0.02);
   }
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_schermo.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_fascia_schermo.png"));
 
   // Printed: in the row through the band's middle, the mixed pixels run from one end of the
   // band to the other with nothing of a plain colour between them.
   w->findChild<QPushButton*>("Command6")->click();
-  ASSERT_TRUE(w->grab().save(testqt::ArtifactsDir() + "/simulatore_fascia_anteprima.png"));
+  ASSERT_TRUE(w->grab().save(telaio::testing::ArtifactsDir() + "/simulatore_fascia_anteprima.png"));
   w->findChild<QPushButton*>("Command7")->click();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   ASSERT_EQ(informazioni.size(), 1);
   EXPECT_TRUE(informazioni[0].contains(QDir::toNativeSeparators(pdf))) << informazioni[0].toStdString();
-  const QString png = testqt::ArtifactsDir() + "/simulatore_fascia_stampa";
+  const QString png = telaio::testing::ArtifactsDir() + "/simulatore_fascia_stampa";
   Poppler("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
   QImage pagina(png + ".png");
   ASSERT_FALSE(pagina.isNull());
@@ -1263,4 +1265,4 @@ TEST(Stampa, FasciaDelBordoSulloSchermoEInStampa) {
 }
 
 }  // namespace
-}  // namespace simtest
+}  // namespace simulator::test

@@ -20,7 +20,7 @@
 #include "trameo/compilatore.h"
 #include "telaio/testing/sorgente.h"
 
-namespace simtest {
+namespace simulator::test {
 
 using telaio::testing::RigaComando;
 using telaio::testing::RigaDefinizione;
@@ -136,4 +136,4 @@ inline double QuotaDelColore(std::int32_t pixel, std::int32_t colore) {
   return static_cast<double>((*c)[0]) / (*c)[1];
 }
 
-}  // namespace simtest
+}  // namespace simulator::test

@@ -15,7 +15,7 @@
 #include "model/numeri.h"
 #include "platform/text.h"
 
-namespace simtest {
+namespace simulator::test {
 namespace {
 
 using simulator::ImpostazioniSimulatore;
@@ -406,4 +406,4 @@ TEST(Riepilogo, FermoAlRangoDiecimila) {
 }
 
 }  // namespace
-}  // namespace simtest
+}  // namespace simulator::test

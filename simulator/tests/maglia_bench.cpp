@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "fixture.h"
-#include "form4.h"
+#include "finestra_principale.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
 #include "simulator/maglia.h"
@@ -21,13 +21,13 @@ namespace {
 // 5000 steps of a RIGATO followed by a LISCIO: 10,000 courses, a band each, a guide change
 // every second course.
 std::string PannelloLungo() {
-  std::string s = simtest::Testata(120, 120, 30, 30) + '\x1A' + '\x9D';
+  std::string s = simulator::test::Testata(120, 120, 30, 30) + '\x1A' + '\x9D';
   for (int i = 0; i < 4999; ++i) {
     s += static_cast<char>(0x95 + i % 3);
     s += '\x94';
   }
   s += '\x9C';
-  s += "\r\n" + telaio::testing::Sorgente(simtest::TestataDue(), {simtest::RigaDefinizione()});
+  s += "\r\n" + telaio::testing::Sorgente(simulator::test::TestataDue(), {simulator::test::RigaDefinizione()});
   return s;
 }
 
@@ -56,14 +56,14 @@ BENCHMARK(BM_MagliaEDisegno)->Unit(benchmark::kMillisecond);
 // The window's handlers: zoom in and out, pan up and back, each walked, drawn and painted.
 void BM_ZoomEPan(benchmark::State& st) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  testqt::TempDrives d;
+  telaio::testing::TempDrives d;
   const std::string pannello = PannelloLungo();
   QDir().mkpath(d.Path("C/p"));
   telaio::testing::ScriviFile(d.Path("C/p/LUNGO.KN3").toStdString(), pannello);
   plat::DialogHooks ganci;
   ganci.messaggio = [](const QString&, const QString&) {};
   plat::ScopedDialogHooks h(ganci);
-  simulator::Form4 w("C:\\p\\LUNGO.KN3", "C:\\p");
+  simulator::FinestraPrincipale w("C:\\p\\LUNGO.KN3", "C:\\p");
   if (w.Form_Load() != 0) st.SkipWithError("load");
   w.show();
   if (!QTest::qWaitForWindowExposed(&w)) st.SkipWithError("exposed");
@@ -76,12 +76,12 @@ void BM_ZoomEPan(benchmark::State& st) {
   int i = 0;
   for (auto _ : st) {
     switch (i++ % 4) {
-      case 0: w.Picture1_MouseUp(centro); break;
-      case 1: centro.button = Qt::RightButton; w.Picture1_MouseUp(centro); centro.button = Qt::LeftButton; break;
-      case 2: w.Picture1_MouseDown(alto); break;
-      default: w.Picture1_MouseDown(basso); break;
+      case 0: w.Disegno_MouseUp(centro); break;
+      case 1: centro.button = Qt::RightButton; w.Disegno_MouseUp(centro); centro.button = Qt::LeftButton; break;
+      case 2: w.Disegno_MouseDown(alto); break;
+      default: w.Disegno_MouseDown(basso); break;
     }
-    w.Picture1()->repaint();
+    w.Disegno()->repaint();
   }
 }
 BENCHMARK(BM_ZoomEPan)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@
 #include "platform/draw/surface.h"
 #include "simulator/stampa.h"
 
-namespace simtest {
+namespace simulator::test {
 namespace {
 
 // A page of a given size that records every text with its position and type, every rule
@@ -208,4 +208,4 @@ TEST(Stampa, PercorsoLungoConIlNomeIntero) {
 }
 
 }  // namespace
-}  // namespace simtest
+}  // namespace simulator::test

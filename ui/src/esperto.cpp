@@ -28,21 +28,21 @@ QString Mostra(const std::string& cp1252) {
 
 Esperto::Esperto(QWidget* window, ConfigEsperto cfg)
     : QObject(window), cfg_(std::move(cfg)), window_(window) {
-  esperto_ = new QPlainTextEdit(window);
-  esperto_->setObjectName("Esperto");
-  esperto_->setReadOnly(true);
-  esperto_->setFocusPolicy(Qt::ClickFocus);
-  esperto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  esperto_->setContextMenuPolicy(Qt::NoContextMenu);
-  Posiziona(esperto_, 1440, 6090, 10335, 1815);
+  pannelloGrande_ = new QPlainTextEdit(window);
+  pannelloGrande_->setObjectName("Esperto");
+  pannelloGrande_->setReadOnly(true);
+  pannelloGrande_->setFocusPolicy(Qt::ClickFocus);
+  pannelloGrande_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pannelloGrande_->setContextMenuPolicy(Qt::NoContextMenu);
+  Posiziona(pannelloGrande_, 1440, 6090, 10335, 1815);
 
-  esperto2_ = new QLineEdit(window);
-  esperto2_->setObjectName("Esperto_2");
-  esperto2_->setReadOnly(true);
-  esperto2_->setFocusPolicy(Qt::ClickFocus);
-  esperto2_->setContextMenuPolicy(Qt::NoContextMenu);
-  Posiziona(esperto2_, 1440, 7560, 10335, 345);
-  esperto2_->hide();
+  pannelloPiccolo_ = new QLineEdit(window);
+  pannelloPiccolo_->setObjectName("Esperto_2");
+  pannelloPiccolo_->setReadOnly(true);
+  pannelloPiccolo_->setFocusPolicy(Qt::ClickFocus);
+  pannelloPiccolo_->setContextMenuPolicy(Qt::NoContextMenu);
+  Posiziona(pannelloPiccolo_, 1440, 7560, 10335, 345);
+  pannelloPiccolo_->hide();
 
   led_ = new Lampada(window, "LedEsperto");
   Posiziona(led_, 1140, 7620, 255, 255);
@@ -63,16 +63,16 @@ Esperto::Esperto(QWidget* window, ConfigEsperto cfg)
   }
 
   timer_ = new TimerControllo(this, cfg_.nomeTimer, 500);
-  timer_->onTimer = [this] { Timer_Timer(); };
+  timer_->onTimer = [this] { TempoScaduto(); };
 
   // The panes: hovering the large one cancels the pending key, a click on it and the
   // hover of the small one give the context key; keys typed into them are dropped
   // (they are read-only).
-  AssegnaOff(esperto_->viewport());
-  AssegnaOff(esperto_);
-  esperto_->viewport()->installEventFilter(this);
-  esperto2_->installEventFilter(this);
-  esperto2_->setMouseTracking(true);
+  AssegnaOff(pannelloGrande_->viewport());
+  AssegnaOff(pannelloGrande_);
+  pannelloGrande_->viewport()->installEventFilter(this);
+  pannelloPiccolo_->installEventFilter(this);
+  pannelloPiccolo_->setMouseTracking(true);
 }
 
 Esperto::~Esperto() = default;
@@ -88,13 +88,13 @@ void Esperto::Esperto123(const std::string& chiave) {
   timer_->Start();
 }
 
-void Esperto::Timer_Timer() {
+void Esperto::TempoScaduto() {
   timer_->Stop();
   if (!ErroreInMostra()) {
     chiaveEsperto_ = chiaveInAttesa_;
     if (modo_ == ModoEsperto::Nessuno) {
-      esperto_->hide();
-      esperto2_->hide();
+      pannelloGrande_->hide();
+      pannelloPiccolo_->hide();
     }
     RicercaEsperto(0);
   } else {
@@ -114,8 +114,8 @@ void Esperto::Esperto123Errore(const std::string& chiave) {
   chiaveEsperto_ = chiave;
   RicercaEsperto(1);
   if (modo_ == ModoEsperto::Nessuno) {
-    esperto2_->show();
-    esperto_->hide();
+    pannelloPiccolo_->show();
+    pannelloGrande_->hide();
   }
   timer_->Start();
 }
@@ -132,8 +132,8 @@ void Esperto::Esperto123CancellaErrore() {
     timer_->SetInterval(tempoEsperto_);
     chiaveEsperto_ = "Errore_Cancellato";
     if (modo_ == ModoEsperto::Nessuno) {
-      esperto_->hide();
-      esperto2_->hide();
+      pannelloGrande_->hide();
+      pannelloPiccolo_->hide();
     }
     RicercaEsperto(0);
   }
@@ -147,8 +147,8 @@ void Esperto::MostraTesto(QPlainTextEdit* pane, const std::string& text) {
 void Esperto::RicercaEsperto(int beepIfError) {
   if (aiuti_.empty()) {
     const std::string t = "Aiuto non disponibile.";
-    MostraTesto(esperto_, t);
-    esperto2_->setText(Mostra(t));
+    MostraTesto(pannelloGrande_, t);
+    pannelloPiccolo_->setText(Mostra(t));
     led_->SetColore(kGrigioChiaro);
     return;
   }
@@ -163,27 +163,27 @@ void Esperto::RicercaEsperto(int beepIfError) {
   if (voce != nullptr && !voce->titolo.empty()) {
     colore_ = voce->colore;
     if (modo_ == ModoEsperto::Grande) {
-      MostraTesto(esperto_, voce->testo.empty() ? voce->titolo : voce->testo);
+      MostraTesto(pannelloGrande_, voce->testo.empty() ? voce->titolo : voce->testo);
     } else {
-      esperto2_->setText(Mostra(voce->titolo));
+      pannelloPiccolo_->setText(Mostra(voce->titolo));
     }
   } else {
     const std::string t =
         "ATTENZIONE: <" + chiaveEsperto_ + "> mancante. Consultare l'assistenza tecnica.";
-    MostraTesto(esperto_, t);
-    esperto2_->setText(Mostra(t));
+    MostraTesto(pannelloGrande_, t);
+    pannelloPiccolo_->setText(Mostra(t));
     colore_ = kGrigioChiaro;
   }
   if (colore_ == 0) colore_ = kGrigioChiaro;
   led_->SetColore(colore_);
   if (beepIfError != 0 && colore_ == kRosso) plat::Beep();
-  esperto_->viewport()->repaint();
+  pannelloGrande_->viewport()->repaint();
 }
 
 void Esperto::EspertoModo(ModoEsperto modo) {
   modo_ = modo;
-  esperto_->setVisible(modo == ModoEsperto::Grande);
-  esperto2_->setVisible(modo == ModoEsperto::Piccolo);
+  pannelloGrande_->setVisible(modo == ModoEsperto::Grande);
+  pannelloPiccolo_->setVisible(modo == ModoEsperto::Piccolo);
   if (cfg_.layoutModo) cfg_.layoutModo(modo);
 }
 
@@ -243,7 +243,7 @@ void Esperto::AssegnaNiente(QWidget* w) {
 bool Esperto::eventFilter(QObject* obj, QEvent* ev) {
   const QEvent::Type t = ev->type();
   if (t == QEvent::MouseMove) {
-    if (obj == esperto2_) {
+    if (obj == pannelloPiccolo_) {
       if (led_->Colore() != kRosso && cfg_.chiaveContesto) Esperto123(cfg_.chiaveContesto());
       return false;
     }
@@ -258,9 +258,9 @@ bool Esperto::eventFilter(QObject* obj, QEvent* ev) {
     }
     return false;
   }
-  if (t == QEvent::MouseButtonRelease && obj == esperto_->viewport()) {
+  if (t == QEvent::MouseButtonRelease && obj == pannelloGrande_->viewport()) {
     auto* me = static_cast<QMouseEvent*>(ev);
-    if (me->button() == Qt::LeftButton && esperto_->viewport()->rect().contains(me->position().toPoint()) &&
+    if (me->button() == Qt::LeftButton && pannelloGrande_->viewport()->rect().contains(me->position().toPoint()) &&
         led_->Colore() != kRosso && cfg_.chiaveContesto) {
       Esperto123Immediato(cfg_.chiaveContesto());
       if (window_) window_->update();

@@ -11,7 +11,7 @@
 
 namespace {
 
-using testqt::App;
+using telaio::testing::App;
 
 TEST(CampoTesto, KeyPressChangesOrDiscardsKeysAlsoWhenPasted) {
   App();

@@ -23,7 +23,7 @@
 
 namespace {
 
-using testqt::App;
+using telaio::testing::App;
 
 const char* kFile =
     "[TEMPORIZZAZIONI]\r\nTempo_Esperto=40\r\nTempo_Errore=600\r\n"
@@ -74,8 +74,8 @@ class EspertoTest : public ::testing::Test {
     QApplication::sendEvent(w, &ev);
   }
 
-  QString Grande() const { return esperto_->Pannello()->toPlainText(); }
-  QString Piccolo() const { return esperto_->Pannello2()->text(); }
+  QString Grande() const { return esperto_->PannelloGrande()->toPlainText(); }
+  QString Piccolo() const { return esperto_->PannelloPiccolo()->text(); }
 
   telaio::testing::OrologioGuidato orologio_;  // the help timer's time
   QTemporaryDir dir_;
@@ -198,27 +198,27 @@ TEST_F(EspertoTest, OnlyRedEntriesBeepAndCancelShowsErroreCancellato) {
 TEST_F(EspertoTest, ModeThreeShowsNothingButTheLampAndErrorsInTheSmallPane) {
   esperto_->CaricaAiuti();
   esperto_->EspertoModo(ui::ModoEsperto::Nessuno);
-  EXPECT_FALSE(esperto_->Pannello()->isVisible());
-  EXPECT_FALSE(esperto_->Pannello2()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloGrande()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloPiccolo()->isVisible());
   Muovi(campo1_);
   orologio_.Avanza(40);
   EXPECT_EQ(esperto_->Led()->Colore(), 65280);
-  EXPECT_FALSE(esperto_->Pannello()->isVisible());
-  EXPECT_FALSE(esperto_->Pannello2()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloGrande()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloPiccolo()->isVisible());
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
-  EXPECT_TRUE(esperto_->Pannello2()->isVisible());
-  EXPECT_FALSE(esperto_->Pannello()->isVisible());
+  EXPECT_TRUE(esperto_->PannelloPiccolo()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloGrande()->isVisible());
   EXPECT_EQ(Piccolo(), "Parametro sinistro");
   esperto_->Esperto123CancellaErrore();
-  EXPECT_FALSE(esperto_->Pannello2()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloPiccolo()->isVisible());
 }
 
 TEST_F(EspertoTest, ModeButtonsSetPanesAndLayoutAndShiftReloads) {
   esperto_->CaricaAiuti();
   QTest::mouseClick(esperto_->Pulsante(2), Qt::LeftButton);
   EXPECT_EQ(esperto_->Modo(), ui::ModoEsperto::Piccolo);
-  EXPECT_FALSE(esperto_->Pannello()->isVisible());
-  EXPECT_TRUE(esperto_->Pannello2()->isVisible());
+  EXPECT_FALSE(esperto_->PannelloGrande()->isVisible());
+  EXPECT_TRUE(esperto_->PannelloPiccolo()->isVisible());
   EXPECT_EQ(Piccolo(), "Stato zero");
   ASSERT_FALSE(layout_.empty());
   EXPECT_EQ(layout_.back(), ui::ModoEsperto::Piccolo);
@@ -259,15 +259,15 @@ TEST_F(EspertoTest, PanesGiveTheContextKeyUnlessTheLampIsRed) {
   esperto_->EspertoModo(ui::ModoEsperto::Grande);
   esperto_->Esperto123Immediato("Tipo");
   contesto_ = "1";
-  QTest::mouseClick(esperto_->Pannello()->viewport(), Qt::LeftButton);
+  QTest::mouseClick(esperto_->PannelloGrande()->viewport(), Qt::LeftButton);
   EXPECT_EQ(Grande(), "Una funzione selezionata.");
   esperto_->Esperto123Errore("Errore_Parametro1_Sx");
   contesto_ = "0";
-  QTest::mouseClick(esperto_->Pannello()->viewport(), Qt::LeftButton);
+  QTest::mouseClick(esperto_->PannelloGrande()->viewport(), Qt::LeftButton);
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
   // Keys typed into the panes change nothing.
-  esperto_->Pannello()->setFocus();
-  QTest::keyClicks(esperto_->Pannello(), "abc");
+  esperto_->PannelloGrande()->setFocus();
+  QTest::keyClicks(esperto_->PannelloGrande(), "abc");
   EXPECT_EQ(Grande(), "Un parametro sinistro blocca.");
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using testqt::App;
+using telaio::testing::App;
 
 TEST(Informazioni, TheHookGetsTheProgramAndItsVersionText) {
   App();
@@ -53,7 +53,7 @@ TEST(Informazioni, TheRealBoxShowsTheLinesAndTheLogo) {
     titolo = box->windowTitle();
     testo = box->text();
     logo = !box->iconPixmap().isNull();
-    const QString dir = testqt::ArtifactsDir();
+    const QString dir = telaio::testing::ArtifactsDir();
     box->grab().save(dir + "/informazioni_ordimo.png");
     box->button(QMessageBox::Ok)->click();
   });

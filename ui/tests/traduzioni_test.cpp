@@ -14,7 +14,7 @@
 namespace {
 
 TEST(TraduzioniQt, StandardButtonsAndTheColourDialogReadItalian) {
-  QApplication& app = testqt::App();
+  QApplication& app = telaio::testing::App();
   ASSERT_TRUE(ui::CaricaTraduzioniQt(app)) << "Qt's Italian translations (qt6-translations-l10n) missing";
   EXPECT_TRUE(ui::CaricaTraduzioniQt(app));  // a second call adds nothing
   EXPECT_EQ(app.findChildren<QTranslator*>(QStringLiteral("traduzioniQt_qtbase")).size(), 1);
@@ -35,7 +35,7 @@ TEST(TraduzioniQt, StandardButtonsAndTheColourDialogReadItalian) {
   ASSERT_NE(pulsanti, nullptr);
   ASSERT_NE(pulsanti->button(QDialogButtonBox::Cancel), nullptr);
   EXPECT_EQ(pulsanti->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
-  dialogo.grab().save(testqt::ArtifactsDir() + "/traduzioni_colore.png");
+  dialogo.grab().save(telaio::testing::ArtifactsDir() + "/traduzioni_colore.png");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace trameo {
+namespace trameo::test {
 namespace {
 
 TEST(CodiceTelaio, TabellaEComandiConParametri) {
@@ -52,4 +52,4 @@ TEST(CodiceTelaio, LettoreDegliElementi) {
 }
 
 }  // namespace
-}  // namespace trameo
+}  // namespace trameo::test

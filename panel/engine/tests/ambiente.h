@@ -20,7 +20,7 @@
 #include "telaio/testing/sorgente.h"
 #include "trameo/libreria.h"
 
-namespace prova {
+namespace engine::test {
 
 // One source line of a command row (telaio::testing::RigaComando) with the zone letter "."
 // and the flag 4; `blocco` "-" chains the row to the next one.
@@ -111,4 +111,4 @@ inline std::unique_ptr<model::Pannello> PannelloAsimmetrico(Ambiente& amb) {
 // A row's text from column `da` (from 1) for `n` characters.
 inline std::string Colonne(const model::RigaComando& r, int da, int n) { return r.Parte(da - 1, n); }
 
-}  // namespace prova
+}  // namespace engine::test

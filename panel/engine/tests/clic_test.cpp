@@ -10,15 +10,15 @@ namespace {
 using engine::ClickCampoRiga;
 using engine::kPulsanteDestro;
 using engine::kPulsanteSinistro;
-using prova::Colonne;
-using prova::Definizione;
-using prova::Linea;
+using engine::test::Colonne;
+using engine::test::Definizione;
+using engine::test::Linea;
 
 constexpr int S = kPulsanteSinistro, D = kPulsanteDestro;
 
 class ClicTest : public ::testing::Test {
  protected:
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
 
   void Seleziona(model::Pannello& p, int riga) {
     p.Righe.LineaSelezionata = static_cast<int16_t>(riga);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using prova::Definizione;
-using prova::Linea;
+using engine::test::Definizione;
+using engine::test::Linea;
 
 // One primitive as a line of text: kind, whole-number coordinates, colour (and text).
 std::string Descrivi(const plat::Surface& s, const plat::Primitive& p) {
@@ -71,12 +71,12 @@ std::vector<std::string> Segni(const plat::Surface& s) {
 
 class DisegnoTest : public ::testing::Test {
  protected:
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   std::unique_ptr<engine::Simulazione> sim = engine::CreaSimulazione();
   plat::Surface sup{engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx};
 
-  std::unique_ptr<model::Pannello> Simmetrico() { return prova::PannelloSimmetrico(amb); }
-  std::unique_ptr<model::Pannello> Asimmetrico() { return prova::PannelloAsimmetrico(amb); }
+  std::unique_ptr<model::Pannello> Simmetrico() { return engine::test::PannelloSimmetrico(amb); }
+  std::unique_ptr<model::Pannello> Asimmetrico() { return engine::test::PannelloAsimmetrico(amb); }
 };
 
 TEST_F(DisegnoTest, SymmetricOutlineAndMarks) {
@@ -211,7 +211,7 @@ TEST_F(DisegnoTest, IncreasesAndADecreaseAtCourseZero) {
 
 // The manager's preview runs the same chain: no grid, its summary in place of the measures.
 TEST_F(DisegnoTest, ManagerChainAndSwatchColours) {
-  auto p = prova::PannelloAsimmetrico(amb);
+  auto p = engine::test::PannelloAsimmetrico(amb);
   std::vector<std::string> ordine;
   engine::OpzioniRielaborazione opz;
   opz.Misure = false;

@@ -26,11 +26,11 @@ TEST(DisegnoDipinto, SymmetricAndAsymmetricPanels) {
   char nome[] = "engine_png_tests";
   char* argv[] = {nome, nullptr};
   QGuiApplication app(argc, argv);
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   auto sim = engine::CreaSimulazione();
   plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
 
-  auto p = prova::PannelloSimmetrico(amb);
+  auto p = engine::test::PannelloSimmetrico(amb);
   engine::OpzioniRielaborazione senzaMisure;
   senzaMisure.ValoriFinali = false;
   engine::Rielabora(*p, *sim, &sup, senzaMisure);
@@ -44,16 +44,16 @@ TEST(DisegnoDipinto, SymmetricAndAsymmetricPanels) {
   engine::Rielabora(*p, *sim, &sup);
   EXPECT_TRUE(plat::SaveSurfacePng(sup, Uscita("engine_disegno_simmetrico.png")));
 
-  auto q = prova::PannelloAsimmetrico(amb);
+  auto q = engine::test::PannelloAsimmetrico(amb);
   engine::Rielabora(*q, *sim, &sup);
   EXPECT_TRUE(plat::SaveSurfacePng(sup, Uscita("engine_disegno_asimmetrico.png")));
 
   // A long panel with stripes fills the pane.
-  auto r = amb.Pannello({prova::Definizione(), prova::Linea("liscio", "60", "1"), prova::Linea("rigato        2", "1", "1"),
-                         prova::Linea("calato        1", "4", "20"), prova::Linea("rigato        4", "1", "1"),
-                         prova::Linea("pettini_dentro", "0", "1"), prova::Linea("scollo        2", "3", "10"),
-                         prova::Linea("rigato        6", "1", "1"), prova::Linea("treccia_des", "6", "12"),
-                         prova::Linea("stop", "1", "1"), prova::Linea("girolente", "10", "1"), prova::Linea("liscio", "30", "1")});
+  auto r = amb.Pannello({engine::test::Definizione(), engine::test::Linea("liscio", "60", "1"), engine::test::Linea("rigato        2", "1", "1"),
+                         engine::test::Linea("calato        1", "4", "20"), engine::test::Linea("rigato        4", "1", "1"),
+                         engine::test::Linea("pettini_dentro", "0", "1"), engine::test::Linea("scollo        2", "3", "10"),
+                         engine::test::Linea("rigato        6", "1", "1"), engine::test::Linea("treccia_des", "6", "12"),
+                         engine::test::Linea("stop", "1", "1"), engine::test::Linea("girolente", "10", "1"), engine::test::Linea("liscio", "30", "1")});
   r->Testata.CostinaDx = "120";
   r->Testata.ScolloDx = "20";
   r->Testata.AghiCm = "5";
@@ -81,14 +81,14 @@ TEST(DisegnoDipinto, MeasuresReadOnEveryYarnColour) {
   char nome[] = "engine_png_tests";
   char* argv[] = {nome, nullptr};
   QGuiApplication app(argc, argv);
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   auto sim = engine::CreaSimulazione();
   plat::Surface sup(engine::kLarghezzaPannoPx, engine::kAltezzaPannoPx);
   // 150 needles a side over 300 courses, a stripe in each of the eight guides.
-  std::vector<std::string> linee = {prova::Definizione(), prova::Linea("liscio", "40", "1")};
+  std::vector<std::string> linee = {engine::test::Definizione(), engine::test::Linea("liscio", "40", "1")};
   for (int g = 2; g <= 8; ++g) {
-    linee.push_back(prova::Linea("rigato        " + std::to_string(g), "1", "1"));
-    linee.push_back(prova::Linea("liscio", "37", "1"));
+    linee.push_back(engine::test::Linea("rigato        " + std::to_string(g), "1", "1"));
+    linee.push_back(engine::test::Linea("liscio", "37", "1"));
   }
   auto p = amb.Pannello(linee);
   p->Testata.CostinaDx = "150";

@@ -21,8 +21,8 @@
 
 namespace {
 
-using prova::Definizione;
-using prova::Linea;
+using engine::test::Definizione;
+using engine::test::Linea;
 
 std::string LeggiTutto(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -52,7 +52,7 @@ class LibreriaCompilazioneFissa : public model::Libreria {
 
 class SalvaTest : public ::testing::Test {
  protected:
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   std::unique_ptr<engine::Simulazione> sim = engine::CreaSimulazione();
 
   // A panel whose outer carriage reaches the bed width (a carriage warning).

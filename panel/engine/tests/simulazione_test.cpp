@@ -9,13 +9,13 @@
 
 namespace {
 
-using prova::Colonne;
-using prova::Definizione;
-using prova::Linea;
+using engine::test::Colonne;
+using engine::test::Definizione;
+using engine::test::Linea;
 
 class SimulazioneTest : public ::testing::Test {
  protected:
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   std::unique_ptr<engine::Simulazione> sim = engine::CreaSimulazione();
 
   std::unique_ptr<model::Pannello> Simula(const std::vector<std::string>& linee, model::ParametriTelaio par = {}) {

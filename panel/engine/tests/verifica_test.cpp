@@ -7,13 +7,13 @@
 
 namespace {
 
-using prova::Colonne;
-using prova::Definizione;
-using prova::Linea;
+using engine::test::Colonne;
+using engine::test::Definizione;
+using engine::test::Linea;
 
 class VerificaTest : public ::testing::Test {
  protected:
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   std::unique_ptr<engine::Simulazione> sim = engine::CreaSimulazione();
 
   // Columns 31-54: course, outer, inner and message of a row.
@@ -175,7 +175,7 @@ TEST_F(VerificaTest, PendingChangesOfRowsWithoutCourses) {
 // the result is the warning of its own, and the side's first such row and course are kept
 // for the save's warning line.  One needle left is still a piece.
 TEST(VerificaLarghezza, OuterCarriageAtZeroOrBelowOnEitherSide) {
-  prova::Ambiente amb;
+  engine::test::Ambiente amb;
   auto sim = engine::CreaSimulazione();
   struct Caso {
     const char* nome;
@@ -192,15 +192,15 @@ TEST(VerificaLarghezza, OuterCarriageAtZeroOrBelowOnEitherSide) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    std::vector<std::string> righe = {prova::Definizione(), prova::Linea("liscio", "20", "1")};
-    if (c.sinistro) righe.push_back(prova::Definizione("LATO SINISTRO"));
-    righe.push_back(prova::Linea("calato        1", "1", c.calati));
+    std::vector<std::string> righe = {engine::test::Definizione(), engine::test::Linea("liscio", "20", "1")};
+    if (c.sinistro) righe.push_back(engine::test::Definizione("LATO SINISTRO"));
+    righe.push_back(engine::test::Linea("calato        1", "1", c.calati));
     auto p = amb.Pannello(righe);
     p->Testata.CostinaDx = c.sinistro ? "40" : "10";
     p->Testata.CostinaSx = c.sinistro ? "10" : "40";
     engine::AggiornaSimulazione(*p, *sim);
     const int ultima = p->Righe.NumeroRighe - 1;
-    EXPECT_EQ(prova::Colonne(p->Righe.Riga(ultima), 31, 24), c.attesa);
+    EXPECT_EQ(engine::test::Colonne(p->Righe.Riga(ultima), 31, 24), c.attesa);
     EXPECT_EQ(sim->R.RisultatoSimulazione, c.risultato);
     const engine::PuntoLarghezzaNulla& lato = c.sinistro ? sim->R.LarghezzaNullaSx : sim->R.LarghezzaNullaDx;
     const engine::PuntoLarghezzaNulla& altro = c.sinistro ? sim->R.LarghezzaNullaDx : sim->R.LarghezzaNullaSx;
@@ -216,11 +216,11 @@ TEST(VerificaLarghezza, OuterCarriageAtZeroOrBelowOnEitherSide) {
 
   // The inner carriage at 0 too: the row keeps its first fault, "0 <- CI", and the side's
   // width is still kept for the warning.
-  auto p = amb.Pannello({prova::Definizione(), prova::Linea("liscio", "20", "1"), prova::Linea("calato        1", "1", "16")});
+  auto p = amb.Pannello({engine::test::Definizione(), engine::test::Linea("liscio", "20", "1"), engine::test::Linea("calato        1", "1", "16")});
   p->Testata.CostinaDx = "10";
   p->Testata.ScolloDx = "0";
   engine::AggiornaSimulazione(*p, *sim);
-  EXPECT_EQ(prova::Colonne(p->Righe.Riga(2), 31, 24), "  36  -6   0 0 <- CI    ");
+  EXPECT_EQ(engine::test::Colonne(p->Righe.Riga(2), 31, 24), "  36  -6   0 0 <- CI    ");
   EXPECT_EQ(sim->R.RisultatoSimulazione, engine::kCarroInternoAZero);
   EXPECT_EQ(sim->R.LarghezzaNullaDx.Aghi, -6);
   const engine::FinestraRisultato f = engine::DatiFinestraRisultato(sim->R.RisultatoSimulazione, "", &sim->R);

@@ -9,7 +9,7 @@ using model::LeggiAiuti;
 using model::LeggiVociAiuto;
 
 TEST(ModelloAiuti, FileAssente) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   auto f = LeggiAiuti(model::kAiutiEditor);
   EXPECT_TRUE(f.Assente);
   EXPECT_EQ(f.Tempo_Esperto, 500);
@@ -19,7 +19,7 @@ TEST(ModelloAiuti, FileAssente) {
 }
 
 TEST(ModelloAiuti, TempiEVoci) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   drive.Scrivi("brisola/supporto/Trameo.123",
                "[TEMPORIZZAZIONI]\r\nTempo_Esperto=800\r\nTempo_Errore=4000\r\n\r\n"
                "|Salva V\r\nSalva il pannello\r\nScrive il pannello\r\ne lo compila.\r\n"
@@ -41,7 +41,7 @@ TEST(ModelloAiuti, TempiEVoci) {
 }
 
 TEST(ModelloAiuti, SenzaTempoErrore) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   drive.Scrivi("brisola/supporto/Ordimo.123", "[TEMPORIZZAZIONI]\r\nTempo_Esperto=300\r\n|A\r\nx\r\n");
   auto f = LeggiAiuti(model::kAiutiManager);
   EXPECT_EQ(f.Tempo_Esperto, 300);

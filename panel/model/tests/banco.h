@@ -7,7 +7,7 @@
 #include "model/pannello.h"
 #include "prova.h"
 
-namespace prova {
+namespace model::test {
 
 struct Banco {
   LibreriaFinta lib;
@@ -23,4 +23,4 @@ struct Banco {
   }
 };
 
-}  // namespace prova
+}  // namespace model::test

@@ -18,9 +18,9 @@ using model::ErroreFunzioni;
 using model::ModoCaricamento;
 
 TEST(ModelloElencoFunzioni, ListaValidaLegataAllaLibreria) {
-  prova::DriveProva drive;
-  drive.Scrivi("M/VELMISA.KEY", prova::ElencoProva());
-  prova::LibreriaFinta lib;
+  model::test::DriveProva drive;
+  drive.Scrivi("M/VELMISA.KEY", model::test::ElencoProva());
+  model::test::LibreriaFinta lib;
   ElencoFunzioni e;
   auto esito = CaricaFunzioniMacchina(e, lib, "c:\\m", ModoCaricamento::Editor);
   ASSERT_TRUE(esito.Ok()) << esito.Messaggio;
@@ -48,7 +48,7 @@ TEST(ModelloElencoFunzioni, ListaValidaLegataAllaLibreria) {
   // Command list: one entry per name, in ascending library row; AUMENTAZIONE (row 2) stands
   // for the group AUMENTA, not AUMENTA's own line 23.
   std::vector<std::string> nomi;
-  for (int j = 0; j < e.NumeroComandi; ++j) nomi.push_back(prova::NomeComando(e, j));
+  for (int j = 0; j < e.NumeroComandi; ++j) nomi.push_back(model::test::NomeComando(e, j));
   std::vector<std::string> attesi = {"liscio",  "calato", "aumenta", "scollo",  "rientro",     "punz",
                                      "segnacentro", "rigato", "stop", "girolente", "definizione", "ripeto",
                                      "pettini_?", "punto_m", "tuk", "car_off"};
@@ -58,7 +58,7 @@ TEST(ModelloElencoFunzioni, ListaValidaLegataAllaLibreria) {
 }
 
 TEST(ModelloElencoFunzioni, UltimaRigaSenzaFineERigaVuotaInMezzo) {
-  prova::LibreriaFinta lib;
+  model::test::LibreriaFinta lib;
   ElencoFunzioni e;
   std::string testo = "DEFINIZIONE\r\n\r\nRIENTRO";
   testo.append(8192 - testo.size(), '\0');
@@ -71,7 +71,7 @@ TEST(ModelloElencoFunzioni, UltimaRigaSenzaFineERigaVuotaInMezzo) {
 }
 
 TEST(ModelloElencoFunzioni, FunzioneSconosciutaDaIlMessaggioFatale) {
-  prova::LibreriaFinta lib;
+  model::test::LibreriaFinta lib;
   struct Caso {
     std::string riga;
     bool errore;
@@ -113,8 +113,8 @@ TEST(ModelloElencoFunzioni, FunzioneSconosciutaDaIlMessaggioFatale) {
 }
 
 TEST(ModelloElencoFunzioni, FileAssente) {
-  prova::DriveProva drive;
-  prova::LibreriaFinta lib;
+  model::test::DriveProva drive;
+  model::test::LibreriaFinta lib;
   ElencoFunzioni e;
   auto esito = CaricaFunzioniMacchina(e, lib, "C:\\M", ModoCaricamento::Editor);
   EXPECT_EQ(esito.Errore, ErroreFunzioni::FileAssente);
@@ -132,10 +132,10 @@ TEST(ModelloElencoFunzioni, FileAssente) {
 }
 
 TEST(ModelloElencoFunzioni, FileSoloLetturaELetto) {
-  prova::DriveProva drive;
-  drive.Scrivi("M/velmisa.key", prova::ElencoProva());
+  model::test::DriveProva drive;
+  drive.Scrivi("M/velmisa.key", model::test::ElencoProva());
   ASSERT_EQ(chmod(drive.C("M/velmisa.key").c_str(), 0444), 0);
-  prova::LibreriaFinta lib;
+  model::test::LibreriaFinta lib;
   ElencoFunzioni e;
   auto esito = CaricaFunzioniMacchina(e, lib, "C:\\M");
   EXPECT_TRUE(esito.Ok()) << esito.Messaggio;
@@ -143,7 +143,7 @@ TEST(ModelloElencoFunzioni, FileSoloLetturaELetto) {
 }
 
 TEST(ModelloElencoFunzioni, RigheOltreLaCinquantunesimaIgnorate) {
-  prova::LibreriaFinta lib;
+  model::test::LibreriaFinta lib;
   ElencoFunzioni e;
   std::string testo;
   for (int k = 0; k < 80; ++k) testo += (k == 60 ? "Sconosciuta" : "liscio ; x") + std::string("\r\n");
@@ -176,7 +176,7 @@ TEST(ModelloElencoFunzioni, FileInutilizzabileDiceIlPerche) {
        "Il file VELMISA.KEY \xE8 assente. Contattare l'assistenza tecnica."},
       {"100 MB",
        [](const std::filesystem::path& f) {
-         std::ofstream(f, std::ios::binary) << prova::ElencoProva();
+         std::ofstream(f, std::ios::binary) << model::test::ElencoProva();
          std::filesystem::resize_file(f, 100u << 20);  // sparse: no disk taken
        },
        ErroreFunzioni::FileInutilizzabile,
@@ -189,10 +189,10 @@ TEST(ModelloElencoFunzioni, FileInutilizzabileDiceIlPerche) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    prova::DriveProva drive;
+    model::test::DriveProva drive;
     std::filesystem::create_directories(drive.C("M"));
     c.prepara(drive.C("M/VELMISA.KEY"));
-    prova::LibreriaFinta lib;
+    model::test::LibreriaFinta lib;
     ElencoFunzioni e;
     const auto esito = CaricaFunzioniMacchina(e, lib, "C:\\M");
     EXPECT_EQ(esito.Errore, c.errore);

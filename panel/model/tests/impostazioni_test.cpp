@@ -8,7 +8,7 @@ namespace {
 using model::LeggiImpostazioni;
 
 TEST(ModelloImpostazioni, SenzaOrdimoIni) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   drive.Scrivi("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=1\r\n");
   auto s = LeggiImpostazioni("C:\\M");
   EXPECT_FALSE(s.IniPresente);
@@ -47,7 +47,7 @@ TEST(ModelloImpostazioni, ChiaviEValoriPredefiniti) {
        "[Parametri]\r\nTrameoSalva=65536\r\n", 1, 32767, -32768, "sezione non trovata", 32767},
   };
   for (const auto& c : casi) {
-    prova::DriveProva drive;
+    model::test::DriveProva drive;
     drive.Scrivi("M/Ordimo.ini", c.ini);
     if (!c.sav.empty()) drive.Scrivi("M/Ordimo.sav", c.sav);
     auto s = LeggiImpostazioni("C:\\M");
@@ -62,7 +62,7 @@ TEST(ModelloImpostazioni, ChiaviEValoriPredefiniti) {
 }
 
 TEST(ModelloImpostazioni, ValoreDiOttantaCaratteri) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   drive.Scrivi("M/Ordimo.ini", "[EseguibiliEsterni]\r\nSimulatore=" + std::string(100, 's') + "\r\n");
   EXPECT_EQ(LeggiImpostazioni("C:\\M").ComandoSimulatore, std::string(79, 's'));
 }

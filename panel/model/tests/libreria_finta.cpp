@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-namespace prova {
+namespace model::test {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::string LibreriaFinta::Clicca(model::Clic quale, IndiceFunzione indice, std:
   return "";
 }
 
-}  // namespace prova
+}  // namespace model::test

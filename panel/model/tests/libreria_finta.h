@@ -2,7 +2,7 @@
 // A small function table with the library's answers for the functions the tests use.
 #include "model/libreria.h"
 
-namespace prova {
+namespace model::test {
 
 class LibreriaFinta final : public model::Libreria {
  public:
@@ -17,4 +17,4 @@ class LibreriaFinta final : public model::Libreria {
   }
 };
 
-}  // namespace prova
+}  // namespace model::test

@@ -28,13 +28,13 @@ class ModelloLibreriaReale : public ::testing::TestWithParam<Via> {
     lib = GetParam() == Via::Binding ? model::CreaLibreriaBinding(*binding)
                                      : model::CreaLibreria(binding->Puntatori());
   }
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   std::unique_ptr<trameo::Libreria> binding;
   std::unique_ptr<model::Libreria> lib;
 };
 
 TEST_P(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
-  drive.Scrivi("M/VELMISA.KEY", prova::ElencoProva());
+  drive.Scrivi("M/VELMISA.KEY", model::test::ElencoProva());
   model::ElencoFunzioni e;
   auto esito = model::CaricaFunzioniMacchina(e, *lib, "C:\\M");
   ASSERT_TRUE(esito.Ok()) << esito.Messaggio;
@@ -43,7 +43,7 @@ TEST_P(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
   EXPECT_EQ(e.NomeFunzione[6], "AUMENTA");
   EXPECT_EQ(e.IndiciFunzione[25], 69);
   EXPECT_EQ(e.NomeFunzione[28], "PETTINI_?");
-  EXPECT_EQ(prova::NomeComando(e, 0), "liscio");
+  EXPECT_EQ(model::test::NomeComando(e, 0), "liscio");
 
   // A list naming a function the library lacks: the fatal message; the manager goes on.
   drive.Scrivi("N/Velmisa.key", "DEFINIZIONE\r\nSCOLLO\r\nMagliaRasata ; nuova\r\n");
@@ -59,17 +59,17 @@ TEST_P(ModelloLibreriaReale, ElencoLegatoAllaTabella) {
 
 TEST_P(ModelloLibreriaReale, PannelloDoroConLaLibreria) {
   model::ElencoFunzioni e;
-  ASSERT_TRUE(model::CaricaFunzioniDaTesto(e, *lib, prova::ElencoProva()).Ok());
+  ASSERT_TRUE(model::CaricaFunzioniDaTesto(e, *lib, model::test::ElencoProva()).Ok());
   model::Pannello p(*lib, e);
-  prova::CostruisciPannello(p);
+  model::test::CostruisciPannello(p);
   // The library's fresh rows: LISCIO without parameters, CALATO " 2" in columns 14-15.
   EXPECT_EQ(p.Righe.Riga(2).Parte(0, 29), "calato        2, 1   , 1    .");
   EXPECT_EQ(p.Righe.Riga(0).Parte(12, 15), "PROFILO ESTERNO");
-  std::string atteso = prova::Testata40() + prova::Righe();
+  std::string atteso = model::test::Testata40() + model::test::Righe();
   EXPECT_EQ(model::ScriviSorgente(p), atteso);
   model::Pannello q(*lib, e);
   ASSERT_TRUE(model::LeggiPannello(q, atteso, 0, "P").Ok());
-  EXPECT_EQ(prova::SenzaCalcolate(q.Righe), prova::SenzaCalcolate(p.Righe));
+  EXPECT_EQ(model::test::SenzaCalcolate(q.Righe), model::test::SenzaCalcolate(p.Righe));
   EXPECT_EQ(model::ScriviSorgente(q), atteso);
   // An old-style definition text becomes its kind.
   ASSERT_TRUE(q.ConvertiRigaSorgente("definizione ASIM. 1").Ok);

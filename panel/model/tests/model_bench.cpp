@@ -7,16 +7,16 @@
 
 namespace {
 
-std::string SorgentePiena(prova::Banco& b) {
+std::string SorgentePiena(model::test::Banco& b) {
   auto p = b.Nuovo();
   p->NuovoPannello();
-  const int16_t linee[] = {prova::kLiscio, prova::kCalato, prova::kAumentazione, prova::kCarOff, prova::kStop};
+  const int16_t linee[] = {model::test::kLiscio, model::test::kCalato, model::test::kAumentazione, model::test::kCarOff, model::test::kStop};
   for (int i = 0; p->Righe.NumeroRighe < 500; ++i) p->InserisciFunzione(linee[i % 5], 1);
   return model::ScriviSorgente(*p);
 }
 
 void NumeriNascosti(benchmark::State& state) {
-  prova::Banco b;
+  model::test::Banco b;
   auto p = b.Nuovo();
   std::string s = SorgentePiena(b);
   p->SvuotaRighe();
@@ -32,7 +32,7 @@ void NumeriNascosti(benchmark::State& state) {
 BENCHMARK(NumeriNascosti);
 
 void LetturaPannello(benchmark::State& state) {
-  prova::Banco b;
+  model::test::Banco b;
   std::string s = model::CompletaBlocchi(SorgentePiena(b));
   auto p = b.Nuovo();
   for (auto _ : state) {
@@ -43,7 +43,7 @@ void LetturaPannello(benchmark::State& state) {
 BENCHMARK(LetturaPannello);
 
 void ScritturaPannello(benchmark::State& state) {
-  prova::Banco b;
+  model::test::Banco b;
   std::string s = SorgentePiena(b);
   auto p = b.Nuovo();
   model::LeggiPannello(*p, s, 0, "B");

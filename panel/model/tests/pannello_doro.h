@@ -9,7 +9,7 @@
 #include "prova.h"
 #include "telaio/testing/sorgente.h"
 
-namespace prova {
+namespace model::test {
 
 inline std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -78,31 +78,31 @@ inline void CostruisciPannello(model::Pannello& p) {
     p.InserisciFunzione(linea, 1);
     return p.Righe.NumeroRighe - 1;
   };
-  int r = inserisci(prova::kLiscio);
+  int r = inserisci(model::test::kLiscio);
   model::RigaComando riga = p.Righe.Riga(r);
   riga.Scrivi(17, "3");
   riga.Scrivi(23, "2");
   riga.Scrivi(55, "Avvit.");
   riga.ImpostaColonna(63, 'L');
   p.Righe.ImpostaRiga(r, riga);
-  inserisci(prova::kCalato);
-  inserisci(prova::kAumentazione);
-  r = inserisci(prova::kCarOff);
+  inserisci(model::test::kCalato);
+  inserisci(model::test::kAumentazione);
+  r = inserisci(model::test::kCarOff);
   riga = p.Righe.Riga(r);
   riga.ImpostaColonna(23, '-');  // block mark
   riga.ImpostaColonna(29, 'C');
   riga.Scrivi(55, "Manica");
   riga.ImpostaColonna(63, 'B');
   p.Righe.ImpostaRiga(r, riga);
-  r = inserisci(prova::kLiscio);
+  r = inserisci(model::test::kLiscio);
   riga = p.Righe.Riga(r);
   riga.Scrivi(17, "0");
   riga.ImpostaColonna(17, '-');  // a zero Intervallo loses its sign
   riga.Scrivi(55, "Spalla");
   riga.ImpostaColonna(63, 'P');
   p.Righe.ImpostaRiga(r, riga);
-  inserisci(prova::kDefinizione);
-  r = inserisci(prova::kRipeto);
+  inserisci(model::test::kDefinizione);
+  r = inserisci(model::test::kRipeto);
   riga = p.Righe.Riga(r);
   riga.Scrivi(23, "1999");
   p.Righe.ImpostaRiga(r, riga);
@@ -123,4 +123,4 @@ inline std::vector<std::string> SenzaCalcolate(const model::StrutturaRighe& s) {
   return v;
 }
 
-}  // namespace prova
+}  // namespace model::test

@@ -9,7 +9,7 @@
 #include "telaio/testing/drive.h"
 #include "telaio/testing/sorgente.h"
 
-namespace prova {
+namespace model::test {
 
 // Drives C: and A: of one test (see telaio::testing::DriveTemporanei): C(), Scrivi and Leggi
 // take paths of drive C: relative to its root, with "/".
@@ -44,4 +44,4 @@ inline std::string NomeComando(const model::ElencoFunzioni& e, int j) {
   return plat::LowerCase(e.NomeFunzione[static_cast<std::size_t>(linea)]);
 }
 
-}  // namespace prova
+}  // namespace model::test

@@ -6,7 +6,7 @@
 namespace {
 
 using model::RigaComando;
-using prova::Banco;
+using model::test::Banco;
 
 std::string Blanchi(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -44,12 +44,12 @@ TEST(ModelloComponiRiga, RigheNuoveDelleFunzioni) {
     int16_t linea;
     std::string attesa;
   } casi[] = {
-      {prova::kLiscio, "liscio         , 1   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "0     4    "},
-      {prova::kCalato, "calato        2, 1   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "1     3    "},
-      {prova::kCarOff, "car_off 0  10  , 3   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "69    25   "},
-      {prova::kRipeto, "ripeto         , 0   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "21    22   "},
+      {model::test::kLiscio, "liscio         , 1   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "0     4    "},
+      {model::test::kCalato, "calato        2, 1   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "1     3    "},
+      {model::test::kCarOff, "car_off 0  10  , 3   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "69    25   "},
+      {model::test::kRipeto, "ripeto         , 0   , 1    .    0   0   0" + Blanchi(18) + ". ." + Blanchi(6) + "21    22   "},
       // DEFINIZIONE: the kind in positions 12-30, twenty "-" in 43-62.
-      {prova::kDefinizione,
+      {model::test::kDefinizione,
        "definizione ALTRO" + Blanchi(16) + "0   0   0 " + std::string(20, '-') + Blanchi(6) + "20    0    "},
   };
   for (const auto& c : casi) {
@@ -61,7 +61,7 @@ TEST(ModelloComponiRiga, RigheNuoveDelleFunzioni) {
   }
   // With plain courses before the function every new row carries the "-".
   auto q = b.Nuovo(0);
-  q->Corrente.TipoRigaCorrente = prova::kLiscio;
+  q->Corrente.TipoRigaCorrente = model::test::kLiscio;
   q->Corrente.IndiceFunzioneCorrente = 0;
   q->CaricaParametriFunzione();
   q->ComponiRiga();
@@ -150,20 +150,20 @@ TEST(ModelloIndividuaColonna, CampoSottoLaPosizione) {
     int pos;
     int campo;
   } casi[] = {
-      {prova::kLiscio, 0, 0},  {prova::kLiscio, 6, 0},   {prova::kLiscio, 7, -1},  {prova::kLiscio, 14, -1},
-      {prova::kLiscio, 15, -1}, {prova::kLiscio, 16, -1}, {prova::kLiscio, 17, 1},  {prova::kLiscio, 20, 1},
-      {prova::kLiscio, 21, -1}, {prova::kLiscio, 22, -1}, {prova::kLiscio, 23, 2},  {prova::kLiscio, 26, 2},
-      {prova::kLiscio, 27, -1}, {prova::kLiscio, 28, 3},  {prova::kLiscio, 29, -1}, {prova::kLiscio, 30, 4},
-      {prova::kLiscio, 34, -1}, {prova::kLiscio, 35, 5},  {prova::kLiscio, 39, 6},  {prova::kLiscio, 43, 7},
-      {prova::kLiscio, 53, 7},  {prova::kLiscio, 55, 8},  {prova::kLiscio, 60, 8},  {prova::kLiscio, 62, 9},
-      {prova::kLiscio, 63, -1}, {prova::kLiscio, 79, -1}, {prova::kLiscio, -1, -1},
-      {prova::kCalato, 6, 0},   {prova::kCalato, 12, -1}, {prova::kCalato, 13, 10}, {prova::kCalato, 14, 10},
-      {prova::kCarOff, 8, 10},  {prova::kCarOff, 9, -1},  {prova::kCarOff, 11, 11}, {prova::kCarOff, 13, 11},
-      {prova::kDefinizione, 17, 10}, {prova::kDefinizione, 50, 11}, {prova::kDefinizione, 11, 0},
+      {model::test::kLiscio, 0, 0},  {model::test::kLiscio, 6, 0},   {model::test::kLiscio, 7, -1},  {model::test::kLiscio, 14, -1},
+      {model::test::kLiscio, 15, -1}, {model::test::kLiscio, 16, -1}, {model::test::kLiscio, 17, 1},  {model::test::kLiscio, 20, 1},
+      {model::test::kLiscio, 21, -1}, {model::test::kLiscio, 22, -1}, {model::test::kLiscio, 23, 2},  {model::test::kLiscio, 26, 2},
+      {model::test::kLiscio, 27, -1}, {model::test::kLiscio, 28, 3},  {model::test::kLiscio, 29, -1}, {model::test::kLiscio, 30, 4},
+      {model::test::kLiscio, 34, -1}, {model::test::kLiscio, 35, 5},  {model::test::kLiscio, 39, 6},  {model::test::kLiscio, 43, 7},
+      {model::test::kLiscio, 53, 7},  {model::test::kLiscio, 55, 8},  {model::test::kLiscio, 60, 8},  {model::test::kLiscio, 62, 9},
+      {model::test::kLiscio, 63, -1}, {model::test::kLiscio, 79, -1}, {model::test::kLiscio, -1, -1},
+      {model::test::kCalato, 6, 0},   {model::test::kCalato, 12, -1}, {model::test::kCalato, 13, 10}, {model::test::kCalato, 14, 10},
+      {model::test::kCarOff, 8, 10},  {model::test::kCarOff, 9, -1},  {model::test::kCarOff, 11, 11}, {model::test::kCarOff, 13, 11},
+      {model::test::kDefinizione, 17, 10}, {model::test::kDefinizione, 50, 11}, {model::test::kDefinizione, 11, 0},
   };
   for (const auto& c : casi) {
     p->SvuotaRighe();
-    p->AccodaFunzione(prova::kDefinizione);
+    p->AccodaFunzione(model::test::kDefinizione);
     p->InserisciFunzione(c.linea, 1);
     p->Righe.LineaSelezionata = 1;
     p->SelezionaRiga();
@@ -176,7 +176,7 @@ TEST(ModelloSelezionaRiga, StatoDellaRigaCorrente) {
   Banco b;
   auto p = b.Nuovo();
   p->NuovoPannello();
-  p->InserisciFunzione(prova::kCarOff, 1);
+  p->InserisciFunzione(model::test::kCarOff, 1);
   p->Righe.LineaSelezionata = 1;
   p->SelezionaRiga();
   EXPECT_EQ(p->Corrente.IndiceFunzioneCorrente, 69);

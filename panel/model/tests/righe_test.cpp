@@ -75,28 +75,28 @@ TEST(ModelloStrutturaRighe, ScorrimentoESelezione) {
 }
 
 TEST(ModelloInserisciFunzione, CursoreEGriglia) {
-  prova::Banco b;
+  model::test::Banco b;
   auto p = b.Nuovo();
   p->NuovoPannello();
   ASSERT_EQ(p->Righe.NumeroRighe, 1);
   EXPECT_EQ(p->Testata.Frontura, "320");
 
   // No cursor: appended at the end; the grid follows the end in help mode 1 (12 lines).
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(p->InserisciFunzione(prova::kLiscio, 1), model::EsitoInserimento::Inserita);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(p->InserisciFunzione(model::test::kLiscio, 1), model::EsitoInserimento::Inserita);
   EXPECT_EQ(p->Righe.NumeroRighe, 15);
   EXPECT_EQ(p->Righe.PrimaLineaVisibile, 4);
   EXPECT_EQ(p->Righe.LineaSelezionata, -1);
 
   // Cursor on row 0: nothing.
   p->Righe.LineaSelezionata = 0;
-  EXPECT_EQ(p->InserisciFunzione(prova::kLiscio, 1), model::EsitoInserimento::RigaZero);
+  EXPECT_EQ(p->InserisciFunzione(model::test::kLiscio, 1), model::EsitoInserimento::RigaZero);
   EXPECT_EQ(p->Righe.NumeroRighe, 15);
 
   // Cursor on a row shown on grid line 3: the new row goes before it and the cursor follows.
   p->Righe.LineaSelezionata = 7;
   p->Righe.RigaSelezionata = 3;
-  EXPECT_EQ(p->InserisciFunzione(prova::kCalato, 1), model::EsitoInserimento::Inserita);
-  EXPECT_EQ(model::LeggiTipoRiga(p->Righe.Riga(7)), prova::kCalato);
+  EXPECT_EQ(p->InserisciFunzione(model::test::kCalato, 1), model::EsitoInserimento::Inserita);
+  EXPECT_EQ(model::LeggiTipoRiga(p->Righe.Riga(7)), model::test::kCalato);
   EXPECT_EQ(p->Righe.LineaSelezionata, 8);
   EXPECT_EQ(p->Righe.PrimaLineaVisibile, 4);
   EXPECT_EQ(p->Corrente.RigaCorrente, p->Righe.Riga(8));
@@ -104,22 +104,22 @@ TEST(ModelloInserisciFunzione, CursoreEGriglia) {
   // Cursor on the last grid line: the grid scrolls by one.
   p->Righe.LineaSelezionata = 15;
   p->Righe.RigaSelezionata = 11;
-  p->InserisciFunzione(prova::kStop, 1);
+  p->InserisciFunzione(model::test::kStop, 1);
   EXPECT_EQ(p->Righe.PrimaLineaVisibile, 5);
   EXPECT_EQ(p->Righe.LineaSelezionata, 16);
 
   // Cursor on a row not shown: appended, cursor dropped, the end in view (18 lines).
   p->Righe.LineaSelezionata = 2;
   p->Righe.RigaSelezionata = -1;
-  p->InserisciFunzione(prova::kStop, 2);
+  p->InserisciFunzione(model::test::kStop, 2);
   EXPECT_EQ(p->Righe.NumeroRighe, 18);
-  EXPECT_EQ(model::LeggiTipoRiga(p->Righe.Riga(17)), prova::kStop);
+  EXPECT_EQ(model::LeggiTipoRiga(p->Righe.Riga(17)), model::test::kStop);
   EXPECT_EQ(p->Righe.LineaSelezionata, -1);
   EXPECT_EQ(p->Righe.PrimaLineaVisibile, 1);
 }
 
 TEST(ModelloInserisciFunzione, StrutturaPienaELatoSinistro) {
-  prova::Banco b;
+  model::test::Banco b;
   auto p = b.Nuovo(1, model::ModoPannello::Editor, 1);  // widths one-sided
   p->NuovoPannello();
   int marcate = 0;
@@ -127,16 +127,16 @@ TEST(ModelloInserisciFunzione, StrutturaPienaELatoSinistro) {
     ++marcate;
     p->Corrente.RigaCorrente.ImpostaCarattere(15, 's');
   };
-  p->InserisciFunzione(prova::kCalato, 1, marca);
-  p->InserisciFunzione(prova::kScollo, 1, marca);  // necklines symmetric: no mark
-  p->InserisciFunzione(prova::kAumentazione, 1, marca);
+  p->InserisciFunzione(model::test::kCalato, 1, marca);
+  p->InserisciFunzione(model::test::kScollo, 1, marca);  // necklines symmetric: no mark
+  p->InserisciFunzione(model::test::kAumentazione, 1, marca);
   EXPECT_EQ(marcate, 2);
   EXPECT_EQ(p->Righe.Riga(1).Carattere(15), 's');  // marked before it was stored
-  while (p->Righe.NumeroRighe < 500) p->InserisciFunzione(prova::kLiscio, 1);
+  while (p->Righe.NumeroRighe < 500) p->InserisciFunzione(model::test::kLiscio, 1);
   p->Righe.LineaSelezionata = 5;
   p->Righe.RigaSelezionata = 2;
   RigaComando prima = p->Righe.Riga(5);
-  EXPECT_EQ(p->InserisciFunzione(prova::kLiscio, 1), model::EsitoInserimento::StrutturaPiena);
+  EXPECT_EQ(p->InserisciFunzione(model::test::kLiscio, 1), model::EsitoInserimento::StrutturaPiena);
   EXPECT_EQ(p->Righe.NumeroRighe, 500);
   EXPECT_EQ(p->Righe.LineaSelezionata, 5);
   EXPECT_EQ(p->Righe.Riga(5), prima);

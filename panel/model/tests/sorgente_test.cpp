@@ -10,8 +10,8 @@ namespace {
 
 using model::LeggiPannello;
 using model::ScriviSorgente;
-using prova::Banco;
-using namespace prova;
+using model::test::Banco;
+using namespace model::test;
 
 TEST(ModelloScriviSorgente, FileDoroQuaranta) {
   Banco b;
@@ -137,7 +137,7 @@ TEST(ModelloLeggiPannello, ParoleCheIlLettoreVecchioConfondeva) {
 }
 
 TEST(ModelloLeggiPannello, FileSoloLetturaLettoIntero) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   Banco b;
   auto p = b.Nuovo();
   CostruisciPannello(*p);
@@ -156,7 +156,7 @@ TEST(ModelloLeggiPannello, FileSoloLetturaLettoIntero) {
 }
 
 TEST(ModelloLeggiFile, RiempimentoABlocchi) {
-  prova::DriveProva drive;
+  model::test::DriveProva drive;
   drive.Scrivi("a.txt", "abc");
   drive.Scrivi("b.txt", std::string(8192, 'x'));
   drive.Scrivi("c.txt", "");

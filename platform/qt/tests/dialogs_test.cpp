@@ -40,7 +40,7 @@ struct Swatch {
 };
 
 TEST(Dialogs, ColourDialogCancelLeavesTheSwatchAlone) {
-  testqt::App();
+  telaio::testing::App();
   std::int32_t offered = -1;
   std::optional<std::int32_t> answer;
   plat::DialogHooks h;
@@ -65,7 +65,7 @@ TEST(Dialogs, ColourDialogCancelLeavesTheSwatchAlone) {
 }
 
 TEST(Dialogs, PrinterDialogCancelPrintsNothing) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   setenv("TELAIO_PDF_DIR", t.Path("pdf").toLocal8Bit().constData(), 1);
   std::optional<plat::SceltaStampante> answer;
   QString askedTitle;
@@ -125,7 +125,7 @@ auto AnswerBox(Ask ask, Shown& shown, int key, const QString& click = {}, const 
     shown.buttons.clear();
     for (auto* b : box->buttons()) shown.buttons << b->text();
     shown.buttons.sort();
-    if (!png.isEmpty()) box->grab().save(testqt::ArtifactsDir() + "/" + png);
+    if (!png.isEmpty()) box->grab().save(telaio::testing::ArtifactsDir() + "/" + png);
     if (key != 0) {
       QTest::keyClick(box, static_cast<Qt::Key>(key));
       return;
@@ -137,7 +137,7 @@ auto AnswerBox(Ask ask, Shown& shown, int key, const QString& click = {}, const 
 }
 
 TEST(Dialogs, QuestionsShowTheirIconTitleAndButtonsAndDefaultToNo) {
-  testqt::App();
+  telaio::testing::App();
   using plat::Icona;
   using plat::Risposta;
   const QString si = QString::fromUtf8("&Sì");
@@ -189,7 +189,7 @@ TEST(Dialogs, QuestionsShowTheirIconTitleAndButtonsAndDefaultToNo) {
 }
 
 TEST(Dialogs, PlainMessageHasOnlyOkAndNoIcon) {
-  testqt::App();
+  telaio::testing::App();
   Shown shown;
   AnswerBox([] { plat::Messaggio(nullptr, "simulatore kn3", "Inserire il dato del peso"); return 0; },
             shown, Qt::Key_Return, {}, "messaggio.png");
@@ -199,7 +199,7 @@ TEST(Dialogs, PlainMessageHasOnlyOkAndNoIcon) {
 }
 
 TEST(Dialogs, HooksAnswerInsteadOfTheBoxes) {
-  testqt::App();
+  telaio::testing::App();
   QStringList seen;
   std::vector<plat::Domanda> asked;
   plat::Risposta answer = plat::Risposta::Annulla;
@@ -237,7 +237,7 @@ TEST(Dialogs, HooksAnswerInsteadOfTheBoxes) {
 }
 
 TEST(Dialogs, PrinterWindowShowsThePdfFileAndCancelGivesNothing) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   setenv("TELAIO_PDF_DIR", t.Path("pdf").toLocal8Bit().constData(), 1);
   plat::FinestraStampante w(Options("Riepilogo P1", 2));
   w.show();
@@ -254,7 +254,7 @@ TEST(Dialogs, PrinterWindowShowsThePdfFileAndCancelGivesNothing) {
   EXPECT_TRUE(s.IsPdf());
   EXPECT_EQ(s.copie, 4);
   EXPECT_EQ(s.filePdf, label->text());
-  w.grab().save(testqt::ArtifactsDir() + "/finestra_stampante.png");
+  w.grab().save(telaio::testing::ArtifactsDir() + "/finestra_stampante.png");
   w.hide();
 
   WithModal([](QWidget* m) { qobject_cast<QDialog*>(m)->reject(); });
@@ -266,7 +266,7 @@ TEST(Dialogs, PrinterWindowShowsThePdfFileAndCancelGivesNothing) {
 }
 
 TEST(Window, CentraFormCentresTwoHundredTwipsAboveTheMiddle) {
-  testqt::App();
+  telaio::testing::App();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   QWidget w;
   w.resize(300, 200);

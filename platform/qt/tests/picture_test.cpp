@@ -60,7 +60,7 @@ bool AnyNonWhite(const QImage& img, QRect r) {
 }
 
 TEST(Picture, SceneRecordAndItsImage) {
-  testqt::App();
+  telaio::testing::App();
   plat::Surface s(319, 383);
   DrawScene(s);
   EXPECT_EQ(s.Count(plat::PrimKind::Line), 201u);
@@ -71,7 +71,7 @@ TEST(Picture, SceneRecordAndItsImage) {
 
   const QImage img = plat::RenderSurface(s);
   ASSERT_EQ(img.size(), QSize(319, 383));
-  ASSERT_TRUE(plat::SaveSurfacePng(s, testqt::ArtifactsDir() + "/surface_scene.png"));
+  ASSERT_TRUE(plat::SaveSurfacePng(s, telaio::testing::ArtifactsDir() + "/surface_scene.png"));
 
   const QColor magenta(255, 0, 255);
   EXPECT_EQ(img.pixelColor(160, 381), magenta);             // course 0 at the bed centre
@@ -99,7 +99,7 @@ TEST(Picture, SceneRecordAndItsImage) {
 }
 
 TEST(Picture, PictureBoxKeepsTheDrawingAndRepaintsOnRefresh) {
-  testqt::App();
+  telaio::testing::App();
   plat::PictureBox box(nullptr, 319, 383);
   box.setObjectName("Picture1");
   EXPECT_EQ(box.size(), QSize(319, 383));
@@ -112,7 +112,7 @@ TEST(Picture, PictureBoxKeepsTheDrawingAndRepaintsOnRefresh) {
   ASSERT_EQ(shown.size(), painted.size());
   EXPECT_EQ(shown.pixelColor(160, 381), painted.pixelColor(160, 381));
   EXPECT_EQ(shown.pixelColor(290, 20), QColor(255, 0, 0));
-  shown.save(testqt::ArtifactsDir() + "/picture_box.png");
+  shown.save(telaio::testing::ArtifactsDir() + "/picture_box.png");
 
   // A new drawing replaces the old one after Refresh; a repaint shows it again.
   box.surface().Clear(plat::kNero);
@@ -137,7 +137,7 @@ TEST(Picture, PictureBoxKeepsTheDrawingAndRepaintsOnRefresh) {
 // Press, move and release hand the position in the unit the program draws with, so a
 // drag, a cross-hair or a zoom works in the drawing's own coordinates.
 TEST(Picture, PointerEventsCarryTheDrawingsUnitButtonsAndModifiers) {
-  testqt::App();
+  telaio::testing::App();
   struct Step {
     char kind;  // 'P'ress, 'M'ove, 'R'elease
     plat::EventoPuntatore e;
@@ -201,7 +201,7 @@ TEST(Picture, PointerEventsCarryTheDrawingsUnitButtonsAndModifiers) {
 }
 
 TEST(Picture, UserScaleTwipsAndMillimetresLandOnTheirPixels) {
-  testqt::App();
+  telaio::testing::App();
   plat::Surface s(320, 400);
   s.Clear(plat::kBianco);
   s.SetUserScale(0, 0, 4800, 8000);  // the simulator's picture: 8000 units high
@@ -283,7 +283,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
 // An outlined text looks as its eight dark copies one pixel around it, and no outline
 // covers a neighbour's letters; painted again with the texts kept shaped, it looks the same.
 TEST(Picture, OutlinedTextsLookAsTheirCopiesOnePixelAround) {
-  testqt::App();
+  telaio::testing::App();
   plat::Surface copies(319, 120), outlined(319, 120);
   DrawTable(copies, false);
   DrawTable(outlined, true);
@@ -347,7 +347,7 @@ class TextCounter : public QPaintDevice {
 
 // Each outlined text is shaped once and drawn twice: its whole outline, then its glyphs.
 TEST(Picture, AnOutlinedTextIsDrawnAsItsOutlineAndItsGlyphs) {
-  testqt::App();
+  telaio::testing::App();
   plat::Surface s(319, 383);
   s.SetTextOutline(plat::kNero);
   s.Text(10, 10, "Larg.iniziale");
@@ -408,7 +408,7 @@ Genere GenereDi(QFont f) {
 // made for a condensed face has no room for the plain width); and the same face is what a
 // layout is measured by and what is painted.
 TEST(Picture, EveryFaceADrawingNamesIsPaintedInAnInstalledFaceOfItsKind) {
-  testqt::App();
+  telaio::testing::App();
   QImage immagine(10, 10, QImage::Format_RGB32);
   plat::Primitive testo;
   testo.kind = plat::PrimKind::Text;

@@ -112,7 +112,7 @@ void PagineDiTesto(plat::Printer& pr, int pagine) {
 }
 
 TEST(Printer, TwoPageReportToPdf) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   setenv("TELAIO_PDF_DIR", t.Path("pdf").toLocal8Bit().constData(), 1);
   plat::SceltaStampante scelta;  // no printer named: a PDF file
   scelta.copie = 2;
@@ -162,8 +162,8 @@ TEST(Printer, TwoPageReportToPdf) {
     EXPECT_FALSE(pr.Failed());
   }
   ASSERT_TRUE(QFileInfo::exists(file));
-  QFile::remove(testqt::ArtifactsDir() + "/printer_two_pages.pdf");
-  QFile::copy(file, testqt::ArtifactsDir() + "/printer_two_pages.pdf");
+  QFile::remove(telaio::testing::ArtifactsDir() + "/printer_two_pages.pdf");
+  QFile::copy(file, telaio::testing::ArtifactsDir() + "/printer_two_pages.pdf");
   const QString page1 = PdfText(file, 1);
   const QString page2 = PdfText(file, 2);
   EXPECT_TRUE(page1.contains("Dati riepilogativi del pannello: MAGLIA1") ||
@@ -199,7 +199,7 @@ bool Near(QColor a, QColor b) {
 // One drawing routine for screen and paper: the recorded surface is painted onto the page
 // at a place and size in millimetres, clipped to its box, its text still text.
 TEST(Printer, RecordedDrawingGoesOnPaperAsTextAndShapes) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   plat::Surface s(200, 100);
   s.Clear(plat::kBianco);
   s.Box(10, 10, 60, 40, plat::Rgb(0, 0, 255), true);
@@ -223,8 +223,8 @@ TEST(Printer, RecordedDrawingGoesOnPaperAsTextAndShapes) {
     EXPECT_TRUE(pr.EndDoc());
   }
   const QString pdf = t.Path("disegno.pdf");
-  QFile::remove(testqt::ArtifactsDir() + "/printer_disegno.pdf");
-  QFile::copy(pdf, testqt::ArtifactsDir() + "/printer_disegno.pdf");
+  QFile::remove(telaio::testing::ArtifactsDir() + "/printer_disegno.pdf");
+  QFile::copy(pdf, telaio::testing::ArtifactsDir() + "/printer_disegno.pdf");
 
   // Text stays text: found, twice, where the drawing put it, at the drawing's scale.
   const QString text = PdfText(pdf);
@@ -249,7 +249,7 @@ TEST(Printer, RecordedDrawingGoesOnPaperAsTextAndShapes) {
 
   // Colours where the drawing should be, and nothing past its box.
   const int dpi = 100;
-  const QImage page = PdfPage(pdf, dpi, testqt::ArtifactsDir() + "/printer_disegno.png");
+  const QImage page = PdfPage(pdf, dpi, telaio::testing::ArtifactsDir() + "/printer_disegno.png");
   ASSERT_FALSE(page.isNull());
   const auto at = [&](double xMm, double yMm) {  // sheet millimetres
     return page.pixelColor(qRound(xMm * dpi / 25.4), qRound(yMm * dpi / 25.4));
@@ -271,7 +271,7 @@ TEST(Printer, RecordedDrawingGoesOnPaperAsTextAndShapes) {
 }
 
 TEST(Printer, A3PaperAndAFileThatCannotBeWritten) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   plat::SceltaStampante scelta;
   scelta.filePdf = t.Path("mappa.pdf");
   {
@@ -300,7 +300,7 @@ TEST(Printer, A3PaperAndAFileThatCannotBeWritten) {
 }
 
 TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   setenv("TELAIO_PDF_DIR", t.Path("out/pdf").toLocal8Bit().constData(), 1);
   const QString a = plat::PercorsoPdf("A/B: c*?");
   EXPECT_TRUE(a.startsWith(t.Path("out/pdf") + "/A_B_ c__ ")) << a.toStdString();
@@ -332,7 +332,7 @@ TEST(Printer, PdfPathTakesTheFolderTheTitleAndNeverAnExistingFile) {
 // A PDF is named after what it holds, then the date and time, and stays in the PDF folder
 // whatever the name holds: path separators, "..", a leading dot, a name too long.
 TEST(Printer, APdfIsNamedAfterWhatItHoldsAndStaysInItsFolder) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   const QString cartella = t.Path("pdf");
   setenv("TELAIO_PDF_DIR", cartella.toLocal8Bit().constData(), 1);
   const struct {
@@ -391,7 +391,7 @@ TEST(Printer, APdfIsNamedAfterWhatItHoldsAndStaysInItsFolder) {
 // The end of a print: a PDF is told with its whole path, a failure with what was not
 // printed and where it should have gone; nothing else is said.
 TEST(Printer, FineStampaTellsWhereThePdfWentOrWhatFailed) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   std::vector<std::pair<QString, QString>> informazioni, critici;
   plat::DialogHooks h;
   h.informazione = [&](const QString& titolo, const QString& testo) { informazioni.emplace_back(titolo, testo); };
@@ -433,7 +433,7 @@ TEST(Printer, FineStampaTellsWhereThePdfWentOrWhatFailed) {
 // A PDF that a full disk cuts short is reported and removed; the space it took is free
 // again, and a document that fits is written whole.
 TEST(Printer, APdfOnAFullDiskIsReportedAndRemoved) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   ASSERT_TRUE(QDir().mkpath(t.Path("piccolo")));
   DiscoPiccolo disco(t.Path("piccolo"));
   if (!disco.Montato()) GTEST_SKIP() << "this machine allows no private mount";
@@ -466,7 +466,7 @@ TEST(Printer, APdfOnAFullDiskIsReportedAndRemoved) {
 // dialogs opened in the same second), a file or a link put there since, each make a PDF of
 // their own, the next free name taken when printing begins, and each tells its own path.
 TEST(Printer, APdfIsCreatedAsANewFileUnderTheNextFreeName) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   const QString voluto = t.Path(QString::fromUtf8("PLC1 2026-12-16 10.00.00.pdf"));
   ASSERT_TRUE(QFile::link(t.Path("manca/altrove.pdf"), t.Path("PLC1 2026-12-16 10.00.00 (2).pdf")));
   plat::SceltaStampante scelta;
@@ -522,14 +522,14 @@ TEST(Printer, APdfIsCreatedAsANewFileUnderTheNextFreeName) {
   EXPECT_TRUE(fatti[0].startsWith(QString(74, QChar(0x20AC)) + " ")) << fatti[0].toStdString();
   EXPECT_LE(QFile::encodeName(fatti[0]).size(), 255);
   EXPECT_TRUE(PdfText(lungo.OutputFile()).contains(titolo));
-  QFile::remove(testqt::ArtifactsDir() + "/printer_nome_lungo.pdf");
-  QFile::copy(lungo.OutputFile(), testqt::ArtifactsDir() + "/printer_nome_lungo.pdf");
+  QFile::remove(telaio::testing::ArtifactsDir() + "/printer_nome_lungo.pdf");
+  QFile::copy(lungo.OutputFile(), telaio::testing::ArtifactsDir() + "/printer_nome_lungo.pdf");
 }
 
 // The same check everywhere: a file shorter than what was written, an empty one or one
 // that is gone fails the print, and nothing of it stays.
 TEST(Printer, APdfNotWholeFailsThePrint) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   const struct {
     const char* nome;
     std::function<void(const QString&)> guasto;
@@ -559,7 +559,7 @@ TEST(Printer, APdfNotWholeFailsThePrint) {
 // A PDF refused by a read-only folder or cut short by a full disk: the message names the
 // file and why, and nothing of the PDF is left in the folder.
 TEST(PrinterMotivo, APdfThatCanNotBeWrittenSaysWhyAndLeavesNothing) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   std::vector<QString> critici;
   plat::DialogHooks h;
   h.critico = [&](const QString&, const QString& testo) { critici.push_back(testo); };

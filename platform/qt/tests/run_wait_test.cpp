@@ -12,7 +12,7 @@
 namespace {
 
 // A program in the virtual support folder: a shell script that records its arguments.
-void WriteScript(const testqt::TempDrives& t, const QString& rel, const QByteArray& body) {
+void WriteScript(const telaio::testing::TempDrives& t, const QString& rel, const QByteArray& body) {
   QDir(t.Path("C")).mkpath(QFileInfo(t.Path("C/" + rel)).path());
   QFile f(t.Path("C/" + rel));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -34,7 +34,7 @@ int EventsServedDuring(const std::function<void()>& f) {
 }
 
 TEST(RunAndWait, TimersKeepFiringAndASecondWaitIsRefused) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   // The child runs until the caller's third tick lets it go, and marks its end; let go
   // never (a minute without the tick), it ends with 1.
   WriteScript(t, "brisola/supporto/child",
@@ -72,7 +72,7 @@ TEST(RunAndWait, TimersKeepFiringAndASecondWaitIsRefused) {
 }
 
 TEST(RunAndWait, ChildWhoseEndCannotBeReadIsNotReportedAsEnded) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   // With SIGCHLD ignored the system reaps the child itself, so its exit code can never be
   // read: the wait still lasts until the child has gone, and says that its code is lost.
   WriteScript(t, "brisola/supporto/child", "sleep 0.5\ntouch \"$TELAIO_DRIVE_C/ended\"\n");
@@ -84,7 +84,7 @@ TEST(RunAndWait, ChildWhoseEndCannotBeReadIsNotReportedAsEnded) {
 }
 
 TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   const char* commands[] = {"C:\\brisola\\supporto\\manca.exe C:\\x.KN3", "", "   ",
                             "Q:\\prog.exe", "/nonexistent/program arg"};
   for (const char* c : commands) {
@@ -97,7 +97,7 @@ TEST(RunAndWait, ProgramThatCannotBeStartedAnswersAtOnce) {
 }
 
 TEST(RunAndWait, VirtualProgramGetsTheRestAsOneArgument) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   WriteScript(t, "brisola/supporto/simulatore",
               "printf '%s|%s\\n' \"$#\" \"$1\" > \"$TELAIO_DRIVE_C/args.txt\"\n");
   EXPECT_EQ(plat::EseguiEAttendi("C:\\Brisola\\Supporto\\simulatore.exe C:\\arch 1\\P 1.KN3", 1), 0);
@@ -108,7 +108,7 @@ TEST(RunAndWait, VirtualProgramGetsTheRestAsOneArgument) {
 
 // The caller tells a failed program from a good one by the code handed back.
 TEST(RunAndWait, HandsBackTheExitCode) {
-  testqt::TempDrives t;
+  telaio::testing::TempDrives t;
   WriteScript(t, "brisola/supporto/Formatta", "exit \"$1\"\n");
   const struct {
     const char* command;

@@ -21,7 +21,7 @@ TEST(Testo, Cp1252RoundTripThroughQString) {
 }
 
 TEST(Testo, ClessidraStacksAndRestores) {
-  testqt::App();
+  telaio::testing::App();
   ASSERT_EQ(QApplication::overrideCursor(), nullptr);
   {
     plat::Clessidra fuori;
@@ -39,7 +39,7 @@ TEST(Testo, ClessidraStacksAndRestores) {
 // else anywhere; every line within the label's width; what three lines can't hold is cut
 // out of the middle, the end (a file's name) kept, and the whole text in the tooltip.
 TEST(Testo, TestoInEtichettaFitsTheLabelAndKeepsTheEnd) {
-  testqt::App();
+  telaio::testing::App();
   QLabel l;
   l.setFrameStyle(QFrame::Box | QFrame::Plain);  // a framed label keeps an indent from its border
   l.setFixedSize(220, 3 * QFontMetrics(l.font()).lineSpacing() + 4);
@@ -91,7 +91,7 @@ TEST(Testo, TestoInEtichettaFitsTheLabelAndKeepsTheEnd) {
 // goes from the middle of the folders; when the folders are not enough, from the end of
 // what follows the name; the name itself never, unless it alone is wider than the label.
 TEST(Testo, TestoInEtichettaKeepsANameWhole) {
-  testqt::App();
+  telaio::testing::App();
   QLabel l;
   l.setFrameStyle(QFrame::Box | QFrame::Plain);
   l.setFixedSize(300, 2 * QFontMetrics(l.font()).lineSpacing() + 4);

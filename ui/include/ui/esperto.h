@@ -73,8 +73,8 @@ class Esperto : public QObject {
   ~Esperto() override;
 
   // Controls.
-  QPlainTextEdit* Pannello() const { return esperto_; }    // "Esperto"
-  QLineEdit* Pannello2() const { return esperto2_; }        // "Esperto_2"
+  QPlainTextEdit* PannelloGrande() const { return pannelloGrande_; }  // "Esperto"
+  QLineEdit* PannelloPiccolo() const { return pannelloPiccolo_; }     // "Esperto_2"
   Lampada* Led() const { return led_; }                     // "LedEsperto"
   QPushButton* Pulsante(int n) const { return pulsanti_[n - 1]; }  // "Esperto1".."Esperto3"
   TimerControllo* Timer() const { return timer_; }
@@ -117,13 +117,14 @@ class Esperto : public QObject {
   bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
-  void Timer_Timer();
+  // The timer ran out: a hover delay (the pending key shown) or an error's time.
+  void TempoScaduto();
   void MostraTesto(QPlainTextEdit* pane, const std::string& text);
 
   ConfigEsperto cfg_;
   QPointer<QWidget> window_;
-  QPlainTextEdit* esperto_ = nullptr;
-  QLineEdit* esperto2_ = nullptr;
+  QPlainTextEdit* pannelloGrande_ = nullptr;
+  QLineEdit* pannelloPiccolo_ = nullptr;
   Lampada* led_ = nullptr;
   QPushButton* pulsanti_[3] = {};
   TimerControllo* timer_ = nullptr;

@@ -3,7 +3,7 @@
 // writes, a window's own events): on the condition itself, checked often, with a limit that
 // even the busiest machine keeps.  A fixed pause never decides a result.  Between two checks
 // the wait pauses briefly; in a window test's program it also serves the program's events
-// then (testqt::App sets that up), so the windows go on working meanwhile.
+// then (telaio::testing::App sets that up), so the windows go on working meanwhile.
 #include <chrono>
 #include <functional>
 #include <thread>

@@ -17,7 +17,7 @@
 
 #include "telaio/testing/attesa.h"
 
-namespace testqt {
+namespace telaio::testing {
 
 inline QApplication& App() {
   static int argc = 1;
@@ -95,4 +95,4 @@ inline std::string SenzaNomeProprio(const QWidget& w) {
   return difetti;
 }
 
-}  // namespace testqt
+}  // namespace telaio::testing

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "finestra_mappa.h"
 
 #include <QEvent>
 #include <QFont>
@@ -51,7 +51,7 @@ double LarghezzaTestoMm(std::string_view testo, double puntiFont) {
 
 boardmap::MisuraTesto Misura() { return &LarghezzaTestoMm; }
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+FinestraMappa::FinestraMappa(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(TitoloFinestra());
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -72,33 +72,33 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Colora(l, kSfondoEtichetta, false);
     l->installEventFilter(this);
     l->hide();
-    label4_[static_cast<std::size_t>(i)] = l;
+    schede_[static_cast<std::size_t>(i)] = l;
   }
-  label3_ = new QLabel(this);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  ui::Posiziona(label3_, 5280, 3000, 1695, 375);
-  label3_->setFont(Carattere(13.5, true));
-  label2_ = new QLabel(this);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  ui::Posiziona(label2_, 3960, 4440, 4455, 495);
-  Colora(label2_, kSfondoEtichetta, true);
-  label1_ = new QLabel(this);
-  label1_->setObjectName(QStringLiteral("Label1"));
+  nomeScheda_ = new QLabel(this);
+  nomeScheda_->setObjectName(QStringLiteral("Label3"));
+  ui::Posiziona(nomeScheda_, 5280, 3000, 1695, 375);
+  nomeScheda_->setFont(Carattere(13.5, true));
+  versione_ = new QLabel(this);
+  versione_->setObjectName(QStringLiteral("Label2"));
+  ui::Posiziona(versione_, 3960, 4440, 4455, 495);
+  Colora(versione_, kSfondoEtichetta, true);
+  percorso_ = new QLabel(this);
+  percorso_->setObjectName(QStringLiteral("Label1"));
   // Three lines high: a path of the host's folders breaks onto the lines below.
-  ui::Posiziona(label1_, 3960, 3480, 7095, 735);
-  label1_->setFont(Carattere(9.75, true));
-  Colora(label1_, kSfondoEtichetta, true);
-  command9_ = new QPushButton(QStringLiteral("Stampa  I/O mappa"), this);
-  command9_->setObjectName(QStringLiteral("Command9"));
-  ui::Posiziona(command9_, 9120, 4560, 1935, 615);
-  connect(command9_, &QPushButton::clicked, this, [this] { Command9_Click(); });
+  ui::Posiziona(percorso_, 3960, 3480, 7095, 735);
+  percorso_->setFont(Carattere(9.75, true));
+  Colora(percorso_, kSfondoEtichetta, true);
+  stampa_ = new QPushButton(QStringLiteral("Stampa  I/O mappa"), this);
+  stampa_->setObjectName(QStringLiteral("Command9"));
+  ui::Posiziona(stampa_, 9120, 4560, 1935, 615);
+  connect(stampa_, &QPushButton::clicked, this, [this] { Stampa_Click(); });
 }
 
-void Form1::Errore(const std::string& testo) {
+void FinestraMappa::Errore(const std::string& testo) {
   plat::MessaggioCritico(this, plat::QTesto(kTitoloProgramma), plat::QTesto(testo));
 }
 
-bool Form1::Form_Load(const std::string& lineaComando) {
+bool FinestraMappa::Form_Load(const std::string& lineaComando) {
   const std::string percorso = plat::FromCommandLine(lineaComando);
   boardmap::EsitoLettura esito = boardmap::LeggiFileAsm(percorso);
   if (!esito.Riuscita()) {
@@ -107,43 +107,43 @@ bool Form1::Form_Load(const std::string& lineaComando) {
   }
   dati_ = std::move(esito.dati);
   for (int i = 0; i < boardmap::kMaxSchede; ++i) {
-    Label4(i)->setText(plat::QTesto(boardmap::TestoEtichettaScheda(i)));
-    Label4(i)->setVisible(i <= dati_.UltimaScheda);
+    Scheda(i)->setText(plat::QTesto(boardmap::TestoEtichettaScheda(i)));
+    Scheda(i)->setVisible(i <= dati_.UltimaScheda);
   }
   EvidenziaScheda(dati_.UltimaScheda);
   DisegnaScheda(0);
   const boardmap::Tratto nome = boardmap::NomeInTestoPercorso(dati_);
-  plat::TestoInEtichetta(label1_, plat::QTesto(boardmap::TestoPercorso(dati_)), static_cast<qsizetype>(nome.inizio),
+  plat::TestoInEtichetta(percorso_, plat::QTesto(boardmap::TestoPercorso(dati_)), static_cast<qsizetype>(nome.inizio),
                          static_cast<qsizetype>(nome.fine));
-  label2_->setText(plat::QTesto(boardmap::TestoVersione(dati_)));
-  label3_->setText(QStringLiteral("Scheda 0"));
+  versione_->setText(plat::QTesto(boardmap::TestoVersione(dati_)));
+  nomeScheda_->setText(QStringLiteral("Scheda 0"));
   if (!dati_.FuoriCampo.empty()) Errore(boardmap::MessaggioFuoriCampo(dati_.FuoriCampo));
   return true;
 }
 
-void Form1::EvidenziaScheda(int indice) {
+void FinestraMappa::EvidenziaScheda(int indice) {
   for (int i = 0; i <= dati_.UltimaScheda && i < boardmap::kMaxSchede; ++i) {
     const bool scelta = i == indice;
-    Colora(Label4(i), scelta ? kEvidenziata : kSfondoEtichetta, false);
-    QFont f = Label4(i)->font();
+    Colora(Scheda(i), scelta ? kEvidenziata : kSfondoEtichetta, false);
+    QFont f = Scheda(i)->font();
     f.setBold(scelta);
-    Label4(i)->setFont(f);
+    Scheda(i)->setFont(f);
   }
 }
 
-void Form1::DisegnaScheda(int k) {
+void FinestraMappa::DisegnaScheda(int k) {
   boardmap::DisegnaSchedaFinestra(disegno_->surface(), dati_, k, Misura());
   schedaDisegnata_ = k;
 }
 
-void Form1::Label4_Click(int indice) {
+void FinestraMappa::Scheda_Click(int indice) {
   if (indice < 0 || indice > dati_.UltimaScheda) return;
-  label3_->setText(plat::QTesto(boardmap::TestoSchedaScelta(indice)));
+  nomeScheda_->setText(plat::QTesto(boardmap::TestoSchedaScelta(indice)));
   DisegnaScheda(dati_.UltimaScheda - indice);
   EvidenziaScheda(indice);
 }
 
-void Form1::Command9_Click() {
+void FinestraMappa::Stampa_Click() {
   // The PDF is named after the control program that the map shows.
   plat::OpzioniStampante opzioni;
   opzioni.titolo = plat::NomeDocumento(dati_.PercorsoAsm);
@@ -168,12 +168,12 @@ void Form1::Command9_Click() {
                    QStringLiteral("Errore di stampa: la mappa non \u00E8 stata stampata"));
 }
 
-bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+bool FinestraMappa::eventFilter(QObject* oggetto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
     for (int i = 0; i < boardmap::kMaxSchede; ++i) {
-      if (oggetto == Label4(i)) {
-        Label4_Click(i);
+      if (oggetto == Scheda(i)) {
+        Scheda_Click(i);
         return true;
       }
     }

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "finestra_colori.h"
 
 #include <QLabel>
 
@@ -10,7 +10,7 @@
 
 namespace simulator {
 
-Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
+FinestraColori::FinestraColori(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::function<void(bool)> cambiato)
     : QWidget(parent, Qt::Window), imp_(imp), cambiato_(std::move(cambiato)) {
   setObjectName("Form1");
   setWindowTitle("Settaggio colori");
@@ -29,8 +29,8 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
     s->setObjectName(QString("Label1_%1").arg(i));
     s->setGeometry(ui::Px(3200), ui::Px(top), ui::Px(700), ui::Px(300));
     s->setCursor(Qt::PointingHandCursor);
-    s->clic = [this, i] { Label1_Click(i); };
-    label1_[static_cast<std::size_t>(i)] = s;
+    s->clic = [this, i] { Colore_Click(i); };
+    colori_[static_cast<std::size_t>(i)] = s;
   }
   for (int i = 0; i <= 8; ++i) {
     auto* l = new ui::EtichettaClic(this);
@@ -41,37 +41,37 @@ Form1::Form1(QWidget* parent, simulator::ImpostazioniSimulatore& imp, std::funct
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet("border: 1px solid gray;");
     l->setCursor(Qt::PointingHandCursor);
-    l->clic = [this, i] { Label11_Click(i); };
-    label11_[static_cast<std::size_t>(i)] = l;
+    l->clic = [this, i] { Lato_Click(i); };
+    lati_[static_cast<std::size_t>(i)] = l;
   }
   auto* inizio = new QLabel("Inizio conteggio", this);
   inizio->setObjectName("LabelInizio");
   inizio->setGeometry(ui::Px(120), ui::Px(120 + 9 * riga + 120), ui::Px(3000), ui::Px(300));
-  label13_ = new ui::EtichettaClic(this);
-  label13_->setObjectName("Label13");
-  label13_->setGeometry(ui::Px(120), ui::Px(120 + 10 * riga + 240), ui::Px(5000), ui::Px(300));
-  label13_->setStyleSheet("border: 1px solid gray;");
-  label13_->setCursor(Qt::PointingHandCursor);
-  label13_->clic = [this] { Label13_Click(); };
+  giroAVuoto_ = new ui::EtichettaClic(this);
+  giroAVuoto_->setObjectName("Label13");
+  giroAVuoto_->setGeometry(ui::Px(120), ui::Px(120 + 10 * riga + 240), ui::Px(5000), ui::Px(300));
+  giroAVuoto_->setStyleSheet("border: 1px solid gray;");
+  giroAVuoto_->setCursor(Qt::PointingHandCursor);
+  giroAVuoto_->clic = [this] { GiroAVuoto_Click(); };
   setFixedSize(ui::Px(5300), ui::Px(120 + 11 * riga + 360));
 }
 
-void Form1::Aggiorna() {
-  ui::Sfondo(label1_[0], static_cast<std::int32_t>(imp_.ColoreSfondo), ui::ModoSfondo::FoglioDiStile);
+void FinestraColori::Aggiorna() {
+  ui::Sfondo(colori_[0], static_cast<std::int32_t>(imp_.ColoreSfondo), ui::ModoSfondo::FoglioDiStile);
   for (int k = 1; k <= 8; ++k)
-    ui::Sfondo(label1_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k), ui::ModoSfondo::FoglioDiStile);
-  for (int i = 0; i <= 8; ++i) label11_[static_cast<std::size_t>(i)]->setText(plat::QTesto(simulator::DidascaliaLato(imp_, i)));
-  label13_->setText(plat::QTesto(simulator::DidascaliaGiro(imp_)));
+    ui::Sfondo(colori_[static_cast<std::size_t>(k)], imp_.ColoreGuida(k), ui::ModoSfondo::FoglioDiStile);
+  for (int i = 0; i <= 8; ++i) lati_[static_cast<std::size_t>(i)]->setText(plat::QTesto(simulator::DidascaliaLato(imp_, i)));
+  giroAVuoto_->setText(plat::QTesto(simulator::DidascaliaGiro(imp_)));
 }
 
-void Form1::Mostra() {
+void FinestraColori::Mostra() {
   Aggiorna();
   show();
   raise();
   activateWindow();
 }
 
-void Form1::Label1_Click(int indice) {
+void FinestraColori::Colore_Click(int indice) {
   const std::int32_t attuale = indice == 0 ? static_cast<std::int32_t>(imp_.ColoreSfondo) : imp_.ColoreGuida(indice);
   const std::optional<std::int32_t> c = plat::DialogoColore(attuale, this);
   if (!c) return;  // cancelled: every colour stays
@@ -80,13 +80,13 @@ void Form1::Label1_Click(int indice) {
   cambiato_(false);
 }
 
-void Form1::Label11_Click(int indice) {
+void FinestraColori::Lato_Click(int indice) {
   simulator::ProssimoLato(imp_, indice);
   Aggiorna();
   cambiato_(true);
 }
 
-void Form1::Label13_Click() {
+void FinestraColori::GiroAVuoto_Click() {
   simulator::CambiaGiroAVuoto(imp_);
   Aggiorna();
   cambiato_(false);

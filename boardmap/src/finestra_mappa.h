@@ -1,7 +1,7 @@
 #pragma once
-// The window of mappa: the board drawn in millimetres over the whole window, a label for
-// each board (clicking one draws its board), the file and version lines, and the button
-// that prints every board.
+// The window of mappa (object name "Form1"): the board drawn in millimetres over the whole
+// window, a label for each board (clicking one draws its board), the file and version
+// lines, and the button that prints every board.
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -24,23 +24,25 @@ QString TitoloFinestra();
 double LarghezzaTestoMm(std::string_view testo, double puntiFont);
 boardmap::MisuraTesto Misura();
 
-class Form1 : public QWidget {
+class FinestraMappa : public QWidget {
   Q_OBJECT
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit FinestraMappa(QWidget* parent = nullptr);
 
   // Start-up with the command line (a virtual "C:\..." path, or a host path): reads the
   // file and draws board 0.  False after a failure message: the program then ends.
   bool Form_Load(const std::string& lineaComando);
 
-  void Label4_Click(int indice);
-  void Command9_Click();
+  // A board's label: its board drawn (the labels run opposite to the boards).
+  void Scheda_Click(int indice);
+  // "Stampa  I/O mappa": every board printed.
+  void Stampa_Click();
   void EvidenziaScheda(int indice);
   void DisegnaScheda(int k);
 
   const boardmap::DatiAsm& Dati() const { return dati_; }
   plat::PictureBox* Disegno() { return disegno_; }
-  QLabel* Label4(int i) { return label4_[static_cast<std::size_t>(i)]; }
+  QLabel* Scheda(int i) { return schede_[static_cast<std::size_t>(i)]; }
   int SchedaDisegnata() const { return schedaDisegnata_; }
 
  protected:
@@ -51,11 +53,11 @@ class Form1 : public QWidget {
 
   boardmap::DatiAsm dati_;
   plat::PictureBox* disegno_ = nullptr;
-  std::array<QLabel*, boardmap::kMaxSchede> label4_{};
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QPushButton* command9_ = nullptr;
+  std::array<QLabel*, boardmap::kMaxSchede> schede_{};  // one label a board
+  QLabel* percorso_ = nullptr;    // the file's path and data
+  QLabel* versione_ = nullptr;    // the program's version and the board count
+  QLabel* nomeScheda_ = nullptr;  // the board drawn
+  QPushButton* stampa_ = nullptr;
   int schedaDisegnata_ = -1;
 };
 

@@ -1,9 +1,10 @@
-#include "form2.h"
+#include "finestra_dimensioni.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "finestra_annotazioni.h"
 #include "platform/qt/testo.h"
 
 namespace simulator {
@@ -17,7 +18,7 @@ constexpr const char* kEtichette[] = {"Label17", "Label1",  "Label2",  "Label3",
                                   "Label24"};
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+FinestraDimensioni::FinestraDimensioni(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form2");
   setWindowTitle("Dimensioni  maglia");
   auto* l = new QVBoxLayout(this);
@@ -33,45 +34,23 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     e->setFont(f);
     l->addWidget(e);
   }
-  auto* c1 = new QPushButton("Annotazioni", this);
-  c1->setObjectName("Command1");
-  l->addWidget(c1);
-  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  form3_ = new Form3(this);
-  form3_->hide();
+  auto* annotazioni = new QPushButton("Annotazioni", this);
+  annotazioni->setObjectName("Command1");
+  l->addWidget(annotazioni);
+  connect(annotazioni, &QPushButton::clicked, this, [this] { Annotazioni_Click(); });
+  annotazioni_ = new FinestraAnnotazioni(this);
+  annotazioni_->hide();
 }
 
-void Form2::ImpostaNote(const std::string& note) { form3_->ImpostaNote(note); }
+void FinestraDimensioni::ImpostaNote(const std::string& note) { annotazioni_->ImpostaNote(note); }
 
-void Form2::Command1_Click() {
-  form3_->show();
-  form3_->raise();
-  form3_->activateWindow();
+void FinestraDimensioni::Annotazioni_Click() {
+  annotazioni_->show();
+  annotazioni_->raise();
+  annotazioni_->activateWindow();
 }
 
-Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("Form3");
-  setWindowTitle("Annotazioni allegate");
-  auto* l = new QVBoxLayout(this);
-  label1_ = new QLabel(this);
-  label1_->setObjectName("Label1");
-  QFont f = label1_->font();
-  f.setFamily("Courier New");
-  f.setStyleHint(QFont::Monospace);
-  label1_->setFont(f);
-  label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  l->addWidget(label1_);
-  setMinimumWidth(560);
-}
-
-void Form3::ImpostaNote(const std::string& note) {
-  QString t = plat::QTesto(note);
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  label1_->setText(t);
-}
-
-void Form2::Riempi(const std::vector<std::pair<std::string, std::string>>& testi) {
+void FinestraDimensioni::Riempi(const std::vector<std::pair<std::string, std::string>>& testi) {
   for (std::size_t i = 0; i < etichette_.size(); ++i) {
     const bool riga = i < testi.size();
     etichette_[i]->setText(riga ? plat::QTesto(testi[i].second) : QString());

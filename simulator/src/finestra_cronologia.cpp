@@ -1,4 +1,4 @@
-#include "form5.h"
+#include "finestra_cronologia.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 
 namespace simulator {
 
-Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro)
+FinestraCronologia::FinestraCronologia(QWidget* parent, std::function<void()> avanti, std::function<void()> indietro)
     : QWidget(parent, Qt::Window) {
   setObjectName("Form5");
   setWindowTitle("Cronologia");
@@ -20,7 +20,7 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
     const int g = k % 8 + 1;
     l->setGeometry(ui::Px(k < 8 ? 600 : 1500), ui::Px(360 * g), ui::Px(700), ui::Px(300));
     ui::SfondoDiSistema(l);
-    label1_[static_cast<std::size_t>(k)] = l;
+    lati_[static_cast<std::size_t>(k)] = l;
     if (k < 8) {
       auto* n = new QLabel(QString::number(g), this);
       n->setObjectName(QString("LabelGuida_%1").arg(g));
@@ -39,35 +39,35 @@ Form5::Form5(QWidget* parent, std::function<void()> avanti, std::function<void()
     l->setObjectName(d.nome);
     l->setGeometry(ui::Px(d.left), ui::Px(30), ui::Px(d.width), ui::Px(300));
   }
-  label2_ = new QLabel(this);
-  label2_->setObjectName("Label2");
-  label2_->setGeometry(ui::Px(3000), ui::Px(30), ui::Px(800), ui::Px(300));
-  label3_ = new QLabel("<---->", this);
-  label3_->setObjectName("Label3");
-  label3_->setGeometry(ui::Px(2300), ui::Px(360), ui::Px(800), ui::Px(300));
-  auto* c1 = new QPushButton("Avanti", this);
-  c1->setObjectName("Command1");
-  c1->setGeometry(ui::Px(200), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
-  auto* c2 = new QPushButton("indietro", this);
-  c2->setObjectName("Command2");
-  c2->setGeometry(ui::Px(1700), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
-  connect(c1, &QPushButton::clicked, this, [avanti] { avanti(); });
-  connect(c2, &QPushButton::clicked, this, [indietro] { indietro(); });
+  rango_ = new QLabel(this);
+  rango_->setObjectName("Label2");
+  rango_->setGeometry(ui::Px(3000), ui::Px(30), ui::Px(800), ui::Px(300));
+  segno_ = new QLabel("<---->", this);
+  segno_->setObjectName("Label3");
+  segno_->setGeometry(ui::Px(2300), ui::Px(360), ui::Px(800), ui::Px(300));
+  auto* avantiPulsante = new QPushButton("Avanti", this);
+  avantiPulsante->setObjectName("Command1");
+  avantiPulsante->setGeometry(ui::Px(200), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
+  auto* indietroPulsante = new QPushButton("indietro", this);
+  indietroPulsante->setObjectName("Command2");
+  indietroPulsante->setGeometry(ui::Px(1700), ui::Px(360 * 9 + 120), ui::Px(1300), ui::Px(400));
+  connect(avantiPulsante, &QPushButton::clicked, this, [avanti] { avanti(); });
+  connect(indietroPulsante, &QPushButton::clicked, this, [indietro] { indietro(); });
   setFixedSize(ui::Px(3900), ui::Px(360 * 9 + 700));
 }
 
-void Form5::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
+void FinestraCronologia::Mostra(const simulator::VoceCronologia& v, const std::array<std::int32_t, 8>& colori) {
   // A guide's swatch in its colour on the side it works from, the window's own elsewhere.
   auto colora = [](QLabel* l, bool lato, std::int32_t colore) {
     if (lato) ui::Sfondo(l, colore, ui::ModoSfondo::FoglioDiStile); else ui::SfondoDiSistema(l);
   };
   for (std::size_t k = 0; k < 8; ++k) {
-    colora(label1_[k], v.lato1[k], colori[k]);
-    colora(label1_[k + 8], v.lato2[k], colori[k]);
+    colora(lati_[k], v.lato1[k], colori[k]);
+    colora(lati_[k + 8], v.lato2[k], colori[k]);
   }
-  label2_->setText(plat::QTesto(v.rango));
-  if (v.guida >= 1 && v.guida <= 8) label3_->move(label3_->x(), ui::Px(360 * v.guida));
-  label3_->setText(plat::QTesto(v.segno));
+  rango_->setText(plat::QTesto(v.rango));
+  if (v.guida >= 1 && v.guida <= 8) segno_->move(segno_->x(), ui::Px(360 * v.guida));
+  segno_->setText(plat::QTesto(v.segno));
 }
 
 }  // namespace simulator

@@ -1,4 +1,4 @@
-#include "frm_main.h"
+#include "finestra_installazione.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -12,36 +12,36 @@
 
 namespace installer {
 
-Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
+FinestraInstallazione::FinestraInstallazione(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle("Installatore per ORDIMO  -  telaio  -  vers.1.4");
   // The status lines hold a path of the host's folders: the first one has three lines, the
   // second two, and below them the folder that drive C: is; the buttons come under those.
   setFixedSize(ui::Px(8175), ui::Px(2655));
 
-  label1_ = new QLabel(this);
-  label1_->setObjectName("Label1");
-  ui::Posiziona(label1_, 360, 120, 7575, 735);
-  label2_ = new QLabel(this);
-  label2_->setObjectName("Label2");
-  ui::Posiziona(label2_, 360, 855, 7575, 495);
-  label3_ = new QLabel(this);
-  label3_->setObjectName("Label3");
-  ui::Posiziona(label3_, 360, 1350, 7575, 495);
-  for (QLabel* l : {label1_, label2_, label3_}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  plat::TestoInEtichetta(label3_, plat::QTesto(installer::TestoUnitaC()));
-  command1_ = new QPushButton("Avvia installazione", this);
-  command1_->setObjectName("Command1");
-  ui::Posiziona(command1_, 120, 1920, 3615, 615);
-  command2_ = new QPushButton("Uscita", this);
-  command2_->setObjectName("Command2");
-  ui::Posiziona(command2_, 3960, 1920, 3975, 615);
-  connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
+  stato_ = new QLabel(this);
+  stato_->setObjectName("Label1");
+  ui::Posiziona(stato_, 360, 120, 7575, 735);
+  dettaglio_ = new QLabel(this);
+  dettaglio_->setObjectName("Label2");
+  ui::Posiziona(dettaglio_, 360, 855, 7575, 495);
+  unitaC_ = new QLabel(this);
+  unitaC_->setObjectName("Label3");
+  ui::Posiziona(unitaC_, 360, 1350, 7575, 495);
+  for (QLabel* l : {stato_, dettaglio_, unitaC_}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plat::TestoInEtichetta(unitaC_, plat::QTesto(installer::TestoUnitaC()));
+  avvia_ = new QPushButton("Avvia installazione", this);
+  avvia_->setObjectName("Command1");
+  ui::Posiziona(avvia_, 120, 1920, 3615, 615);
+  uscita_ = new QPushButton("Uscita", this);
+  uscita_->setObjectName("Command2");
+  ui::Posiziona(uscita_, 3960, 1920, 3975, 615);
+  connect(avvia_, &QPushButton::clicked, this, &FinestraInstallazione::Avvia_Click);
+  connect(uscita_, &QPushButton::clicked, this, &FinestraInstallazione::Uscita_Click);
 
   installer::Interazione interazione;
-  interazione.label1 = [this](const std::string& t) { plat::TestoInEtichetta(label1_, plat::QTesto(t)); };
-  interazione.label2 = [this](const std::string& t) { plat::TestoInEtichetta(label2_, plat::QTesto(t)); };
+  interazione.label1 = [this](const std::string& t) { plat::TestoInEtichetta(stato_, plat::QTesto(t)); };
+  interazione.label2 = [this](const std::string& t) { plat::TestoInEtichetta(dettaglio_, plat::QTesto(t)); };
   interazione.domanda = [this](const installer::Avviso& a) {
     const plat::Icona icona =
         a.icona == installer::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;
@@ -63,25 +63,25 @@ Form1::Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* par
                                                                 std::move(interazione));
 }
 
-Form1::~Form1() = default;
+FinestraInstallazione::~FinestraInstallazione() = default;
 
-void Form1::Command1_Click() {
-  command1_->setEnabled(false);
+void FinestraInstallazione::Avvia_Click() {
+  avvia_->setEnabled(false);
   installatore_->Avvia();
   if (installatore_->Interrotta()) close();
 }
 
-void Form1::Command2_Click() { close(); }
+void FinestraInstallazione::Uscita_Click() { close(); }
 
 // After a finished run the log's viewer starts; the window stays until the viewer is seen
 // to show the log (or the user is told where it lies).
-void Form1::closeEvent(QCloseEvent* e) {
+void FinestraInstallazione::closeEvent(QCloseEvent* e) {
   if (attesaVisore_) {
     e->ignore();
     return;
   }
   attesaVisore_ = true;
-  command2_->setEnabled(false);
+  uscita_->setEnabled(false);
   installatore_->MostraLog();
   attesaVisore_ = false;
   e->accept();

@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "finestra_principale.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -13,10 +13,12 @@
 #include <optional>
 
 #include "calcolopeso.h"
+#include "dialog.h"
 #include "etichetta.h"
-#include "form1.h"
-#include "form2.h"
-#include "form5.h"
+#include "finestra_annotazioni.h"
+#include "finestra_colori.h"
+#include "finestra_cronologia.h"
+#include "finestra_dimensioni.h"
 #include "platform/paths.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture.h"
@@ -67,10 +69,10 @@ class PaginaStampante final : public simulator::Pagina {
   plat::Printer& p_;
 };
 
-// Window heights in twips by layout: form, picture.
+// Window and drawing heights in twips by layout, and whether the print summary shows.
 struct Altezze {
-  int form, picture;
-  bool text1;
+  int finestra, disegno;
+  bool riepilogo;
 };
 Altezze AltezzeRisoluzione(simulator::RisoluzioneSchermo r) {
   switch (r) {
@@ -85,7 +87,7 @@ constexpr int kLarghezzaColonna = 3400;  // twips right of the picture: the butt
 
 }  // namespace
 
-Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
+FinestraPrincipale::FinestraPrincipale(std::string lineaComando, std::string cartellaProgramma)
     : linea_(std::move(lineaComando)), cartella_(std::move(cartellaProgramma)) {
   setObjectName("Form4");
   setWindowTitle("Form4");
@@ -95,8 +97,8 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
 
   QMenu* settaggio = menuBar()->addMenu("Settaggio");
   settaggio->setObjectName("settaggio");
-  colori_ = settaggio->addAction("Colori e guidafili");
-  colori_->setObjectName("colori");
+  menuColori_ = settaggio->addAction("Colori e guidafili");
+  menuColori_->setObjectName("colori");
   QMenu* ris = menuBar()->addMenu("Risoluzione schermo");
   ris->setObjectName("ris");
   alta_ = ris->addAction("Alta");
@@ -106,29 +108,29 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
   connect(alta_, &QAction::triggered, this, [this] { Alta_Click(); });
   connect(bassa_, &QAction::triggered, this, [this] { bassa_Click(); });
 
-  picture1_ = new plat::PictureBox(centro);
-  picture1_->setObjectName("Picture1");
-  picture1_->setMouseTracking(true);
-  connect(picture1_, &plat::PictureBox::pointerPressed, this, [this](const plat::EventoPuntatore& e) { Picture1_MouseDown(e); });
-  connect(picture1_, &plat::PictureBox::pointerReleased, this, [this](const plat::EventoPuntatore& e) { Picture1_MouseUp(e); });
-  connect(picture1_, &plat::PictureBox::pointerMoved, this, [this](const plat::EventoPuntatore& e) { Picture1_MouseMove(e); });
+  disegno_ = new plat::PictureBox(centro);
+  disegno_->setObjectName("Picture1");
+  disegno_->setMouseTracking(true);
+  connect(disegno_, &plat::PictureBox::pointerPressed, this, [this](const plat::EventoPuntatore& e) { Disegno_MouseDown(e); });
+  connect(disegno_, &plat::PictureBox::pointerReleased, this, [this](const plat::EventoPuntatore& e) { Disegno_MouseUp(e); });
+  connect(disegno_, &plat::PictureBox::pointerMoved, this, [this](const plat::EventoPuntatore& e) { Disegno_MouseMove(e); });
 
   // The cross-hair and the readout live on the picture and let the pointer through.
-  line1_ = new QFrame(picture1_);
-  line1_->setObjectName("Line1");
-  line2_ = new QFrame(picture1_);
-  line2_->setObjectName("Line2");
-  for (QFrame* l : {line1_, line2_}) {
+  mirinoOrizzontale_ = new QFrame(disegno_);
+  mirinoOrizzontale_->setObjectName("Line1");
+  mirinoVerticale_ = new QFrame(disegno_);
+  mirinoVerticale_->setObjectName("Line2");
+  for (QFrame* l : {mirinoOrizzontale_, mirinoVerticale_}) {
     l->setFrameShape(QFrame::NoFrame);
     l->setAutoFillBackground(true);
     l->setStyleSheet("background: black;");
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  label1_ = new EtichettaContornata(picture1_);
-  label1_->setObjectName("Label1");
-  label2_ = new EtichettaContornata(picture1_);
-  label2_->setObjectName("Label2");
-  for (QLabel* l : {label1_, label2_}) {
+  letturaAghi_ = new EtichettaContornata(disegno_);
+  letturaAghi_->setObjectName("Label1");
+  letturaRanghi_ = new EtichettaContornata(disegno_);
+  letturaRanghi_->setObjectName("Label2");
+  for (QLabel* l : {letturaAghi_, letturaRanghi_}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont f = l->font();
     f.setBold(true);
@@ -136,44 +138,37 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     l->resize(ui::Px(1600), ui::Px(300));
   }
 
-  label3_ = new QLabel(centro);
-  label3_->setObjectName("Label3");
-  label3_->hide();
-  text1_ = new QPlainTextEdit(centro);
-  text1_->setObjectName("Text1");
-  text1_->setReadOnly(true);
-  text1_->hide();
+  percorsoAnteprima_ = new QLabel(centro);
+  percorsoAnteprima_->setObjectName("Label3");
+  percorsoAnteprima_->hide();
+  riepilogo_ = new QPlainTextEdit(centro);
+  riepilogo_->setObjectName("Text1");
+  riepilogo_->setReadOnly(true);
+  riepilogo_->hide();
 
-  const char* didascalie[] = {nullptr,
-                              "Dati  del telo",
-                              "Visualizzazione in aghi",
-                              "Grandezza e posizione iniziale",
-                              "Controllo rigati",
-                              "Calcolo peso",
-                              "Anteprima di stampa",
-                              "Stampa"};
-  for (int i = 1; i <= 7; ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(didascalie[i]), centro);
-    b->setObjectName(QString("Command%1").arg(i));
-    command_[static_cast<std::size_t>(i)] = b;
+  auto pulsante = [this, centro](const char* nome, const char* didascalia, void (FinestraPrincipale::*clic)()) {
+    auto* b = new QPushButton(QString::fromUtf8(didascalia), centro);
+    b->setObjectName(nome);
+    connect(b, &QPushButton::clicked, this, [this, clic] { (this->*clic)(); });
+    return b;
+  };
+  datiTelo_ = pulsante("Command1", "Dati  del telo", &FinestraPrincipale::DatiTelo_Click);
+  unita_ = pulsante("Command2", "Visualizzazione in aghi", &FinestraPrincipale::Unita_Click);
+  vistaIniziale_ = pulsante("Command3", "Grandezza e posizione iniziale", &FinestraPrincipale::VistaIniziale_Click);
+  controlloRigati_ = pulsante("Command4", "Controllo rigati", &FinestraPrincipale::ControlloRigati_Click);
+  calcoloPeso_ = pulsante("Command5", "Calcolo peso", &FinestraPrincipale::CalcoloPeso_Click);
+  anteprima_ = pulsante("Command6", "Anteprima di stampa", &FinestraPrincipale::Anteprima_Click);
+  stampa_ = pulsante("Command7", "Stampa", &FinestraPrincipale::Stampa_Click);
+  stampa_->hide();
+  connect(menuColori_, &QAction::triggered, this, [this] { colori_Click(); });
+  for (std::size_t k = 0; k < legenda_.size(); ++k) {
+    legenda_[k] = new QLabel(centro);
+    legenda_[k]->setObjectName(QString("Label7_%1").arg(k));
+    legenda_[k]->hide();
   }
-  command_[7]->hide();
-  connect(command_[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(command_[2], &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(command_[3], &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(command_[4], &QPushButton::clicked, this, [this] { Command4_Click(); });
-  connect(command_[5], &QPushButton::clicked, this, [this] { Command5_Click(); });
-  connect(command_[6], &QPushButton::clicked, this, [this] { Command6_Click(); });
-  connect(command_[7], &QPushButton::clicked, this, [this] { Command7_Click(); });
-  connect(colori_, &QAction::triggered, this, [this] { colori_Click(); });
-  for (std::size_t k = 0; k < label7_.size(); ++k) {
-    label7_[k] = new QLabel(centro);
-    label7_[k]->setObjectName(QString("Label7_%1").arg(k));
-    label7_[k]->hide();
-  }
-  form2_ = new Form2(this);
-  form2_->hide();
-  form1_ = new Form1(this, imp_, [this](bool lati) {
+  dimensioni_ = new FinestraDimensioni(this);
+  dimensioni_->hide();
+  colori_ = new FinestraColori(this, imp_, [this](bool lati) {
     modificate_ = true;
     if (lati && maglia_) {
       // New start sides or parity: the next walk writes the guide log again.
@@ -182,28 +177,32 @@ Form4::Form4(std::string lineaComando, std::string cartellaProgramma)
     }
     maglia();
   });
-  form1_->hide();
-  form5_ = new Form5(this, [this] { Form5_Command1_Click(); }, [this] { Form5_Command2_Click(); });
-  form5_->hide();
-  calcoloPeso_ = new CalcoloPeso(this);
-  calcoloPeso_->hide();
+  colori_->hide();
+  cronologia_ = new FinestraCronologia(this, [this] { Avanti_Click(); }, [this] { Indietro_Click(); });
+  cronologia_->hide();
+  finestraPeso_ = new CalcoloPeso(this);
+  finestraPeso_->hide();
   // The design layout: the high resolution's.
   Disponi(10700, 10000, false);
 }
 
-Form4::~Form4() = default;
+FinestraPrincipale::~FinestraPrincipale() = default;
 
-QPointF Form4::InPixel(double x, double y) const {
-  const double px = picture1_->width() / simulator::kAltezzaScala;
-  const double py = picture1_->height() / simulator::kAltezzaScala;
+QPointF FinestraPrincipale::InPixel(double x, double y) const {
+  const double px = disegno_->width() / simulator::kAltezzaScala;
+  const double py = disegno_->height() / simulator::kAltezzaScala;
   return {x * px, y * py};
 }
 
-void Form4::Titolo() {
+std::array<QPushButton*, 7> FinestraPrincipale::Pulsanti() const {
+  return {datiTelo_, unita_, vistaIniziale_, controlloRigati_, calcoloPeso_, anteprima_, stampa_};
+}
+
+void FinestraPrincipale::Titolo() {
   setWindowTitle(QString(kTitolo) + " - telaio" + "  File > " + plat::QTesto(percorso_));
 }
 
-int Form4::Form_Load() {
+int FinestraPrincipale::Form_Load() {
   // The command line without any double quote; a host path is taken as a "Z:\" path.
   std::string p;
   for (char c : linea_)
@@ -228,7 +227,7 @@ int Form4::Form_Load() {
     plat::MessaggioCritico(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioLettura(pannello_.esito, percorso_)));
     return 1;
   }
-  label3_->setToolTip(plat::QTesto(simulator::SuggerimentoData(pannello_.data)));
+  percorsoAnteprima_->setToolTip(plat::QTesto(simulator::SuggerimentoData(pannello_.data)));
 
   vista_ = simulator::Vista{};
   vista_.Ingrandimento = imp_.Ingrandimento;
@@ -244,58 +243,60 @@ int Form4::Form_Load() {
                            plat::QTesto(simulator::MessaggioSottoZero(percorso_, maglia_->Risultato())));
     return 1;
   }
-  form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
-  form2_->ImpostaNote(testata_.Note);
+  dimensioni_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), false));
+  dimensioni_->ImpostaNote(testata_.Note);
   Titolo();
-  command_[2]->setEnabled(testata_.CentimetriDisponibili());
-  form2_->hide();
+  unita_->setEnabled(testata_.CentimetriDisponibili());
+  dimensioni_->hide();
   return 0;
 }
 
-void Form4::maglia() {
+void FinestraPrincipale::maglia() {
   if (!maglia_) return;
   // The preview shows neither the readout nor the cross-hair.
-  label1_->setVisible(!vista_.Anteprima);
-  label2_->setVisible(!vista_.Anteprima);
-  line1_->setVisible(!vista_.Anteprima);
-  line2_->setVisible(!vista_.Anteprima);
+  letturaAghi_->setVisible(!vista_.Anteprima);
+  letturaRanghi_->setVisible(!vista_.Anteprima);
+  mirinoOrizzontale_->setVisible(!vista_.Anteprima);
+  mirinoVerticale_->setVisible(!vista_.Anteprima);
   if (vista_.Anteprima) PercorsoAnteprima();
-  label3_->setVisible(vista_.Anteprima);
-  for (int i = 1; i <= 5; ++i) command_[static_cast<std::size_t>(i)]->setVisible(!vista_.Anteprima);
-  command_[7]->setVisible(vista_.Anteprima);
-  command_[6]->setText(vista_.Anteprima ? "Cancella anteprima " : "Anteprima di stampa");
+  percorsoAnteprima_->setVisible(vista_.Anteprima);
+  for (QPushButton* b : {datiTelo_, unita_, vistaIniziale_, controlloRigati_, calcoloPeso_})
+    b->setVisible(!vista_.Anteprima);
+  stampa_->setVisible(vista_.Anteprima);
+  anteprima_->setText(vista_.Anteprima ? "Cancella anteprima " : "Anteprima di stampa");
   if (!vista_.Anteprima)
-    for (QLabel* l : label7_) l->hide();
+    for (QLabel* l : legenda_) l->hide();
   // The walk draws for the picture's pixels (the border band's strips); a picture laid out
   // while the window is hidden tells its surface the new size only once it is shown.
-  picture1_->surface().SetSizePx(picture1_->width(), picture1_->height());
-  maglia_->Cammina(&picture1_->surface(), vista_);
-  picture1_->update();
+  disegno_->surface().SetSizePx(disegno_->width(), disegno_->height());
+  maglia_->Cammina(&disegno_->surface(), vista_);
+  disegno_->update();
   AvvisiMaglia();
-  if (form5_->isVisible()) {
+  if (cronologia_->isVisible()) {
     // The chronology shows its course again with the drawing: the guides' colours and a
     // log written anew are seen at once, not at the pointer's next move.
     DatiRighe(rigaCronologia_);
-    form5_->activateWindow();
+    cronologia_->activateWindow();
   }
 }
 
 // The panel path over the preview, as the printed page holds it: the file name whole, on
 // as many lines as it needs.
-void Form4::PercorsoAnteprima() {
-  const QFontMetrics fm(label3_->font());
+void FinestraPrincipale::PercorsoAnteprima() {
+  const QFontMetrics fm(percorsoAnteprima_->font());
   const std::vector<std::string> righe =
-      simulator::PercorsoSuRighe(plat::UpperCase(percorso_), label3_->contentsRect().width(),
+      simulator::PercorsoSuRighe(plat::UpperCase(percorso_), percorsoAnteprima_->contentsRect().width(),
                                  [&fm](std::string_view t) { return fm.horizontalAdvance(plat::QTesto(t)); });
   QStringList testo;
   for (const std::string& r : righe) testo << plat::QTesto(r);
-  label3_->setText(testo.join('\n'));
-  label3_->resize(label3_->width(), std::max(20, static_cast<int>(righe.size()) * fm.lineSpacing() + 4));
+  percorsoAnteprima_->setText(testo.join('\n'));
+  percorsoAnteprima_->resize(percorsoAnteprima_->width(),
+                             std::max(20, static_cast<int>(righe.size()) * fm.lineSpacing() + 4));
 }
 
 // The limits the walk met, told once a run.  Before the window is up they wait for it: a
 // message over nothing would leave the user wondering which program speaks.
-void Form4::AvvisiMaglia() {
+void FinestraPrincipale::AvvisiMaglia() {
   if (!maglia_ || !isVisible()) return;
   const simulator::RisultatoMaglia& r = maglia_->Risultato();
   if (r.OltreRanghi && !avvisoRanghi_) {
@@ -311,38 +312,39 @@ void Form4::AvvisiMaglia() {
   }
 }
 
-void Form4::ImpostaRisoluzione() {
+void FinestraPrincipale::ImpostaRisoluzione() {
   // Another code leaves the window as it is.
   if (const std::optional<simulator::RisoluzioneSchermo> r = simulator::RisoluzioneDaCodice(imp_.Risoluzione)) {
     const Altezze a = AltezzeRisoluzione(*r);
-    Disponi(a.form, a.picture, a.text1);
+    Disponi(a.finestra, a.disegno, a.riepilogo);
   }
 }
 
-void Form4::Disponi(int altezzaForm, int altezzaPicture, bool text1) {
-  const int lato = ui::Px(altezzaPicture);
-  picture1_->setGeometry(0, 0, lato, lato);
-  label3_->setGeometry(0, 0, lato, 20);
-  text1_->setGeometry(0, lato, lato + ui::Px(kLarghezzaColonna), ui::Px(altezzaForm) - lato - 40);
-  text1_->setVisible(text1);
+void FinestraPrincipale::Disponi(int altezzaFinestra, int altezzaDisegno, bool riepilogo) {
+  const int lato = ui::Px(altezzaDisegno);
+  disegno_->setGeometry(0, 0, lato, lato);
+  percorsoAnteprima_->setGeometry(0, 0, lato, 20);
+  riepilogo_->setGeometry(0, lato, lato + ui::Px(kLarghezzaColonna), ui::Px(altezzaFinestra) - lato - 40);
+  riepilogo_->setVisible(riepilogo);
   const int x = lato + 10;
   const int larghezza = ui::Px(kLarghezzaColonna) - 20;
-  for (int i = 1; i <= 7; ++i)
-    command_[static_cast<std::size_t>(i)]->setGeometry(x, 10 + (i - 1) * 44, larghezza, 36);
-  for (std::size_t k = 0; k < label7_.size(); ++k)
-    label7_[k]->setGeometry(x + static_cast<int>(k % 2) * (larghezza / 2), 340 + static_cast<int>(k / 2) * 22,
-                            larghezza / 2 - 4, 20);
-  line1_->setGeometry(0, lato / 2, lato, 1);
-  line2_->setGeometry(lato / 2, 0, 1, lato);
+  const std::array<QPushButton*, 7> pulsanti = Pulsanti();
+  for (std::size_t i = 0; i < pulsanti.size(); ++i)
+    pulsanti[i]->setGeometry(x, 10 + static_cast<int>(i) * 44, larghezza, 36);
+  for (std::size_t k = 0; k < legenda_.size(); ++k)
+    legenda_[k]->setGeometry(x + static_cast<int>(k % 2) * (larghezza / 2), 340 + static_cast<int>(k / 2) * 22,
+                             larghezza / 2 - 4, 20);
+  mirinoOrizzontale_->setGeometry(0, lato / 2, lato, 1);
+  mirinoVerticale_->setGeometry(lato / 2, 0, 1, lato);
   const QPointF l1 = InPixel(100, 7600);
-  label1_->move(l1.toPoint());
+  letturaAghi_->move(l1.toPoint());
   const QPointF l2 = InPixel(1, 4000);
-  label2_->move(l2.toPoint());
+  letturaRanghi_->move(l2.toPoint());
   const int menu = menuBar()->sizeHint().height();
-  setFixedSize(lato + ui::Px(kLarghezzaColonna), std::max(ui::Px(altezzaForm), lato + menu));
+  setFixedSize(lato + ui::Px(kLarghezzaColonna), std::max(ui::Px(altezzaFinestra), lato + menu));
 }
 
-void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
+void FinestraPrincipale::Disegno_MouseUp(const plat::EventoPuntatore& e) {
   const simulator::Tasto t = e.button == Qt::LeftButton    ? simulator::Tasto::Sinistro
                        : e.button == Qt::RightButton ? simulator::Tasto::Destro
                                                      : simulator::Tasto::Altro;
@@ -353,49 +355,49 @@ void Form4::Picture1_MouseUp(const plat::EventoPuntatore& e) {
   maglia();
 }
 
-void Form4::Picture1_MouseDown(const plat::EventoPuntatore& e) {
+void FinestraPrincipale::Disegno_MouseDown(const plat::EventoPuntatore& e) {
   if (simulator::PremiBordo(vista_, e.x, e.y)) maglia();
 }
 
-void Form4::Picture1_MouseMove(const plat::EventoPuntatore& e) {
-  picture1_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
+void FinestraPrincipale::Disegno_MouseMove(const plat::EventoPuntatore& e) {
+  disegno_->setCursor(simulator::SuiMargini(e.x, e.y) ? Qt::SizeAllCursor : Qt::ArrowCursor);
   const simulator::Lettura l = simulator::LetturaPuntatore(e.x, e.y, vista_, testata_);
-  label1_->Mostra(plat::QTesto(l.aghi));
-  label2_->Mostra(plat::QTesto(l.ranghi));
+  letturaAghi_->Mostra(plat::QTesto(l.aghi));
+  letturaRanghi_->Mostra(plat::QTesto(l.ranghi));
   const QPointF p = InPixel(e.x, e.y);
-  line2_->move(static_cast<int>(p.x()), 0);
-  line1_->move(0, static_cast<int>(p.y()));
-  if (e.y > 500) label2_->move(label2_->x(), static_cast<int>(InPixel(0, e.y - 300).y()));
-  if (e.x < 6600) label1_->move(static_cast<int>(InPixel(e.x + 60, 0).x()), label1_->y());
-  label2_->move(static_cast<int>(InPixel(e.x < 1300 ? 6500 : 1, 0).x()), label2_->y());
+  mirinoVerticale_->move(static_cast<int>(p.x()), 0);
+  mirinoOrizzontale_->move(0, static_cast<int>(p.y()));
+  if (e.y > 500) letturaRanghi_->move(letturaRanghi_->x(), static_cast<int>(InPixel(0, e.y - 300).y()));
+  if (e.x < 6600) letturaAghi_->move(static_cast<int>(InPixel(e.x + 60, 0).x()), letturaAghi_->y());
+  letturaRanghi_->move(static_cast<int>(InPixel(e.x < 1300 ? 6500 : 1, 0).x()), letturaRanghi_->y());
   DatiRighe(simulator::RigaPuntatore(e.y, vista_));
 }
 
-void Form4::Command1_Click() {
-  form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
-  form2_->show();
-  form2_->raise();
-  form2_->activateWindow();
+void FinestraPrincipale::DatiTelo_Click() {
+  dimensioni_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
+  dimensioni_->show();
+  dimensioni_->raise();
+  dimensioni_->activateWindow();
 }
 
-void Form4::Command2_Click() {
+void FinestraPrincipale::Unita_Click() {
   vista_.Centimetri = !vista_.Centimetri;
-  command_[2]->setText(vista_.Centimetri ? "Visualizzazione in centimetri" : "Visualizzazione in aghi");
+  unita_->setText(vista_.Centimetri ? "Visualizzazione in centimetri" : "Visualizzazione in aghi");
   maglia();
-  form2_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
+  dimensioni_->Riempi(simulator::Riepilogo(percorso_, pannello_.testo, testata_, maglia_->Risultato(), vista_.Centimetri));
 }
 
-void Form4::Command3_Click() {
+void FinestraPrincipale::VistaIniziale_Click() {
   simulator::VistaIniziale(vista_, ingrandimentoIniziale_);
   imp_.Ingrandimento = vista_.Ingrandimento;
   maglia();
 }
 
-void Form4::Alta_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Alta); }
+void FinestraPrincipale::Alta_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Alta); }
 
-void Form4::bassa_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Bassa); }
+void FinestraPrincipale::bassa_Click() { CambiaRisoluzione(simulator::RisoluzioneSchermo::Bassa); }
 
-void Form4::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
+void FinestraPrincipale::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
   // The preview's layout is not a resolution of its own: it is left first, as its
   // cancelling does, and the new code then lays out the normal window.
   if (vista_.Anteprima) LasciaAnteprima();
@@ -405,13 +407,13 @@ void Form4::CambiaRisoluzione(simulator::RisoluzioneSchermo risoluzione) {
   modificate_ = true;
 }
 
-void Form4::LasciaAnteprima() {
-  command_[6]->show();
+void FinestraPrincipale::LasciaAnteprima() {
+  anteprima_->show();
   vista_.Anteprima = false;
   imp_.Risoluzione = risoluzioneSalvata_;
 }
 
-void Form4::Form_Unload() {
+void FinestraPrincipale::Form_Unload() {
   // Only what this run changed goes over the file as it is now: another simulator open
   // meanwhile keeps the settings it wrote.
   simulator::ImpostazioniSimulatore attuali = imp_;
@@ -420,60 +422,60 @@ void Form4::Form_Unload() {
     plat::MessaggioCritico(this, kTitoloMessaggi,
                            plat::QTesto("Impossibile scrivere " + std::string(simulator::kFileImpostazioni) + " in " + cartella_));
   }
-  form2_->close();
-  form2_->Form3Finestra()->close();
-  form1_->close();
-  form5_->close();
-  calcoloPeso_->DialogFinestra()->hide();
-  calcoloPeso_->hide();
+  dimensioni_->close();
+  dimensioni_->AnnotazioniFinestra()->close();
+  colori_->close();
+  cronologia_->close();
+  finestraPeso_->DialogFinestra()->hide();
+  finestraPeso_->hide();
 }
 
-void Form4::colori_Click() { form1_->Mostra(); }
+void FinestraPrincipale::colori_Click() { colori_->Mostra(); }
 
-void Form4::Command4_Click() {
+void FinestraPrincipale::ControlloRigati_Click() {
   if (!maglia_) return;  // no panel walked
-  form5_->show();
-  form5_->raise();
-  form5_->activateWindow();
+  cronologia_->show();
+  cronologia_->raise();
+  cronologia_->activateWindow();
   DatiRighe(rigaCronologia_);
   // One box that names the wrong courses, however many they are.
   plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(simulator::MessaggioRigati(simulator::RigheSfasate(*maglia_))).replace("\r\n", "\n"));
 }
 
-void Form4::DatiRighe(int riga) {
+void FinestraPrincipale::DatiRighe(int riga) {
   if (!maglia_) return;  // no panel walked
   rigaCronologia_ = riga;
   std::array<std::int32_t, 8> colori{};
   for (int k = 1; k <= 8; ++k) colori[static_cast<std::size_t>(k - 1)] = imp_.ColoreGuida(k);
-  form5_->Mostra(simulator::DatiRighe(*maglia_, riga), colori);
+  cronologia_->Mostra(simulator::DatiRighe(*maglia_, riga), colori);
 }
 
-void Form4::Form5_Command1_Click() {
+void FinestraPrincipale::Avanti_Click() {
   DatiRighe(rigaCronologia_ - 1);
-  line1_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
+  mirinoOrizzontale_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
 }
 
-void Form4::Form5_Command2_Click() {
+void FinestraPrincipale::Indietro_Click() {
   if (rigaCronologia_ > 0) return;  // course 0 is the lowest shown
   DatiRighe(rigaCronologia_ + 1);
-  line1_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
+  mirinoOrizzontale_->move(0, static_cast<int>(InPixel(0, simulator::YCronologia(rigaCronologia_, vista_)).y()));
 }
 
-void Form4::Command5_Click() { calcoloPeso_->Mostra(); }
+void FinestraPrincipale::CalcoloPeso_Click() { finestraPeso_->Mostra(); }
 
-void Form4::AbilitaPrincipale(bool on) {
+void FinestraPrincipale::AbilitaPrincipale(bool on) {
   centralWidget()->setEnabled(on);
   menuBar()->setEnabled(on);
 }
 
-bool Form4::NuovoCampione(std::int16_t grammi) {
+bool FinestraPrincipale::NuovoCampione(std::int16_t grammi) {
   if (!maglia_) return false;  // no panel walked
   if (!simulator::NuovoCampione(imp_, percorso_, grammi, maglia_->Risultato())) return false;
   modificate_ = true;
   return true;
 }
 
-void Form4::Command6_Click() {
+void FinestraPrincipale::Anteprima_Click() {
   if (vista_.Anteprima) {
     LasciaAnteprima();
   } else {
@@ -485,17 +487,17 @@ void Form4::Command6_Click() {
   RiepilogoStampa();
 }
 
-void Form4::RiepilogoStampa() {
+void FinestraPrincipale::RiepilogoStampa() {
   if (!maglia_) return;  // no panel walked
   const simulator::RiepilogoDiStampa r =
       simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_);
   QString t = plat::QTesto(r.testo);
   t.replace("\r\n", "\n");
-  text1_->setPlainText(t);
+  riepilogo_->setPlainText(t);
   for (std::size_t k = 0; k < 8; ++k) {
     if (!r.legenda[k]) continue;
-    QLabel* colore = label7_[2 * k];
-    QLabel* nome = label7_[2 * k + 1];
+    QLabel* colore = legenda_[2 * k];
+    QLabel* nome = legenda_[2 * k + 1];
     ui::Sfondo(colore, imp_.ColoreGuida(static_cast<int>(k) + 1), ui::ModoSfondo::FoglioDiStile);
     nome->setText(plat::QTesto(simulator::NomeColore(static_cast<int>(k) + 1)));
     colore->show();
@@ -503,9 +505,9 @@ void Form4::RiepilogoStampa() {
   }
 }
 
-void Form4::Command7_Click() {
-  command_[6]->hide();
-  command_[7]->hide();
+void FinestraPrincipale::Stampa_Click() {
+  anteprima_->hide();
+  stampa_->hide();
   repaint();
   // The PDF is named after the panel simulated.
   plat::OpzioniStampante opzioni;
@@ -518,23 +520,23 @@ void Form4::Command7_Click() {
   maglia();
 }
 
-void Form4::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
+void FinestraPrincipale::Stampa(const plat::SceltaStampante& scelta, const QString& titolo) {
   plat::Printer p(scelta, titolo);
   p.SetPaper(plat::Carta::A4);
   PaginaStampante pagina(p);
-  simulator::ComponiStampa(pagina, picture1_->surface(), percorso_, pannello_.data,
+  simulator::ComponiStampa(pagina, disegno_->surface(), percorso_, pannello_.data,
                            simulator::RiepilogoStampa(pannello_.testo, pannello_.data, testata_, maglia_->Risultato(), imp_),
                            imp_);
   plat::FineStampa(p, this, kTitoloMessaggi, QStringLiteral("Errore di stampa: il riepilogo non \u00E8 stato stampato"));
 }
 
-void Form4::showEvent(QShowEvent* e) {
+void FinestraPrincipale::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   // Queued, so that the window is on screen before a message of the walk comes.
   QTimer::singleShot(0, this, [this] { AvvisiMaglia(); });
 }
 
-void Form4::closeEvent(QCloseEvent* e) {
+void FinestraPrincipale::closeEvent(QCloseEvent* e) {
   Form_Unload();
   e->accept();
 }

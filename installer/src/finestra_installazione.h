@@ -1,6 +1,6 @@
 #pragma once
-// The installer's window `Form1`: two status lines, the host folder that drive C: is,
-// "Avvia installazione" and "Uscita".
+// The installer's window (object name "Form1"): two status lines, the host folder that
+// drive C: is, "Avvia installazione" and "Uscita".
 // The installation itself is installer::Installatore; the window shows its texts and
 // asks its questions.
 #include <QWidget>
@@ -14,16 +14,16 @@ class QPushButton;
 
 namespace installer {
 
-class Form1 : public QWidget {
+class FinestraInstallazione : public QWidget {
   Q_OBJECT
  public:
   // `cartellaOrigine`: the package folder (virtual path); `adesso`: the moment that names
   // the log.
-  Form1(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent = nullptr);
-  ~Form1() override;
+  FinestraInstallazione(std::string cartellaOrigine, installer::Adesso adesso, QWidget* parent = nullptr);
+  ~FinestraInstallazione() override;
 
-  void Command1_Click();
-  void Command2_Click();
+  void Avvia_Click();   // "Avvia installazione": the installation, once
+  void Uscita_Click();  // "Uscita"
 
   const installer::Installatore& Installazione() const { return *installatore_; }
 
@@ -32,11 +32,11 @@ class Form1 : public QWidget {
 
  private:
   std::unique_ptr<installer::Installatore> installatore_;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  QLabel* stato_ = nullptr;      // the two status lines
+  QLabel* dettaglio_ = nullptr;
+  QLabel* unitaC_ = nullptr;     // the host folder that drive C: is
+  QPushButton* avvia_ = nullptr;
+  QPushButton* uscita_ = nullptr;
   bool attesaVisore_ = false;  // the log's viewer is being watched as the window closes
 };
 
