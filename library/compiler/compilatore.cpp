@@ -2,7 +2,6 @@
 #include "trameo/compilatore.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -217,11 +216,10 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
 
   // The compiled file replaces the panel through a temporary file of its own, made beside
   // the panel: two compiles at once never share one, and the rename is atomic.
-  if (!plat::WriteFileAtomicExact(file, compilato)) {
-    const int errore = errno;
+  if (const plat::Result scritto = plat::WriteFileAtomicExact(file, compilato); !scritto) {
     AccodaListato("errore di scrittura del pannello compilato in ");
     AccodaListato(file);
-    AccodaListato("\r\n       motivo: " + plat::WriteFailureReason(file, errore) + "\r\n");
+    AccodaListato("\r\n       motivo: " + scritto.Words() + "\r\n");
     return kNonScritto;
   }
   return r;

@@ -35,6 +35,13 @@ std::string Host(std::string_view path) {
   return h ? h->string() : std::string();
 }
 
+// Why `path` names no host entry: a name with a stand-in (EILSEQ), or else `otherwise` (a
+// drive that does not exist).
+int NoHost(std::string_view path, int otherwise) {
+  errno = 0;
+  return !ToHost(path) && errno == EILSEQ ? EILSEQ : otherwise;
+}
+
 std::string ParentOf(const std::string& host) {
   const std::size_t slash = host.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -64,29 +71,31 @@ mode_t NewFileMode() {
   return mode;
 }
 
-bool WriteAll(int fd, const char* p, std::size_t n) {
+// The helpers below return 0 when done, otherwise the system's code of the failure.
+
+int WriteAll(int fd, const char* p, std::size_t n) {
   while (n > 0) {
     const ssize_t w = ::write(fd, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     p += w;
     n -= static_cast<std::size_t>(w);
   }
-  return true;
+  return 0;
 }
 
-bool CopyFd(int in, int out) {
+int CopyFd(int in, int out) {
   char buf[65536];
   for (;;) {
     const ssize_t r = ::read(in, buf, sizeof buf);
     if (r < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
-    if (r == 0) return true;
-    if (!WriteAll(out, buf, static_cast<std::size_t>(r))) return false;
+    if (r == 0) return 0;
+    if (const int error = WriteAll(out, buf, static_cast<std::size_t>(r))) return error;
   }
 }
 
@@ -111,8 +120,8 @@ std::string TempStem(std::string_view name) {
   return std::string(name.substr(0, kLongest - 9 - ext.size())) + digest + std::string(ext);
 }
 
-// Temporary file next to `target`; fd, or -1.  Its name is "." + TempStem of the target's
-// name + "." and six letters or digits (see IsWriteTemporary).
+// Temporary file next to `target`; fd, or -1 (errno tells why).  Its name is "." + TempStem
+// of the target's name + "." and six letters or digits (see IsWriteTemporary).
 int MakeTemp(const std::string& target, std::string& tempPath) {
   std::string templ = Join(ParentOf(target), "." + TempStem(NameOf(target)) + ".XXXXXX");
   std::vector<char> buf(templ.begin(), templ.end());
@@ -123,56 +132,52 @@ int MakeTemp(const std::string& target, std::string& tempPath) {
 }
 
 // Puts the finished temporary file in place of `target`; with replace false an entry at
-// `target` (even one made a moment ago) makes it fail instead.
-bool PutInPlace(const std::string& tempPath, const std::string& target, bool replace) {
-  if (replace) return std::rename(tempPath.c_str(), target.c_str()) == 0;
+// `target` (even one made a moment ago) makes it fail instead (EEXIST).
+int PutInPlace(const std::string& tempPath, const std::string& target, bool replace) {
+  if (replace) return std::rename(tempPath.c_str(), target.c_str()) == 0 ? 0 : errno;
   if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-    return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
+    return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
   // The file system can't promise "no replace": a hard link can, where there are links.
   if (::link(tempPath.c_str(), target.c_str()) == 0) {
     ::unlink(tempPath.c_str());
-    return true;
+    return 0;
   }
-  if (errno == EEXIST) return false;
+  if (errno == EEXIST) return EEXIST;
   struct stat e;
-  if (::lstat(target.c_str(), &e) == 0) return false;
-  return std::rename(tempPath.c_str(), target.c_str()) == 0;
+  if (::lstat(target.c_str(), &e) == 0) return EEXIST;
+  return std::rename(tempPath.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
 // Gives the written temporary file its mode and times, flushes it and renames it over
 // `target` (never over an existing entry when replace is false).  Closes fd; on failure
 // the temporary file is removed.
-bool Commit(int fd, const std::string& tempPath, const std::string& target, mode_t mode,
-            const struct stat* timesFrom, bool replace = true) {
-  bool ok = true;
+int Commit(int fd, const std::string& tempPath, const std::string& target, mode_t mode,
+           const struct stat* timesFrom, bool replace = true) {
+  int error = 0;
   fchmod(fd, mode);  // not every file system keeps modes; that is no failure
   if (timesFrom) {
     const timespec times[2] = {timesFrom->st_atim, timesFrom->st_mtim};
-    ok = futimens(fd, times) == 0;
+    if (futimens(fd, times) != 0) error = errno;
   }
-  ok = ok && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && Hook()) {
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && Hook()) {
     errno = 0;
-    if (!Hook()(fs::path(tempPath))) {
-      ok = false;
-      if (errno == 0) errno = EIO;  // a refusal without a reason of its own: a failing disk
-    }
+    // A refusal without a reason of its own is a failing disk.
+    if (!Hook()(fs::path(tempPath))) error = errno != 0 ? errno : EIO;
   }
-  ok = ok && PutInPlace(tempPath, target, replace);
-  if (!ok) {
-    const int error = errno;  // the caller may act on the reason (EXDEV)
+  if (error == 0) error = PutInPlace(tempPath, target, replace);
+  if (error != 0) {
     ::unlink(tempPath.c_str());
-    errno = error;
-    return false;
+    return error;
   }
   const int dfd = ::open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     fsync(dfd);
     ::close(dfd);
   }
-  return true;
+  return 0;
 }
 
 // A file that may not be written: no write permission bit at all (the read-only mark) or
@@ -182,15 +187,19 @@ bool ReadOnly(const std::string& host, const struct stat& st) {
   return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(host.c_str(), W_OK) != 0);
 }
 
-// An existing read-only file at `target` (which a write must leave alone); errno then
-// says so: EROFS on a read-only file system, EACCES otherwise.
-bool ReadOnlyTarget(const std::string& target) {
-  struct stat st;
-  if (::stat(target.c_str(), &st) != 0) return false;
+// Whether the file `host` (its `st`) is read-only, which a write must leave alone: EROFS
+// on a read-only file system, EACCES otherwise; 0 when it may be written.
+int ReadOnlyCode(const std::string& host, const struct stat& st) {
   errno = 0;
-  if (!ReadOnly(target, st)) return false;
-  if (errno != EROFS) errno = EACCES;
-  return true;
+  if (!ReadOnly(host, st)) return 0;
+  return errno == EROFS ? EROFS : EACCES;
+}
+
+// The same for an entry at `target`, 0 when there is none.
+int ReadOnlyTarget(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) return 0;
+  return ReadOnlyCode(target, st);
 }
 
 mode_t ModeForTarget(const std::string& target) {
@@ -218,44 +227,49 @@ std::string FollowLinks(std::string host) {
 }
 
 // Writes `bytes` to a new temporary file beside `target` and renames it over the target.
-bool WriteBeside(const std::string& target, std::string_view bytes) {
+int WriteBeside(const std::string& target, std::string_view bytes) {
   std::string temp;
   const int fd = MakeTemp(target, temp);
-  if (fd < 0) return false;
-  if (!WriteAll(fd, bytes.data(), bytes.size())) {
-    const int error = errno;
+  if (fd < 0) return errno;
+  if (const int error = WriteAll(fd, bytes.data(), bytes.size())) {
     ::close(fd);
     ::unlink(temp.c_str());
-    errno = error;
-    return false;
+    return error;
   }
   return Commit(fd, temp, target, ModeForTarget(target), nullptr);
 }
 
-// Copy of one host file onto another through a temporary file beside the target.
-bool CopyHost(const std::string& src, const std::string& dst, bool overwrite) {
-  if (src.empty() || dst.empty()) return false;
+// What stands at a name where a file was to go: a folder (EISDIR), anything else (EEXIST).
+int InTheWay(const struct stat& st) { return S_ISDIR(st.st_mode) ? EISDIR : EEXIST; }
+
+// Copy of one host file onto another through a temporary file beside the target.  Empty
+// host paths are ENOENT.
+int CopyHost(const std::string& src, const std::string& dst, bool overwrite) {
+  if (src.empty() || dst.empty()) return ENOENT;
   struct stat s;
-  if (::stat(src.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
+  if (::stat(src.c_str(), &s) != 0) return errno;
+  if (!S_ISREG(s.st_mode)) return S_ISDIR(s.st_mode) ? EISDIR : EINVAL;
   struct stat d;
   if (::stat(dst.c_str(), &d) == 0) {
-    if (!S_ISREG(d.st_mode)) return false;
-    if (d.st_dev == s.st_dev && d.st_ino == s.st_ino) return false;  // onto itself
-    if (!overwrite || ReadOnly(dst, d)) return false;
+    if (!S_ISREG(d.st_mode)) return InTheWay(d);
+    if (d.st_dev == s.st_dev && d.st_ino == s.st_ino) return EEXIST;  // onto itself
+    if (!overwrite) return EEXIST;
+    if (const int error = ReadOnlyCode(dst, d)) return error;
   }
   const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (in < 0) return false;
+  if (in < 0) return errno;
   std::string temp;
   const int out = MakeTemp(dst, temp);
   if (out < 0) {
+    const int error = errno;
     ::close(in);
-    return false;
+    return error;
   }
-  if (!CopyFd(in, out)) {
+  if (const int error = CopyFd(in, out)) {
     ::close(in);
     ::close(out);
     ::unlink(temp.c_str());
-    return false;
+    return error;
   }
   ::close(in);
   return Commit(out, temp, dst, s.st_mode & 0777, &s, overwrite);
@@ -272,14 +286,12 @@ bool IsRootOrEmpty(std::string_view path, const std::string& host) {
   return false;
 }
 
-// Whether `name` may be given to a new entry: not empty, "." or "..", and nothing a host
-// name can't hold or the suite could only have read from another name (a stand-in).
-bool NewName(const std::string& name) {
-  if (name.find(kStandIn) != std::string::npos) {
-    errno = EILSEQ;
-    return false;
-  }
-  return !name.empty() && name != "." && name != ".." && name.find('\0') == std::string::npos;
+// Whether `name` may be given to a new entry: 0 when it is not empty, "." or "..", and holds
+// nothing a host name can't hold (EINVAL) or the suite could only have read from another
+// name (a stand-in, EILSEQ).
+int NewNameRefusal(const std::string& name) {
+  if (name.find(kStandIn) != std::string::npos) return EILSEQ;
+  return !name.empty() && name != "." && name != ".." && name.find('\0') == std::string::npos ? 0 : EINVAL;
 }
 
 bool LStat(const std::string& host, struct stat& st) {
@@ -290,28 +302,86 @@ bool Stat(const std::string& host, struct stat& st) {
   return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
 
+// What the system's code `error` means for a write of the entry at `host` (empty when the
+// path named none) in the folder `folder`, looked at now.
+Failure Classify(int error, const std::string& host, std::string_view folder) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return Failure::DiskFull;
+    case EFBIG:
+      return Failure::FileTooLarge;
+    case EROFS:
+    case EACCES:
+    case EPERM: {
+      // The file's own mark, or a folder (or a whole drive) that takes no writes.
+      struct stat st;
+      if (Stat(host, st) && S_ISREG(st.st_mode) &&
+          ((st.st_mode & 0222) == 0 || (::access(host.c_str(), W_OK) != 0 && errno == EACCES)))
+        return Failure::ReadOnlyFile;
+      return Failure::ReadOnlyFolder;
+    }
+    case ENOENT:
+    case ENOTDIR: {
+      struct stat st;
+      if (!Stat(Host(folder), st) || !S_ISDIR(st.st_mode)) return Failure::NoFolder;
+      break;
+    }
+    case EISDIR:
+      return Failure::FolderInPlace;
+    case ENAMETOOLONG:
+      return Failure::NameTooLong;
+    case EIO:
+      return Failure::DiskError;
+    default:
+      break;
+  }
+  return Failure::Other;
+}
+
+// What a call on `path` (the entry `host`) came to with the code `error`: done for 0.
+Result Failed(std::string_view path, const std::string& host, int error) {
+  return error == 0 ? Result() : Result(error, Classify(error, host, FolderPart(path)));
+}
+
 // The host path of `path` with its last component spelled exactly as given (in the folder
-// the other components find); empty when the path names no entry.
-std::string HostExact(std::string_view path) {
+// the other components find); empty when the path names no entry, `error` then telling
+// why (EILSEQ for a name with a stand-in, else EINVAL for a name no entry can have or
+// ENOENT for a folder of no drive).
+std::string HostExact(std::string_view path, int& error) {
   const std::string name = FileNamePart(path);
-  if (!NewName(name)) return {};
+  if ((error = NewNameRefusal(name)) != 0) return {};
   const std::string dir = Host(FolderPart(path));
-  if (dir.empty()) return {};
+  if (dir.empty()) {
+    error = NoHost(FolderPart(path), ENOENT);
+    return {};
+  }
   return Join(dir, detail::HostSpelling(dir, name, detail::IsHostText(path)));
+}
+
+std::string HostExact(std::string_view path) {
+  int error = 0;
+  return HostExact(path, error);
 }
 
 // Rename of a file or folder that never replaces an existing entry; `folder` says which
 // kind the source must be.  With `exact` both names are taken as spelled: an entry that
 // differs from either only by case is another entry.
-bool RenameEntry(std::string_view from, std::string_view to, bool folder, bool exact = false) {
-  const std::string src = exact ? HostExact(from) : Host(from);
+int RenameEntry(std::string_view from, std::string_view to, bool folder, bool exact = false) {
+  int error = 0;
+  const std::string src = exact ? HostExact(from, error) : Host(from);
+  if (src.empty()) return exact ? error : NoHost(from, ENOENT);
   struct stat s;
-  if (!LStat(src, s) || S_ISDIR(s.st_mode) != folder || IsRootOrEmpty(from, src)) return false;
+  if (!LStat(src, s)) return errno;
+  if (S_ISDIR(s.st_mode) != folder) return folder ? ENOTDIR : EISDIR;
+  if (IsRootOrEmpty(from, src)) return EBUSY;
   const std::string name = FileNamePart(to);
-  if (!NewName(name)) return false;
+  if (const int refusal = NewNameRefusal(name)) return refusal;
   const std::string dstDir = Host(FolderPart(to));
+  if (dstDir.empty()) return NoHost(FolderPart(to), ENOENT);
   struct stat dd;
-  if (!Stat(dstDir, dd) || !S_ISDIR(dd.st_mode)) return false;
+  if (!Stat(dstDir, dd)) return errno;
+  if (!S_ISDIR(dd.st_mode)) return ENOTDIR;
   const std::string dst = Join(dstDir, ToHostName(name));  // the spelling given
 
   struct stat e;
@@ -319,28 +389,30 @@ bool RenameEntry(std::string_view from, std::string_view to, bool folder, bool e
   if (existing) {
     const std::string ex = Join(dstDir, *existing);
     // Only the source itself may match (a change of letter case).
-    if (!LStat(ex, e) || e.st_dev != s.st_dev || e.st_ino != s.st_ino) return false;
+    if (!LStat(ex, e)) return errno;
+    if (e.st_dev != s.st_dev || e.st_ino != s.st_ino) return folder ? EEXIST : InTheWay(e);
   }
-  if (dst == src) return true;  // nothing to do
+  if (dst == src) return 0;  // nothing to do
 
   if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0)
-    return true;
+    return 0;
   if (errno == EINVAL || errno == ENOSYS) {
     // The file system can't promise "no replace": check, then rename.
     struct stat e;
-    if (::lstat(dst.c_str(), &e) == 0) return false;
-    return std::rename(src.c_str(), dst.c_str()) == 0;
+    if (::lstat(dst.c_str(), &e) == 0) return EEXIST;
+    return std::rename(src.c_str(), dst.c_str()) == 0 ? 0 : errno;
   }
   if (errno == EXDEV && !folder) {
     // Another drive: copy (keeping the time), then remove the source.
-    if (!CopyHost(src, dst, false)) return false;
+    if (const int copy = CopyHost(src, dst, false)) return copy;
     if (::unlink(src.c_str()) != 0) {
+      const int unlinked = errno;
       ::unlink(dst.c_str());
-      return false;
+      return unlinked;
     }
-    return true;
+    return 0;
   }
-  return false;
+  return errno;
 }
 
 bool IsHidden(const char* name) { return name[0] == '.'; }
@@ -452,11 +524,12 @@ std::optional<std::string> ReadFileExact(std::string_view path, std::size_t maxB
 }
 
 FileState StateOfExact(std::string_view path) {
-  const std::string host = HostExact(path);
+  int error = 0;
+  const std::string host = HostExact(path, error);
   FileState s;
   struct stat st;
   if (host.empty()) {
-    s.Kind = errno == EILSEQ ? EntryKind::Other : EntryKind::None;
+    s.Kind = error == EILSEQ ? EntryKind::Other : EntryKind::None;
     return s;
   }
   if (::stat(host.c_str(), &st) != 0) {
@@ -516,45 +589,58 @@ std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBy
   return out;
 }
 
-bool WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileState* state) {
-  const std::string host = HostExact(path);
-  if (host.empty()) {
-    if (errno != EILSEQ) errno = ENOENT;  // a drive or folder that does not exist
-    return false;
-  }
+Result WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileState* state) {
+  int error = 0;
+  const std::string host = HostExact(path, error);
+  // A drive or folder that does not exist, or a name with a stand-in.
+  if (host.empty()) return Failed(path, host, error == EILSEQ ? EILSEQ : ENOENT);
   const std::string target = FollowLinks(host);
-  if (ReadOnlyTarget(target)) return false;
-  if (!WriteBeside(target, bytes)) return false;
+  error = ReadOnlyTarget(target);
+  if (error == 0) error = WriteBeside(target, bytes);
+  if (error != 0) return Failed(path, host, error);
   if (state) {
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) *state = StateOfRegular(st, Digest(bytes));
     else *state = FileState{};
   }
-  return true;
+  return {};
 }
 
 namespace {
-// An exclusive flock on the open `fd`, waited for up to `waitMs` milliseconds: true when
-// held; otherwise `fd` is closed (errno tells why).
-bool LockExclusive(int fd, int waitMs) {
+// An exclusive flock on the open `fd`, waited for up to `waitMs` milliseconds: 0 when
+// held; otherwise `fd` is closed and the system's code tells why (EWOULDBLOCK, or EINTR
+// at the end of the wait: another holder kept it).
+int LockExclusive(int fd, int waitMs) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= limit) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   const int error = errno;
   ::close(fd);
-  errno = error;
-  return false;
+  return error;
 }
+
+bool HeldByAnother(int error) { return error == EWOULDBLOCK || error == EINTR; }
 }  // namespace
 
 FolderLock::FolderLock(std::string_view folder, int waitMs) {
   const std::string host = Host(folder);
-  if (host.empty()) return;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0 && LockExclusive(fd, waitMs)) fd_ = fd;
+  int error = 0;
+  if (host.empty()) {
+    error = NoHost(folder, ENOENT);
+  } else {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    error = fd < 0 ? errno : LockExclusive(fd, waitMs);
+    if (error == 0) {
+      fd_ = fd;
+      return;
+    }
+  }
+  busy_ = HeldByAnother(error);
+  // What a write into the folder would be told.
+  why_ = Result(error, Classify(error, host, folder));
 }
 
 FolderLock::~FolderLock() {
@@ -569,8 +655,8 @@ FileLock::FileLock(std::string_view path) {
   for (int tries = 0; tries < 100; ++tries) {
     const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return;
-    if (!LockExclusive(fd, 0)) {
-      busy_ = errno == EWOULDBLOCK;
+    if (const int error = LockExclusive(fd, 0)) {
+      busy_ = error == EWOULDBLOCK;
       return;
     }
     struct stat aperto, ora;
@@ -590,53 +676,47 @@ FileLock::~FileLock() {
   ::close(fd_);
 }
 
-bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+Result::Result(int error, Failure why)
+    : error_(error != 0 ? error : EIO), why_(why != Failure::None ? why : Failure::Other) {}
+
+Result Result::Failed(std::string_view path, int error) {
+  return Result(error, Classify(error, Host(path), FolderPart(path)));
+}
+
+bool Result::NameTaken() const { return error_ == EEXIST; }
+
+namespace {
+std::string WordsOf(Failure why, int error) {
+  switch (why) {
+    case Failure::None: return {};
+    case Failure::ReadOnlyFile: return "il file \xE8 in sola lettura";
+    case Failure::ReadOnlyFolder: return "la cartella \xE8 in sola lettura";
+    case Failure::DiskFull: return "il disco \xE8 pieno";
+    case Failure::FileTooLarge: return "il file supera la dimensione che il disco ammette";
+    case Failure::NoFolder: return "la cartella non esiste";
+    case Failure::FolderInPlace: return "al posto del file c'\xE8 una cartella";
+    case Failure::NameTooLong: return "il nome del file \xE8 troppo lungo";
+    case Failure::DiskError: return "errore del disco";
+    case Failure::Other: break;
+  }
+  return "errore del sistema " + std::to_string(error);
+}
+}  // namespace
+
+std::string Result::Words() const { return WordsOf(why_, error_); }
+
+Result WriteFileAtomic(std::string_view path, std::string_view bytes) {
   const std::string host = Host(path);
-  if (host.empty()) {
-    errno = ENOENT;  // a drive that does not exist
-    return false;
-  }
-  if (NameOf(host).empty()) {
-    errno = EISDIR;
-    return false;
-  }
+  if (host.empty()) return Failed(path, host, ENOENT);  // a drive that does not exist
+  if (NameOf(host).empty()) return Failed(path, host, EISDIR);
   const std::string target = FollowLinks(host);
-  if (ReadOnlyTarget(target)) return false;
-  return WriteBeside(target, bytes);
+  int error = ReadOnlyTarget(target);
+  if (error == 0) error = WriteBeside(target, bytes);
+  return Failed(path, host, error);
 }
 
 std::string WriteFailureReason(std::string_view path, int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return "il disco \xE8 pieno";
-    case EFBIG:
-      return "il file supera la dimensione che il disco ammette";
-    case EROFS:
-    case EACCES:
-    case EPERM: {
-      // The file's own mark, or a folder (or a whole drive) that takes no writes.
-      const std::string host = Host(path);
-      struct stat st;
-      if (Stat(host, st) && S_ISREG(st.st_mode) &&
-          ((st.st_mode & 0222) == 0 || (::access(host.c_str(), W_OK) != 0 && errno == EACCES)))
-        return "il file \xE8 in sola lettura";
-      return "la cartella \xE8 in sola lettura";
-    }
-    case ENOENT:
-    case ENOTDIR:
-      if (!FolderExists(FolderPart(path))) return "la cartella non esiste";
-      break;
-    case EISDIR:
-      return "al posto del file c'\xE8 una cartella";
-    case ENAMETOOLONG:
-      return "il nome del file \xE8 troppo lungo";
-    case EIO:
-      return "errore del disco";
-    default:
-      break;
-  }
-  return "errore del sistema " + std::to_string(error);
+  return WordsOf(Classify(error, Host(path), FolderPart(path)), error);
 }
 
 std::string SizeText(std::uint64_t bytes) {
@@ -715,29 +795,46 @@ std::vector<std::string> RemoveStaleFiles(std::string_view folder,
   return removed;
 }
 
-bool CopyFile(std::string_view from, std::string_view to, bool overwrite) {
-  return CopyHost(Host(from), Host(to), overwrite);
+Result CopyFile(std::string_view from, std::string_view to, bool overwrite) {
+  const std::string dst = Host(to);
+  return Failed(to, dst, CopyHost(Host(from), dst, overwrite));
 }
 
-bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite) {
-  return CopyHost(Host(from), HostExact(to), overwrite);
+Result CopyFileExact(std::string_view from, std::string_view to, bool overwrite) {
+  const std::string dst = HostExact(to);
+  return Failed(to, dst, CopyHost(Host(from), dst, overwrite));
 }
 
-bool RenameFile(std::string_view from, std::string_view to) { return RenameEntry(from, to, false); }
+Result RenameFile(std::string_view from, std::string_view to) {
+  const int error = RenameEntry(from, to, false);
+  return error == 0 ? Result() : Failed(to, Host(to), error);
+}
 
-bool RenameFileExact(std::string_view from, std::string_view to) { return RenameEntry(from, to, false, true); }
+Result RenameFileExact(std::string_view from, std::string_view to) {
+  const int error = RenameEntry(from, to, false, true);
+  return error == 0 ? Result() : Failed(to, HostExact(to), error);
+}
 
 namespace {
-bool DeleteHost(const std::string& host) {
+int DeleteHost(const std::string& host) {
   struct stat st;
-  if (!LStat(host, st) || S_ISDIR(st.st_mode) || ReadOnly(host, st)) return false;
-  return ::unlink(host.c_str()) == 0;
+  if (!LStat(host, st)) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (const int error = ReadOnlyCode(host, st)) return error;
+  return ::unlink(host.c_str()) == 0 ? 0 : errno;
 }
 }  // namespace
 
-bool DeleteFile(std::string_view path) { return DeleteHost(Host(path)); }
+Result DeleteFile(std::string_view path) {
+  const std::string host = Host(path);
+  return Failed(path, host, host.empty() ? NoHost(path, ENOENT) : DeleteHost(host));
+}
 
-bool DeleteFileExact(std::string_view path) { return DeleteHost(HostExact(path)); }
+Result DeleteFileExact(std::string_view path) {
+  int error = 0;
+  const std::string host = HostExact(path, error);
+  return Failed(path, host, host.empty() ? error : DeleteHost(host));
+}
 
 int DeleteFiles(std::string_view pattern) {
   const std::string dir = Host(FolderPart(pattern));
@@ -816,29 +913,30 @@ std::function<int(const fs::path&)>& MakeFolderHook() {
 
 void SetMakeFolderHook(std::function<int(const fs::path&)> hook) { MakeFolderHook() = std::move(hook); }
 
-bool MakeFolder(std::string_view path) {
-  errno = 0;
+Result MakeFolder(std::string_view path) {
   const std::string host = Host(path);
-  if (host.empty()) {
-    if (errno != EILSEQ) errno = EINVAL;  // EILSEQ: a name with a stand-in
-    return false;
-  }
+  // A name with a stand-in (EILSEQ), or of no drive.
+  if (host.empty()) return Failed(path, host, NoHost(path, EINVAL));
   if (MakeFolderHook()) {
-    if (const int error = MakeFolderHook()(fs::path(host)); error != 0) {
-      errno = error;
-      return false;
-    }
+    if (const int error = MakeFolderHook()(fs::path(host)); error != 0) return Failed(path, host, error);
   }
-  return ::mkdir(host.c_str(), 0777) == 0;
+  return Failed(path, host, ::mkdir(host.c_str(), 0777) == 0 ? 0 : errno);
 }
 
-bool RenameFolder(std::string_view from, std::string_view to) { return RenameEntry(from, to, true); }
+Result RenameFolder(std::string_view from, std::string_view to) {
+  const int error = RenameEntry(from, to, true);
+  return error == 0 ? Result() : Failed(to, Host(to), error);
+}
 
-bool RemoveFolder(std::string_view path) {
+Result RemoveFolder(std::string_view path) {
   const std::string host = Host(path);
   struct stat st;
-  if (!LStat(host, st) || !S_ISDIR(st.st_mode)) return false;
-  return ::rmdir(host.c_str()) == 0;
+  int error = 0;
+  if (host.empty()) error = NoHost(path, ENOENT);
+  else if (!LStat(host, st)) error = errno;
+  else if (!S_ISDIR(st.st_mode)) error = ENOTDIR;
+  else if (::rmdir(host.c_str()) != 0) error = errno;
+  return Failed(path, host, error);
 }
 
 bool FileExists(std::string_view path) {
@@ -915,13 +1013,14 @@ bool MakeWritable(std::string_view path) {
   return ::chmod(host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
 }
 
-bool AppendFile(std::string_view path, std::string_view bytes) {
+Result AppendFile(std::string_view path, std::string_view bytes) {
   const std::string host = Host(path);
-  if (host.empty()) return false;
+  if (host.empty()) return Failed(path, host, NoHost(path, ENOENT));
   const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode());
-  if (fd < 0) return false;
-  const bool scritto = WriteAll(fd, bytes.data(), bytes.size());
-  return ::close(fd) == 0 && scritto;
+  if (fd < 0) return Failed(path, host, errno);
+  int error = WriteAll(fd, bytes.data(), bytes.size());
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return Failed(path, host, error);
 }
 
 namespace {

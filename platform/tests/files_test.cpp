@@ -12,6 +12,7 @@
 
 #include "drives.h"
 #include "telaio/testing/cartella.h"
+#include "telaio/testing/montaggio.h"
 #include "platform/text.h"
 
 namespace {
@@ -79,8 +80,8 @@ TEST_F(PlatFiles, AtomicWriteReplacesWholeOrNotAtAll) {
   EXPECT_EQ(Names(c / "d"), (V{"Cartella", "Nuovo.KN3", "Pan.KN3"}));
 }
 
-// A failed write says why, in the words of the messages; the reason is the one errno
-// gave when the write returned.
+// A failed write says why, in the words of the messages; the reason is the one the write
+// returned.
 TEST_F(PlatFiles, AFailedWriteSaysWhy) {
   Put(c / "d/Protetto.KN3", "vecchio");
   chmod((c / "d/Protetto.KN3").c_str(), 0444);
@@ -101,11 +102,11 @@ TEST_F(PlatFiles, AFailedWriteSaysWhy) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.percorso);
     k.prepara();
-    errno = 0;
-    EXPECT_FALSE(plat::WriteFileAtomic(k.percorso, "nuovo"));
-    const int errore = errno;
+    const plat::Result scritto = plat::WriteFileAtomic(k.percorso, "nuovo");
+    EXPECT_FALSE(scritto);
     plat::SetAtomicWriteHook({});
-    EXPECT_EQ(plat::WriteFailureReason(k.percorso, errore), k.motivo);
+    EXPECT_EQ(scritto.Words(), k.motivo);
+    EXPECT_EQ(plat::WriteFailureReason(k.percorso, scritto.Error()), k.motivo);
   }
   EXPECT_EQ(Get(c / "d/Protetto.KN3"), "vecchio");
   EXPECT_EQ(Names(c / "d"), (V{"Cartella.KN3", "Protetto.KN3"}));  // no temporary left
@@ -115,6 +116,135 @@ TEST_F(PlatFiles, AFailedWriteSaysWhy) {
   EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Nuovo.KN3", EROFS), "la cartella \xE8 in sola lettura");
   EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Protetto.KN3", EROFS), "il file \xE8 in sola lettura");
   EXPECT_EQ(plat::WriteFailureReason("C:\\d\\Nuovo.KN3", ENOENT), "errore del sistema 2");  // the folder is there
+}
+
+// The words each reason is told with.
+std::string WordsFor(plat::Failure why) {
+  switch (why) {
+    case plat::Failure::NoFolder: return "la cartella non esiste";
+    case plat::Failure::ReadOnlyFile: return "il file \xE8 in sola lettura";
+    case plat::Failure::ReadOnlyFolder: return "la cartella \xE8 in sola lettura";
+    case plat::Failure::DiskFull: return "il disco \xE8 pieno";
+    case plat::Failure::FolderInPlace: return "al posto del file c'\xE8 una cartella";
+    default: return "?";
+  }
+}
+
+struct Refusal {
+  const char* step;
+  std::function<plat::Result()> call;
+  plat::Failure why;  // Other: the name is taken
+};
+
+void ExpectRefusals(const std::vector<Refusal>& refusals) {
+  for (const Refusal& k : refusals) {
+    SCOPED_TRACE(k.step);
+    const plat::Result r = k.call();
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.Error(), 0);
+    EXPECT_EQ(r.Why(), k.why);
+    if (k.why == plat::Failure::Other) {
+      EXPECT_TRUE(r.NameTaken());
+    } else {
+      EXPECT_FALSE(r.NameTaken());
+      EXPECT_EQ(r.Words(), WordsFor(k.why));
+    }
+  }
+}
+
+// Every step that writes, copies, renames, deletes or makes says why it was refused, and
+// the refusal leaves everything as it was.
+TEST_F(PlatFiles, EveryRefusedStepSaysWhy) {
+  using F = plat::Failure;
+  Put(c / "d/Fonte.KN3", "fonte");
+  Put(c / "d/Altro.KN3", "altro");
+  Put(c / "d/Protetto.KN3", "protetto");
+  chmod((c / "d/Protetto.KN3").c_str(), 0444);
+  fs::create_directories(c / "d/Cartella.KN3");
+  const std::string fonte = "C:\\d\\Fonte.KN3";
+  ExpectRefusals({
+      {"write, no folder", [] { return plat::WriteFileAtomic("C:\\manca\\P.KN3", "x"); }, F::NoFolder},
+      {"exact write, no folder", [] { return plat::WriteFileAtomicExact("C:\\manca\\P.KN3", "x"); }, F::NoFolder},
+      {"copy, no folder", [&] { return plat::CopyFile(fonte, "C:\\manca\\P.KN3"); }, F::NoFolder},
+      {"exact copy, no folder", [&] { return plat::CopyFileExact(fonte, "C:\\manca\\P.KN3"); }, F::NoFolder},
+      {"rename, no folder", [&] { return plat::RenameFile(fonte, "C:\\manca\\P.KN3"); }, F::NoFolder},
+      {"delete, no folder", [] { return plat::DeleteFile("C:\\manca\\P.KN3"); }, F::NoFolder},
+      {"make folder, no folder", [] { return plat::MakeFolder("C:\\manca\\sotto"); }, F::NoFolder},
+      {"append, no folder", [] { return plat::AppendFile("C:\\manca\\log.txt", "x"); }, F::NoFolder},
+      {"write, read-only file", [] { return plat::WriteFileAtomic("C:\\d\\protetto.kn3", "x"); }, F::ReadOnlyFile},
+      {"exact write, read-only file", [] { return plat::WriteFileAtomicExact("C:\\d\\Protetto.KN3", "x"); },
+       F::ReadOnlyFile},
+      {"copy, read-only file", [&] { return plat::CopyFile(fonte, "C:\\d\\protetto.kn3"); }, F::ReadOnlyFile},
+      {"exact copy, read-only file", [&] { return plat::CopyFileExact(fonte, "C:\\d\\Protetto.KN3"); },
+       F::ReadOnlyFile},
+      {"delete, read-only file", [] { return plat::DeleteFile("C:\\d\\protetto.kn3"); }, F::ReadOnlyFile},
+      {"exact delete, read-only file", [] { return plat::DeleteFileExact("C:\\d\\Protetto.KN3"); },
+       F::ReadOnlyFile},
+      {"write, a folder there", [] { return plat::WriteFileAtomic("C:\\d\\cartella.kn3", "x"); }, F::FolderInPlace},
+      {"exact write, a folder there", [] { return plat::WriteFileAtomicExact("C:\\d\\Cartella.KN3", "x"); },
+       F::FolderInPlace},
+      {"copy, a folder there", [&] { return plat::CopyFile(fonte, "C:\\d\\cartella.kn3"); }, F::FolderInPlace},
+      {"rename, a folder there", [&] { return plat::RenameFile(fonte, "C:\\d\\cartella.kn3"); }, F::FolderInPlace},
+      {"exact rename, a folder there", [&] { return plat::RenameFileExact(fonte, "C:\\d\\Cartella.KN3"); },
+       F::FolderInPlace},
+      {"delete, a folder there", [] { return plat::DeleteFile("C:\\d\\Cartella.KN3"); }, F::FolderInPlace},
+      {"append, a folder there", [] { return plat::AppendFile("C:\\d\\Cartella.KN3", "x"); }, F::FolderInPlace},
+      {"copy without replacing", [&] { return plat::CopyFile(fonte, "C:\\d\\altro.kn3", false); }, F::Other},
+      {"copy onto itself", [&] { return plat::CopyFile(fonte, "C:\\d\\FONTE.KN3"); }, F::Other},
+      {"rename onto another file", [&] { return plat::RenameFile(fonte, "C:\\d\\altro.kn3"); }, F::Other},
+      {"folder rename onto another", [] { return plat::RenameFolder("C:\\d\\Cartella.KN3", "C:\\d\\Altro.KN3"); },
+       F::Other},
+      {"make a folder there", [] { return plat::MakeFolder("C:\\d\\Cartella.KN3"); }, F::Other},
+  });
+  EXPECT_EQ(Names(c / "d"), (V{"Altro.KN3", "Cartella.KN3", "Fonte.KN3", "Protetto.KN3"}));
+  EXPECT_EQ(Get(c / "d/Fonte.KN3"), "fonte");
+  EXPECT_EQ(Get(c / "d/Altro.KN3"), "altro");
+  EXPECT_EQ(Get(c / "d/Protetto.KN3"), "protetto");
+  EXPECT_TRUE(fs::is_empty(c / "d/Cartella.KN3"));
+  EXPECT_FALSE(fs::exists(c / "manca"));
+}
+
+// The refusals of a disk itself: a write-protected drive and a full one, as mounts of
+// their own (skipped where the machine allows none).
+TEST_F(PlatFiles, AStepTheDiskRefusesSaysWhy) {
+  using F = plat::Failure;
+  using telaio::testing::MontaggioPrivato;
+  Put(c / "ro/Vecchio.KN3", "vecchio");
+  Put(c / "d/Fonte.KN3", "fonte");
+  const std::string grande(64 * 1024, 'g');
+  Put(c / "d/Grande.KN3", grande);
+  fs::create_directories(c / "pieno");
+  MontaggioPrivato protetto = MontaggioPrivato::SolaLettura(c / "ro");
+  MontaggioPrivato pieno = MontaggioPrivato::DiscoPiccolo(c / "pieno", 32 * 1024);
+  if (!protetto.Montato() || !pieno.Montato()) GTEST_SKIP() << "no private mount can be made here";
+  Put(c / "pieno/Piccolo.KN3", "piccolo");
+  const std::string fonte = "C:\\d\\Fonte.KN3";
+  ExpectRefusals({
+      {"write, read-only drive", [] { return plat::WriteFileAtomic("C:\\ro\\Nuovo.KN3", "x"); }, F::ReadOnlyFolder},
+      {"write over a file, read-only drive", [] { return plat::WriteFileAtomicExact("C:\\ro\\Vecchio.KN3", "x"); },
+       F::ReadOnlyFolder},
+      {"copy, read-only drive", [&] { return plat::CopyFile(fonte, "C:\\ro\\Nuovo.KN3"); }, F::ReadOnlyFolder},
+      {"copy over a file, read-only drive", [&] { return plat::CopyFileExact(fonte, "C:\\ro\\Vecchio.KN3"); },
+       F::ReadOnlyFolder},
+      {"rename, read-only drive", [] { return plat::RenameFile("C:\\ro\\Vecchio.KN3", "C:\\ro\\Nuovo.KN3"); },
+       F::ReadOnlyFolder},
+      {"delete, read-only drive", [] { return plat::DeleteFileExact("C:\\ro\\Vecchio.KN3"); }, F::ReadOnlyFolder},
+      {"make folder, read-only drive", [] { return plat::MakeFolder("C:\\ro\\sotto"); }, F::ReadOnlyFolder},
+      {"append, read-only drive", [] { return plat::AppendFile("C:\\ro\\log.txt", "x"); }, F::ReadOnlyFolder},
+      {"write, full disk", [&] { return plat::WriteFileAtomic("C:\\pieno\\Grande.KN3", grande); }, F::DiskFull},
+      {"write over a file, full disk", [&] { return plat::WriteFileAtomicExact("C:\\pieno\\Piccolo.KN3", grande); },
+       F::DiskFull},
+      {"copy, full disk", [] { return plat::CopyFile("C:\\d\\Grande.KN3", "C:\\pieno\\Grande.KN3"); }, F::DiskFull},
+      {"move to a full disk", [] { return plat::RenameFile("C:\\d\\Grande.KN3", "C:\\pieno\\Grande.KN3"); },
+       F::DiskFull},
+      {"append, full disk", [&] { return plat::AppendFile("C:\\pieno\\log.txt", grande); }, F::DiskFull},
+  });
+  EXPECT_EQ(Names(c / "ro"), V{"Vecchio.KN3"});
+  EXPECT_EQ(Get(c / "ro/Vecchio.KN3"), "vecchio");
+  EXPECT_EQ(Get(c / "pieno/Piccolo.KN3"), "piccolo");
+  EXPECT_EQ(Get(c / "d/Grande.KN3"), grande);  // the move left its source
+  fs::remove(c / "pieno/log.txt");              // what an append wrote before the disk filled
+  EXPECT_EQ(Names(c / "pieno"), V{"Piccolo.KN3"});
 }
 
 // The temporary files of writes that never ended: recognised by their own name only, and
@@ -575,8 +705,7 @@ TEST_F(PlatFiles, AFileIsItsExactSpellingFromReadToWrite) {
   fs::create_directories(c / "dir.kn3");
   EXPECT_EQ(plat::StateOfExact("C:\\dir.kn3").Kind, plat::EntryKind::Other);
   EXPECT_FALSE(plat::WriteFileAtomicExact("C:\\dir.kn3", "x"));
-  EXPECT_FALSE(plat::WriteFileAtomicExact("C:\\nofolder\\x.kn3", "x"));
-  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(plat::WriteFileAtomicExact("C:\\nofolder\\x.kn3", "x").Error(), ENOENT);
   if (geteuid() != 0) {
     chmod((c / "AB.KN3").c_str(), 0);
     EXPECT_EQ(plat::StateOfExact("C:\\AB.KN3").Kind, plat::EntryKind::Other);
@@ -592,6 +721,7 @@ TEST_F(PlatFiles, AFolderLockHasOneHolderAtATime) {
     ASSERT_TRUE(primo.Held());
     plat::FolderLock secondo("C:\\arch", 50);
     EXPECT_FALSE(secondo.Held());
+    EXPECT_TRUE(secondo.Busy());
     const pid_t figlio = fork();
     if (figlio == 0) {
       plat::FolderLock altro("C:\\arch", 50);
@@ -604,6 +734,8 @@ TEST_F(PlatFiles, AFolderLockHasOneHolderAtATime) {
   plat::FolderLock dopo("C:\\arch", 0);
   EXPECT_TRUE(dopo.Held());
   EXPECT_FALSE(plat::FolderLock("C:\\manca", 0).Held());
+  EXPECT_FALSE(plat::FolderLock("C:\\manca", 0).Busy());
+  EXPECT_EQ(plat::FolderLock("C:\\manca", 0).Why().Words(), "la cartella non esiste");
 }
 
 // A lock on a task that lasts: one holder at a time, within a program and across programs,

@@ -21,14 +21,11 @@ int CreaCartelle(const std::string& cartella, std::string& fallita) {
   if (!sopra.empty() && sopra != cartella && sopra.back() != ':') {
     if (const int c = CreaCartelle(sopra, fallita); c != 0) return c;
   }
-  errno = 0;
-  if (plat::MakeFolder(cartella)) return 0;
-  // The reason is taken before any other look at the disk replaces it.
-  const int numero = errno;
-  if (plat::FolderExists(cartella)) return 0;
+  const plat::Result fatta = plat::MakeFolder(cartella);
+  if (fatta || plat::FolderExists(cartella)) return 0;
   fallita = cartella;
   if (plat::FileExists(cartella)) return kErroreAccesso;
-  return CodiceDaErrno(numero);
+  return CodiceDaErrno(fatta.Error());
 }
 
 // Why an entry of the package is left out of the copy.
@@ -212,7 +209,7 @@ int CodiceDaErrno(int numero) {
   }
 }
 
-int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, int numero) {
+int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, const plat::Result& copia) {
   if (!plat::FileExists(da)) return kFileNonTrovato;
   if (plat::FolderExists(a)) return kErroreAccesso;
   if (plat::FileExists(a)) {
@@ -220,7 +217,7 @@ int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, i
     if (plat::IsReadOnlyFile(a)) return kAccessoNegato;
   }
   if (!plat::FolderExists(plat::FolderPart(a))) return kPercorsoNonTrovato;
-  return CodiceDaErrno(numero);
+  return CodiceDaErrno(copia.Error());
 }
 
 bool DaConservare(std::string_view nomeFile) {
@@ -477,10 +474,8 @@ bool Installatore::CopiaAlbero(bool sovrascrivi) {
       if (plat::SameFile(da, a)) continue;  // the package is the installed tree
     }
     AvanziTolti(plat::RemoveLeftoverTemporaries(a), a);
-    errno = 0;
-    if (!plat::CopyFile(da, a, sovrascrivi)) {
-      const int numero = errno;
-      PassoFallito(CodiceCopia(da, a, sovrascrivi, numero), a, Azione::CopiaFile);
+    if (const plat::Result copia = plat::CopyFile(da, a, sovrascrivi); !copia) {
+      PassoFallito(CodiceCopia(da, a, sovrascrivi, copia), a, Azione::CopiaFile);
       return false;
     }
   }
@@ -550,9 +545,8 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
       PassoFallito(errore, fallita, Azione::CreaCartella);
     } else {
       AvanziTolti(plat::RemoveLeftoverTemporaries(destinazione), destinazione);
-      errno = 0;
-      if (!plat::CopyFile(origine, destinazione, true)) {
-        errore = CodiceCopia(origine, destinazione, true, errno);
+      if (const plat::Result copia = plat::CopyFile(origine, destinazione, true); !copia) {
+        errore = CodiceCopia(origine, destinazione, true, copia);
         PassoFallito(errore, destinazione, Azione::CopiaFile);
       }
     }
@@ -564,13 +558,12 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
 }
 
 void Installatore::ScriviLog() {
-  errno = 0;
-  if (plat::WriteFileAtomic(percorsoLog_, testoLog_ + "\r\n")) {
+  const plat::Result scritto = plat::WriteFileAtomic(percorsoLog_, testoLog_ + "\r\n");
+  if (scritto) {
     finita_ = true;
     return;
   }
-  const int numero = errno;
-  int codice = CodiceDaErrno(numero);
+  int codice = CodiceDaErrno(scritto.Error());
   if (!plat::FolderExists(plat::FolderPart(percorsoLog_))) {
     codice = kPercorsoNonTrovato;
   } else if (plat::FolderExists(percorsoLog_)) {

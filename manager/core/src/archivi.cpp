@@ -1,7 +1,6 @@
 #include "manager/archivi.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -83,19 +82,13 @@ EsitoArchivio RinominaArchivio(std::string_view cartellaTelaio, std::string_view
 }
 
 std::optional<std::vector<std::string>> FileDellArchivio(std::string_view cartellaTelaio, std::string_view nome) {
-  const auto host = plat::ToHost(plat::JoinPath(cartellaTelaio, nome));
-  if (!host) return std::nullopt;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(*host, ec), fine;
-  if (ec) return std::nullopt;
+  const auto voci = plat::TryListEntries(plat::JoinPath(cartellaTelaio, nome));
+  if (!voci) return std::nullopt;
   std::vector<std::string> v;
-  for (; it != fine; it.increment(ec)) {
-    if (ec) return std::nullopt;
-    std::error_code ek;
-    if (!it->is_directory(ek) || it->is_symlink(ek)) v.push_back(it->path().filename().string());
+  for (const plat::FolderEntry& voce : *voci) {
+    // A link to a folder goes with the archive (only the link is deleted).
+    if (voce.Type != plat::EntryType::Folder || voce.Link) v.push_back(voce.Name);
   }
-  if (ec) return std::nullopt;
-  std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) { return plat::NameBefore(a, b); });
   return v;
 }
 

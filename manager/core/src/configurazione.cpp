@@ -1,8 +1,8 @@
 #include "manager/configurazione.h"
 
-#include <cerrno>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "model/impostazioni.h"
@@ -22,11 +22,15 @@ namespace {
 bool NumeroIntero(std::string_view testo, int32_t& valore) {
   const std::string t = plat::Trim(testo);
   if (t.empty()) return false;
-  const char* inizio = t.c_str();
-  char* fine = nullptr;
-  errno = 0;
-  const double d = std::strtod(inizio, &fine);
-  if (fine == inizio || *fine != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
+  // A leading "+" is a sign, as in the C reading; from_chars takes only "-".
+  std::string_view corpo = t;
+  if (corpo.front() == '+') {
+    corpo.remove_prefix(1);
+    if (!corpo.empty() && corpo.front() == '-') return false;
+  }
+  double d = 0;
+  const auto [fine, errore] = std::from_chars(corpo.data(), corpo.data() + corpo.size(), d, std::chars_format::fixed);
+  if (errore != std::errc() || fine != corpo.data() + corpo.size() || !std::isfinite(d)) return false;
   // Hexadecimal and exponent forms are not whole decimal numbers.
   for (char ch : t) {
     if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '+' || ch == '.')) return false;

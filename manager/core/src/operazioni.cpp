@@ -48,24 +48,23 @@ std::optional<std::string> FileDelPannello(const std::vector<std::string>& prese
   return stessoNome ? stessoNome : trovato;
 }
 
-// Why the step that wrote `destinazione` from `sorgente` failed: the system's error
-// `numero` taken right after it, then what the files tell.
-Causa CausaDi(int numero, std::string_view sorgente, std::string_view destinazione) {
+// Why the step that wrote `destinazione` from `sorgente` failed: a source that is gone,
+// else the reason the step gave, told of the panel file in the way where it is read-only.
+Causa CausaDi(const plat::Result& esito, std::string_view sorgente, std::string_view destinazione) {
   if (!sorgente.empty()) {
     if (const auto assente = PannelloAssente(sorgente)) return *assente;
   }
-  switch (numero) {
-    case ENOSPC:
-    case EDQUOT:
+  switch (esito.Why()) {
+    case plat::Failure::DiskFull:
       return Causa::Pieno;
-    case EROFS:
-    case EACCES:
-    case EPERM:
+    case plat::Failure::ReadOnlyFolder:
       return Causa::Protetto;
     default:
       break;
   }
-  return !destinazione.empty() && plat::IsReadOnlyFile(destinazione) ? Causa::PannelloProtetto : Causa::Sconosciuta;
+  if (!destinazione.empty() && plat::IsReadOnlyFile(destinazione)) return Causa::PannelloProtetto;
+  // A read-only file of the step's own (a hidden record) stops it as a protected folder would.
+  return esito.Why() == plat::Failure::ReadOnlyFile ? Causa::Protetto : Causa::Sconosciuta;
 }
 
 void Fallito(EsitoMultiplo& e, const std::string& file, Causa c) {
@@ -85,27 +84,27 @@ bool EliminaSeUguale(const std::string& percorso, const plat::FileState& stato, 
     causa = Causa::Cambiato;
     return false;
   }
-  errno = 0;
-  if (plat::DeleteFileExact(percorso)) return true;
-  causa = CausaDi(errno, {}, percorso);
+  const plat::Result eliminato = plat::DeleteFileExact(percorso);
+  if (eliminato) return true;
+  causa = CausaDi(eliminato, {}, percorso);
   return false;
 }
 
 // Copies the panel file `origine` into the bin under the first free name for `nome`
 // (FileCestino), made exclusively: a name taken meanwhile is passed by.  On a failure
-// `copia` names the copy tried and errno tells why.
-bool CopiaNelCestino(const std::string& origine, std::string_view cartellaTelaio, std::string_view nome,
-                     std::string& copia) {
+// `copia` names the copy tried.
+plat::Result CopiaNelCestino(const std::string& origine, std::string_view cartellaTelaio, std::string_view nome,
+                             std::string& copia) {
   constexpr int kNomiProvati = 100000;
   for (int n = 1; n <= kNomiProvati; ++n) {
     copia = FileCestino(cartellaTelaio, nome, n);
     if (plat::FileExistsExact(copia)) continue;
-    errno = 0;
-    if (plat::CopyFileExact(origine, copia, false)) return true;
+    const plat::Result copiato = plat::CopyFileExact(origine, copia, false);
+    if (copiato) return copiato;
     // Taken meanwhile: the next name.
-    if (errno != EEXIST && !plat::FileExistsExact(copia)) return false;
+    if (!copiato.NameTaken() && !plat::FileExistsExact(copia)) return copiato;
   }
-  return false;
+  return plat::Result::Failed(copia, EEXIST);
 }
 
 }  // namespace
@@ -141,12 +140,11 @@ EsitoPannello NuovoDa(std::string_view cartella, std::string_view file, std::str
     perche = *assente;
     return EsitoPannello::Errore;
   }
-  errno = 0;
-  if (rinomina ? plat::RenameFileExact(origine, destinazione) : plat::CopyFileExact(origine, destinazione, false)) {
-    return EsitoPannello::Fatto;
-  }
-  if (errno == EEXIST || PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
-  perche = CausaDi(errno, origine, destinazione);
+  const plat::Result fatto =
+      rinomina ? plat::RenameFileExact(origine, destinazione) : plat::CopyFileExact(origine, destinazione, false);
+  if (fatto) return EsitoPannello::Fatto;
+  if (fatto.NameTaken() || PannelloEsistente(cartella, nuovo)) return EsitoPannello::NomeEsistente;
+  perche = CausaDi(fatto, origine, destinazione);
   return EsitoPannello::Errore;
 }
 
@@ -178,8 +176,8 @@ EsitoMultiplo EliminaPannelli(std::string_view cartellaTelaio, std::string_view 
     // The panel goes only as it was copied: a save that came in between keeps it.
     const plat::FileState letto = plat::StateOfExact(origine);
     std::string copia;
-    if (!CopiaNelCestino(origine, cartellaTelaio, NomePannello(f), copia)) {
-      Fallito(e, f, CausaDi(errno, origine, copia));
+    if (const plat::Result copiato = CopiaNelCestino(origine, cartellaTelaio, NomePannello(f), copia); !copiato) {
+      Fallito(e, f, CausaDi(copiato, origine, copia));
       continue;
     }
     Causa causa = Causa::Sconosciuta;
@@ -192,11 +190,10 @@ EsitoMultiplo EliminaPannelliCartella(std::string_view cartella, const std::vect
   EsitoMultiplo e;
   for (const std::string& f : file) {
     const std::string pannello = plat::JoinPath(cartella, f);
-    errno = 0;
     if (const auto assente = PannelloAssente(pannello)) {
       Fallito(e, f, *assente);
-    } else if (!plat::DeleteFileExact(pannello)) {
-      Fallito(e, f, CausaDi(errno, {}, pannello));
+    } else if (const plat::Result eliminato = plat::DeleteFileExact(pannello); !eliminato) {
+      Fallito(e, f, CausaDi(eliminato, {}, pannello));
     }
   }
   return e;
@@ -210,53 +207,51 @@ std::string FileConservato(std::string_view cartellaTelaio, std::string_view fil
 }
 
 // Writes `sorgente` as the floppy's `pannello`, which holds no file of that spelling now,
-// and checks it whole; a copy that is not whole goes.
-bool ScriviIntero(const std::string& sorgente, const std::string& pannello, const std::string& byte) {
-  if (!plat::CopyFileExact(sorgente, pannello, false)) return false;
-  if (plat::ReadFileExact(pannello) == byte) return true;
+// and checks it whole; a copy that is not whole goes, as a disk error.
+plat::Result ScriviIntero(const std::string& sorgente, const std::string& pannello, const std::string& byte) {
+  if (const plat::Result copiato = plat::CopyFileExact(sorgente, pannello, false); !copiato) return copiato;
+  if (plat::ReadFileExact(pannello) == byte) return {};
   plat::DeleteFileExact(pannello);
-  return false;
+  return plat::Result(EIO, plat::Failure::DiskError);
 }
 
 // Replaces the floppy's panel file `vecchio` by `sorgente`, written as `nuovo` (the same
 // panel, perhaps spelled otherwise), with no room needed for both: the old panel moves to
 // the machine folder, the new one is written, and the old one comes back under its own
-// name when the new one is not whole.  A kept copy that can't come back stays.  On a
-// failure errno tells the step that failed.
-bool SostituisciFacendoSpazio(std::string_view cartellaTelaio, const std::string& sorgente,
-                              const std::string& vecchio, const std::string& nuovo, const std::string& byte) {
-  if (plat::IsReadOnlyFile(vecchio)) return false;
+// name when the new one is not whole.  A kept copy that can't come back stays.  A failure
+// tells the step that failed.
+plat::Result SostituisciFacendoSpazio(std::string_view cartellaTelaio, const std::string& sorgente,
+                                      const std::string& vecchio, const std::string& nuovo, const std::string& byte) {
+  if (plat::IsReadOnlyFile(vecchio)) return plat::Result::Failed(vecchio, EACCES);
   const std::string conservato = FileConservato(cartellaTelaio, plat::FileNamePart(vecchio));
   // A copy kept by a write-back that never ended goes only when it is the floppy's panel.
   if (plat::FileExistsExact(conservato) &&
       (plat::ReadFileExact(conservato) != plat::ReadFileExact(vecchio) || !plat::DeleteFileExact(conservato))) {
-    errno = EEXIST;
-    return false;
+    return plat::Result::Failed(conservato, EEXIST);
   }
-  if (!plat::RenameFileExact(vecchio, conservato)) return false;
-  errno = 0;
-  if (ScriviIntero(sorgente, nuovo, byte)) {
+  if (const plat::Result spostato = plat::RenameFileExact(vecchio, conservato); !spostato) return spostato;
+  const plat::Result scritto = ScriviIntero(sorgente, nuovo, byte);
+  if (scritto) {
     plat::DeleteFileExact(conservato);
-    return true;
+  } else {
+    plat::RenameFileExact(conservato, vecchio);
   }
-  const int numero = errno;
-  plat::RenameFileExact(conservato, vecchio);
-  errno = numero;
-  return false;
+  return scritto;
 }
 
 // Writes the panel file `sorgente` over the target's file `esistente` of the same panel,
-// to be named `nuovo`: true when it is there whole.
+// to be named `nuovo`: done when it is there whole.
 using Sostituzione =
-    std::function<bool(const std::string& sorgente, const std::string& esistente, const std::string& nuovo)>;
+    std::function<plat::Result(const std::string& sorgente, const std::string& esistente, const std::string& nuovo)>;
 
 // In an archive: one atomic write over the old panel, which stays whole until the new one
 // is; then a change of letter case only, a rename of that one file, gives it the source's
 // spelling.
-bool SostituisciInArchivio(const std::string& sorgente, const std::string& esistente, const std::string& nuovo) {
-  if (!plat::CopyFileExact(sorgente, esistente, true)) return false;
+plat::Result SostituisciInArchivio(const std::string& sorgente, const std::string& esistente,
+                                   const std::string& nuovo) {
+  if (const plat::Result copiato = plat::CopyFileExact(sorgente, esistente, true); !copiato) return copiato;
   if (plat::FileNamePart(esistente) != plat::FileNamePart(nuovo)) plat::RenameFileExact(esistente, nuovo);
-  return true;
+  return {};
 }
 
 EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione, const std::vector<std::string>& file,
@@ -316,23 +311,17 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
             Fallito(e, f, Causa::Occupato);
           } else if (plat::StateOfExact(inDestinazione) != chiesto->second) {
             Fallito(e, f, Causa::Cambiato);
+          } else if (const plat::Result sostituito = sostituisci(sorgente, inDestinazione, nuovo); sostituito) {
+            e.Sostituiti.push_back(f);
+            copiato = true;
           } else {
-            errno = 0;
-            if (sostituisci(sorgente, inDestinazione, nuovo)) {
-              e.Sostituiti.push_back(f);
-              copiato = true;
-            } else {
-              Fallito(e, f, CausaDi(errno, sorgente, inDestinazione));
-            }
+            Fallito(e, f, CausaDi(sostituito, sorgente, inDestinazione));
           }
         }
+      } else if (const plat::Result copia = plat::CopyFileExact(sorgente, nuovo, false); copia) {
+        copiato = true;
       } else {
-        errno = 0;
-        if (plat::CopyFileExact(sorgente, nuovo, false)) {
-          copiato = true;
-        } else {
-          Fallito(e, f, CausaDi(errno, sorgente, nuovo));
-        }
+        Fallito(e, f, CausaDi(copia, sorgente, nuovo));
       }
     }
     if (copiato) {
@@ -362,7 +351,8 @@ EsitoMultiplo CopiaPannelliSuDischetto(std::string_view cartellaTelaio, std::str
   const auto sulDischetto = [cartellaTelaio](const std::string& sorgente, const std::string& esistente,
                                              const std::string& nuovo) {
     const auto byte = plat::ReadFileExact(sorgente);
-    return byte && SostituisciFacendoSpazio(cartellaTelaio, sorgente, esistente, nuovo, *byte);
+    if (!byte) return plat::Result(EIO, plat::Failure::DiskError);  // a source gone is told apart by CausaDi
+    return SostituisciFacendoSpazio(cartellaTelaio, sorgente, esistente, nuovo, *byte);
   };
   return CopiaOgni(origine, dischetto, file, false, a, sostituire, sulDischetto);
 }
@@ -383,7 +373,7 @@ std::string FileOrigine(std::string_view cartellaTelaio, std::string_view file) 
   return plat::JoinPath(cartellaTelaio, "." + std::string(file) + ".origine");
 }
 
-bool ScriviOrigine(std::string_view cartellaTelaio, std::string_view file, const plat::FileState& s) {
+plat::Result ScriviOrigine(std::string_view cartellaTelaio, std::string_view file, const plat::FileState& s) {
   char riga[128];
   std::snprintf(riga, sizeof riga, "%d %" PRIu64 " %" PRId64 " %" PRIu64 "\r\n", static_cast<int>(s.Kind), s.Size,
                 s.TimeNs, s.Digest);
@@ -435,10 +425,11 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
   if (rimasto) plat::MakeWritable(temporaneo);
   if (tieniRimasto && rimasto) return EsitoTemporaneo::Fatto;
   // A copy left by an earlier run would be taken for the panel: it goes first.
-  errno = 0;
-  if (rimasto && !plat::DeleteFileExact(temporaneo)) {
-    perche = CausaDi(errno, {}, temporaneo);
-    return EsitoTemporaneo::Errore;
+  if (rimasto) {
+    if (const plat::Result tolto = plat::DeleteFileExact(temporaneo); !tolto) {
+      perche = CausaDi(tolto, {}, temporaneo);
+      return EsitoTemporaneo::Errore;
+    }
   }
   plat::DeleteFileExact(FileOrigine(cartellaTelaio, file));
   // The panel read once: the copy holds the bytes its recorded state is of.
@@ -449,18 +440,18 @@ EsitoTemporaneo PreparaTemporaneo(std::string_view cartellaTelaio, std::string_v
       perche = *assente;
       return EsitoTemporaneo::Errore;
     }
-    errno = 0;
     byte = plat::ReadFileExact(pannello, SIZE_MAX, &stato);
     if (!byte) {
-      perche = CausaDi(errno, pannello, {});
+      // Gone meanwhile, or there and unreadable: no write protection is in the way of a read.
+      perche = PannelloAssente(pannello).value_or(Causa::Sconosciuta);
       return EsitoTemporaneo::Errore;
     }
   }
   // The record first: a copy is never there without it.
-  errno = 0;
-  if (!ScriviOrigine(cartellaTelaio, file, stato) ||
-      (byte && !plat::WriteFileAtomicExact(temporaneo, *byte))) {
-    perche = CausaDi(errno, {}, temporaneo);
+  plat::Result scritto = ScriviOrigine(cartellaTelaio, file, stato);
+  if (scritto && byte) scritto = plat::WriteFileAtomicExact(temporaneo, *byte);
+  if (!scritto) {
+    perche = CausaDi(scritto, {}, temporaneo);
     EliminaTemporaneo(cartellaTelaio, file);
     return EsitoTemporaneo::Errore;
   }
@@ -502,12 +493,11 @@ EsitoTemporaneo RiportaTemporaneo(std::string_view cartellaTelaio, std::string_v
     perche = Causa::Esistente;
     return EsitoTemporaneo::Errore;
   }
-  errno = 0;
-  const bool scritto = sostituisci && plat::FileExistsExact(pannello)
-                           ? SostituisciFacendoSpazio(cartellaTelaio, temporaneo, pannello, pannello, *byte)
-                           : ScriviIntero(temporaneo, pannello, *byte);
+  const plat::Result scritto = sostituisci && plat::FileExistsExact(pannello)
+                                   ? SostituisciFacendoSpazio(cartellaTelaio, temporaneo, pannello, pannello, *byte)
+                                   : ScriviIntero(temporaneo, pannello, *byte);
   if (!scritto) {
-    perche = CausaDi(errno, temporaneo, pannello);
+    perche = CausaDi(scritto, temporaneo, pannello);
     return EsitoTemporaneo::Errore;
   }
   // Written whole: a copy that can't be deleted is only a copy of the floppy's panel now.

@@ -1,7 +1,6 @@
 // Save and compile.
 #include "engine/salva.h"
 
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -175,11 +174,8 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
   for (;;) {
     blocco.emplace(cartella);
     if (!blocco->Held()) {
-      const int errore = errno;
-      ScritturaFallita(esito, !plat::FolderExists(cartella) ? plat::WriteFailureReason(file.Percorso, ENOENT)
-                              : errore == EWOULDBLOCK || errore == EINTR
-                                  ? std::string("un altro programma sta scrivendo nella cartella del pannello")
-                                  : plat::WriteFailureReason(file.Percorso, errore));
+      ScritturaFallita(esito, blocco->Busy() ? std::string("un altro programma sta scrivendo nella cartella del pannello")
+                                             : blocco->Why().Words());
       return esito;
     }
     const plat::FileState ora = plat::StateOfExact(file.Percorso);
@@ -200,9 +196,8 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
 
   // The source text replaces the file whole, or the old file stays as it was.
   const std::string testo = model::ScriviSorgente(pannello);
-  if (!plat::WriteFileAtomicExact(file.Percorso, testo)) {
-    const int errore = errno;
-    ScritturaFallita(esito, plat::WriteFailureReason(file.Percorso, errore));
+  if (const plat::Result scritto = plat::WriteFileAtomicExact(file.Percorso, testo); !scritto) {
+    ScritturaFallita(esito, scritto.Words());
     return esito;
   }
   esito.Scritto = true;

@@ -26,19 +26,60 @@ std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes 
 // be read.  For readers that use only the head of a file of any size.
 std::optional<std::string> ReadFileHead(std::string_view path, std::size_t maxBytes);
 
-// Atomic replace (or create). false when anything failed; the old file is then untouched
-// and errno tells why (WriteFailureReason).  The temporary file is created exclusively
-// beside the target, named "." + the target's name + "." + six letters or digits, so two
-// writes at once never share one; a name too long for that (over 247 bytes: the host's
-// limit is 255) is cut, its start kept, then "~", eight hex digits of a digest of the whole
-// name and its extension.  A read-only file (no write permission) is never
-// replaced, copied over or deleted.  A symbolic link is followed: the file it names is
-// replaced (beside it, in its folder) and the link stays.
-bool WriteFileAtomic(std::string_view path, std::string_view bytes);
+// Why a call that writes, copies, renames, deletes or makes something failed, as the
+// suite's messages tell it (Result::Words).
+enum class Failure {
+  None,            // it did not fail
+  ReadOnlyFile,    // the file in the way may not be written (its read-only mark, or no permission)
+  ReadOnlyFolder,  // the folder, or the whole drive, takes no writes
+  DiskFull,        // no room left on the disk (or in the user's share of it)
+  FileTooLarge,    // the file is larger than the disk allows
+  NoFolder,        // the folder of the path is not there
+  FolderInPlace,   // a folder stands where the file is to be
+  NameTooLong,     // the name is longer than the disk allows
+  DiskError,       // the disk failed to read or write
+  Other,           // another refusal: Error() tells which
+};
 
-// Why a write of `path` failed with `error` (its errno), in the words of the suite's
-// messages (Italian, Windows-1252, without a final stop): a read-only file, a read-only
-// folder or drive, a full disk, a missing folder, a folder in the file's place...
+// What such a call came to: done, or the reason it failed, taken by the call itself the
+// moment it failed: the system's code (an errno value, never 0 for a failure) and what
+// it means for the path the call was to write (Why, Words).  It reads as the bool these
+// calls returned, true when done, so `if (!plat::CopyFile(a, b))` keeps its meaning.
+class Result {
+ public:
+  Result() = default;  // done
+  // A failure with the system's code `error` (0 taken as a failing disk, EIO) and its meaning.
+  Result(int error, Failure why);
+  // A failure of a write of `path` with `error`, its meaning read from the disk now.
+  static Result Failed(std::string_view path, int error);
+
+  operator bool() const { return error_ == 0; }
+  int Error() const { return error_; }
+  Failure Why() const { return why_; }
+  // The call would not replace what stands at the name (EEXIST).
+  bool NameTaken() const;
+  // The reason in the words of the suite's messages (Italian, Windows-1252, without a
+  // final stop): "la cartella non esiste", "errore del disco", "errore del sistema 5"...;
+  // empty when done.
+  std::string Words() const;
+
+ private:
+  int error_ = 0;
+  Failure why_ = Failure::None;
+};
+
+// Atomic replace (or create); on a failure the old file is untouched.  The temporary file
+// is created exclusively beside the target, named "." + the target's name + "." + six
+// letters or digits, so two writes at once never share one; a name too long for that
+// (over 247 bytes: the host's limit is 255) is cut, its start kept, then "~", eight hex
+// digits of a digest of the whole name and its extension.  A read-only file (no write
+// permission) is never replaced, copied over or deleted.  A symbolic link is followed: the
+// file it names is replaced (beside it, in its folder) and the link stays.
+Result WriteFileAtomic(std::string_view path, std::string_view bytes);
+
+// Why a write of `path` failed with `error` (an errno value), in the words of Result::Words:
+// a read-only file, a read-only folder or drive, a full disk, a missing folder, a folder in
+// the file's place...
 std::string WriteFailureReason(std::string_view path, int error);
 
 // Why ReadFile(path, maxBytes) gives nothing, in the same words: empty when nothing stands
@@ -62,34 +103,35 @@ std::vector<std::string> RemoveStaleFiles(std::string_view folder,
                                           const std::function<bool(std::string_view name)>& chosen,
                                           long minAgeSeconds);
 
-// Copy keeping the source's modification time.  Refuses to copy a file onto itself
-// (false). With overwrite false an existing target makes it fail, also one that appears
-// while the copy is written.
-bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
+// Copy keeping the source's modification time.  Refuses to copy a file onto itself.
+// With overwrite false an existing target makes it fail (NameTaken), also one that
+// appears while the copy is written.  A folder in the target's place is FolderInPlace.
+Result CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
 // The same onto the name `to` spells exactly: an entry of its folder whose name differs
 // from it only by case is another file, left alone (a new file is made beside it).
-bool CopyFileExact(std::string_view from, std::string_view to, bool overwrite = true);
+Result CopyFileExact(std::string_view from, std::string_view to, bool overwrite = true);
 
 // Rename (or move to another folder, also onto another drive) that never replaces an
-// existing file (false then).  A change of letter case only is a rename.
-bool RenameFile(std::string_view from, std::string_view to);
+// existing entry (NameTaken then; FolderInPlace for a folder in the way of a file).  A
+// change of letter case only is a rename.
+Result RenameFile(std::string_view from, std::string_view to);
 // The same from and onto the names the two paths spell exactly: an entry of either folder
 // whose name differs only by case is another file, left alone.
-bool RenameFileExact(std::string_view from, std::string_view to);
+Result RenameFileExact(std::string_view from, std::string_view to);
 
-bool DeleteFile(std::string_view path);
+Result DeleteFile(std::string_view path);
 // The same on the file `path` spells exactly: an entry whose name differs only by case is
 // another file, left alone.
-bool DeleteFileExact(std::string_view path);
+Result DeleteFileExact(std::string_view path);
 // Deletes every file matching the wildcard in the name part ("C:\x\*.KN3"); the count
 // deleted (0 when none matched), or -1 when the folder can't be read or a matching file
 // could not be deleted (the others are deleted all the same).
 int DeleteFiles(std::string_view pattern);
 
-// false when it exists or can't be made; errno then tells why.
-bool MakeFolder(std::string_view path);
-bool RenameFolder(std::string_view from, std::string_view to);  // never replaces
-bool RemoveFolder(std::string_view path);  // only when empty
+// Fails when it exists (NameTaken) or can't be made.
+Result MakeFolder(std::string_view path);
+Result RenameFolder(std::string_view from, std::string_view to);  // never replaces
+Result RemoveFolder(std::string_view path);  // only when empty
 // Neither RenameFolder nor RenameFile moves a drive's root or an empty path.
 
 bool FileExists(std::string_view path);    // a regular file
@@ -182,7 +224,7 @@ std::optional<std::string> ReadFileExact(std::string_view path, std::size_t maxB
 // WriteFileAtomic onto the name `path` spells exactly: a file of that spelling is replaced,
 // or made anew when it is gone, and a file whose name differs only by case is left alone.
 // `state` receives the state of the file written.
-bool WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileState* state = nullptr);
+Result WriteFileAtomicExact(std::string_view path, std::string_view bytes, FileState* state = nullptr);
 
 // `path` with its last component spelled as the entry that the case-insensitive look-up
 // finds for it ("C:\A\ab.kn3" for "c:\a\AB.KN3" when that is the folder's entry);
@@ -195,6 +237,8 @@ std::optional<std::string> SpelledPath(std::string_view path);
 // program's lock is waited for up to `waitMs` milliseconds (a holder keeps it for the
 // moments of a write).  Held() is false when it could not be taken (the folder can't be
 // opened, or the other holder kept it all that time).  Let go when destroyed.
+// Busy() tells the other holder's lock from a folder that can't be opened, which Why()
+// tells about (NoFolder for one that is not there).
 class FolderLock {
  public:
   explicit FolderLock(std::string_view folder, int waitMs = 10000);
@@ -202,9 +246,13 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   bool Held() const { return fd_ >= 0; }
+  bool Busy() const { return busy_; }
+  const Result& Why() const { return why_; }
 
  private:
   int fd_ = -1;
+  bool busy_ = false;
+  Result why_;
 };
 
 // An exclusive lock, among the suite's programs, on a task that lasts (an edit through a
@@ -245,8 +293,8 @@ bool MakeExecutable(std::string_view path);
 // mode, a read-only one too); false when the file can't be changed.
 bool MakeWritable(std::string_view path);
 // Adds bytes at the end of a file, created when missing (a record that only grows, such
-// as the messages of a scripted run); false when anything failed.
-bool AppendFile(std::string_view path, std::string_view bytes);
+// as the messages of a scripted run).
+Result AppendFile(std::string_view path, std::string_view bytes);
 
 // Removes what atomic writes (WriteFileAtomic, CopyFile, ...) into `folder` left when they
 // were cut short, the program killed before the rename: the hidden regular files named

@@ -29,7 +29,7 @@ inline constexpr int kDiscoPieno = 61;          // disk full
 inline constexpr int kErroreAccesso = 75;       // path/file access error
 inline constexpr int kPercorsoNonTrovato = 76;  // path not found
 
-// The error code for a host errno value.
+// The error code for the system's code of a failure (an errno value, plat::Result::Error).
 int CodiceDaErrno(int numero);
 
 // Answers to a Yes/No question.
@@ -179,7 +179,7 @@ class Installatore {
 // files of an archive are kept as well, whatever their name.
 bool DaConservare(std::string_view nomeFile);
 
-// The error code of a copy of `da` onto `a` that failed (`numero`: errno right after it).
-int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, int numero);
+// The error code of a copy of `da` onto `a` that failed (`copia`: what CopyFile said).
+int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, const plat::Result& copia);
 
 }  // namespace installer
