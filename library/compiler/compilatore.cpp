@@ -1,4 +1,4 @@
-// Compiler driver: keyword slots, listing, compiled file writer.
+// Compiler driver: keyword slots, listing, the phases in turn, compiled file writer.
 #include "trameo/compilatore.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fasi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -48,147 +49,128 @@ std::string ComeTesto(std::string_view dati) {
 
 }  // namespace
 
-Compilatore::Compilatore() {
+ParoleChiave::ParoleChiave() {
   for (int k = 0; k < kNumeroParole; ++k) {
     std::strncpy(parole_[k].data(), kParoleIncorporate[k], kLunghezzaParola);
     parole_[k][kLunghezzaParola] = '\0';
   }
 }
 
-std::string_view Compilatore::Parola(int slot) const {
-  if (slot < 0 || slot >= kNumeroParole) return {};
-  return parole_[slot].data();
-}
-
-std::string Compilatore::Minuscolo(int slot) const {
-  std::string s(Parola(slot));
+std::string ParoleChiave::Minuscolo(int slot) const {
+  std::string s(parole_[slot].data());
   for (char& c : s) c = MinuscoloAscii(c);
   return s;
 }
 
-// ---- listing ---------------------------------------------------------------------------
-
-void Compilatore::AccodaListato(std::string_view testo) {
-  for (char c : testo) {
-    if (lunghezzaListato_ >= kMassimoListato) return;  // the rest is dropped without notice
-    listato_[lunghezzaListato_++] = c;
-  }
-}
-
-void Compilatore::AccodaFormato(const char* formato, va_list args) {
-  char buffer[512];
-  const int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
-  if (n < 0) return;
-  AccodaListato(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
-}
-
-void Compilatore::Accoda(const char* formato, ...) {
-  va_list args;
-  va_start(args, formato);
-  AccodaFormato(formato, args);
-  va_end(args);
-}
-
-void Compilatore::ErroreGrave(const char* formato, ...) {
-  va_list args;
-  va_start(args, formato);
-  AccodaFormato(formato, args);
-  va_end(args);
-  ++gravi_;
-}
-
-void Compilatore::ErroreNonGrave(const char* assunto, const char* formato, ...) {
-  va_list args;
-  va_start(args, formato);
-  AccodaFormato(formato, args);
-  va_end(args);
-  if (assunto) AccodaListato(assunto);
-  ++nonGravi_;
-}
-
-void Compilatore::ErroreGraveDopoRiassunto() {
-  ++gravi_;
-  // The summary already stands in the listing: its count is written again in its place.
-  char numero[16];
-  const int n = std::snprintf(numero, sizeof numero, " %5u", gravi_);
-  if (n == 6 && posizioneGravi_ + 6 <= lunghezzaListato_) std::memcpy(&listato_[posizioneGravi_], numero, 6);
-}
-
-void Compilatore::CopiaListato(char* destinazione) const {
-  if (!destinazione) return;
-  std::memcpy(destinazione, listato_.data(), lunghezzaListato_);
-  destinazione[lunghezzaListato_] = '\0';
-}
-
-// ---- keyword slots ---------------------------------------------------------------------
-
-void Compilatore::LeggiParoleChiave(std::string_view velmisaKey) {
+void ParoleChiave::Leggi(std::string_view velmisaKey) {
   const std::string testo = ComeTesto(velmisaKey);
   std::size_t pos = 0;
   Riga riga;
+  Lessico lessico;
   for (int slot = 0; slot < kNumeroParole && LeggiRiga(testo, pos, riga); ++slot) {
-    const std::size_t n = lessico_.Primo(riga, false);
+    const std::size_t n = lessico.Primo(riga, false);
     if (n == 0 || n > static_cast<std::size_t>(kLunghezzaParola)) break;
-    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(lessico_.Token()[i]);
+    for (std::size_t i = 0; i < n; ++i) parole_[slot][i] = MaiuscoloAscii(lessico.Token()[i]);
     parole_[slot][n] = '\0';
   }
 }
 
-// ---- driver ----------------------------------------------------------------------------
-
-std::int32_t Compilatore::CompilaPannello(std::string_view dati, std::size_t inizioSorgente,
-                                          std::string& compilato) {
-  passi_ = righe_ = passiExtra_ = 0;
-  lunghezzaCodice_ = 0;
-  simulazione_ = {};
-
-  posizioneGravi_ = kMassimoListato;
-  AnalizzaSorgente(dati, inizioSorgente);
-  int grave = gravi_ > 0 ? 1 : 0;
-  if (!grave) {
-    // An error that stops the generator or the check run is a grave error of the compile,
-    // counted in the summary the checker wrote.
-    grave = GeneraCodice();
-    if (grave) ErroreGraveDopoRiassunto();
-    Accoda("\r\nfine compilazione al passo %d+%d, ", passi_, passiExtra_);
-    Accoda("parte di maglia di %d righe\r\n", righe_);
-    Accoda("occupazione memoria comandi %d/%d, ", paroleUsate_, kMemoriaComandi);
-    Accoda("memoria telaio virtuale %d/%d\r\n\r\n", static_cast<int>(lunghezzaCodice_),
-           static_cast<int>(kMemoriaTelaio));
-    if (!grave) {
-      grave = SimulaCodice();
-      if (grave) ErroreGraveDopoRiassunto();
-      const EsitoSimulazione& s = simulazione_;
-      const std::string scollo = Minuscolo(kParolaScollo);
-      Accoda("\r\nfine simulazione alla riga %d\r\n", s.righe);
-      Accoda("bordo %dD %dS, ", s.bordoDx, s.bordoSx);
-      Accoda("%s %dD %dS\r\n", scollo.c_str(), s.scolloDx, s.scolloSx);
-      Accoda("massimo bordo %dD %dS, ", s.massimoBordoDx, s.massimoBordoSx);
-      Accoda("minimo tra bordo e %s %dD %dS\r\n\r\n", scollo.c_str(), s.minimoDx, s.minimoSx);
-    }
-  }
-  const std::string_view sorgente = dati.substr(inizioSorgente);
-  if (!grave) {
-    compilato = FileCompilato(sorgente);
-    return nonGravi_ > 0 ? kErroriNonGravi : kCompilato;
-  }
-  lunghezzaCodice_ = 0;
-  compilato = FileCompilato(sorgente);
-  return kErroriGravi;
+std::string_view Compilatore::Parola(int slot) const {
+  if (slot < 0 || slot >= kNumeroParole) return {};
+  return parole_[slot];
 }
 
-std::int32_t Compilatore::CompilaTesto(std::string_view pannello, std::string* compilato) {
+// ---- listing ---------------------------------------------------------------------------
+
+void ListatoCompilazione::AccodaTesto(std::string_view testo) {
+  for (char c : testo) {
+    if (lunghezza_ >= kMassimoListato) return;  // the rest is dropped without notice
+    testo_[lunghezza_++] = c;
+  }
+}
+
+void ListatoCompilazione::AccodaFormato(const char* formato, va_list args) {
+  char buffer[512];
+  const int n = std::vsnprintf(buffer, sizeof buffer, formato, args);
+  if (n < 0) return;
+  AccodaTesto(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1)));
+}
+
+void ListatoCompilazione::Accoda(const char* formato, ...) {
+  va_list args;
+  va_start(args, formato);
+  AccodaFormato(formato, args);
+  va_end(args);
+}
+
+void ListatoCompilazione::CorreggiConteggioGravi(std::uint32_t gravi) {
+  char numero[16];
+  const int n = std::snprintf(numero, sizeof numero, " %5u", gravi);
+  if (n == 6 && posizioneGravi_ + 6 <= lunghezza_) std::memcpy(&testo_[posizioneGravi_], numero, 6);
+}
+
+void ListatoCompilazione::Copia(char* destinazione) const {
+  if (!destinazione) return;
+  std::memcpy(destinazione, testo_.data(), lunghezza_);
+  destinazione[lunghezza_] = '\0';
+}
+
+// ---- driver ----------------------------------------------------------------------------
+
+EsitoCompilazione Compilatore::CompilaPannello(std::string_view dati, std::size_t inizioSorgente) {
+  EsitoCompilazione esito;
+  const std::string_view sorgente = dati.substr(inizioSorgente);
+  esito.analisi = AnalizzaSorgente(sorgente, parole_, listato_);
+  std::uint32_t gravi = esito.analisi.erroriGravi;
+  if (gravi == 0) {
+    // An error that stops the generator or the check run is a grave error of the compile,
+    // counted in the summary the checker wrote.
+    esito.codice = GeneraCodice(esito.analisi, listato_);
+    const CodiceGenerato& g = esito.codice;
+    if (g.interrotto) listato_.CorreggiConteggioGravi(++gravi);
+    listato_.Accoda("\r\nfine compilazione al passo %d+%d, ", g.passi, g.passiExtra);
+    listato_.Accoda("parte di maglia di %d righe\r\n", g.righe);
+    listato_.Accoda("occupazione memoria comandi %d/%d, ", static_cast<int>(esito.analisi.memoriaComandi.size()),
+                    kMemoriaComandi);
+    listato_.Accoda("memoria telaio virtuale %d/%d\r\n\r\n", static_cast<int>(g.byte.size()),
+                    static_cast<int>(kMemoriaTelaio));
+    if (gravi == 0) {
+      esito.simulazione = SimulaCodice(g.byte, esito.analisi.testata, listato_);
+      const EsitoSimulazione& s = esito.simulazione;
+      if (s.interrotta) listato_.CorreggiConteggioGravi(++gravi);
+      const std::string scollo = parole_.Minuscolo(kParolaScollo);
+      listato_.Accoda("\r\nfine simulazione alla riga %d\r\n", s.righe);
+      listato_.Accoda("bordo %dD %dS, ", s.bordoDx, s.bordoSx);
+      listato_.Accoda("%s %dD %dS\r\n", scollo.c_str(), s.scolloDx, s.scolloSx);
+      listato_.Accoda("massimo bordo %dD %dS, ", s.massimoBordoDx, s.massimoBordoSx);
+      listato_.Accoda("minimo tra bordo e %s %dD %dS\r\n\r\n", scollo.c_str(), s.minimoDx, s.minimoSx);
+    }
+  }
+  if (gravi == 0) {
+    esito.risultato = esito.analisi.erroriNonGravi > 0 ? kErroriNonGravi : kCompilato;
+  } else {
+    esito.codice.byte.clear();
+    esito.risultato = kErroriGravi;
+  }
+  esito.compilato = FileCompilato(esito.analisi.testata, esito.codice, sorgente);
+  return esito;
+}
+
+EsitoCompilazione Compilatore::CompilaTesto(std::string_view pannello) {
   SvuotaListato();
   AccodaListato("VELMISA v4.4\r\n");
   std::size_t inizio = 0;
   if (!TrovaSorgente(pannello, inizio)) {
     AccodaListato("parte non presente in forma sorgente\r\n");
-    return kSenzaSorgente;
+    return {};
   }
-  std::string uscita;
-  std::int32_t r = CompilaPannello(pannello, inizio, uscita);
-  if (compilato) *compilato = std::move(uscita);
-  return r;
+  return CompilaPannello(pannello, inizio);
+}
+
+std::int32_t Compilatore::CompilaTesto(std::string_view pannello, std::string* compilato) {
+  EsitoCompilazione esito = CompilaTesto(pannello);
+  if (compilato && esito.risultato != kSenzaSorgente) *compilato = std::move(esito.compilato);
+  return esito.risultato;
 }
 
 std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string_view cartellaTelaio) {
@@ -211,8 +193,8 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
     AccodaListato("parte non presente in forma sorgente\r\n");
     return kSenzaSorgente;
   }
-  std::string compilato;
-  const std::int32_t r = CompilaPannello(*dati, inizio, compilato);
+  const EsitoCompilazione esito = CompilaPannello(*dati, inizio);
+  const std::string& compilato = esito.compilato;
 
   // The compiled file replaces the panel through a temporary file of its own, made beside
   // the panel: two compiles at once never share one, and the rename is atomic.
@@ -222,22 +204,21 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
     AccodaListato("\r\n       motivo: " + scritto.Words() + "\r\n");
     return kNonScritto;
   }
-  return r;
+  return esito.risultato;
 }
 
 // ---- compiled file ---------------------------------------------------------------------
 
 namespace {
+
 // A header text as the compiled header carries it: the byte 0x1A, which ends the header
 // for every reader of a compiled panel, becomes a blank.
 std::string TestoTestata(std::string t) {
   std::replace(t.begin(), t.end(), '\x1A', ' ');
   return t;
 }
-}  // namespace
 
-std::string Compilatore::TestataCompilata() const {
-  const ValoriTestata& t = testata_;
+std::string TestataCompilata(const ValoriTestata& t, const CodiceGenerato& codice) {
   std::string s;
   char buffer[160];
   s += TestoTestata(t.tipo) + " " + TestoTestata(t.taglia) + " " + TestoTestata(t.parte) + ",";
@@ -245,16 +226,18 @@ std::string Compilatore::TestataCompilata() const {
   s += buffer;
   s += TestoTestata(t.densita);
   std::snprintf(buffer, sizeof buffer, ",%d,%dD %dS,%dD %dS,%d,%d", t.predisposizione, t.costinaDx, t.costinaSx,
-                t.scolloDx, t.scolloSx, passi_ + passiExtra_, righe_);
+                t.scolloDx, t.scolloSx, codice.passi + codice.passiExtra, codice.righe);
   s += buffer;
   return s;
 }
 
-std::string Compilatore::FileCompilato(std::string_view sorgente) const {
-  std::string s = TestataCompilata();
-  s.reserve(s.size() + 1 + lunghezzaCodice_ + 16 + sorgente.size());
+}  // namespace
+
+std::string FileCompilato(const ValoriTestata& testata, const CodiceGenerato& codice, std::string_view sorgente) {
+  std::string s = TestataCompilata(testata, codice);
+  s.reserve(s.size() + 1 + codice.byte.size() + 16 + sorgente.size());
   s += '\x1A';
-  s.append(reinterpret_cast<const char*>(memoriaTelaio_.data()), lunghezzaCodice_);
+  s.append(reinterpret_cast<const char*>(codice.byte.data()), codice.byte.size());
   s += "\r\nSORGENTE.KN3\r\n";
   s += sorgente;
   return s;

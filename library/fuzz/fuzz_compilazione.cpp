@@ -82,11 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // In memory, with the same keyword slots as the file compile will have.
   auto memoria = std::make_unique<trameo::Compilatore>();
   if (conChiave) memoria->LeggiParoleChiave(chiave);
-  std::string compilato;
-  const std::int32_t rm = memoria->CompilaTesto(ingresso, &compilato);
+  const trameo::EsitoCompilazione esito = memoria->CompilaTesto(ingresso);
+  const std::int32_t rm = esito.risultato;
+  const std::string& compilato = esito.compilato;
   Verifica(RisultatoNoto(rm), "result code in memory");
   Verifica(memoria->Listato().size() <= trameo::kMassimoListato, "listing bound");
-  Verifica(memoria->Codice().size() <= trameo::kMemoriaTelaio, "code bound");
+  Verifica(esito.codice.byte.size() <= trameo::kMemoriaTelaio, "code bound");
 
   // Through the file.
   auto file = std::make_unique<trameo::Compilatore>();

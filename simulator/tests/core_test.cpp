@@ -412,10 +412,11 @@ TEST(Maglia, ComeLaVerificaDelCompilatore) {
     trameo::Compilatore comp;
     std::vector<std::string> righe = {RigaDefinizione()};
     righe.insert(righe.end(), c.righe.begin(), c.righe.end());
-    const std::string testo = Compilato(TestataDue(), righe, comp);
+    const trameo::EsitoCompilazione esito = CompilaSorgente(TestataDue(), righe, comp);
+    const std::string& testo = esito.compilato;
     Camminata w(testo);
     const simulator::RisultatoMaglia& r = w.Vai();
-    const trameo::EsitoSimulazione& v = comp.Simulazione();
+    const trameo::EsitoSimulazione& v = esito.simulazione;
     EXPECT_EQ(r.LarghezzaDx, v.bordoDx);
     EXPECT_EQ(r.LarghezzaSx, v.bordoSx);
     EXPECT_EQ(r.LarghezzaMassimaDx, v.massimoBordoDx);
@@ -467,10 +468,11 @@ TEST(Maglia, MisuraMassimaMaiAbbassata) {
   TestataSorgente t = TestataDue("62", "62", "20", "20");
   trameo::Compilatore comp;
   const std::string testo =
-      Compilato(t, {RigaDefinizione(), RigaComando("liscio", "4", "1"), RigaComando("calato        1", "2", "-5"),
-                    RigaComando("calato        2", "2", "-5"), RigaComando("aumentazione  1", "2", "2"),
-                    RigaComando("aumentazione  2", "2", "2"), RigaComando("liscio", "4", "1")},
-                comp);
+      CompilaSorgente(t, {RigaDefinizione(), RigaComando("liscio", "4", "1"), RigaComando("calato        1", "2", "-5"),
+                          RigaComando("calato        2", "2", "-5"), RigaComando("aumentazione  1", "2", "2"),
+                          RigaComando("aumentazione  2", "2", "2"), RigaComando("liscio", "4", "1")},
+                      comp)
+          .compilato;
   ASSERT_NE(comp.Listato().find("massimo bordo 62D 62S"), std::string::npos) << comp.Listato();
   Camminata w(testo);
   const simulator::RisultatoMaglia& r = w.Vai();

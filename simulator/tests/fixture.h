@@ -38,17 +38,18 @@ inline TestataSorgente TestataDue(std::string costinaDx = "60", std::string cost
   return t;
 }
 
-// The source compiled in memory; `c` keeps the compiler's check run.
-inline std::string Compilato(const TestataSorgente& t, const std::vector<std::string>& righe,
-                             trameo::Compilatore& c) {
-  std::string out;
-  const std::int32_t esito = c.CompilaTesto(telaio::testing::Sorgente(t, righe), &out);
-  EXPECT_TRUE(esito == 0 || esito == 6) << c.Listato();
-  return out;
+// The source compiled in memory, with what each phase of the compile handed on; `c` keeps
+// the listing.
+inline trameo::EsitoCompilazione CompilaSorgente(const TestataSorgente& t, const std::vector<std::string>& righe,
+                                                 trameo::Compilatore& c) {
+  trameo::EsitoCompilazione esito = c.CompilaTesto(telaio::testing::Sorgente(t, righe));
+  EXPECT_TRUE(esito.risultato == 0 || esito.risultato == 6) << c.Listato();
+  return esito;
 }
+// The source compiled in memory: the compiled file.
 inline std::string Compilato(const TestataSorgente& t, const std::vector<std::string>& righe) {
   trameo::Compilatore c;
-  return Compilato(t, righe, c);
+  return CompilaSorgente(t, righe, c).compilato;
 }
 
 // The source compiled with grave errors: the compiler writes the header and no code.

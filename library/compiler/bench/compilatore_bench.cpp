@@ -66,7 +66,7 @@ void BM_CompilaInMemoria(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(compilato.data());
   }
-  state.counters["byte_codice"] = static_cast<double>(c.Codice().size());
+  state.counters["byte_codice"] = static_cast<double>(c.CompilaTesto(pannello).codice.byte.size());
 }
 BENCHMARK(BM_CompilaInMemoria)->Unit(benchmark::kMicrosecond);
 

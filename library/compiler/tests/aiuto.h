@@ -46,9 +46,6 @@ inline std::vector<std::uint8_t> Byte(std::initializer_list<int> v) {
   return b;
 }
 
-inline std::vector<std::uint8_t> CodiceDi(const Compilatore& c) {
-  auto s = c.Codice();
-  return {s.begin(), s.end()};
-}
+inline std::vector<std::uint8_t> CodiceDi(const EsitoCompilazione& e) { return e.codice.byte; }
 
 }  // namespace trameo::test

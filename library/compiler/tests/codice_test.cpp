@@ -4,11 +4,16 @@
 namespace trameo::test {
 namespace {
 
-// Compiles the valid panel's header (PREDISPOSIZIONE 1, USCITA 1) over the given rows.
-Compilatore Compila(const std::vector<std::string>& righe, std::int32_t atteso = 0) {
+// Compiles the valid panel's header (PREDISPOSIZIONE 1, USCITA 1) over the given rows with
+// `c`, which keeps the listing.
+EsitoCompilazione Compila(Compilatore& c, const std::vector<std::string>& righe, std::int32_t atteso = 0) {
+  EsitoCompilazione e = c.CompilaTesto(Pannello(righe));
+  EXPECT_EQ(e.risultato, atteso) << c.Listato();
+  return e;
+}
+EsitoCompilazione Compila(const std::vector<std::string>& righe, std::int32_t atteso = 0) {
   Compilatore c;
-  EXPECT_EQ(c.CompilaTesto(Pannello(righe), nullptr), atteso) << c.Listato();
-  return c;
+  return Compila(c, righe, atteso);
 }
 
 const std::string kDef = "definizione PROFILO ESTERNO";
@@ -53,11 +58,10 @@ TEST(CompilatoreMemoria, TripleDelleRighe) {
     SCOPED_TRACE(caso.riga);
     // A grave error on the last line keeps the generator from counting the CE words down.
     Compilatore c;
-    c.CompilaTesto(Pannello({kDef, caso.riga, "sconosciuto 1 1"}), nullptr);
-    auto m = c.MemoriaComandi();
-    EXPECT_EQ(std::vector<std::int32_t>(m.begin(), m.end()), caso.parole);
-    EXPECT_EQ(c.ErroriGravi(), 1u) << c.Listato();
-    EXPECT_EQ(c.ErroriNonGravi(), caso.risultato == 6 ? 1u : 0u) << c.Listato();
+    const EsitoCompilazione e = c.CompilaTesto(Pannello({kDef, caso.riga, "sconosciuto 1 1"}));
+    EXPECT_EQ(e.analisi.memoriaComandi, caso.parole);
+    EXPECT_EQ(e.analisi.erroriGravi, 1u) << c.Listato();
+    EXPECT_EQ(e.analisi.erroriNonGravi, caso.risultato == 6 ? 1u : 0u) << c.Listato();
   }
 }
 
@@ -124,43 +128,48 @@ TEST(CompilatoreCodice, PiegaturaEPassi) {
   };
   for (const CasoCodice& caso : casi) {
     SCOPED_TRACE(caso.nome);
-    Compilatore c = Compila(caso.righe);
-    EXPECT_EQ(CodiceDi(c), caso.codice);
-    EXPECT_EQ(c.Passi(), caso.passi);
-    EXPECT_EQ(c.PassiExtra(), 2);
-    EXPECT_EQ(c.Righe(), caso.righeMaglia);
+    const EsitoCompilazione e = Compila(caso.righe);
+    EXPECT_EQ(CodiceDi(e), caso.codice);
+    EXPECT_EQ(e.codice.passi, caso.passi);
+    EXPECT_EQ(e.codice.passiExtra, 2);
+    EXPECT_EQ(e.codice.righe, caso.righeMaglia);
     // The check run counts the same rows, and every step plus the two 0x9C bytes.
-    EXPECT_EQ(c.Simulazione().righe, caso.righeMaglia);
-    EXPECT_EQ(c.Simulazione().passi, caso.passi + 2);
+    EXPECT_EQ(e.simulazione.righe, caso.righeMaglia);
+    EXPECT_EQ(e.simulazione.passi, caso.passi + 2);
   }
 }
 
 TEST(CompilatoreCodice, PredisposizioneEUscita) {
   Compilatore c;
-  EXPECT_EQ(c.CompilaTesto(Pannello({kDef, RigaComando("liscio", "3", "1")}, "3", "2"), nullptr), 0);
-  EXPECT_EQ(CodiceDi(c), Byte({0x9F, 0x94, 0x01, 0x9C}));
+  EsitoCompilazione e = c.CompilaTesto(Pannello({kDef, RigaComando("liscio", "3", "1")}, "3", "2"));
+  EXPECT_EQ(e.risultato, 0);
+  EXPECT_EQ(CodiceDi(e), Byte({0x9F, 0x94, 0x01, 0x9C}));
   // Without them (each absent: a non-grave error) the code holds the steps alone, and a
   // first step with a command is folded into nothing before it.
-  EXPECT_EQ(c.CompilaTesto(Pannello({kDef, RigaComando("liscio", "3", "1")}, "", ""), nullptr), 6);
-  EXPECT_EQ(CodiceDi(c), Byte({0x94, 0x01}));
-  EXPECT_EQ(c.PassiExtra(), 0);
+  e = c.CompilaTesto(Pannello({kDef, RigaComando("liscio", "3", "1")}, "", ""));
+  EXPECT_EQ(e.risultato, 6);
+  EXPECT_EQ(CodiceDi(e), Byte({0x94, 0x01}));
+  EXPECT_EQ(e.codice.passiExtra, 0);
   EXPECT_NE(c.Listato().find("fine compilazione al passo 3+0, parte di maglia di 3 righe\r\n"), std::string::npos);
-  EXPECT_EQ(c.CompilaTesto(Pannello({kDef, RigaComando("rigato        1", "2", "1")}, "", ""), nullptr), 6);
-  EXPECT_EQ(CodiceDi(c), Byte({0x95, 0x94}));
+  e = c.CompilaTesto(Pannello({kDef, RigaComando("rigato        1", "2", "1")}, "", ""));
+  EXPECT_EQ(e.risultato, 6);
+  EXPECT_EQ(CodiceDi(e), Byte({0x95, 0x94}));
 }
 
 TEST(CompilatoreCodice, ConflittoSegnalaIlPassoELaRiga) {
   // The check is one-sided: a command is checked against those written before it.
-  Compilatore c = Compila({kDef, RigaComando("liscio", "2", "1"), RigaComando("stop", "1", "1"), kDef2,
-                           RigaComando("liscio", "2", "1"), RigaComando("rientro       1", "1", "1")},
-                          5);
+  Compilatore c;
+  Compila(c, {kDef, RigaComando("liscio", "2", "1"), RigaComando("stop", "1", "1"), kDef2,
+              RigaComando("liscio", "2", "1"), RigaComando("rientro       1", "1", "1")},
+          5);
   EXPECT_NE(c.Listato().find(".    3 comandi incompatibili sullo stesso passo 0200 0001\r\n       alla riga 2\r\n"),
             std::string::npos)
       << c.Listato();
-  Compilatore d = Compila({kDef, RigaComando("rientro       1", "1", "1"), kDef2, RigaComando("stop", "1", "1")});
+  const EsitoCompilazione d = Compila({kDef, RigaComando("rientro       1", "1", "1"), kDef2, RigaComando("stop", "1", "1")});
   EXPECT_EQ(CodiceDi(d), Byte({0x9D, 0xC8, 0xA0, 0x9C}));
   // Two commands on one side of the neckline in one sub-step.
-  Compilatore e = Compila({kDef, RigaComando("scollo        1", "1", "1"), kDef2, RigaComando("scollo        2", "1", "1")}, 5);
+  Compilatore e;
+  Compila(e, {kDef, RigaComando("scollo        1", "1", "1"), kDef2, RigaComando("scollo        2", "1", "1")}, 5);
   EXPECT_NE(e.Listato().find(".    1 comandi incompatibili sullo stesso passo 0800 0800\r\n       alla riga 0\r\n"),
             std::string::npos)
       << e.Listato();
@@ -175,43 +184,43 @@ TEST(CompilatoreVerifica, BordoEScollo) {
   };
   {  // the example: 5 steps, 3 rows, nothing moves
     Compilatore c;
-    EXPECT_EQ(c.CompilaTesto(Testata({kDef, RigaComando("liscio", "3", "1")}, "costina 10D 10S", "scollo 5D 5S"),
-                             nullptr),
-              0);
+    const EsitoCompilazione e =
+        c.CompilaTesto(Testata({kDef, RigaComando("liscio", "3", "1")}, "costina 10D 10S", "scollo 5D 5S"));
+    EXPECT_EQ(e.risultato, 0);
     EXPECT_TRUE(c.Listato().ends_with(
         "\r\nfine simulazione alla riga 3\r\nbordo 10D 10S, scollo 5D 5S\r\n"
         "massimo bordo 10D 10S, minimo tra bordo e scollo 5D 5S\r\n\r\n"))
         << c.Listato();
-    EXPECT_EQ(c.Simulazione().passi, 5);
+    EXPECT_EQ(e.simulazione.passi, 5);
   }
   {  // a counted CALATO step lowers the border once per run (the step and the 5 repeats of its count 4)
-    Compilatore c = Compila({kDef, RigaComando("calato        1", "0", "-6")});
+    const EsitoCompilazione c = Compila({kDef, RigaComando("calato        1", "0", "-6")});
     EXPECT_EQ(CodiceDi(c), Byte({0x9D, 0x90, 0x04, 0x9C}));
-    EXPECT_EQ(c.Simulazione().bordoDx, 54);
-    EXPECT_EQ(c.Simulazione().bordoSx, 50);
-    EXPECT_EQ(c.Simulazione().minimoDx, 54 - 20);
+    EXPECT_EQ(c.simulazione.bordoDx, 54);
+    EXPECT_EQ(c.simulazione.bordoSx, 50);
+    EXPECT_EQ(c.simulazione.minimoDx, 54 - 20);
   }
   {  // AUMENTAZIONE on the right counts at odd rows, on the left at even rows
-    Compilatore a = Compila({kDef, RigaComando("aumentazione  1", "2", "1")});
-    EXPECT_EQ(a.Simulazione().bordoDx, 61);
-    EXPECT_EQ(a.Simulazione().massimoBordoDx, 61);
-    Compilatore b = Compila({kDef, RigaComando("liscio", "1", "1"), RigaComando("aumentazione  1", "2", "1")});
-    EXPECT_EQ(b.Simulazione().bordoDx, 61);
-    Compilatore s = Compila({kDef, RigaComando("aumentazione 1s", "2", "1")});
-    EXPECT_EQ(s.Simulazione().bordoSx, 51);
+    const EsitoCompilazione a = Compila({kDef, RigaComando("aumentazione  1", "2", "1")});
+    EXPECT_EQ(a.simulazione.bordoDx, 61);
+    EXPECT_EQ(a.simulazione.massimoBordoDx, 61);
+    const EsitoCompilazione b = Compila({kDef, RigaComando("liscio", "1", "1"), RigaComando("aumentazione  1", "2", "1")});
+    EXPECT_EQ(b.simulazione.bordoDx, 61);
+    const EsitoCompilazione s = Compila({kDef, RigaComando("aumentazione 1s", "2", "1")});
+    EXPECT_EQ(s.simulazione.bordoSx, 51);
   }
   {  // NONPRODUCO_6 and _7 lower both borders; _8 raises them
-    Compilatore c = Compila({kDef, RigaComando("nonproduco_6", "1", "1"), RigaComando("nonproduco_7", "1", "1"),
-                             RigaComando("nonproduco_8", "0", "-2")});
-    EXPECT_EQ(c.Simulazione().bordoDx, 60 - 4 - 3 + 2);
-    EXPECT_EQ(c.Simulazione().bordoSx, 50 - 4 - 3 + 2);
+    const EsitoCompilazione c = Compila({kDef, RigaComando("nonproduco_6", "1", "1"),
+                                         RigaComando("nonproduco_7", "1", "1"), RigaComando("nonproduco_8", "0", "-2")});
+    EXPECT_EQ(c.simulazione.bordoDx, 60 - 4 - 3 + 2);
+    EXPECT_EQ(c.simulazione.bordoSx, 50 - 4 - 3 + 2);
   }
   {  // neckline steps: SCOLLO and RIENTRO, right and left
-    Compilatore c = Compila({kDef, RigaComando("scollo       2s", "1", "-3"), RigaComando("rientro       2", "1", "1"),
-                             RigaComando("scollo       -1", "0", "1")});
-    EXPECT_EQ(c.Simulazione().scolloSx, 10 + 6);
-    EXPECT_EQ(c.Simulazione().scolloDx, 20 - 2 - 1);
-    EXPECT_EQ(c.Simulazione().minimoSx, 50 - 16);
+    const EsitoCompilazione c = Compila({kDef, RigaComando("scollo       2s", "1", "-3"),
+                                         RigaComando("rientro       2", "1", "1"), RigaComando("scollo       -1", "0", "1")});
+    EXPECT_EQ(c.simulazione.scolloSx, 10 + 6);
+    EXPECT_EQ(c.simulazione.scolloDx, 20 - 2 - 1);
+    EXPECT_EQ(c.simulazione.minimoSx, 50 - 16);
   }
 }
 

@@ -16,8 +16,9 @@ const std::vector<std::uint8_t> kCodiceValido = Byte({0x9E, 0x94, 0x01, 0x90, 0x
 TEST(Compilatore, PannelloValidoListatoECodice) {
   const std::string sorgente = Fixture("pannello_valido.kn3");
   Compilatore c;
-  std::string compilato;
-  ASSERT_EQ(c.CompilaTesto(sorgente, &compilato), kCompilato);
+  const EsitoCompilazione e = c.CompilaTesto(sorgente);
+  const std::string& compilato = e.compilato;
+  ASSERT_EQ(e.risultato, kCompilato);
 
   const std::string atteso =
       kBanner +
@@ -41,7 +42,7 @@ TEST(Compilatore, PannelloValidoListatoECodice) {
       "massimo bordo 60D 50S, minimo tra bordo e scollo 36D 40S\r\n"
       "\r\n";
   EXPECT_EQ(std::string(c.Listato()), atteso);
-  EXPECT_EQ(CodiceDi(c), kCodiceValido);
+  EXPECT_EQ(CodiceDi(e), kCodiceValido);
 
   std::string file = "GILET 42 DAVANTI---,200D,STANDARD,2,60D 50S,20D 10S,21,15";
   file += '\x1A';
@@ -218,9 +219,10 @@ TEST(Compilatore, DettagliDelleMutazioni) {
       p.push_back(RigaComando(i == 8 ? "rigato        3" : "liscio", "1", "1"));
     }
     Compilatore c;
-    EXPECT_EQ(c.CompilaTesto(Testo(p), nullptr), 6);
-    EXPECT_EQ(c.NumeroDefinizioni(), 10);
-    auto m = c.MemoriaComandi();
+    const EsitoCompilazione e = c.CompilaTesto(Testo(p));
+    EXPECT_EQ(e.risultato, 6);
+    EXPECT_EQ(e.analisi.NumeroDefinizioni(), 10);
+    const std::vector<std::int32_t>& m = e.analisi.memoriaComandi;
     ASSERT_EQ(m.size(), 24u + 8u * 3u);
     EXPECT_EQ(m[m.size() - 3], 23);  // RIGATO 3 took the tenth's place
   }
@@ -228,9 +230,10 @@ TEST(Compilatore, DettagliDelleMutazioni) {
     std::vector<std::string> p = PannelloValido();
     for (int i = 0; i < 995; ++i) p.push_back(RigaComando("liscio", "1", "1"));
     Compilatore c;
-    EXPECT_EQ(c.CompilaTesto(Testo(p), nullptr), 5);
-    EXPECT_EQ(c.MemoriaComandi().size(), 2997u);
-    EXPECT_EQ(c.ErroriGravi(), 4u);
+    const EsitoCompilazione e = c.CompilaTesto(Testo(p));
+    EXPECT_EQ(e.risultato, 5);
+    EXPECT_EQ(e.analisi.memoriaComandi.size(), 2997u);
+    EXPECT_EQ(e.analisi.erroriGravi, 4u);
   }
 }
 
@@ -241,17 +244,19 @@ TEST(Compilatore, LettereDiLatoInColonna) {
     std::vector<std::string> p = PannelloValido();
     p[3] = riga;
     Compilatore c;
-    EXPECT_EQ(c.CompilaTesto(Testo(p), nullptr), 0) << c.Listato();
-    EXPECT_EQ(c.Testata().costinaDx, 12);
-    EXPECT_EQ(c.Testata().costinaSx, 10);
+    const EsitoCompilazione e = c.CompilaTesto(Testo(p));
+    EXPECT_EQ(e.risultato, 0) << c.Listato();
+    EXPECT_EQ(e.analisi.testata.costinaDx, 12);
+    EXPECT_EQ(e.analisi.testata.costinaSx, 10);
   }
   for (const char* riga : {"costina 12 D", "costina 12"}) {
     SCOPED_TRACE(riga);
     std::vector<std::string> p = PannelloValido();
     p[3] = riga;
     Compilatore c;
-    EXPECT_EQ(c.CompilaTesto(Testo(p), nullptr), 0) << c.Listato();
-    EXPECT_EQ(c.Testata().costinaSx, 12);
+    const EsitoCompilazione e = c.CompilaTesto(Testo(p));
+    EXPECT_EQ(e.risultato, 0) << c.Listato();
+    EXPECT_EQ(e.analisi.testata.costinaSx, 12);
   }
   // A lone S after the right value is still a wrong left value.
   std::vector<std::string> p = PannelloValido();
@@ -292,9 +297,9 @@ TEST(Compilatore, ParoleChiaveDaVelmisaKey) {
     if (r.starts_with("liscio")) r = "maglia" + r.substr(6);
     if (r.starts_with("calato")) r = "diminuisco" + r.substr(10);
   }
-  std::string compilato;
-  EXPECT_EQ(c.CompilaTesto(Testo(p), &compilato), 0) << c.Listato();
-  EXPECT_EQ(CodiceDi(c), kCodiceValido);
+  const EsitoCompilazione e = c.CompilaTesto(Testo(p));
+  EXPECT_EQ(e.risultato, 0) << c.Listato();
+  EXPECT_EQ(CodiceDi(e), kCodiceValido);
   p[13] = RigaComando("liscio", "3", "1");
   EXPECT_EQ(c.CompilaTesto(Testo(p), nullptr), 5);
   EXPECT_EQ(RigheErrore(c.Listato()), "-   13 comando errato LISCIO\r\n");
@@ -343,9 +348,10 @@ TEST(Compilatore, ListatoTagliatoA8191) {
   std::vector<std::string> p = PannelloValido();
   for (int i = 0; i < 600; ++i) p.push_back(RigaComando("sconosciuto", "1", "1"));
   Compilatore c;
-  EXPECT_EQ(c.CompilaTesto(Testo(p), nullptr), 5);
+  const EsitoCompilazione e = c.CompilaTesto(Testo(p));
+  EXPECT_EQ(e.risultato, 5);
   EXPECT_EQ(c.Listato().size(), 8191u);
-  EXPECT_EQ(c.ErroriGravi(), 600u);
+  EXPECT_EQ(e.analisi.erroriGravi, 600u);
   std::vector<char> buffer(9000, 'Z');
   c.CopiaListato(buffer.data());
   EXPECT_EQ(std::string(buffer.data()).size(), 8191u);

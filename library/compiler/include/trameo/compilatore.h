@@ -2,16 +2,19 @@
 // The panel compiler: turns the source part of a panel file into machine code (see
 // codice_telaio.h), rewrites the file in compiled form and lists what it found.
 //
-// All of its state is one object with fixed bounds: the keyword slots (kept from one
-// compile to the next), the listing, the header values, the command memory, the code
-// memory and the counters.  The export Compilazione holds one for the life of the library.
+// A compile runs four phases, each handing its value to the next: the source checker's
+// header values, definitions and command memory (AnalisiSorgente), the generator's machine
+// code (CodiceGenerato), the check run's counters (EsitoSimulazione), and the compiled file.
+// What outlives a compile is the compiler object's: the keyword slots, kept from one compile
+// to the next, and the listing of the last one.  The export Compilazione holds one compiler
+// for the life of the library.
 #include <array>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "trameo/codice_telaio.h"
 #include "trameo/lessico.h"
@@ -57,6 +60,28 @@ struct ValoriTestata {
   std::int32_t uscita = 0;
 };
 
+// What the source checker hands to the generator.
+struct AnalisiSorgente {
+  ValoriTestata testata;
+  // The command memory: triples in source order (command code, inner cycle, outer cycle),
+  // at most kMemoriaComandi - 3 words.
+  std::vector<std::int32_t> memoriaComandi;
+  // Where each definition's triples begin in the command memory (at most
+  // kMassimoDefinizioni); the next one's beginning, or the memory's end, ends it.
+  std::vector<std::int32_t> inizioDefinizioni;
+  std::uint32_t linee = 0;  // lines read after the marker line
+  std::uint32_t erroriGravi = 0, erroriNonGravi = 0;
+
+  int NumeroDefinizioni() const { return static_cast<int>(inizioDefinizioni.size()); }
+};
+
+// What the code generator hands to the check run and the writer.
+struct CodiceGenerato {
+  std::vector<std::uint8_t> byte;  // the machine code, at most kMemoriaTelaio bytes
+  std::int32_t passi = 0, passiExtra = 0, righe = 0;
+  bool interrotto = false;  // stopped on an error, which it listed
+};
+
 // Counters of the check run.
 struct EsitoSimulazione {
   std::int32_t bordoDx = 0, bordoSx = 0;
@@ -64,126 +89,90 @@ struct EsitoSimulazione {
   std::int32_t massimoBordoDx = 0, massimoBordoSx = 0;
   std::int32_t minimoDx = 0, minimoSx = 0;  // smallest border minus neckline
   std::int32_t passi = 0, righe = 0;
+  bool interrotta = false;  // stopped at a command it does not know, which it listed
+};
+
+// A compile of a panel's bytes: its result, the compiled file and each phase's value.
+struct EsitoCompilazione {
+  std::int32_t risultato = kSenzaSorgente;
+  std::string compilato;      // the compiled file; empty without a source part
+  AnalisiSorgente analisi;    // the source checker's
+  CodiceGenerato codice;      // the generator's; after grave errors its code is emptied, as written
+  EsitoSimulazione simulazione;  // the check run's
+};
+
+// The keyword slots: slot k holds the compiler's word k, built in or as the machine's
+// function list renamed it.
+class ParoleChiave {
+ public:
+  ParoleChiave();
+
+  // The word of a slot 0..kNumeroParole-1, NUL-terminated.
+  const char* operator[](int slot) const { return parole_[slot].data(); }
+  // The word in lower case, as the summary and the check run's lines print it.
+  std::string Minuscolo(int slot) const;
+  // Renames the slots from the bytes of a machine function list (as read from disk).
+  void Leggi(std::string_view velmisaKey);
+
+ private:
+  std::array<std::array<char, kLunghezzaParola + 1>, kNumeroParole> parole_{};
+};
+
+// The compile listing: CR LF lines, at most kMassimoListato characters; what would pass
+// the limit is dropped without notice.
+class ListatoCompilazione {
+ public:
+  void Svuota() {
+    lunghezza_ = 0;
+    posizioneGravi_ = kMassimoListato;
+  }
+  void AccodaTesto(std::string_view testo);
+  void Accoda(const char* formato, ...) __attribute__((format(printf, 2, 3)));
+  void AccodaFormato(const char* formato, va_list args) __attribute__((format(printf, 2, 0)));
+
+  // The summary's grave count: marked where the checker writes it, and written again there
+  // when the generator or the check run finds a grave error after the summary.
+  void SegnaConteggioGravi() { posizioneGravi_ = lunghezza_; }
+  void CorreggiConteggioGravi(std::uint32_t gravi);
+
+  std::string_view Testo() const { return {testo_.data(), lunghezza_}; }
+  // Copies the listing with its NUL into a buffer of at least 8192 bytes.
+  void Copia(char* destinazione) const;
+
+ private:
+  std::array<char, kMassimoListato + 1> testo_{};
+  std::size_t lunghezza_ = 0;
+  std::size_t posizioneGravi_ = kMassimoListato;
 };
 
 class Compilatore {
  public:
-  Compilatore();
-
   // The whole compile of a panel file with the function list of the machine folder (virtual
   // "C:\..." paths or host paths); the listing is Listato() afterwards.
   std::int32_t Compila(std::string_view percorsoPannello, std::string_view cartellaTelaio);
 
-  // The compile of a panel file's bytes in memory.  When the result is not 3, *compilato
-  // (if given) receives the bytes of the compiled file.  The keyword slots are used as they are.
+  // The compile of a panel file's bytes in memory, with the keyword slots as they are.
+  EsitoCompilazione CompilaTesto(std::string_view pannello);
+  // The same, for its result: when that is not 3, *compilato (if given) receives the bytes
+  // of the compiled file.
   std::int32_t CompilaTesto(std::string_view pannello, std::string* compilato);
 
   // Renames the keyword slots from the bytes of a machine function list (as read from disk).
-  void LeggiParoleChiave(std::string_view velmisaKey);
+  void LeggiParoleChiave(std::string_view velmisaKey) { parole_.Leggi(velmisaKey); }
 
   std::string_view Parola(int slot) const;
-  std::string_view Listato() const { return {listato_.data(), lunghezzaListato_}; }
+  std::string_view Listato() const { return listato_.Testo(); }
   // Copies the listing with its NUL into a buffer of at least 8192 bytes.
-  void CopiaListato(char* destinazione) const;
-
-  // What the phases left behind.
-  const ValoriTestata& Testata() const { return testata_; }
-  std::span<const std::int32_t> MemoriaComandi() const {
-    return {memoriaComandi_.data(), static_cast<std::size_t>(paroleUsate_)};
-  }
-  std::span<const std::uint8_t> Codice() const { return {memoriaTelaio_.data(), lunghezzaCodice_}; }
-  std::int32_t Passi() const { return passi_; }
-  std::int32_t PassiExtra() const { return passiExtra_; }
-  std::int32_t Righe() const { return righe_; }
-  int NumeroDefinizioni() const { return ultimaDefinizione_ + 1; }
-  const EsitoSimulazione& Simulazione() const { return simulazione_; }
-  std::uint32_t ErroriGravi() const { return gravi_; }
-  std::uint32_t ErroriNonGravi() const { return nonGravi_; }
-
+  void CopiaListato(char* destinazione) const { listato_.Copia(destinazione); }
 
  private:
-  // Listing.
-  void AccodaListato(std::string_view testo);
-  void AccodaFormato(const char* formato, va_list args) __attribute__((format(printf, 2, 0)));
-  void Accoda(const char* formato, ...) __attribute__((format(printf, 2, 3)));
-  void SvuotaListato() { lunghezzaListato_ = 0; }
-  std::string Minuscolo(int slot) const;
-  void ErroreGrave(const char* formato, ...) __attribute__((format(printf, 2, 3)));
-  void ErroreNonGrave(const char* assunto, const char* formato, ...) __attribute__((format(printf, 3, 4)));
-  // A grave error found after the summary (the generator's or the check run's): counted,
-  // and the summary's count in the listing made to agree.
-  void ErroreGraveDopoRiassunto();
+  // Runs the phases once the source part is found.
+  EsitoCompilazione CompilaPannello(std::string_view dati, std::size_t inizioSorgente);
+  void SvuotaListato() { listato_.Svuota(); }
+  void AccodaListato(std::string_view testo) { listato_.AccodaTesto(testo); }
 
-  // Source checker.
-  void AnalizzaSorgente(std::string_view dati, std::size_t pos);
-  void AnalizzaRiga();
-  bool ParolaAttesa(int slot);
-  bool LeggiTesto(int slot, std::string& valore, std::size_t limite);
-  bool ParolaSeguente(int slot);
-  void AnalizzaTipo();
-  void AnalizzaFrontura();
-  void AnalizzaCostinaScollo(int slot, std::int32_t& destro, std::int32_t& sinistro);
-  void AnalizzaUnoTre(int slot, std::int32_t& valore);
-  void AnalizzaComando();
-  bool MemorizzaComando(std::int32_t codice, std::int32_t ci, std::int32_t ce);
-  void Riassunto();
-
-  // Code generator.
-  int GeneraCodice();
-  void AvanzaDefinizione(int d);
-  std::int32_t ComandoCorrente(int d) const;
-  bool ScriviComando(std::int32_t comando);
-  bool ScriviComandoPasso(int codice);
-  bool ScriviTelaio(std::uint8_t b);
-  bool ChiudiPasso();
-  bool TriplaVuota(std::int32_t pc) const;
-
-  // Check run and writer.
-  int SimulaCodice();
-  void EseguiComando(int codice);
-  std::string TestataCompilata() const;
-  std::string FileCompilato(std::string_view sorgente) const;
-
-  // Drives the phases once the source part is found; returns the result and fills the
-  // compiled bytes.
-  std::int32_t CompilaPannello(std::string_view dati, std::size_t inizioSorgente, std::string& compilato);
-
-  std::array<std::array<char, kLunghezzaParola + 1>, kNumeroParole> parole_{};
-  std::array<char, kMassimoListato + 1> listato_{};
-  std::size_t lunghezzaListato_ = 0;
-  std::size_t posizioneGravi_ = kMassimoListato;  // of the summary's grave count in the listing
-
-  Lessico lessico_;  // the tokens of the current line
-
-  // Checker state.
-  enum class Stato { kTipo, kFrontura, kCostina, kScollo, kPredisposizione, kUscita, kDefinizione, kComandi };
-  ValoriTestata testata_;
-  Stato stato_ = Stato::kTipo;
-  std::uint32_t numeroRiga_ = 0;
-  std::uint32_t gravi_ = 0, nonGravi_ = 0;
-  int ultimaDefinizione_ = -1;
-  std::array<std::int32_t, kMassimoDefinizioni + 1> inizioDefinizione_{};
-  std::array<std::int32_t, kMemoriaComandi> memoriaComandi_{};
-  std::int32_t paroleUsate_ = 0;
-
-  // Generator state.
-  struct Definizione {
-    std::int32_t pc = 0, fine = 0, inizioBlocco = 0;
-    std::int32_t interno = 0, esterno = 0;
-    char stato = 'I';
-  };
-  std::array<Definizione, kMassimoDefinizioni> definizioni_{};
-  std::array<std::uint8_t, kMemoriaTelaio> memoriaTelaio_{};
-  std::size_t lunghezzaCodice_ = 0;
-  std::uint32_t occupazione_ = 0;
-  std::size_t ultimoComando_ = 0;
-  std::size_t inizioPasso_ = 0;
-  std::ptrdiff_t inizioPrecedente_ = -1;
-  bool richiestaSottopasso_ = false;
-  std::int32_t passi_ = 0, righe_ = 0, passiExtra_ = 0;
-  std::array<std::int32_t, kMemoriaComandi / 3 + 1> vuotePrima_{};  // empty triples before each triple
-
-  EsitoSimulazione simulazione_;
+  ParoleChiave parole_;
+  ListatoCompilazione listato_;
 };
 
 }  // namespace trameo
