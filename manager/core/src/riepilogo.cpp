@@ -155,20 +155,19 @@ std::vector<std::string> RigheValoriFinali(const Anteprima& anteprima, int32_t g
   return righe;
 }
 
-bool ComponiReport(Foglio& f, const Anteprima& anteprima, const DatiReport& dati) {
-  if (!anteprima.Valido()) return false;
-  const model::TestataPannello& h = anteprima.Pannello().Testata;
-  const int32_t simm = anteprima.Pannello().Parametri().SimmetriaSimulatore;
-  const bool larghezzeSimm = engine::LarghezzeSimmetriche(h.ValorePredisposizione, simm);
-  const bool scolloSimm = engine::ScolloSimmetrico(h.ValorePredisposizione, simm);
-  Stampa s(f, dati);
+namespace {
 
+// Page set-up: rules 1 unit wide, regular "Courier New" 11 points.
+void ImpostaPagina(Foglio& f) {
   f.SpessoreLinea(1);
   f.Grassetto(false);
   f.Carattere("Courier New");
   f.Dimensione(11);
+}
 
-  // Title.
+// The title line: "Dati riepilogativi del pannello: " with the panel's name after it in
+// larger bold type, over a rule; bold stays on.
+void ScriviTitolo(Foglio& f, const std::string& nomePannello) {
   f.Carattere("Book Antiqua");
   f.ImpostaX(10);
   f.ImpostaY(3.5);
@@ -176,13 +175,21 @@ bool ComponiReport(Foglio& f, const Anteprima& anteprima, const DatiReport& dati
   f.Dimensione(13);
   f.ImpostaY(3);
   f.Grassetto(true);
-  f.Scrivi(dati.NomePannello);
+  f.Scrivi(nomePannello);
   f.Dimensione(11);
   f.SpessoreLinea(1);
   f.Linea(10, 10, 190, 10);
   f.ImpostaY(f.Y() + 1);
+}
 
-  // Initial data.
+// "DATI INIZIALI" (bold italic, bold still on from the title), then six lines written
+// directly: each label in regular type at its x, each header value in bold at its x; the
+// left costina and scollo by the symmetry rule.  An empty line follows.
+void ScriviDatiIniziali(Foglio& f, Stampa& s, const Anteprima& anteprima) {
+  const model::TestataPannello& h = anteprima.Pannello().Testata;
+  const int32_t simm = anteprima.Pannello().Parametri().SimmetriaSimulatore;
+  const bool larghezzeSimm = engine::LarghezzeSimmetriche(h.ValorePredisposizione, simm);
+  const bool scolloSimm = engine::ScolloSimmetrico(h.ValorePredisposizione, simm);
   f.Carattere("Courier New");
   f.Corsivo(true);
   s.Riga(10, -1, "DATI INIZIALI");
@@ -216,40 +223,53 @@ bool ComponiReport(Foglio& f, const Anteprima& anteprima, const DatiReport& dati
     }
   }
   f.Scrivi("");
+}
 
-  // Notes.
+// "NOTE" (still bold) with the notes that are not blank in regular type to its right, the
+// first on its line, each untrimmed; nothing at all when every note is blank.  An empty
+// line follows.
+void ScriviNote(Foglio& f, Stampa& s, const model::TestataPannello& h) {
   auto piena = [](const std::string& n) { return n.find_first_not_of(' ') != std::string::npos; };
-  if (piena(h.Note1) || piena(h.Note2) || piena(h.Note3)) {
-    const double y = f.Y();
-    s.Riga(10, -1, "NOTE");
-    f.ImpostaY(y);
-    f.Grassetto(false);
-    for (const std::string* n : {&h.Note1, &h.Note2, &h.Note3})
-      if (piena(*n)) s.Riga(21, -1, *n);
-    s.Riga(-1, -1, "");
-  }
+  if (!piena(h.Note1) && !piena(h.Note2) && !piena(h.Note3)) return;
+  const double y = f.Y();
+  s.Riga(10, -1, "NOTE");
+  f.ImpostaY(y);
+  f.Grassetto(false);
+  for (const std::string* n : {&h.Note1, &h.Note2, &h.Note3})
+    if (piena(*n)) s.Riga(21, -1, *n);
+  s.Riga(-1, -1, "");
+}
 
-  // Rows.
+// A section heading in bold italic at the left margin; the lines under it are regular.
+void ScriviIntestazione(Foglio& f, Stampa& s, std::string_view titolo) {
   f.Grassetto(true);
   f.Corsivo(true);
-  s.Riga(10, -1, "PANNELLO");
+  s.Riga(10, -1, titolo);
   f.Grassetto(false);
   f.Corsivo(false);
+}
+
+// "PANNELLO" and the row listing, an empty line after it; the course count of the
+// slow-course row (-1: none), which the final values print.
+int32_t ScriviPannello(Foglio& f, Stampa& s, const Anteprima& anteprima) {
+  ScriviIntestazione(f, s, "PANNELLO");
   int32_t girolente = -1;
   for (const std::string& t : RigheReport(anteprima, &girolente)) s.Riga(10, -1, t);
   s.Riga(-1, -1, "");
+  return girolente;
+}
 
-  // Final values.
-  f.Grassetto(true);
-  f.Corsivo(true);
-  s.Riga(10, -1, "DATI FINALI");
-  f.Grassetto(false);
-  f.Corsivo(false);
+// "DATI FINALI", the two column headings and the final values.
+void ScriviDatiFinali(Foglio& f, Stampa& s, const Anteprima& anteprima, int32_t girolente) {
+  ScriviIntestazione(f, s, "DATI FINALI");
   s.Riga(78, -1, "Aghi                     cm");
   s.Riga(60, -1, "destra      sinistra     destra      sinistra");
   for (const std::string& t : RigheValoriFinali(anteprima, girolente)) s.Riga(10, -1, t);
+}
 
-  // Footer of the last page.
+// The footer of the last page, written directly: a rule at 269 mm, then the date, the
+// maker line with "Ordimo" and the page number at 270 mm.
+void ScriviPiedeUltimaPagina(Foglio& f, const Stampa& s, const DatiReport& dati) {
   f.Grassetto(false);
   f.Carattere("Book Antiqua");
   f.SpessoreLinea(1);
@@ -262,6 +282,20 @@ bool ComponiReport(Foglio& f, const Anteprima& anteprima, const DatiReport& dati
   f.Scrivi(s.Produttore("Ordimo"), true);
   f.ImpostaX(175);
   f.Scrivi("pagina " + std::to_string(s.Pagina()));
+}
+
+}  // namespace
+
+bool ComponiReport(Foglio& f, const Anteprima& anteprima, const DatiReport& dati) {
+  if (!anteprima.Valido()) return false;
+  Stampa s(f, dati);
+  ImpostaPagina(f);
+  ScriviTitolo(f, dati.NomePannello);
+  ScriviDatiIniziali(f, s, anteprima);
+  ScriviNote(f, s, anteprima.Pannello().Testata);
+  const int32_t girolente = ScriviPannello(f, s, anteprima);
+  ScriviDatiFinali(f, s, anteprima, girolente);
+  ScriviPiedeUltimaPagina(f, s, dati);
   return true;
 }
 

@@ -145,117 +145,146 @@ ShapedTexts::Shaped ShapedTexts::Shape(const QString& text, const QFont& font, c
   return shaped;
 }
 
-void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToDevice, ShapedTexts* shaped) {
-  ShapedTexts shapedHere;
-  ShapedTexts& shapes = shaped != nullptr ? *shaped : shapedHere;
-  painter.save();
-  painter.setWorldTransform(paneToDevice, true);
-  const double pointScale = ScalaPunti(painter.device());
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  QFont font = FontFor(s);
-  QPen pen(Qt::black);
-  pen.setCapStyle(Qt::SquareCap);
-  std::int32_t penColor = -1;
-  int penWidth = -1;
-  auto usePen = [&](std::int32_t color, int width) {
-    if (color == penColor && width == penWidth) return;
-    penColor = color;
-    penWidth = width;
-    pen.setColor(ToQColor(color));
-    pen.setWidth(width);
-    painter.setPen(pen);
-  };
+namespace {
 
-  auto useFont = [&](const Primitive& p) {
-    UsaCarattere(font, p, pointScale);
-    painter.setFont(font);
-  };
-  // Consecutive outlined texts: each shaped once; all their outlines, then all their glyphs.
-  struct Outlined {
+// A record painted onto one painter: the pen and the font set on it only when they change,
+// and a run of consecutive outlined texts held back to be painted together.
+class RecordPainter {
+ public:
+  RecordPainter(QPainter& painter, const Surface& s, ShapedTexts& shapes)
+      : painter_(painter), s_(s), shapes_(shapes), pointScale_(ScalaPunti(painter.device())), font_(FontFor(s)) {
+    pen_.setCapStyle(Qt::SquareCap);
+  }
+
+  // Consecutive outlined texts are each shaped once and painted together when their run
+  // ends: all their outlines, then all their glyphs, so that no outline covers a
+  // neighbour's glyphs.
+  static bool Outlined(const Primitive& p) { return p.kind == PrimKind::Text && p.outline != kNoOutline; }
+  void QueueOutlined(const Primitive& p) {
+    const std::string_view bytes = s_.TextOf(p);
+    if (bytes.empty()) return;
+    const QPoint top = PixelAt(p.x1, p.y1, p.unit);
+    UseFont(p);
+    outlined_.push_back({&p, QPointF(top), shapes_.Shape(QTesto(bytes), painter_.font(), painter_.device())});
+  }
+  void PaintOutlined() {
+    for (const OutlinedText& t : outlined_) {
+      UsePen(t.p->outline, 1);
+      for (const QGlyphRun& run : t.runs.outline) painter_.drawGlyphRun(t.top, run);
+    }
+    for (const OutlinedText& t : outlined_) {
+      UsePen(t.p->color, 1);
+      for (const QGlyphRun& run : t.runs.glyphs) painter_.drawGlyphRun(t.top, run);
+    }
+    outlined_.clear();
+  }
+
+  // Any other primitive.
+  void Paint(const Primitive& p) {
+    switch (p.kind) {
+      case PrimKind::Clear: PaintClear(p); break;
+      case PrimKind::Line: PaintLine(p); break;
+      case PrimKind::Dot: PaintDot(p); break;
+      case PrimKind::Box: PaintBox(p); break;
+      case PrimKind::Circle: PaintCircle(p); break;
+      case PrimKind::Text: PaintText(p); break;
+    }
+  }
+
+ private:
+  // An outlined text of the run: where the top of its line goes and its shaped glyphs.
+  struct OutlinedText {
     const Primitive* p;
     QPointF top;
-    ShapedTexts::Shaped runs;  // shared with `shapes`
-  };
-  std::vector<Outlined> outlined;
-  auto paintOutlined = [&]() {
-    for (const Outlined& t : outlined) {
-      usePen(t.p->outline, 1);
-      for (const QGlyphRun& run : t.runs.outline) painter.drawGlyphRun(t.top, run);
-    }
-    for (const Outlined& t : outlined) {
-      usePen(t.p->color, 1);
-      for (const QGlyphRun& run : t.runs.glyphs) painter.drawGlyphRun(t.top, run);
-    }
-    outlined.clear();
+    ShapedTexts::Shaped runs;  // shared with `shapes_`
   };
 
+  void UsePen(std::int32_t color, int width) {
+    if (color == penColor_ && width == penWidth_) return;
+    penColor_ = color;
+    penWidth_ = width;
+    pen_.setColor(ToQColor(color));
+    pen_.setWidth(width);
+    painter_.setPen(pen_);
+  }
+  void UseFont(const Primitive& p) {
+    UsaCarattere(font_, p, pointScale_);
+    painter_.setFont(font_);
+  }
+  // The pane pixel of a point of the record.
+  QPoint PixelAt(double x, double y, ScaleUnit unit) const {
+    const PointPx a = s_.ToPixels(x, y, unit);
+    return QPoint(Px(a.x), Px(a.y));
+  }
+
+  void PaintClear(const Primitive& p) { painter_.fillRect(QRect(0, 0, s_.WidthPx(), s_.HeightPx()), ToQColor(p.color)); }
+  void PaintLine(const Primitive& p) {
+    const QPoint a = PixelAt(p.x1, p.y1, p.unit);
+    const QPoint b = PixelAt(p.x2, p.y2, p.unit);
+    UsePen(p.color, p.width);
+    painter_.drawLine(a, b);
+  }
+  void PaintDot(const Primitive& p) {
+    const QPoint a = PixelAt(p.x1, p.y1, p.unit);
+    const int w = p.width;
+    painter_.fillRect(QRect(a.x() - (w - 1) / 2, a.y() - (w - 1) / 2, w, w), ToQColor(p.color));
+  }
+  void PaintBox(const Primitive& p) {
+    const QRect r = QRect(PixelAt(p.x1, p.y1, p.unit), PixelAt(p.x2, p.y2, p.unit)).normalized();
+    if (p.filled) {
+      painter_.fillRect(r, ToQColor(p.color));  // both corners included
+    } else {
+      UsePen(p.color, p.width);
+      painter_.setBrush(Qt::NoBrush);
+      painter_.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+  }
+  void PaintCircle(const Primitive& p) {
+    const PointPx c = s_.ToPixels(p.x1, p.y1, p.unit);
+    const double r = std::fabs(s_.LengthToPixels(p.x2, p.unit));
+    UsePen(p.color, p.width);
+    painter_.setBrush(p.filled ? QBrush(ToQColor(p.color)) : QBrush(Qt::NoBrush));
+    painter_.drawEllipse(QPointF(c.x, c.y), r, r);
+    painter_.setBrush(Qt::NoBrush);
+  }
+  void PaintText(const Primitive& p) {
+    const std::string_view bytes = s_.TextOf(p);
+    if (bytes.empty()) return;
+    const QPoint a = PixelAt(p.x1, p.y1, p.unit);
+    UseFont(p);
+    UsePen(p.color, 1);
+    const QFontMetricsF fm(font_, painter_.device());
+    painter_.drawText(QPointF(a.x(), a.y() + fm.ascent()), QTesto(bytes));
+  }
+
+  QPainter& painter_;
+  const Surface& s_;
+  ShapedTexts& shapes_;
+  const double pointScale_;  // of a 96-dpi pane's points on the painter's device
+  QFont font_;
+  QPen pen_{Qt::black};
+  std::int32_t penColor_ = -1;
+  int penWidth_ = -1;
+  std::vector<OutlinedText> outlined_;
+};
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const Surface& s, const QTransform& paneToDevice, ShapedTexts* shaped) {
+  ShapedTexts shapedHere;
+  painter.save();
+  painter.setWorldTransform(paneToDevice, true);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  RecordPainter record(painter, s, shaped != nullptr ? *shaped : shapedHere);
   const std::vector<Primitive>& prims = s.Primitives();
   for (std::size_t i = 0; i < prims.size(); ++i) {
-    const Primitive& p = prims[i];
-    if (p.kind == PrimKind::Text && p.outline != kNoOutline) {
-      const std::string_view bytes = s.TextOf(p);
-      if (!bytes.empty()) {
-        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
-        useFont(p);
-        outlined.push_back({&p, QPointF(Px(a.x), Px(a.y)), shapes.Shape(QTesto(bytes), painter.font(), painter.device())});
-      }
-      const bool last = i + 1 == prims.size() || prims[i + 1].kind != PrimKind::Text ||
-                        prims[i + 1].outline == kNoOutline;
-      if (last) paintOutlined();
+    if (!RecordPainter::Outlined(prims[i])) {
+      record.Paint(prims[i]);
       continue;
     }
-    switch (p.kind) {
-      case PrimKind::Clear:
-        painter.fillRect(QRect(0, 0, s.WidthPx(), s.HeightPx()), ToQColor(p.color));
-        break;
-      case PrimKind::Line: {
-        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
-        const PointPx b = s.ToPixels(p.x2, p.y2, p.unit);
-        usePen(p.color, p.width);
-        painter.drawLine(QPoint(Px(a.x), Px(a.y)), QPoint(Px(b.x), Px(b.y)));
-        break;
-      }
-      case PrimKind::Dot: {
-        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
-        const int w = p.width;
-        painter.fillRect(QRect(Px(a.x) - (w - 1) / 2, Px(a.y) - (w - 1) / 2, w, w), ToQColor(p.color));
-        break;
-      }
-      case PrimKind::Box: {
-        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
-        const PointPx b = s.ToPixels(p.x2, p.y2, p.unit);
-        const QRect r = QRect(QPoint(Px(a.x), Px(a.y)), QPoint(Px(b.x), Px(b.y))).normalized();
-        if (p.filled) {
-          painter.fillRect(r, ToQColor(p.color));  // both corners included
-        } else {
-          usePen(p.color, p.width);
-          painter.setBrush(Qt::NoBrush);
-          painter.drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        break;
-      }
-      case PrimKind::Circle: {
-        const PointPx c = s.ToPixels(p.x1, p.y1, p.unit);
-        const double r = std::fabs(s.LengthToPixels(p.x2, p.unit));
-        usePen(p.color, p.width);
-        painter.setBrush(p.filled ? QBrush(ToQColor(p.color)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(QPointF(c.x, c.y), r, r);
-        painter.setBrush(Qt::NoBrush);
-        break;
-      }
-      case PrimKind::Text: {
-        const std::string_view bytes = s.TextOf(p);
-        if (bytes.empty()) break;
-        const PointPx a = s.ToPixels(p.x1, p.y1, p.unit);
-        useFont(p);
-        usePen(p.color, 1);
-        const QFontMetricsF fm(font, painter.device());
-        painter.drawText(QPointF(Px(a.x), Px(a.y) + fm.ascent()),
-                         QTesto(bytes));
-        break;
-      }
-    }
+    record.QueueOutlined(prims[i]);
+    if (i + 1 == prims.size() || !RecordPainter::Outlined(prims[i + 1])) record.PaintOutlined();
   }
   painter.restore();
 }

@@ -218,6 +218,13 @@ void Maglia::Rigato(int rango, int guida, int modo) {
 }
 
 const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
+  IniziaCamminata(s, v);
+  const bool fine = PercorriCodice();
+  ChiudiCamminata(fine);
+  return r_;
+}
+
+void Maglia::IniziaCamminata(plat::Surface* s, const Vista& v) {
   s_ = s;
   v_ = v;
   r_ = RisultatoMaglia{};
@@ -240,7 +247,9 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
     rango_ = std::clamp(model::ArrotondaPari(t_.AltezzaBordo * t_.RanghiCm), -kMassimoRanghi, kMassimoRanghi);
     DisegnaRiga(rango_, kBordo, false, false, false, false);
   }
+}
 
+bool Maglia::PercorriCodice() {
   const std::span<const std::uint8_t> codice(reinterpret_cast<const std::uint8_t*>(codice_.data()), codice_.size());
   std::size_t pos = 0;
   trameo::ElementoCodice e;
@@ -251,7 +260,6 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
   if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaSottoZero();
   while (!fine && !r_.OltreRanghi && !r_.SottoZero && trameo::LeggiElemento(codice, pos, e)) {
     pos += e.lunghezza;
-    const int avanzo = e.segue ? 0 : 1;
     int quanti = 1;
     if (e.conteggio) {
       if (comando < 0) continue;
@@ -264,107 +272,128 @@ const RisultatoMaglia& Maglia::Cammina(plat::Surface* s, const Vista& v) {
     }
     const VoceComando& c = kComandi[static_cast<std::size_t>(comando)];
     consumato = c.consuma;
-    if (c.rango == R::Prima) Avanza(avanzo);
-    switch (c.effetto) {
-      case E::Nessuno:
-        break;
-      case E::ScolloDx:
-        r_.ScolloCorrenteDx += c.passo * quanti;
-        break;
-      case E::ScolloSx:
-        r_.ScolloCorrenteSx += c.passo * quanti;
-        break;
-      case E::LarghezzaDx:
-        r_.LarghezzaDx += c.passo * quanti;
-        break;
-      case E::LarghezzaSx:
-        r_.LarghezzaSx += c.passo * quanti;
-        break;
-      case E::Entrambe:
-        r_.LarghezzaDx += c.passo * quanti;
-        r_.LarghezzaSx += c.passo * quanti;
-        break;
-      case E::AllargaEntrambe:
-        r_.LarghezzaDx += c.passo * quanti;
-        r_.LarghezzaSx += c.passo * quanti;
-        AlzaMassimi();
-        break;
-      case E::Rigato:
-        guidaCorrente_ = c.passo;
-        Rigato(rango_, c.passo, avanzo);
-        colore_ = imp_.ColoreGuida(c.passo);
-        break;
-      case E::AumentaDx:
-      case E::AumentaSx:
-        // A course of its own per round.
-        for (int i = 0; i < quanti && !r_.OltreRanghi; ++i) {
-          (c.effetto == E::AumentaDx ? r_.LarghezzaDx : r_.LarghezzaSx) += 0.5;
-          AlzaMassimi();
-          Avanza(avanzo);
-          DisegnaRiga(rango_, kBanda, false, false, false, false);
-        }
-        break;
-      case E::PunzonatoDx:
-        DisegnaRiga(rango_, kBanda, segnoScolloSx_, segnoScolloDx_, false, false);
-        r_.ScolloCorrenteDx += e.salto + e.ago;
-        break;
-      case E::PunzonatoSx:
-        DisegnaRiga(rango_, kBanda, segnoScolloSx_, false, false, false);
-        r_.ScolloCorrenteSx += e.salto + e.ago;
-        break;
-      case E::Fine:
-        DisegnaRiga(rango_, kNessuno, false, false, false, false);
-        Rigato(rango_, 1, 0);
-        fine = true;
-        break;
-      case E::Predisposizione:
-        // The widest half-widths start from the rib's and are never lowered, here neither:
-        // an increase before this byte stays the widest.
-        Rigato(0, 1, avanzo);
-        break;
-      case E::SegniScollo:
-        segnoScolloSx_ = (c.passo & 1) != 0;
-        segnoScolloDx_ = (c.passo & 2) != 0;
-        break;
-    }
-    if (c.rango == R::Avanza && c.effetto != E::AumentaDx && c.effetto != E::AumentaSx) Avanza(avanzo);
-    if (c.effetto != E::PunzonatoDx && c.effetto != E::PunzonatoSx) {
-      switch (c.disegno) {
-        case D::Niente:
-          break;
-        case D::Fascia:
-          DisegnaRiga(rango_, kBanda, false, false, false, false);
-          break;
-        case D::ScolloN:
-          DisegnaRiga(rango_, kBanda, segnoScolloSx_, segnoScolloDx_, false, false);
-          break;
-        case D::ScolloL:
-          DisegnaRiga(rango_, kBanda, segnoScolloSx_, false, false, false);
-          break;
-        case D::CalatoDx:
-          DisegnaRiga(rango_, kCalato, false, false, true, false);
-          break;
-        case D::CalatoSx:
-          DisegnaRiga(rango_, kCalato, false, false, false, true);
-          break;
-        case D::CalatoEntrambi:
-          DisegnaRiga(rango_, kCalato, false, false, true, true);
-          break;
-        case D::Stop:
-          DisegnaRiga(rango_, kFasciaStop, false, false, false, false);
-          break;
-      }
-    }
+    fine = EseguiComando(c, quanti, e.segue ? 0 : 1, e.salto + e.ago);
     ContaBoccole(rango_, guidaCorrente_);
     if (r_.LarghezzaDx < 0 || r_.LarghezzaSx < 0) SegnaSottoZero();
   }
+  return fine;
+}
+
+bool Maglia::EseguiComando(const VoceComando& c, int quanti, int avanzo, int spostamento) {
+  if (c.rango == R::Prima) Avanza(avanzo);
+  // A punch draws its step before its change, every other command after it.
+  const bool punzone = c.effetto == E::PunzonatoDx || c.effetto == E::PunzonatoSx;
+  if (punzone) DisegnaPasso(c.disegno);
+  const bool fine = ApplicaEffetto(c, quanti, avanzo, spostamento);
+  // AUMENTAZIONE has moved the course round by round.
+  if (c.rango == R::Avanza && c.effetto != E::AumentaDx && c.effetto != E::AumentaSx) Avanza(avanzo);
+  if (!punzone) DisegnaPasso(c.disegno);
+  return fine;
+}
+
+bool Maglia::ApplicaEffetto(const VoceComando& c, int quanti, int avanzo, int spostamento) {
+  switch (c.effetto) {
+    case E::Nessuno:
+      break;
+    case E::ScolloDx:
+      r_.ScolloCorrenteDx += c.passo * quanti;
+      break;
+    case E::ScolloSx:
+      r_.ScolloCorrenteSx += c.passo * quanti;
+      break;
+    case E::LarghezzaDx:
+      r_.LarghezzaDx += c.passo * quanti;
+      break;
+    case E::LarghezzaSx:
+      r_.LarghezzaSx += c.passo * quanti;
+      break;
+    case E::Entrambe:
+      r_.LarghezzaDx += c.passo * quanti;
+      r_.LarghezzaSx += c.passo * quanti;
+      break;
+    case E::AllargaEntrambe:
+      r_.LarghezzaDx += c.passo * quanti;
+      r_.LarghezzaSx += c.passo * quanti;
+      AlzaMassimi();
+      break;
+    case E::Rigato:
+      guidaCorrente_ = c.passo;
+      Rigato(rango_, c.passo, avanzo);
+      colore_ = imp_.ColoreGuida(c.passo);
+      break;
+    case E::AumentaDx:
+      AumentaPerGiri(r_.LarghezzaDx, quanti, avanzo);
+      break;
+    case E::AumentaSx:
+      AumentaPerGiri(r_.LarghezzaSx, quanti, avanzo);
+      break;
+    case E::PunzonatoDx:
+      r_.ScolloCorrenteDx += spostamento;
+      break;
+    case E::PunzonatoSx:
+      r_.ScolloCorrenteSx += spostamento;
+      break;
+    case E::Fine:
+      DisegnaRiga(rango_, kNessuno, false, false, false, false);
+      Rigato(rango_, 1, 0);
+      return true;
+    case E::Predisposizione:
+      // The widest half-widths start from the rib's and are never lowered, here neither:
+      // an increase before this byte stays the widest.
+      Rigato(0, 1, avanzo);
+      break;
+    case E::SegniScollo:
+      segnoScolloSx_ = (c.passo & 1) != 0;
+      segnoScolloDx_ = (c.passo & 2) != 0;
+      break;
+  }
+  return false;
+}
+
+void Maglia::AumentaPerGiri(double& larghezza, int quanti, int avanzo) {
+  for (int i = 0; i < quanti && !r_.OltreRanghi; ++i) {
+    larghezza += 0.5;
+    AlzaMassimi();
+    Avanza(avanzo);
+    DisegnaRiga(rango_, kBanda, false, false, false, false);
+  }
+}
+
+void Maglia::DisegnaPasso(Disegno d) {
+  switch (d) {
+    case D::Niente:
+      break;
+    case D::Fascia:
+      DisegnaRiga(rango_, kBanda, false, false, false, false);
+      break;
+    case D::ScolloN:
+      DisegnaRiga(rango_, kBanda, segnoScolloSx_, segnoScolloDx_, false, false);
+      break;
+    case D::ScolloL:
+      DisegnaRiga(rango_, kBanda, segnoScolloSx_, false, false, false);
+      break;
+    case D::CalatoDx:
+      DisegnaRiga(rango_, kCalato, false, false, true, false);
+      break;
+    case D::CalatoSx:
+      DisegnaRiga(rango_, kCalato, false, false, false, true);
+      break;
+    case D::CalatoEntrambi:
+      DisegnaRiga(rango_, kCalato, false, false, true, true);
+      break;
+    case D::Stop:
+      DisegnaRiga(rango_, kFasciaStop, false, false, false, false);
+      break;
+  }
+}
+
+void Maglia::ChiudiCamminata(bool fine) {
   // A walk cut at the log's last course closes the log there as the end byte does: the
   // lines of the guide in use are written only by the next change or by the end.
   if (r_.OltreRanghi && !fine) Rigato(rango_, 1, 0);
   r_.RangoFinale = rango_;
   rigatoBloccato_ = true;
   if (s_ != nullptr) s_->Refresh();
-  return r_;
 }
 
 namespace {

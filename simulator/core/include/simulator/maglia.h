@@ -83,6 +83,30 @@ class Maglia {
 
  private:
   enum Tipo { kBanda = 0, kCalato = 1, kBordo = 2, kNessuno = 4, kFasciaStop = 6 };
+
+  // The steps of Cammina, in order.
+  //
+  // The walk state at its start values, the picture cleared, the stitch counts started
+  // from course 1 and, in the centimetre view, the border band drawn up to its height.
+  void IniziaCamminata(plat::Surface* s, const Vista& v);
+  // Walks the code element by element: a command byte becomes the current command with
+  // amount 1, a count byte runs the current command again with amount count + 1 (first
+  // moving the course by the count, unless the last step consumed its amount or the command
+  // is an AUMENTAZIONE); the stitches are counted after each step.  Ends after the last
+  // element, at the end byte, at the log's last course or at a half-width below zero; true
+  // when the end byte ended it.
+  bool PercorriCodice();
+  // One step of the current command by its table row: the course moved before or after
+  // the change, the change, the drawing.  `avanzo` is the step's advance (0 or 1),
+  // `spostamento` a punch's jump and needle.  True for the end byte.
+  bool EseguiComando(const VoceComando& c, int quanti, int avanzo, int spostamento);
+  bool ApplicaEffetto(const VoceComando& c, int quanti, int avanzo, int spostamento);  // the change
+  void AumentaPerGiri(double& larghezza, int quanti, int avanzo);  // AUMENTAZIONE: a band per round
+  void DisegnaPasso(Disegno d);  // the step's drawing at the current course
+  // Closes the log of a walk cut at the log's last course, keeps the final course, locks
+  // the log and shows the picture.
+  void ChiudiCamminata(bool fine);
+
   void DisegnaRiga(int rango, int tipo, bool segnoSx, bool segnoDx, bool bordoDx, bool bordoSx);
   void ContaBoccole(int rango, int guida);
   double Coordinata(double v);
