@@ -40,8 +40,8 @@ FinestraInstallazione::FinestraInstallazione(std::string cartellaOrigine, instal
   connect(uscita_, &QPushButton::clicked, this, &FinestraInstallazione::Uscita_Click);
 
   installer::Interazione interazione;
-  interazione.label1 = [this](const std::string& t) { plat::TestoInEtichetta(stato_, plat::QTesto(t)); };
-  interazione.label2 = [this](const std::string& t) { plat::TestoInEtichetta(dettaglio_, plat::QTesto(t)); };
+  interazione.stato = [this](const std::string& t) { plat::TestoInEtichetta(stato_, plat::QTesto(t)); };
+  interazione.dettaglio = [this](const std::string& t) { plat::TestoInEtichetta(dettaglio_, plat::QTesto(t)); };
   interazione.domanda = [this](const installer::Avviso& a) {
     const plat::Icona icona =
         a.icona == installer::Icona::Domanda ? plat::Icona::Domanda : plat::Icona::Nessuna;

@@ -35,9 +35,9 @@ constexpr const char* kLog = "c:\\brisola\\INST16-12-2026-15-26-49.txt";
 struct Utente {
   std::deque<bool> risposte;  // questions beyond these are answered No
   std::vector<Avviso> domande, messaggi;
-  std::string label1, label2;
+  std::string stato, dettaglio;
   installer::Interazione Interazione() {
-    return {[this](const std::string& t) { label1 = t; }, [this](const std::string& t) { label2 = t; },
+    return {[this](const std::string& t) { stato = t; }, [this](const std::string& t) { dettaglio = t; },
             [this](const Avviso& a) {
               domande.push_back(a);
               if (risposte.empty()) return false;
@@ -82,8 +82,8 @@ TEST_F(Installazione, NuovaSuDriveVuoto) {
   EXPECT_EQ(inst.ErroriInstallazione(), 0);
   EXPECT_TRUE(inst.CartellaNuova());
   EXPECT_TRUE(inst.InstallazioneFinita());
-  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
-  EXPECT_EQ(u.label2, "");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_EQ(u.dettaglio, "");
 
   // The log, word for word, as 8-bit text.
   const std::string o = Origine();
@@ -122,7 +122,7 @@ TEST_F(Installazione, INomiCheIniziaConIlPuntoSiInstallano) {
   EXPECT_EQ(Tempo(Drive().C("brisola/.profilo")), Tempo(Pacchetto() / "brisola/.profilo"));
   EXPECT_EQ(Drive().Leggi("brisola/telaio1/.prove/uno.KN3"), "u");
   EXPECT_TRUE(u.messaggi.empty());
-  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
 }
 
 TEST_F(Installazione, IlCollegamentoAvviaIlManagerSulTelaio) {
@@ -166,7 +166,7 @@ TEST_F(Installazione, CollegamentoImpossibile) {
   EXPECT_EQ(inst.ErroriInstallazione(), 0);  // the installation itself is whole
   EXPECT_EQ(inst.TestoLog().find("collegamento"), std::string::npos);
   EXPECT_TRUE(inst.TestoLog().ends_with(Voci({{4, " INSTALLAZIONE COMPLETATA CORRETTAMENTE"}})));
-  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
 }
 
 // The installer beside the folder it installs, at the root of drive C:: every file is
@@ -334,8 +334,8 @@ TEST_F(Aggiornamento, UnFileInSolaLetturaFermaLaCopia) {
   EXPECT_NE(Log().find(Voci({{1, riga}, {1, "La cartella esistente non \xE8 stata aggiornata completamente"}})),
             std::string::npos);
   EXPECT_EQ(Log().find("stata aggiornata \r\n"), std::string::npos);
-  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
-  EXPECT_EQ(u.label2, "qualcosa potrebbe non funzionare correttamente.");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(u.dettaglio, "qualcosa potrebbe non funzionare correttamente.");
   EXPECT_NE(inst.TestoLog().find(" INSTALLAZIONE NON COMPLETA, qualcosa potrebbe non funzionare correttamente."),
             std::string::npos);
 }
@@ -404,8 +404,8 @@ TEST_F(Installazione, ComponentiDiSistema) {
     EXPECT_EQ(inst.TestoLog().find("il file di destinazione \xE8 assente") != std::string::npos, assente);
     EXPECT_EQ(inst.TestoLog().substr(inst.TestoLog().size() - c.esito.size() - 2), c.esito + "\r\n");
     const std::string data = c.origineAssente ? "" : "04/03/2025 10.00.00";
-    EXPECT_EQ(u.label1, "File da copiare = " + Origine() + "\\comdlg32.ocx  Data = " + data);
-    EXPECT_EQ(u.label2.rfind("File esistente  = c:\\windows\\system32\\comdlg32.ocx  Data =  ", 0), 0u);
+    EXPECT_EQ(u.stato, "File da copiare = " + Origine() + "\\comdlg32.ocx  Data = " + data);
+    EXPECT_EQ(u.dettaglio.rfind("File esistente  = c:\\windows\\system32\\comdlg32.ocx  Data =  ", 0), 0u);
   }
 }
 
@@ -518,7 +518,7 @@ TEST_F(Guasti, CartellaNonCreabile) {
     EXPECT_EQ(u.messaggi[0].testo, c.testo);
     EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
     EXPECT_GE(inst.ErroriInstallazione(), 1);
-    EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+    EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
     EXPECT_NE(inst.TestoLog().find(Voci({{1, c.riga}})), std::string::npos);
     EXPECT_EQ(inst.TestoLog().find("Collegamento"), std::string::npos);
     EXPECT_FALSE(fs::exists(Voce()));  // no entry that starts a manager not there
@@ -544,7 +544,7 @@ TEST_F(Guasti, DiscoPienoNominaIlFile) {
   EXPECT_EQ(u.messaggi[0].testo, "Disco pieno ,non \xE8 stato possibile scrivere\r\nc:\\brisola\\telaio1\\Ordimo.ini");
   EXPECT_EQ(u.messaggi[0].titolo, "ERRORE");
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
-  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
   ASSERT_TRUE(inst.InstallazioneFinita());
   EXPECT_NE(Log().find(Voci({{1, testo}})), std::string::npos);
   // Nothing half-written is left in the folder, and no entry is made.
@@ -596,7 +596,7 @@ TEST_F(Guasti, CollegamentiCheRitornanoIndietro) {
   EXPECT_EQ(u.messaggi[0].testo, "Cartelle non copiate, rimandano a una cartella che le contiene:\r\n" + o +
                                      "\\brisola\\supporto\\ancora\r\n" + o + "\\brisola\\telaio1\\loop");
   EXPECT_EQ(inst.ErroriInstallazione(), 1);
-  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
   EXPECT_NE(Log().find("Cartella non copiata, rimanda a una cartella che la contiene: " + o + "\\brisola\\telaio1\\loop"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(Voce()));
@@ -649,7 +649,7 @@ TEST_F(Guasti, CollegamentiCheNonSiSeguono) {
     EXPECT_EQ(u.messaggi[i].icona, Icona::Errore);
   }
   EXPECT_EQ(inst.ErroriInstallazione(), 3);
-  EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
   EXPECT_NE(Log().find(" INSTALLAZIONE NON COMPLETA"), std::string::npos);
   EXPECT_EQ(Log().find("COMPLETATA"), std::string::npos);
   EXPECT_FALSE(fs::exists(Voce()));
@@ -699,7 +699,7 @@ class DrivePrivato : public Installazione {
   }
   // What the user saw and what lies on disk after a run, one a line.
   std::string Riassunto(const Installatore& inst, const Utente& u, const std::vector<std::string>& file) {
-    std::string r = "errori " + std::to_string(inst.ErroriInstallazione()) + "\n" + u.label1 + "\n";
+    std::string r = "errori " + std::to_string(inst.ErroriInstallazione()) + "\n" + u.stato + "\n";
     for (const Avviso& a : u.messaggi) r += "messaggio " + a.testo + "\n";
     for (const std::string& f : file) r += f + (fs::exists(Drive().C(f)) ? " c'e'\n" : " manca\n");
     r += fs::exists(Voce()) ? "voce\n" : "nessuna voce\n";
@@ -805,7 +805,7 @@ TEST_F(Installazione, LogNonScritto) {
     EXPECT_EQ(visti, c.messaggi);
     EXPECT_EQ(u.messaggi.back().titolo, "ERRORE");
     EXPECT_FALSE(inst.InstallazioneFinita());
-    EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+    EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
     EXPECT_FALSE(fs::is_regular_file(log) && c.ostacolo != Ostacolo::SolaLettura);
   }
 }
@@ -854,7 +854,7 @@ TEST_F(Installazione, NomiCheNonSiPossonoInstallare) {
     EXPECT_EQ(u.messaggi[0].testo, box);
     EXPECT_EQ(u.messaggi[0].icona, Icona::Errore);
     EXPECT_EQ(inst.ErroriInstallazione(), 1);
-    EXPECT_EQ(u.label1, " INSTALLAZIONE NON COMPLETA");
+    EXPECT_EQ(u.stato, " INSTALLAZIONE NON COMPLETA");
     EXPECT_TRUE(fs::exists(Drive().C("brisola/telaio1/VELMISA.KEY")));
     EXPECT_FALSE(fs::exists(Voce()));
     for (const auto& e : fs::recursive_directory_iterator(Drive().C("brisola/telaio1"))) {
@@ -878,7 +878,7 @@ TEST_F(Installazione, NomiLunghiFinoAlLimite) {
   inst.Avvia();
   EXPECT_TRUE(u.messaggi.empty());
   EXPECT_EQ(inst.ErroriInstallazione(), 0);
-  EXPECT_EQ(u.label1, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+  EXPECT_EQ(u.stato, " INSTALLAZIONE COMPLETATA CORRETTAMENTE");
   for (const std::string& n : nomi) {
     SCOPED_TRACE(n.size());
     EXPECT_EQ(telaio::testing::LeggiFile(Drive().C("brisola/telaio1/" + n)), n.substr(240));

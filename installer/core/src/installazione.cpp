@@ -404,11 +404,11 @@ void Installatore::Avvia() {
   // The status follows the log: a log that could not be written leaves the run incomplete.
   ScriviLog();
   if (errori_ == 0) {
-    Label1(" INSTALLAZIONE COMPLETATA CORRETTAMENTE");
-    Label2("");
+    MostraStato(" INSTALLAZIONE COMPLETATA CORRETTAMENTE");
+    MostraDettaglio("");
   } else {
-    Label1(" INSTALLAZIONE NON COMPLETA");
-    Label2("qualcosa potrebbe non funzionare correttamente.");
+    MostraStato(" INSTALLAZIONE NON COMPLETA");
+    MostraDettaglio("qualcosa potrebbe non funzionare correttamente.");
   }
 }
 
@@ -493,7 +493,7 @@ void Installatore::AvanziTolti(int quanti, const std::string& di) {
 void Installatore::CopiaFileConData(const std::string& file, const std::string& cartella) {
   const std::string origine = plat::JoinPath(cartellaOrigine_, file);
   const std::string destinazione = plat::JoinPath(cartella, file);
-  Label1(destinazione);
+  MostraStato(destinazione);
   const auto dataOrigine = plat::ModificationTime(origine);
   if (!dataOrigine) GestisciErrore(kFileNonTrovato);
   const auto dataDestinazione = plat::ModificationTime(destinazione);
@@ -502,8 +502,8 @@ void Installatore::CopiaFileConData(const std::string& file, const std::string& 
   const std::string testoDestinazione = DataOra(dataDestinazione);
   AggiungiLog("Copia del file  da " + origine + " del " + testoOrigine + " in " + destinazione);
   const int codice = ConfrontaDate(dataOrigine, dataDestinazione);
-  Label1("File da copiare = " + origine + "  Data = " + testoOrigine);
-  Label2("File esistente  = " + destinazione + "  Data =  " + testoDestinazione);
+  MostraStato("File da copiare = " + origine + "  Data = " + testoOrigine);
+  MostraDettaglio("File esistente  = " + destinazione + "  Data =  " + testoDestinazione);
 
   bool copia = false;
   switch (codice) {

@@ -57,8 +57,9 @@ struct Avviso {
 };
 
 struct Interazione {
-  std::function<void(const std::string&)> label1;
-  std::function<void(const std::string&)> label2;
+  // The window's two lines: what is under way (and the outcome), and its detail.
+  std::function<void(const std::string&)> stato;
+  std::function<void(const std::string&)> dettaglio;
   std::function<bool(const Avviso&)> domanda;  // Yes/No, No the default: true for Yes
   std::function<void(const Avviso&)> messaggio;  // OK only
   // A moment during which the window's events keep running, while the installation waits
@@ -153,8 +154,8 @@ class Installatore {
   void AvanziTolti(int quanti, const std::string& di);
   bool InArchivio(const std::string& relativo) const;
   void ScriviLog();
-  void Label1(const std::string& t) { if (ui_.label1) ui_.label1(t); }
-  void Label2(const std::string& t) { if (ui_.label2) ui_.label2(t); }
+  void MostraStato(const std::string& t) { if (ui_.stato) ui_.stato(t); }
+  void MostraDettaglio(const std::string& t) { if (ui_.dettaglio) ui_.dettaglio(t); }
   bool Chiedi(const Avviso& a) { return ui_.domanda && ui_.domanda(a); }
   void Mostra(const Avviso& a) { if (ui_.messaggio) ui_.messaggio(a); }
 
