@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "dialog.h"
+#include "dialogo_peso_campione.h"
 #include "finestra_principale.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/testo.h"
@@ -80,8 +80,8 @@ CalcoloPeso::CalcoloPeso(FinestraPrincipale* principale) : QWidget(principale, Q
   setFixedSize(ui::Px(5400), ui::Px(top + 700));
   // The dialog belongs to the main window, so that taking the input from this window
   // leaves the dialog's own.
-  dialog_ = new Dialog(principale, principale, this);
-  dialog_->hide();
+  dialogoCampione_ = new DialogoPesoCampione(principale, principale, this);
+  dialogoCampione_->hide();
 }
 
 void CalcoloPeso::Mostra() {
@@ -115,12 +115,12 @@ void CalcoloPeso::NuovoCampione_Click() {
     plat::Messaggio(this, kTitoloMessaggi, plat::QTesto(rifiuto));
     return;
   }
-  dialog_->Mostra();
+  dialogoCampione_->Mostra();
   setEnabled(false);
 }
 
 void CalcoloPeso::closeEvent(QCloseEvent* e) {
-  dialog_->hide();
+  dialogoCampione_->hide();
   setEnabled(true);
   principale_->AbilitaPrincipale(true);
   e->accept();

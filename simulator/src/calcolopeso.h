@@ -1,6 +1,6 @@
 #pragma once
 // The weight window CalcoloPeso ("Calcolo Peso"): the running panel's weight against the
-// sample, in total and per guide; its button opens the sample dialog (dialog.h), where the
+// sample, in total and per guide; its button opens the sample dialog (dialogo_peso_campione.h), where the
 // running panel is made the new sample.  While the weight window is open the main window
 // takes no input; while the dialog is open the weight window takes none.
 #include <QWidget>
@@ -11,7 +11,7 @@ class QLabel;
 namespace simulator {
 
 class FinestraPrincipale;
-class Dialog;
+class DialogoPesoCampione;
 
 class CalcoloPeso : public QWidget {
   Q_OBJECT
@@ -23,14 +23,14 @@ class CalcoloPeso : public QWidget {
   void Aggiorno_peso();
   // "Impostazione nuovo pannello campione": the sample dialog.
   void NuovoCampione_Click();
-  Dialog* DialogFinestra() const { return dialog_; }
+  DialogoPesoCampione* Campione() const { return dialogoCampione_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
   FinestraPrincipale* principale_;
-  Dialog* dialog_ = nullptr;
+  DialogoPesoCampione* dialogoCampione_ = nullptr;
   QLabel* totale_ = nullptr;                 // Label7
   std::array<QLabel*, 8> guide_{};          // the weight of guides 1..8
   std::array<QLabel*, 8> colori_{};         // their swatches, Label22_0..7

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "calcolopeso.h"
-#include "dialog.h"
+#include "dialogo_peso_campione.h"
 #include "etichetta.h"
 #include "finestra_annotazioni.h"
 #include "finestra_colori.h"
@@ -426,7 +426,7 @@ void FinestraPrincipale::Form_Unload() {
   dimensioni_->AnnotazioniFinestra()->close();
   colori_->close();
   cronologia_->close();
-  finestraPeso_->DialogFinestra()->hide();
+  finestraPeso_->Campione()->hide();
   finestraPeso_->hide();
 }
 

@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "calcolopeso.h"
-#include "dialog.h"
+#include "dialogo_peso_campione.h"
 #include "finestra_annotazioni.h"
 #include "finestra_colori.h"
 #include "finestra_cronologia.h"
@@ -866,7 +866,7 @@ TEST(Peso, FinestraDelPesoEIlNuovoCampione) {
 
   // The running panel as the new sample: a refused weight first, then 54 grams.
   p->findChild<QPushButton*>("Command1")->click();
-  simulator::Dialog* d = p->DialogFinestra();
+  simulator::DialogoPesoCampione* d = p->Campione();
   ASSERT_TRUE(telaio::testing::Attendi([&] { return d->isVisible(); }));
   // The instruction reads whole inside the dialog, not only in its title bar.
   auto* istruzione = d->findChild<QLabel*>("Label1");
@@ -914,7 +914,7 @@ TEST(Peso, SenzaCampioneMancanoIDati) {
     EXPECT_EQ(p->findChild<QLabel*>(nome)->text(), "Mancano i dati") << nome;
   // Cancelling the dialog changes nothing.
   p->findChild<QPushButton*>("Command1")->click();
-  p->DialogFinestra()->findChild<QPushButton*>("CancelButton")->click();
+  p->Campione()->findChild<QPushButton*>("CancelButton")->click();
   EXPECT_TRUE(p->isEnabled());
   EXPECT_FALSE(w->ImpostazioniModificate());
 }
@@ -934,7 +934,7 @@ TEST(Peso, PannelloSenzaBoccoleNonDiventaCampione) {
   p->findChild<QPushButton*>("Command1")->click();
   ASSERT_EQ(a.messaggi.size(), 1u);
   EXPECT_TRUE(a.messaggi[0].contains("non ha boccole")) << a.messaggi[0].toStdString();
-  EXPECT_FALSE(p->DialogFinestra()->isVisible());
+  EXPECT_FALSE(p->Campione()->isVisible());
   EXPECT_TRUE(p->isEnabled());
   EXPECT_EQ(p->findChild<QLabel*>("Label6")->text(), "Peso pannello campione = grammi  100");
   EXPECT_FALSE(w->ImpostazioniModificate());
@@ -975,7 +975,7 @@ TEST(Riepiloghi, FermiAlRangoDiecimila) {
   const std::size_t prima = a.messaggi.size();
   p->findChild<QPushButton*>("Command1")->click();
   ASSERT_EQ(a.messaggi.size(), prima + 1);
-  EXPECT_FALSE(p->DialogFinestra()->isVisible());
+  EXPECT_FALSE(p->Campione()->isVisible());
   p->close();
   w->findChild<QPushButton*>("Command6")->click();
   EXPECT_TRUE(w->findChild<QPlainTextEdit*>("Text1")->toPlainText().contains("\n " + nota + "\n"));

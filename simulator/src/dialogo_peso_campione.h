@@ -11,10 +11,10 @@ namespace simulator {
 class FinestraPrincipale;
 class CalcoloPeso;
 
-class Dialog : public QWidget {
+class DialogoPesoCampione : public QWidget {
   Q_OBJECT
  public:
-  Dialog(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* peso);
+  DialogoPesoCampione(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* peso);
   void Mostra();
   void OKButton_Click();
   QLineEdit* Grammi() const { return grammi_; }

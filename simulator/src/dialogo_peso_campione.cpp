@@ -1,4 +1,4 @@
-#include "dialog.h"
+#include "dialogo_peso_campione.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 namespace simulator {
 
-Dialog::Dialog(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* peso)
+DialogoPesoCampione::DialogoPesoCampione(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* peso)
     : QWidget(parent, Qt::Window), principale_(principale), peso_(peso) {
   setObjectName("Dialog");
   const QString istruzione = "Impostare il  nuovo peso in GRAMMI Escluso il bordo";
@@ -45,7 +45,7 @@ Dialog::Dialog(QWidget* parent, FinestraPrincipale* principale, CalcoloPeso* pes
   setFixedSize(std::max(ui::Px(3500), testo->x() + larghezza + ui::Px(240)), ui::Px(1680));
 }
 
-void Dialog::Mostra() {
+void DialogoPesoCampione::Mostra() {
   grammi_->clear();
   show();
   raise();
@@ -53,7 +53,7 @@ void Dialog::Mostra() {
   grammi_->setFocus();
 }
 
-void Dialog::OKButton_Click() {
+void DialogoPesoCampione::OKButton_Click() {
   const std::optional<std::int16_t> g = simulator::GrammiDigitati(plat::Cp1252(grammi_->text()));
   if (!g) {
     // A missing, zero or negative weight changes nothing.
@@ -66,7 +66,7 @@ void Dialog::OKButton_Click() {
   close();
 }
 
-void Dialog::closeEvent(QCloseEvent* e) {
+void DialogoPesoCampione::closeEvent(QCloseEvent* e) {
   peso_->setEnabled(true);
   peso_->Aggiorno_peso();
   e->accept();
