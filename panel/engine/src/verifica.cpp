@@ -49,18 +49,18 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
 
     // The slow-course length.
     if (ricercaAperta) {
-      if (tipo == 10) {
+      if (tipo == kParolaGirolente) {
         R.LungGirolente = model::ArrotondaPari(model::LeggiNumero(riga.Parte(kPosTotale, 4)));
-      } else if (tipo == 0 && i >= 3) {
+      } else if (tipo == kParolaDefinizione && i >= 3) {
         ricercaAperta = false;
       }
     }
 
     // A DEFINIZIONE row.
-    if (tipo == 0) {
+    if (tipo == kParolaDefinizione) {
       pettini = 0;
       riga.Scrivi(kPosTotale, "   0");
-      lato = ContieneSin(riga.Testo());
+      lato = model::ContieneSin(riga.Testo());
       const std::string& esterno = lato ? h.CostinaSx : h.CostinaDx;
       const std::string& interno = lato ? h.ScolloSx : h.ScolloDx;
       riga.Scrivi(kPosEsterno, AllineaDestra(3, TestoNumero(model::LeggiNumero(esterno))));
@@ -131,7 +131,10 @@ void VerificaRighe(model::Pannello& pannello, Simulazione& simulazione) {
       case kSimboloScolloSx:
         if (pettini != 2 && pettini != 3) messaggio = "Non lavora";
         break;
-      case 32: case 33: case 34: case 35:
+      case kSimboloTrecciaDes:
+      case kSimboloTrecciaSin:
+      case kSimboloTreccia5Des:
+      case kSimboloTreccia5Sin:
         if (pettini == 0) messaggio = "Non lavora";
         break;
       default: break;
