@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/numeri.h"
+#include "pettini.h"
 #include "platform/text.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
 
   // One line per pixel row and the marks of the course events.
   double magline = 0;
-  int pettini = 0;
+  PettiniInLavoro pettini = PettiniInLavoro::Nessuno;
   int ultimaRiga = -1;
   const int lm = std::clamp(R.LungMaglia, 0, kRangoLimite);
   for (int i = 0; i < lm; ++i) {
@@ -89,13 +90,12 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
         for (int x = Arrotonda(160 - w); x < 160; x += 10) sup.Line(x, yy, x + 5, yy, inverso);
         for (int x = Arrotonda(159 + wd); x > 160; x -= 10) sup.Line(x, yy, x - 5, yy, inverso);
       } else if (simbolo >= kSimboloPetDestro && simbolo <= kSimboloPettiniFuori) {
-        pettini = simbolo == kSimboloPetDestro ? 1 : simbolo == kSimboloPetSinistro ? 2
-                : simbolo == kSimboloPettiniDentro ? 3 : 0;
+        pettini = PettiniDopo(pettini, simbolo);
       } else if (i > 0 && simbolo >= kSimboloCalatoDx && simbolo <= kSimboloTreccia5Sin) {
         const double edPrec = R.CarroEsternoDx[i - 1], esPrec = R.CarroEsternoSx[i - 1];
         const double idPrec = R.CarroInternoDx[i - 1], isPrec = R.CarroInternoSx[i - 1];
-        const bool destro = pettini == 1 || pettini == 3;
-        const bool sinistro = pettini == 2 || pettini == 3;
+        const bool destro = DestroInLavoro(pettini);
+        const bool sinistro = SinistroInLavoro(pettini);
         const double valore = R.ValoreEvento[e];
         switch (simbolo) {
           case kSimboloCalatoDx:
