@@ -42,7 +42,9 @@ void Verifica(bool condizione, const char* cosa) {
   }
 }
 
-bool RisultatoNoto(std::int32_t r) { return r == 0 || r == 3 || r == 5 || r == 6; }
+bool RisultatoNoto(std::int32_t r) {
+  return r == kCompilato || r == kSenzaSorgente || r == kErroriGravi || r == kErroriNonGravi;
+}
 
 }  // namespace
 
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Verifica(rf == rm, "same result on file and in memory");
   Verifica(file->Listato() == memoria->Listato(), "same listing on file and in memory");
   const std::string suDisco = Leggi(pannello);
-  if (rf == 3) {
+  if (rf == kSenzaSorgente) {
     Verifica(suDisco == ingresso, "panel without source untouched");
     return 0;
   }

@@ -14,7 +14,7 @@ extern "C" {
 typedef int32_t IndiceFunzione;
 
 /* One step of a function: P1, P2 and the left-side flag in; the four carriage changes
- * and the symbol code out. */
+ * and the symbol (a SimboloPasso) out. */
 typedef struct DatiSimulazione {
   int32_t P1;
   int32_t P2;
@@ -25,6 +25,93 @@ typedef struct DatiSimulazione {
   int32_t VariazioneCarroInternoSx;
   int32_t Simbolo;
 } DatiSimulazione;
+
+/* The keyword slots of the compiler, named by their built-in words.  Slot k is also line k
+ * of the machine function list "VELMISA.KEY" (which gives the machine's own word for the
+ * slot) and the row type of every command row whose function is that line's word.
+ * Slots 0 to 12 and 22 to 45 are commands, 13 to 21 header words (SCOLLO is both: the
+ * command in slot 1, the header word in slot 15). */
+typedef enum SlotParola {
+  kParolaDefinizione = 0,      /* row type 0: the DEFINIZIONE row that opens a section */
+  kParolaScollo = 1,
+  kParolaRientro = 2,
+  kParolaCalato = 3,
+  kParolaLiscio = 4,
+  kParolaRigato = 5,
+  kParolaAumentazione = 6,
+  kParolaSegnacentro = 7,
+  kParolaPunzonato = 8,
+  kParolaStop = 9,
+  kParolaGirolente = 10,       /* the slow courses */
+  kParolaProduco = 11,
+  kParolaNonProduco = 12,
+  kParolaUscita = 13,
+  kParolaPredisposizione = 14,
+  kParolaScolloTestata = 15,
+  kParolaCostina = 16,
+  kParolaDensita = 17,
+  kParolaFrontura = 18,
+  kParolaParte = 19,
+  kParolaTaglia = 20,
+  kParolaTipo = 21,
+  kParolaProduco1 = 22,        /* PRODUCO_1 to PRODUCO_8: slots 22 to 29 */
+  kParolaProduco2 = 23,
+  kParolaProduco3 = 24,
+  kParolaProduco4 = 25,
+  kParolaProduco5 = 26,
+  kParolaProduco6 = 27,
+  kParolaProduco7 = 28,
+  kParolaProduco8 = 29,        /* in the editor a row of this type closes the cycle block
+                                  above it */
+  kParolaNonProduco1 = 30,     /* NONPRODUCO_1 to NONPRODUCO_8: slots 30 to 37 */
+  kParolaNonProduco2 = 31,
+  kParolaNonProduco3 = 32,
+  kParolaNonProduco4 = 33,
+  kParolaNonProduco5 = 34,
+  kParolaNonProduco6 = 35,
+  kParolaNonProduco7 = 36,
+  kParolaNonProduco8 = 37,
+  kParolaPunzonatoS = 38,
+  kParolaTuk = 39,
+  kParolaProduco9 = 40,
+  kParolaProduco10 = 41,
+  kParolaProduco11 = 42,
+  kParolaNonProduco9 = 43,
+  kParolaNonProduco10 = 44,
+  kParolaNonProduco11 = 45
+} SlotParola;
+
+/* The symbol of one step (DatiSimulazione.Simbolo), which the drawing marks and the row
+ * checks look at.  A RIGATO step's symbol is its yarn guide, 1 to 8. */
+typedef enum SimboloPasso {
+  kSimboloNessuno = 0,
+  kSimboloPrimaGuida = 1,      /* RIGATO: guides 1 to 8 */
+  kSimboloUltimaGuida = 8,
+  kSimboloStop = 10,
+  kSimboloGirolente = 11,      /* GIROLENTE, GIROFITTO, GIRO_MEDIO, PUNTO_M */
+  kSimboloCalatoDx = 20,       /* CALATO on the right; AUM_PUNZONI, FILLINGUP, CALATO_3, CALATO_4 */
+  kSimboloCalatoSx = 21,       /* CALATO on the left */
+  kSimboloScolloDx = 30,       /* SCOLLO on the right; SEGNACENTRO; the right punch rows */
+  kSimboloScolloSx = 31,       /* SCOLLO on the left; the left punch rows */
+  kSimboloTrecciaDes = 32,     /* the cables: TRECCIA_DES */
+  kSimboloTrecciaSin = 33,     /* TRECCIA_SIN */
+  kSimboloTreccia5Des = 34,    /* TRECCIA_5DES, TRECCIA_5 */
+  kSimboloTreccia5Sin = 35,    /* TRECCIA_5SIN */
+  kSimboloPetDestro = 40,      /* the combs: the right one goes into work */
+  kSimboloPetSinistro = 41,    /* the left one */
+  kSimboloPettiniDentro = 42,  /* both */
+  kSimboloPettiniFuori = 43    /* both out of work */
+} SimboloPasso;
+
+/* The value of Compilazione. */
+typedef enum RisultatoCompilazione {
+  kCompilato = 0,       /* no errors; file rewritten compiled */
+  kSenzaSorgente = 3,   /* no source part; file untouched */
+  kErroriGravi = 5,     /* grave errors; file rewritten with an empty code */
+  kErroriNonGravi = 6,  /* only non-grave errors; file rewritten compiled */
+  kNonScritto = 7       /* compiled, but the compiled file could not be written: the panel
+                           file is as it was; the listing's last two lines say where and why */
+} RisultatoCompilazione;
 
 /* The thirteen functions are the only symbols the shared object exports. */
 #if defined(__GNUC__)
@@ -61,9 +148,8 @@ typedef struct DatiSimulazione {
   /* One step of a function. */                                                               \
   X(void, SimulaFunzione, (IndiceFunzione indice, DatiSimulazione* dati))                     \
   /* Compiles the panel file (virtual "C:\..." path or host path) with the machine's          \
-   * function list from the machine folder (no closing backslash); returns 0, 3, 5 or 6, or  \
-   * 7 when the compiled file could not be written (the panel file is then as it was and the \
-   * listing's last two lines say where and why). */                                             \
+   * function list from the machine folder (no closing backslash); returns its                \
+   * RisultatoCompilazione. */                                                                \
   X(int32_t, Compilazione, (const char* percorsoPannello, const char* cartellaTelaio, char* listato))
 
 #define TRAMEO_DICHIARA(risultato, nome, parametri) TRAMEO_API risultato nome parametri;

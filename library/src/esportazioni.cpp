@@ -89,7 +89,7 @@ void SimulaFunzione(IndiceFunzione indice, DatiSimulazione* dati) {
   dati->VariazioneCarroEsternoSx = 0;
   dati->VariazioneCarroInternoDx = 0;
   dati->VariazioneCarroInternoSx = 0;
-  dati->Simbolo = 0;
+  dati->Simbolo = kSimboloNessuno;
   RigaDi(indice).Simula(dati);
 }
 

@@ -24,10 +24,10 @@ void Esterni(DatiSimulazione* d, int32_t variazione) {
 
 void SimulaScollo(DatiSimulazione* d) {
   if (d->Sinistro != 0) {
-    d->Simbolo = 31;
+    d->Simbolo = kSimboloScolloSx;
     d->VariazioneCarroInternoSx = d->P1;
   } else {
-    d->Simbolo = 30;
+    d->Simbolo = kSimboloScolloDx;
     d->VariazioneCarroInternoDx = d->P1;
   }
 }
@@ -42,10 +42,10 @@ void SimulaRientro(DatiSimulazione* d) {
 
 void SimulaCalato(DatiSimulazione* d) {
   if (d->Sinistro != 0) {
-    d->Simbolo = 21;
+    d->Simbolo = kSimboloCalatoSx;
     d->VariazioneCarroEsternoSx = Opposto(d->P1);
   } else {
-    d->Simbolo = 20;
+    d->Simbolo = kSimboloCalatoDx;
     d->VariazioneCarroEsternoDx = Opposto(d->P1);
   }
 }
@@ -60,17 +60,17 @@ void SimulaAumentazione(DatiSimulazione* d) {
 
 void SimulaAumPunzoni(DatiSimulazione* d) {
   Esterni(d, 1);
-  d->Simbolo = 20;
+  d->Simbolo = kSimboloCalatoDx;
 }
 
 void SimulaCalato3(DatiSimulazione* d) {
   Esterni(d, -3);
-  d->Simbolo = 20;
+  d->Simbolo = kSimboloCalatoDx;
 }
 
 void SimulaCalato4(DatiSimulazione* d) {
   Esterni(d, -4);
-  d->Simbolo = 20;
+  d->Simbolo = kSimboloCalatoDx;
 }
 
 void SimulaCalatoInCorsa(DatiSimulazione* d) { Esterni(d, -1); }
@@ -78,27 +78,27 @@ void SimulaCalatoInCorsa(DatiSimulazione* d) { Esterni(d, -1); }
 void SimulaCimosa(DatiSimulazione* d) { Esterni(d, -2); }
 
 void SimulaPunzD(DatiSimulazione* d) {
-  d->Simbolo = 30;
+  d->Simbolo = kSimboloScolloDx;
   d->VariazioneCarroInternoDx = Somma(d->P1, d->P2);
 }
 
 void SimulaPunzS(DatiSimulazione* d) {
-  d->Simbolo = 31;
+  d->Simbolo = kSimboloScolloSx;
   d->VariazioneCarroInternoSx = Somma(d->P1, d->P2);
 }
 
-void SimulaSegnacentro(DatiSimulazione* d) { d->Simbolo = 30; }
+void SimulaSegnacentro(DatiSimulazione* d) { d->Simbolo = kSimboloScolloDx; }
 void SimulaRigato(DatiSimulazione* d) { d->Simbolo = d->P1; }
-void SimulaStop(DatiSimulazione* d) { d->Simbolo = 10; }
-void SimulaGiro(DatiSimulazione* d) { d->Simbolo = 11; }
-void SimulaTrecciaDes(DatiSimulazione* d) { d->Simbolo = 32; }
-void SimulaTrecciaSin(DatiSimulazione* d) { d->Simbolo = 33; }
-void SimulaTreccia5Des(DatiSimulazione* d) { d->Simbolo = 34; }
-void SimulaTreccia5Sin(DatiSimulazione* d) { d->Simbolo = 35; }
-void SimulaPetDestro(DatiSimulazione* d) { d->Simbolo = 40; }
-void SimulaPetSinistro(DatiSimulazione* d) { d->Simbolo = 41; }
-void SimulaPettiniDentro(DatiSimulazione* d) { d->Simbolo = 42; }
-void SimulaPettiniFuori(DatiSimulazione* d) { d->Simbolo = 43; }
+void SimulaStop(DatiSimulazione* d) { d->Simbolo = kSimboloStop; }
+void SimulaGiro(DatiSimulazione* d) { d->Simbolo = kSimboloGirolente; }
+void SimulaTrecciaDes(DatiSimulazione* d) { d->Simbolo = kSimboloTrecciaDes; }
+void SimulaTrecciaSin(DatiSimulazione* d) { d->Simbolo = kSimboloTrecciaSin; }
+void SimulaTreccia5Des(DatiSimulazione* d) { d->Simbolo = kSimboloTreccia5Des; }
+void SimulaTreccia5Sin(DatiSimulazione* d) { d->Simbolo = kSimboloTreccia5Sin; }
+void SimulaPetDestro(DatiSimulazione* d) { d->Simbolo = kSimboloPetDestro; }
+void SimulaPetSinistro(DatiSimulazione* d) { d->Simbolo = kSimboloPetSinistro; }
+void SimulaPettiniDentro(DatiSimulazione* d) { d->Simbolo = kSimboloPettiniDentro; }
+void SimulaPettiniFuori(DatiSimulazione* d) { d->Simbolo = kSimboloPettiniFuori; }
 void SimulaNessuna(DatiSimulazione*) {}
 
 }  // namespace trameo

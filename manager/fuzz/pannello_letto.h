@@ -67,7 +67,7 @@ inline bool AvvioEditore(const model::ElencoFunzioni& elenco, std::string_view t
   o.Misure = true;
   o.ValoriFinali = true;
   // The grid shows each row's text in its colour.
-  const std::string definizione = plat::LowerCase(elenco.Parola(0));
+  const std::string definizione = plat::LowerCase(elenco.Parola(kParolaDefinizione));
   o.AggiornaGriglia = [&p, &definizione] {
     for (int r = 0; r <= p.Righe.NumeroRighe; ++r) {
       const model::RigaComando& riga = p.Righe.Riga(r);

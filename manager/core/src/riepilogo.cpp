@@ -100,7 +100,7 @@ std::string RiempiColonna(std::string_view testo, std::size_t larghezza) {
 std::vector<std::string> RigheReport(const Anteprima& anteprima, int32_t* girolente) {
   const model::Pannello& p = anteprima.Pannello();
   const model::TestataPannello& h = p.Testata;
-  const std::string definizione = Minuscolo(p.Elenco().Parola(0));
+  const std::string definizione = Minuscolo(p.Elenco().Parola(kParolaDefinizione));
   const bool ranghi = model::LeggiNumero(h.RanghiCm) > 0;
   const bool aghi = model::LeggiNumero(h.AghiCm) > 0;
   auto valore = [](const model::RigaComando& r, int campo) {

@@ -13,13 +13,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kTipoChiusura = 29;  // the function-list line of a block-closing row
+// A row that closes the cycle block above it: the function of line 29 of the machine's list.
+bool ChiudeCiclo(const model::RigaComando& r) { return model::LeggiTipoRiga(r) == kParolaProduco8; }
 
-bool ContieneSin(std::string_view t) {
-  return plat::LowerCase(t).find("sin") != std::string::npos;
-}
-
-bool TipoConLato(int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo == 6; }
+bool RigaDiDefinizione(const model::RigaComando& r) { return model::LeggiTipoRiga(r) == kParolaDefinizione; }
 
 std::string Numero5(int32_t v) {
   std::string s = std::to_string(v);
@@ -76,9 +73,7 @@ bool CambiaFunzione(model::Pannello& p, int pulsante) {
   if (!s.DefaultP2.empty() && s.InizioP2 >= 0) r.ScriviAllineato(s.InizioP2, s.LarghezzaP2, s.DefaultP2);
   r.Scrivi(model::kColonnaIndice - 1, Numero5(s.IndiceFunzioneCorrente));
   r.Scrivi(model::kColonnaTipo - 1, Numero5(s.TipoRigaCorrente));
-  const int simm = p.Parametri().SimmetriaSimulatore;
-  const int t = s.TipoRigaCorrente;
-  if (((simm & 2) == 0 && (t == 3 || t == 6)) || ((simm & 1) == 0 && (t == 1 || t == 2))) MarcaSinistro(p);
+  if (model::TipoSuUnLato(s.TipoRigaCorrente, p.Parametri().SimmetriaSimulatore)) MarcaSinistro(p);
   s.FineParola = model::CalcolaFineParola(r);
   Memorizza(p);
   return true;
@@ -103,20 +98,20 @@ EsitoClic CambiaP1(model::Pannello& p, int pulsante) {
   model::RigaComando& r = s.RigaCorrente;
   std::string testo = r.Parte(s.InizioP1, s.LarghezzaP1);
   bool marcato = false;
-  if (TipoConLato(s.TipoRigaCorrente) && testo.find('s') != std::string::npos && s.InizioP1 >= 1) {
+  if (model::TipoConLato(s.TipoRigaCorrente) && testo.find('s') != std::string::npos && s.InizioP1 >= 1) {
     testo = r.Parte(s.InizioP1 - 1, s.LarghezzaP1);
     marcato = true;
   }
   const bool predisposizioneDue = PredisposizioneDaTesto(p.Testata.Predisposizione) == 2;
 
   // A left-side definition can't change while a row of its section carries the mark.
-  if (predisposizioneDue && ContieneSin(testo)) {
-    const std::string parolaDefinizione = plat::LowerCase(p.Elenco().Parola(0));
+  if (predisposizioneDue && model::ContieneSin(testo)) {
+    const std::string parolaDefinizione = plat::LowerCase(p.Elenco().Parola(kParolaDefinizione));
     for (int i = p.Righe.LineaSelezionata + 1; i < p.Righe.NumeroRighe; ++i) {
       const model::RigaComando& ri = p.Righe.Riga(i);
       if (ri.Testo().find(parolaDefinizione) != std::string::npos) break;
       const int32_t tipo = model::LeggiTipoRiga(ri);
-      if (!TipoConLato(tipo)) continue;
+      if (!model::TipoConLato(tipo)) continue;
       model::PosizioniParametri pos = p.Lib().GetPosizioneParametri(model::LeggiIndiceFunzione(ri));
       if (pos.InizioP1 >= 0 && ri.Parte(pos.InizioP1, pos.FineP1 - pos.InizioP1 + 1).find('s') != std::string::npos) {
         esito.ErroreAiuto = "Errore_Parametro1_Sx";
@@ -127,14 +122,14 @@ EsitoClic CambiaP1(model::Pannello& p, int pulsante) {
 
   std::string nuovo;
   const std::string base = plat::Trim(testo);
-  const bool definizione = s.TipoRigaCorrente == 0;
+  const bool definizione = s.TipoRigaCorrente == kParolaDefinizione;
   if (pulsante == kPulsanteSinistro) {
     nuovo = p.Lib().Clicca(model::Clic::SxP1, s.IndiceFunzioneCorrente, base);
-    if (definizione && ContieneSin(nuovo) && (!predisposizioneDue || p.Parametri().SimmetriaSimulatore == 3))
+    if (definizione && model::ContieneSin(nuovo) && (!predisposizioneDue || p.Parametri().SimmetriaSimulatore == 3))
       nuovo = p.Lib().Clicca(model::Clic::SxP1, s.IndiceFunzioneCorrente, nuovo);
   } else if (pulsante == kPulsanteDestro) {
     nuovo = p.Lib().Clicca(model::Clic::DxP1, s.IndiceFunzioneCorrente, base);
-    if (definizione && ContieneSin(nuovo) && !predisposizioneDue)
+    if (definizione && model::ContieneSin(nuovo) && !predisposizioneDue)
       nuovo = p.Lib().Clicca(model::Clic::DxP1, s.IndiceFunzioneCorrente, nuovo);
   } else {
     return esito;
@@ -219,17 +214,16 @@ void CambiaCiclo(model::Pannello& p) {
   auto& righe = p.Righe.RighePannello;
   const int n = p.Righe.NumeroRighe;
   // DEFINIZIONE rows are never marked (their column 29 belongs to the definition's kind).
-  if (model::LeggiTipoRiga(righe[sel]) == 0) return;
+  if (RigaDiDefinizione(righe[sel])) return;
   if (righe[sel].Colonna(model::kColonnaCiclo) == '.') {
-    if (model::LeggiTipoRiga(righe[sel]) == kTipoChiusura) return;
+    if (ChiudeCiclo(righe[sel])) return;
     int chiusura = -1;
     for (int k = sel + 1; k < n; ++k) {
-      int32_t t = model::LeggiTipoRiga(righe[k]);
-      if (t == kTipoChiusura) {
+      if (ChiudeCiclo(righe[k])) {
         chiusura = k;
         break;
       }
-      if (t == 0) break;
+      if (RigaDiDefinizione(righe[k])) break;
     }
     if (chiusura >= 0) {
       for (int k = sel; k < chiusura; ++k) Marca(righe[k]);
@@ -239,7 +233,7 @@ void CambiaCiclo(model::Pannello& p) {
   } else {
     int k = sel;
     while (k < n && righe[k].Colonna(model::kColonnaCiclo) == 'C') ++k;
-    const bool chiude = k < n && model::LeggiTipoRiga(righe[k]) == kTipoChiusura;
+    const bool chiude = k < n && ChiudeCiclo(righe[k]);
     if (!chiude) {
       Smarca(righe[sel]);
     } else {
@@ -255,7 +249,7 @@ void TogliCiclo(model::Pannello& p) {
   const int sel = p.Righe.LineaSelezionata;
   if (!RigaEsistente(p, sel)) return;
   auto& righe = p.Righe.RighePannello;
-  if (righe[sel].Vuota() || model::LeggiTipoRiga(righe[sel]) != kTipoChiusura) return;
+  if (righe[sel].Vuota() || !ChiudeCiclo(righe[sel])) return;
   for (int k = sel - 1; k >= 1 && righe[k].Colonna(model::kColonnaCiclo) == 'C'; --k) Smarca(righe[k]);
 }
 
@@ -264,16 +258,15 @@ void EstendiCiclo(model::Pannello& p) {
   if (k < 1 || k >= p.Righe.NumeroRighe) return;
   auto& righe = p.Righe.RighePannello;
   model::RigaComando& nuova = righe[k - 1];
-  const int32_t tipoNuova = model::LeggiTipoRiga(nuova);
-  if (tipoNuova == 0 || tipoNuova == kTipoChiusura) return;
-  if (model::LeggiTipoRiga(righe[k]) == kTipoChiusura) {
+  if (RigaDiDefinizione(nuova) || ChiudeCiclo(nuova)) return;
+  if (ChiudeCiclo(righe[k])) {
     Marca(nuova);
     return;
   }
   if (righe[k].Colonna(model::kColonnaCiclo) == 'C') {
     int j = k + 1;
     while (j < p.Righe.NumeroRighe && righe[j].Colonna(model::kColonnaCiclo) == 'C') ++j;
-    const bool chiuso = j < p.Righe.NumeroRighe && model::LeggiTipoRiga(righe[j]) == kTipoChiusura;
+    const bool chiuso = j < p.Righe.NumeroRighe && ChiudeCiclo(righe[j]);
     if (chiuso && k >= 2 && righe[k - 2].Colonna(model::kColonnaCiclo) == 'C') Marca(nuova);
   }
 }
@@ -285,7 +278,7 @@ void MarcaSinistro(model::Pannello& p) {
   inizio = std::min<int>(inizio, p.Righe.NumeroRighe - 1);
   for (int i = inizio; i >= 0; --i) {
     const model::RigaComando& r = p.Righe.Riga(i);
-    if (model::LeggiTipoRiga(r) == 0 && ContieneSin(r.Testo())) {
+    if (RigaDiDefinizione(r) && model::ContieneSin(r.Testo())) {
       std::string valore = s.RigaCorrente.Parte(s.InizioP1, s.LarghezzaP1);
       s.RigaCorrente.ScriviAllineato(s.InizioP1 - 1, s.LarghezzaP1 + 1, valore + "s");
       return;

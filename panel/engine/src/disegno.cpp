@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/numeri.h"
+#include "pettini.h"
 #include "platform/text.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
 
   // One line per pixel row and the marks of the course events.
   double magline = 0;
-  int pettini = 0;
+  PettiniInLavoro pettini = PettiniInLavoro::Nessuno;
   int ultimaRiga = -1;
   const int lm = std::clamp(R.LungMaglia, 0, kRangoLimite);
   for (int i = 0; i < lm; ++i) {
@@ -79,7 +80,7 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
       const int32_t simbolo = R.SimboloEvento[e];
       const double wd = ed * S;
       const double w = larghezzeSimm ? wd : es * S;
-      if (simbolo >= 1 && simbolo <= 8) {
+      if (simbolo >= kSimboloPrimaGuida && simbolo <= kSimboloUltimaGuida) {
         colore = colori[simbolo - 1];
         sup.SetDrawColor(colore);
       } else if (simbolo == kSimboloStop) {
@@ -88,14 +89,13 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
         const int32_t inverso = ColoreInverso(colore);
         for (int x = Arrotonda(160 - w); x < 160; x += 10) sup.Line(x, yy, x + 5, yy, inverso);
         for (int x = Arrotonda(159 + wd); x > 160; x -= 10) sup.Line(x, yy, x - 5, yy, inverso);
-      } else if (simbolo >= 40 && simbolo <= 43) {
-        pettini = simbolo == kSimboloPetDestro ? 1 : simbolo == kSimboloPetSinistro ? 2
-                : simbolo == kSimboloPettiniDentro ? 3 : 0;
-      } else if (i > 0 && simbolo >= 20 && simbolo <= 35) {
+      } else if (simbolo >= kSimboloPetDestro && simbolo <= kSimboloPettiniFuori) {
+        pettini = PettiniDopo(pettini, simbolo);
+      } else if (i > 0 && simbolo >= kSimboloCalatoDx && simbolo <= kSimboloTreccia5Sin) {
         const double edPrec = R.CarroEsternoDx[i - 1], esPrec = R.CarroEsternoSx[i - 1];
         const double idPrec = R.CarroInternoDx[i - 1], isPrec = R.CarroInternoSx[i - 1];
-        const bool destro = pettini == 1 || pettini == 3;
-        const bool sinistro = pettini == 2 || pettini == 3;
+        const bool destro = DestroInLavoro(pettini);
+        const bool sinistro = SinistroInLavoro(pettini);
         const double valore = R.ValoreEvento[e];
         switch (simbolo) {
           case kSimboloCalatoDx:
@@ -114,11 +114,15 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
           case kSimboloScolloSx:
             if (!scolloSimm && sinistro) sup.Dot(Px(160 - (isPrec + valore) * S), yy, plat::kBianco);
             break;
-          case 32: case 33: case 34: case 35: {
+          case kSimboloTrecciaDes:
+          case kSimboloTrecciaSin:
+          case kSimboloTreccia5Des:
+          case kSimboloTreccia5Sin: {
             // Cable strokes at the inner edge: the right one from the edge leftwards, the
-            // left one from the edge rightwards; 32/34 rise, 33/35 fall.
-            const double lungo = (simbolo == 32 || simbolo == 33) ? 8 : 5;
-            const bool sale = simbolo == 32 || simbolo == 34;
+            // left one from the edge rightwards; the DES cables rise, the SIN ones fall;
+            // the TRECCIA_5 strokes are shorter.
+            const double lungo = (simbolo == kSimboloTrecciaDes || simbolo == kSimboloTrecciaSin) ? 8 : 5;
+            const bool sale = simbolo == kSimboloTrecciaDes || simbolo == kSimboloTreccia5Des;
             if (destro) {
               const double x = 159 + idPrec * S;
               sup.Line(Px(x), sale ? yy + 1 : yy, Px(x - lungo), sale ? yy : yy + 1, plat::kBianco);

@@ -24,11 +24,6 @@ inline int64_t Prodotto(int64_t a, int64_t b) {
     return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
   return r;
 }
-inline int16_t Satura16(int64_t v) {
-  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-  return static_cast<int16_t>(v);
-}
 inline int32_t Satura32(int64_t v) {
   if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -71,15 +66,6 @@ struct Simulazione::Lavoro {
     return posizioni[k];
   }
 };
-
-// Whether a text holds "sin" in any case (a left-side DEFINIZIONE row).
-inline bool ContieneSin(std::string_view t) {
-  for (std::size_t i = 0; i + 3 <= t.size(); ++i) {
-    if ((t[i] == 's' || t[i] == 'S') && (t[i + 1] == 'i' || t[i + 1] == 'I') && (t[i + 2] == 'n' || t[i + 2] == 'N'))
-      return true;
-  }
-  return false;
-}
 
 // P1 and P2 of a row as the simulation and the checks read them.
 void LeggiParametri(const model::RigaComando& riga, int32_t tipo, const model::PosizioniParametri& pos,

@@ -5,6 +5,7 @@
 
 #include "engine/clic.h"
 #include "engine/simulazione.h"
+#include "engine/testata.h"
 #include "model/numeri.h"
 #include "model/riga.h"
 #include "platform/text.h"
@@ -12,11 +13,6 @@
 namespace engine {
 
 namespace {
-
-bool ContieneSin(std::string_view t) { return plat::LowerCase(t).find("sin") != std::string::npos; }
-
-// Row types whose P1 says which side they work on: SCOLLO, RIENTRO, CALATO, AUMENTAZIONE.
-bool TipoConLato(int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo == 6; }
 
 bool DentroCampo(int campo, int colonna) {
   const auto k = static_cast<std::size_t>(campo);
@@ -37,11 +33,11 @@ constexpr std::array<std::string_view, model::kNumeroCampi> kChiaviCampo = {
 // keeps the section.
 void GuardiaSinistra(model::Pannello& pannello, EsitoEliminazione& esito) {
   const model::StrutturaRighe& s = pannello.Righe;
-  const std::string definizione = plat::LowerCase(pannello.Elenco().Parola(0));
+  const std::string definizione = plat::LowerCase(pannello.Elenco().Parola(kParolaDefinizione));
   for (int r = s.LineaSelezionata + 1; r < s.NumeroRighe; ++r) {
     const model::RigaComando& riga = s.Riga(r);
     if (!definizione.empty() && plat::LowerCase(riga.Testo()).find(definizione) != std::string::npos) return;
-    if (!TipoConLato(model::LeggiTipoRiga(riga))) continue;
+    if (!model::TipoConLato(model::LeggiTipoRiga(riga))) continue;
     const model::PosizioniParametri pp = pannello.Lib().GetPosizioneParametri(model::LeggiIndiceFunzione(riga));
     const bool conS = pp.InizioP1 >= 0 && pp.FineP1 >= pp.InizioP1 &&
                       riga.Parte(pp.InizioP1, pp.FineP1 - pp.InizioP1 + 1).find('s') != std::string::npos;
@@ -67,7 +63,7 @@ EsitoEliminazione EliminaRiga(model::Pannello& pannello, std::string_view predis
   pannello.SelezionaRiga();
   const model::StatoRiga& c = pannello.Corrente;
   if (c.InizioP1 > 0 && PredisposizioneDaTesto(predisposizione) == 2 &&
-      ContieneSin(c.RigaCorrente.Parte(c.InizioP1, c.LarghezzaP1))) {
+      model::ContieneSin(c.RigaCorrente.Parte(c.InizioP1, c.LarghezzaP1))) {
     GuardiaSinistra(pannello, esito);
     if (!esito.ErroreAiuto.empty()) return esito;
   }
@@ -93,7 +89,7 @@ EsitoPredisposizione TastoPredisposizione(const model::Pannello& pannello, char 
       const model::StrutturaRighe& s = pannello.Righe;
       for (int r = 1; r < s.NumeroRighe; ++r) {
         const model::RigaComando& riga = s.Riga(r);
-        if (model::LeggiTipoRiga(riga) == 0 && ContieneSin(riga.Testo())) {
+        if (model::LeggiTipoRiga(riga) == kParolaDefinizione && model::ContieneSin(riga.Testo())) {
           esito.ErroreAiuto = std::string(kErrorePredisposizione);
           esito.Testo = std::to_string(pannello.Testata.ValorePredisposizione);
           return esito;
@@ -104,9 +100,9 @@ EsitoPredisposizione TastoPredisposizione(const model::Pannello& pannello, char 
       break;
     }
     case '2': {
-      const int simm = pannello.Parametri().SimmetriaSimulatore;
-      esito.MostraCostinaSx = (simm & 2) == 0;
-      esito.MostraScolloSx = (simm & 1) == 0;
+      const int32_t simm = pannello.Parametri().SimmetriaSimulatore;
+      esito.MostraCostinaSx = !model::LarghezzeSimmetricheTelaio(simm);
+      esito.MostraScolloSx = !model::ScolloSimmetricoTelaio(simm);
       break;
     }
     default:
@@ -120,7 +116,7 @@ EsitoPredisposizione TastoPredisposizione(const model::Pannello& pannello, char 
 bool RilascioPredisposizione(model::Pannello& pannello, std::string_view testo) {
   const std::string t = plat::Trim(testo);
   if (t.empty()) return false;
-  pannello.Testata.ValorePredisposizione = static_cast<int16_t>(model::ArrotondaPari(model::LeggiNumero(t)));
+  pannello.Testata.ValorePredisposizione = ValorePredisposizioneDaTesto(t);
   return true;
 }
 

@@ -16,8 +16,6 @@ namespace engine {
 namespace {
 
 constexpr int32_t kVerde = 65280, kGiallo = 65535, kRosso = 255;
-constexpr int32_t kRisultatoGrave = 5;
-constexpr int32_t kCompilatoNonScritto = 7;  // the library's: the compiled file was not written
 
 // The warning lines of a side without width left: for each side, the width and the course
 // of the first row where its outer carriage stood at 0 or below; when none is known, a line
@@ -44,20 +42,20 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
   f.Listato = std::string(listato);
   f.Beep = true;
   switch (risultato) {
-    case 0:
+    case kCompilato:
       f.ColoreLed = kVerde;
       f.Stato = "Il pannello non contiene errori";
       f.Beep = false;
       break;
-    case 6:
+    case kErroriNonGravi:
       f.ColoreLed = kGiallo;
       f.Stato = "Il pannello contiene alcuni errori non gravi";
       break;
-    case 5:
+    case kErroriGravi:
       f.ColoreLed = kRosso;
       f.Stato = "Il pannello contiene alcuni errori gravi";
       break;
-    case kCompilatoNonScritto:
+    case kNonScritto:
       f.ColoreLed = kRosso;
       f.Stato = std::string(kStatoCompilatoNonScritto);
       f.Listato += "ATTENZIONE: il file contiene solo il sorgente, senza il pannello compilato.";
@@ -127,7 +125,7 @@ TestiCambio Testi(CambioFile cambio) {
 // A save that wrote nothing: red, shown whatever the setting, the status saying why.
 void NonSalvato(EsitoSalvataggio& esito, std::string_view motivo, std::string listato) {
   esito.Scritto = false;
-  esito.RisultatoCompilazione = 3;
+  esito.RisultatoCompilazione = kSenzaSorgente;
   esito.ListatoCompilazione = std::move(listato);
   esito.Finestra = DatiFinestraRisultato(esito.RisultatoCompilazione, esito.ListatoCompilazione);
   esito.Finestra.Stato = std::string(kStatoNonSalvato) + ": " + std::string(motivo);
@@ -212,13 +210,13 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
   esito.ListatoCompilazione = listato;
   // A grave compile error always wins, and so does a compiled file that was not written;
   // a carriage warning replaces any other result.
-  if (risultato != kRisultatoGrave && risultato != kCompilatoNonScritto && simulazione.R.RisultatoSimulazione < 0)
+  if (risultato != kErroriGravi && risultato != kNonScritto && simulazione.R.RisultatoSimulazione < 0)
     risultato = simulazione.R.RisultatoSimulazione;
   esito.RisultatoCompilazione = risultato;
   esito.Finestra = DatiFinestraRisultato(risultato, listato, &simulazione.R);
 
   if (modoRapporto == kRapportoSoloErrori)
-    esito.Rapporto = risultato != 0 ? ModoRapporto::Finestra : ModoRapporto::Fumetto;
+    esito.Rapporto = risultato != kCompilato ? ModoRapporto::Finestra : ModoRapporto::Fumetto;
   else if (modoRapporto == kRapportoSempre)
     esito.Rapporto = ModoRapporto::Finestra;
   else

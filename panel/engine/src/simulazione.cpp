@@ -64,9 +64,9 @@ void Camminata::Prepara(int n) {
     info = InfoRiga{};
     info.tipo = model::LeggiTipoRiga(righe[i]);
     info.indice = model::LeggiIndiceFunzione(righe[i]);
-    info.definizione = info.tipo == 0;
+    info.definizione = info.tipo == kParolaDefinizione;
     if (info.definizione) {
-      info.sinistra = ContieneSin(t);
+      info.sinistra = model::ContieneSin(t);
       continue;
     }
     info.produce = model::ProduceRanghiTipo(info.tipo);
@@ -141,10 +141,10 @@ void Camminata::Esegui() {
   };
   int64_t ed = inizio(L_.ed[0], h.CostinaDx), es = inizio(L_.es[0], h.CostinaSx);
   int64_t id = inizio(L_.id[0], h.ScolloDx), is = inizio(L_.is[0], h.ScolloSx);
-  R_.CarroEsternoDx[0] = Satura16(ed);
-  R_.CarroEsternoSx[0] = Satura16(es);
-  R_.CarroInternoDx[0] = Satura16(id);
-  R_.CarroInternoSx[0] = Satura16(is);
+  R_.CarroEsternoDx[0] = model::Satura16(ed);
+  R_.CarroEsternoSx[0] = model::Satura16(es);
+  R_.CarroInternoDx[0] = model::Satura16(id);
+  R_.CarroInternoSx[0] = model::Satura16(is);
   int32_t maxDx = R_.CarroEsternoDx[0], maxSx = R_.CarroEsternoSx[0];
   int64_t persi = int64_t{R_.GiriPersiRango[0]} + 2;
   for (int c = 1; c <= lm; ++c) {
@@ -152,32 +152,32 @@ void Camminata::Esegui() {
     es = Somma(es, L_.es[c]);
     id = Somma(id, L_.id[c]);
     is = Somma(is, L_.is[c]);
-    R_.CarroEsternoDx[c] = Satura16(ed);
-    R_.CarroEsternoSx[c] = Satura16(es);
-    R_.CarroInternoDx[c] = Satura16(id);
-    R_.CarroInternoSx[c] = Satura16(is);
+    R_.CarroEsternoDx[c] = model::Satura16(ed);
+    R_.CarroEsternoSx[c] = model::Satura16(es);
+    R_.CarroInternoDx[c] = model::Satura16(id);
+    R_.CarroInternoSx[c] = model::Satura16(is);
     maxDx = std::max<int32_t>(maxDx, R_.CarroEsternoDx[c]);
     maxSx = std::max<int32_t>(maxSx, R_.CarroEsternoSx[c]);
     persi += R_.GiriPersiRango[c];
   }
   // Courses after the knitted length keep their per-course changes.
   for (int c = lm + 1; c < kRanghi; ++c) {
-    R_.CarroEsternoDx[c] = Satura16(L_.ed[c]);
-    R_.CarroEsternoSx[c] = Satura16(L_.es[c]);
-    R_.CarroInternoDx[c] = Satura16(L_.id[c]);
-    R_.CarroInternoSx[c] = Satura16(L_.is[c]);
+    R_.CarroEsternoDx[c] = model::Satura16(L_.ed[c]);
+    R_.CarroEsternoSx[c] = model::Satura16(L_.es[c]);
+    R_.CarroInternoDx[c] = model::Satura16(L_.id[c]);
+    R_.CarroInternoSx[c] = model::Satura16(L_.is[c]);
   }
   R_.LargMassimaDx = maxDx;
   R_.LargMassimaSx = maxSx;
   R_.GiriPersi = Satura32(persi);
   R_.GiriCamma = lm < kRangoLimite ? Satura32(int64_t{lm} + R_.GiriPersi) : lm;
-  if (p_.Parametri().SimmetriaSimulatore & 2) R_.LargMassimaSx = R_.LargMassimaDx;
+  if (model::LarghezzeSimmetricheTelaio(p_.Parametri().SimmetriaSimulatore)) R_.LargMassimaSx = R_.LargMassimaDx;
 }
 
 void Camminata::SimulaBlocco(int inizio, int fine, int64_t passaggi) {
   int64_t aumentazioniPassaggio = 0;
   for (int r = inizio; r <= fine; ++r)
-    if (L_.righe[r].tipo == 6) ++aumentazioniPassaggio;
+    if (L_.righe[r].tipo == kParolaAumentazione) ++aumentazioniPassaggio;
 
   while (passaggi > 0) {
     if (rango_ > kRangoLimite) {
@@ -191,7 +191,7 @@ void Camminata::SimulaBlocco(int inizio, int fine, int64_t passaggi) {
     int64_t persiPassaggio = 0;
     for (int r = inizio; r <= fine; ++r) {
       InfoRiga& info = L_.righe[r];
-      if (info.tipo == 6) ++aumentazioni_;
+      if (info.tipo == kParolaAumentazione) ++aumentazioni_;
       if (rango_ > kRangoLimite) continue;
       int64_t n = info.R > 0 ? 1 : -int64_t{info.R};
       if (n > 0) EseguiRiga(info, n, &persiPassaggio);
@@ -248,7 +248,7 @@ void Camminata::EseguiRiga(InfoRiga& info, int64_t n, int64_t* persiPassaggio) {
     // n steps at one course.
     const int64_t c = rango_;
     if (c < kRangoLimite) {
-      if (d.Simbolo > 0) {
+      if (d.Simbolo > kSimboloNessuno) {
         const int64_t base = InternoLato(c);
         const int64_t passoInterno = lato_ ? d.VariazioneCarroInternoSx : d.VariazioneCarroInternoDx;
         for (int64_t j = 0; j < n; ++j) {
@@ -298,7 +298,7 @@ void Camminata::EseguiRiga(InfoRiga& info, int64_t n, int64_t* persiPassaggio) {
 void Camminata::Passo(const InfoRiga& info, int64_t c) {
   if (c >= kRangoLimite) return;
   const DatiSimulazione& d = info.passo;
-  if (d.Simbolo > 0) RegistraEvento(c, InternoLato(c), d.Simbolo);
+  if (d.Simbolo > kSimboloNessuno) RegistraEvento(c, InternoLato(c), d.Simbolo);
   L_.ed[c] = Somma(L_.ed[c], d.VariazioneCarroEsternoDx);
   L_.es[c] = Somma(L_.es[c], d.VariazioneCarroEsternoSx);
   L_.id[c] = Somma(L_.id[c], d.VariazioneCarroInternoDx);
@@ -379,7 +379,7 @@ void LeggiParametri(const model::RigaComando& riga, int32_t tipo, const model::P
   if (pos.InizioP1 >= 0) {
     int larghezza = pos.FineP1 - pos.InizioP1 + 1;
     std::string_view s = Campo(t, pos.InizioP1, larghezza);
-    if ((tipo == 1 || tipo == 2 || tipo == 3 || tipo == 6) && s.find('s') != std::string_view::npos)
+    if (model::TipoConLato(tipo) && s.find('s') != std::string_view::npos)
       s = Campo(t, pos.InizioP1 - 1, larghezza);
     *p1 = NumeroConSegno(s);
   }
@@ -393,10 +393,10 @@ void AggiornaSimulazione(model::Pannello& pannello, Simulazione& simulazione) {
 }
 
 bool LarghezzeSimmetriche(int32_t predisposizione, int32_t simmetriaSimulatore) {
-  return !(predisposizione == 2 && (simmetriaSimulatore & 2) == 0);
+  return !(predisposizione == 2 && !model::LarghezzeSimmetricheTelaio(simmetriaSimulatore));
 }
 bool ScolloSimmetrico(int32_t predisposizione, int32_t simmetriaSimulatore) {
-  return !(predisposizione == 2 && (simmetriaSimulatore & 1) == 0);
+  return !(predisposizione == 2 && !model::ScolloSimmetricoTelaio(simmetriaSimulatore));
 }
 int32_t PredisposizioneDaTesto(std::string_view testo) {
   double v = model::LeggiNumero(testo);

@@ -183,6 +183,8 @@ std::optional<int32_t> ColoreIngombro(std::string_view testo, int16_t standard) 
   return Valore(t) != standard ? 255 : 0;
 }
 
+int16_t ValorePredisposizioneDaTesto(std::string_view testo) { return model::Satura16(Valore(testo)); }
+
 std::string TooltipCentimetri(std::string_view testo, std::string_view aghiCm) {
   if (!(model::LeggiNumero(aghiCm) > 0))
     return "Inserisci il fattore Aghi-cm per visualizzare il dato convertito in centimetri";
@@ -209,7 +211,7 @@ void TogliCaratteriDiControllo(model::TestataPannello& t) {
 bool SistemaTestataLetta(model::Pannello& pannello) {
   model::TestataPannello& t = pannello.Testata;
   TogliCaratteriDiControllo(t);
-  t.ValorePredisposizione = static_cast<int16_t>(Valore(t.Predisposizione));
+  t.ValorePredisposizione = ValorePredisposizioneDaTesto(t.Predisposizione);
   t.IngombroPettini = std::to_string(pannello.Parametri().IngombroPettiniStandard);
   return t.ValorePredisposizione == 2;
 }

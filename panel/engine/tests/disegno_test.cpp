@@ -202,7 +202,7 @@ TEST_F(DisegnoTest, IncreasesAndADecreaseAtCourseZero) {
     p->Testata.CostinaSx = "30";
     engine::Rielabora(*p, *sim, &sup);
     ASSERT_GE(sim->R.PrimoEvento[0], 0);
-    ASSERT_EQ(sim->R.SimboloEvento[sim->R.PrimoEvento[0]], engine::kSimboloCalatoDx);
+    ASSERT_EQ(sim->R.SimboloEvento[sim->R.PrimoEvento[0]], kSimboloCalatoDx);
     EXPECT_EQ(sim->R.NumeroAumentazioni, 3);
     EXPECT_DOUBLE_EQ(sim->R.Magline, c.magline) << c.predisposizione;
     EXPECT_EQ(sup.Count(plat::PrimKind::Dot), 0u) << c.predisposizione;

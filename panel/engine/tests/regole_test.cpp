@@ -247,6 +247,20 @@ TEST_F(Regole, HeaderAfterReading) {
   }
 }
 
+// The symmetry value is kept in 16 bits as the machine's values and settings are: a
+// number past them keeps the nearest value, and never wraps round to 2 (two columns).
+TEST_F(Regole, SymmetryValueBeyond16Bits) {
+  model::Pannello p(lib_, elenco_, model::ParametriTelaio{});
+  for (const auto& [testo, valore] : {std::pair{"65538", 32767}, std::pair{"-65534", -32768}}) {
+    SCOPED_TRACE(testo);
+    EXPECT_TRUE(engine::RilascioPredisposizione(p, testo));
+    EXPECT_EQ(p.Testata.ValorePredisposizione, valore);
+    p.Testata.Predisposizione = testo;
+    EXPECT_FALSE(engine::SistemaTestataLetta(p));
+    EXPECT_EQ(p.Testata.ValorePredisposizione, valore);
+  }
+}
+
 // A field left blank: the rib and neckline fields take their start texts back, the comb
 // clearance the machine's, Predisposizione its last accepted value; the others stay blank.
 TEST_F(Regole, BlankFieldsTakeBackTheirValues) {

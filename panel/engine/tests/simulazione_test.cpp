@@ -116,7 +116,7 @@ TEST_F(SimulazioneTest, LeftSideSectionAddsOntoTheSameCourses) {
   EXPECT_EQ(R().CarroEsternoSx[10], 34);
   EXPECT_EQ(R().CarroEsternoDx[10], 40);
   EXPECT_EQ(R().LargMassimaSx, 38);
-  EXPECT_EQ(Simboli(2), std::vector<int>({engine::kSimboloCalatoSx}));
+  EXPECT_EQ(Simboli(2), std::vector<int>({kSimboloCalatoSx}));
   EXPECT_EQ(R().GiriPersiRango[2], 1);
   EXPECT_EQ(Totale(*p, 3), "   6");
   EXPECT_EQ(Totale(*p, 4), "  36");

@@ -72,7 +72,7 @@ EsitoFunzioni CaricaFunzioniDaTesto(ElencoFunzioni& elenco, Libreria& libreria, 
     std::size_t pv = linea.find(';');
     std::string parola = pv != std::string_view::npos ? plat::Trim(linea.substr(0, pv), " ") : std::string(linea);
     elenco.ParolaFunzione[k] = parola;
-    if (n < 11 || n > 21) {
+    if (n < kParolaProduco || n > kParolaTipo) {
       std::string nome;
       IndiceFunzione indice = libreria.CercaFunzione(parola, &nome);
       if (indice < 0) nome.clear();

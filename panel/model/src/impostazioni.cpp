@@ -24,17 +24,6 @@ int32_t LeggiImpostazioneNumero(std::string_view file, std::string_view sezione,
   return ArrotondaPari(NumeroIniziale(v));
 }
 
-namespace {
-
-// A setting kept in 16 bits: a number beyond that range keeps the nearest value it can hold.
-int16_t Sedici(int32_t v) {
-  if (v > INT16_MAX) return INT16_MAX;
-  if (v < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(v);
-}
-
-}  // namespace
-
 ImpostazioniEditor LeggiImpostazioni(std::string_view cartellaTelaio) {
   ImpostazioniEditor s;
   std::string ini = plat::JoinPath(cartellaTelaio, "Ordimo.ini");
@@ -42,12 +31,12 @@ ImpostazioniEditor LeggiImpostazioni(std::string_view cartellaTelaio) {
   s.IniPresente = true;
   int32_t modo = LeggiImpostazioneNumero(ini, "Parametri", "ModalitaEsperto", 1);
   s.ModoEsperto = (modo == 3 || modo == 2) ? modo : 1;
-  s.ModalitaAvvio = Sedici(LeggiImpostazioneNumero(ini, "Parametri", "ModalitaAvvio", 0));
+  s.ModalitaAvvio = Satura16(LeggiImpostazioneNumero(ini, "Parametri", "ModalitaAvvio", 0));
   s.IngombroPettiniModificabile =
-      Sedici(LeggiImpostazioneNumero(ini, "Parametri", "IngombroPettiniModificabile", 0));
+      Satura16(LeggiImpostazioneNumero(ini, "Parametri", "IngombroPettiniModificabile", 0));
   s.ComandoSimulatore = LeggiImpostazione(ini, "EseguibiliEsterni", "Simulatore");
   std::string sav = plat::JoinPath(cartellaTelaio, "Ordimo.sav");
-  s.ModoRapportoCompilazione = Sedici(LeggiImpostazioneNumero(sav, "Parametri", "TrameoSalva", 1));
+  s.ModoRapportoCompilazione = Satura16(LeggiImpostazioneNumero(sav, "Parametri", "TrameoSalva", 1));
   return s;
 }
 

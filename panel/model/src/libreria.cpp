@@ -77,7 +77,7 @@ class LibreriaPuntatori final : public Libreria {
                        std::string* listato) override {
     if (!f_.Compilazione) {
       if (listato) listato->clear();
-      return 3;
+      return kSenzaSorgente;
     }
     std::string pp(percorsoPannello), ct(cartellaTelaio);
     std::string buf(TRAMEO_LISTATO + 1, ' ');

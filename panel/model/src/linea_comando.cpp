@@ -12,10 +12,6 @@ namespace {
 
 int32_t Numero(std::string_view t) { return ArrotondaPari(NumeroIniziale(t)); }
 
-int16_t NumeroBreve(std::string_view t) {
-  return static_cast<int16_t>(std::clamp<int32_t>(Numero(t), INT16_MIN, INT16_MAX));
-}
-
 }  // namespace
 
 std::string TestoParametri(const ParametriTelaio& p) {
@@ -27,8 +23,8 @@ ParametriTelaio LeggiParametri(const std::array<std::string_view, 4>& testi) {
   ParametriTelaio p;
   p.FronturaStandard = Numero(testi[0]);
   p.LisciPrimaDopo = Numero(testi[1]);
-  p.IngombroPettiniStandard = NumeroBreve(testi[2]);
-  p.SimmetriaSimulatore = NumeroBreve(testi[3]);
+  p.IngombroPettiniStandard = Satura16(Numero(testi[2]));
+  p.SimmetriaSimulatore = Satura16(Numero(testi[3]));
   return p;
 }
 

@@ -101,7 +101,7 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
 
   // The function-list line of the word.
   int tipo = elenco_->LineaDellaParola(parola);
-  const bool definizione = tipo == 0;  // the word of line 0, without regard to case
+  const bool definizione = tipo == kParolaDefinizione;  // the word of line 0, without regard to case
   int32_t indice = elenco_->Indice(tipo);
   if (tipo < 0 || indice < 0) {
     if (modo_ != ModoPannello::Manager) {
@@ -111,9 +111,9 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
                           "' non compare nel file VELMISA.KEY. Contattare l'assistenza tecnica.";
       return esito;
     }
-    // The manager reads an unknown word as the function of line 4.
-    tipo = 4;
-    indice = elenco_->Indice(4);
+    // The manager reads an unknown word as the function of the LISCIO line.
+    tipo = kParolaLiscio;
+    indice = elenco_->Indice(kParolaLiscio);
   }
   Corrente.TipoRigaCorrente = tipo;
   Corrente.IndiceFunzioneCorrente = indice;
@@ -131,7 +131,7 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
     r.ImpostaColonna(col, ColonnaLinea(linea, col));
   }
   // AUMENTAZIONE: "1s" when an "s" follows the word, else "1" at column 15.
-  if (tipo == 6) {
+  if (tipo == kParolaAumentazione) {
     std::string dopo = r.Parte(static_cast<int>(parola.size()), 15);
     if (dopo.find('s') != std::string::npos) {
       r.ScriviAllineato(0, 15, plat::LowerCase(parola));
@@ -165,7 +165,7 @@ EsitoConversione Pannello::ConvertiRigaSorgente() {
     }
   }
   // A "-" from column 22 on marks a row of a cycle block (never a DEFINIZIONE row).
-  std::string parolaDef = plat::LowerCase(elenco_->Parola(0));
+  std::string parolaDef = plat::LowerCase(elenco_->Parola(kParolaDefinizione));
   if (r.Testo().find(parolaDef) == std::string::npos) {
     if (r.Testo().find('-', 21) != std::string::npos) r.ImpostaColonna(kColonnaCiclo, 'C');
   }
@@ -192,9 +192,7 @@ EsitoInserimento Pannello::InserisciFunzione(int16_t n, int modoEsperto, const s
   Corrente.IndiceFunzioneCorrente = elenco_->Indice(n);
   CaricaParametriFunzione();
   ComponiRiga();
-  int s = parametri_.SimmetriaSimulatore;
-  bool unLato = ((s & 2) == 0 && (n == 3 || n == 6)) || ((s & 1) == 0 && (n == 1 || n == 2));
-  if (unLato && marcaSinistro) marcaSinistro();
+  if (TipoSuUnLato(n, parametri_.SimmetriaSimulatore) && marcaSinistro) marcaSinistro();
   Corrente.FineParola = CalcolaFineParola(Corrente.RigaCorrente);
   int v = StrutturaRighe::UltimaLineaGriglia(modoEsperto);
 
@@ -248,7 +246,7 @@ int Pannello::IndividuaColonna(int p) {
 
 void Pannello::NuovoPannello() {
   Righe.Svuota();
-  AccodaFunzione(0);
+  AccodaFunzione(kParolaDefinizione);
   Testata.Frontura = std::to_string(parametri_.FronturaStandard);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/linea_comando.h"
 #include "platform/text.h"
 
 namespace model {
@@ -86,6 +87,19 @@ RigaComando AggiungiNumeriNascosti(std::string_view testo66, int32_t indice, int
   t += ' ';
   t += Riempi(std::to_string(tipo), 5).substr(0, 5);
   return RigaComando(t);
+}
+
+bool TipoSuUnLato(int32_t tipo, int32_t simmetriaSimulatore) {
+  return (TipoLarghezza(tipo) && !LarghezzeSimmetricheTelaio(simmetriaSimulatore)) ||
+         (TipoScollo(tipo) && !ScolloSimmetricoTelaio(simmetriaSimulatore));
+}
+
+bool ContieneSin(std::string_view t) {
+  for (std::size_t i = 0; i + 3 <= t.size(); ++i) {
+    if ((t[i] == 's' || t[i] == 'S') && (t[i + 1] == 'i' || t[i + 1] == 'I') && (t[i + 2] == 'n' || t[i + 2] == 'N'))
+      return true;
+  }
+  return false;
 }
 
 int32_t ColoreRiga(const RigaComando& riga, std::string_view parolaDefinizione) {

@@ -76,7 +76,7 @@ bool PannelloCompilato(std::string_view testo) {
 std::string RigaSorgente(const RigaComando& riga) {
   std::string l = riga.Parte(0, 27);
   l.append(27 - l.size(), ' ');
-  if (LeggiTipoRiga(riga) == 0) return l + std::string(13, ' ');
+  if (LeggiTipoRiga(riga) == kParolaDefinizione) return l + std::string(13, ' ');
   std::string zona = riga.Parte(InizioCampo[CampoModellatura], 6);
   char lettera = ' ';
   for (std::size_t z = 1; z < NomiModellatura.size(); ++z) {
@@ -148,7 +148,7 @@ std::string ScriviSorgente(Pannello& pannello) {
   StrutturaRighe& righe = pannello.Righe;
   for (int i = 0; i < righe.NumeroRighe && i < kVociStruttura; ++i) {
     RigaComando& r = righe.RighePannello[static_cast<std::size_t>(i)];
-    if (LeggiTipoRiga(r) != 0) {
+    if (LeggiTipoRiga(r) != kParolaDefinizione) {
       // A zero or empty Intervallo has no sign.
       char c = r.Colonna(18);
       if (c < '1' || c > '9') r.ImpostaColonna(kColonnaSegno, ' ');

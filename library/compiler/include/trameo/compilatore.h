@@ -16,20 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "trameo.h"
 #include "trameo/codice_telaio.h"
 #include "trameo/lessico.h"
 
 namespace trameo {
 
-// Value of a compile.
-enum RisultatoCompilazione : std::int32_t {
-  kCompilato = 0,          // no errors; file rewritten compiled
-  kSenzaSorgente = 3,      // no source part; file untouched
-  kErroriGravi = 5,        // grave errors; file rewritten with an empty code
-  kErroriNonGravi = 6,     // only non-grave errors; file rewritten compiled
-  kNonScritto = 7,         // compiled, but the compiled file could not be written: the panel
-                           // file is as it was; the listing's last two lines say where and why
-};
+// The value of a compile (RisultatoCompilazione) and the keyword slots (SlotParola) are
+// named in the library's public header.
+using enum ::RisultatoCompilazione;
+using enum ::SlotParola;
 
 inline constexpr int kNumeroParole = 46;      // keyword slots
 inline constexpr int kLunghezzaParola = 20;   // characters of a slot word
@@ -37,18 +33,6 @@ inline constexpr std::size_t kMassimoListato = 8191;
 inline constexpr int kMassimoDefinizioni = 10;
 inline constexpr int kMemoriaComandi = 3000;  // words of the command memory
 inline constexpr std::size_t kMassimoPannello = 16u << 20;  // larger panel files are not read
-
-// Keyword slots, by their built-in words.
-enum SlotParola : int {
-  kParolaDefinizione = 0, kParolaScollo = 1, kParolaRientro = 2, kParolaCalato = 3, kParolaLiscio = 4,
-  kParolaRigato = 5, kParolaAumentazione = 6, kParolaSegnacentro = 7, kParolaPunzonato = 8, kParolaStop = 9,
-  kParolaGirolente = 10, kParolaProduco = 11, kParolaNonProduco = 12, kParolaUscita = 13,
-  kParolaPredisposizione = 14, kParolaScolloTestata = 15, kParolaCostina = 16, kParolaDensita = 17,
-  kParolaFrontura = 18, kParolaParte = 19, kParolaTaglia = 20, kParolaTipo = 21, kParolaProduco1 = 22,
-  kParolaNonProduco1 = 30, kParolaPunzonatoS = 38, kParolaTuk = 39, kParolaProduco9 = 40,
-  kParolaProduco10 = 41, kParolaProduco11 = 42, kParolaNonProduco9 = 43, kParolaNonProduco10 = 44,
-  kParolaNonProduco11 = 45,
-};
 
 // Header values as the checker kept them.
 struct ValoriTestata {

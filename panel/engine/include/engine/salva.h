@@ -20,6 +20,7 @@
 #include "engine/simulazione.h"
 #include "model/pannello.h"
 #include "platform/files.h"
+#include "trameo.h"
 
 namespace engine {
 
@@ -76,7 +77,7 @@ struct EsitoSalvataggio {
   bool Rinunciato = false;             // the user answered No to replacing the file:
                                        // nothing was written
   std::string Percorso;                // the panel file (virtual path)
-  int32_t RisultatoCompilazione = 3;   // after the merge with the row checks
+  int32_t RisultatoCompilazione = kSenzaSorgente;  // after the merge with the row checks
   std::string ListatoCompilazione;     // as the library wrote it (cut at its NUL)
   ModoRapporto Rapporto = ModoRapporto::Nessuno;
   FinestraRisultato Finestra;
@@ -103,7 +104,7 @@ FinestraRisultato DatiFinestraRisultato(int32_t risultato, std::string_view list
 // file on disk is left as it was, Scritto is false and the result window (shown whatever
 // the setting) says that the panel was not saved; so it does after a No.
 // On success the panel's modified mark (PannelloModificato) is cleared; otherwise it stays
-// set.  A compile whose compiled file could not be written (result 7) is reported as that,
+// set.  A compile whose compiled file could not be written (kNonScritto) is reported as that,
 // red, whatever the row checks found.
 EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazione, FileDelPannello& file,
                                std::string_view cartellaTelaio, int16_t modoRapporto, const ChiediConferma& conferma);
@@ -117,7 +118,7 @@ int16_t ChiudiFinestraRisultato(bool soloErrori, int16_t valoreAlCaricamento, st
 // source that could not be written goes on with ": " and the reason.
 inline constexpr std::string_view kStatoNonSalvato = "Il pannello NON \xE8 stato salvato";
 // The status of a save whose source was written but whose compiled file was not (the
-// library's result 7; its listing's last lines name the file and the reason).
+// library's kNonScritto; its listing's last lines name the file and the reason).
 inline constexpr std::string_view kStatoCompilatoNonScritto = "Il pannello compilato NON \xE8 stato scritto";
 
 }  // namespace engine

@@ -20,24 +20,13 @@
 
 #include "model/pannello.h"
 #include "model/riga.h"
+#include "trameo.h"
 
 namespace engine {
 
 inline constexpr int kRanghi = 10000;      // courses 0..9999
 inline constexpr int kEventi = 10000;      // event pool entries 0..9999
 inline constexpr int kRangoLimite = 9999;  // the course limit shown as "9999"
-
-// Symbols of a step (the library's codes) that the checks and the drawing read.
-inline constexpr int32_t kSimboloStop = 10;
-inline constexpr int32_t kSimboloGirolente = 11;
-inline constexpr int32_t kSimboloCalatoDx = 20;
-inline constexpr int32_t kSimboloCalatoSx = 21;
-inline constexpr int32_t kSimboloScolloDx = 30;
-inline constexpr int32_t kSimboloScolloSx = 31;
-inline constexpr int32_t kSimboloPetDestro = 40;
-inline constexpr int32_t kSimboloPetSinistro = 41;
-inline constexpr int32_t kSimboloPettiniDentro = 42;
-inline constexpr int32_t kSimboloPettiniFuori = 43;
 
 // Row checks' result: no carriage fault, or the last faulty row's fault.
 inline constexpr int16_t kSimulazioneOk = 0;
@@ -68,7 +57,7 @@ struct RisultatiSimulazione {
   // in which they were recorded.  Only entries 0..EventoLibero - 1 are meaningful.
   std::array<int32_t, kRanghi> PrimoEvento{};
   std::array<int32_t, kEventi> ValoreEvento{};    // inner change recorded before it at its course
-  std::array<int32_t, kEventi> SimboloEvento{};
+  std::array<int32_t, kEventi> SimboloEvento{};    // the step's SimboloPasso
   std::array<int32_t, kEventi> SuccessivoEvento{};
   int32_t EventoLibero = 0;
   int32_t EventiScartati = 0;  // events that found the pool full (saturated count)

@@ -128,6 +128,10 @@ std::optional<int32_t> ColoreIngombro(std::string_view testo, int16_t standard);
 // positive.
 std::string TooltipCentimetri(std::string_view testo, std::string_view aghiCm);
 
+// ValorePredisposizione from the Predisposizione field's text: the number at its start,
+// rounded (a half to the even neighbour), kept in 16 bits.
+int16_t ValorePredisposizioneDaTesto(std::string_view testo);
+
 // Start-up after the panel was read or a new one set up: control characters (codes below
 // 32 and 127) leave every header text, ValorePredisposizione is the Predisposizione
 // number, the comb clearance is the machine's.  True when the panel has two columns

@@ -17,11 +17,14 @@ inline constexpr int kMaxLineeFunzioni = 51;  // lines 0 to 50; any further line
 // damaged file's "word" may be a whole binary line).
 inline constexpr std::size_t kEstrattoParola = 32;
 
-// Row types that knit courses (RIENTRO, LISCIO, RIGATO, AUMENTAZIONE, STOP, GIROLENTE,
-// PRODUCO, PRODUCO_1..8, TUK, PRODUCO_9..11).
+// Row types that knit courses.
 inline constexpr std::array<bool, kMaxLineeFunzioni> ProduceRanghi = [] {
   std::array<bool, kMaxLineeFunzioni> t{};
-  for (int k : {2, 4, 5, 6, 9, 10, 11, 22, 23, 24, 25, 26, 27, 28, 29, 39, 40, 41, 42}) t[k] = true;
+  for (int k : {kParolaRientro, kParolaLiscio, kParolaRigato, kParolaAumentazione, kParolaStop, kParolaGirolente,
+                kParolaProduco, kParolaProduco1, kParolaProduco2, kParolaProduco3, kParolaProduco4, kParolaProduco5,
+                kParolaProduco6, kParolaProduco7, kParolaProduco8, kParolaTuk, kParolaProduco9, kParolaProduco10,
+                kParolaProduco11})
+    t[k] = true;
   return t;
 }();
 // The same by row type; false outside 0 to 50.

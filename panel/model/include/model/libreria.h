@@ -48,7 +48,7 @@ class Libreria {
 // A Libreria over the thirteen C functions of trameo.h given as their table of pointers (the
 // table the binding fills, trameo::Libreria::Puntatori(), or one a test fills).  A missing pointer
 // answers as the library's end row does: index -1, no positions, defaults "", "", "1", "1",
-// empty clicks, a cleared simulation record, result 3 for a compile.
+// empty clicks, a cleared simulation record, kSenzaSorgente for a compile.
 using FunzioniTrameo = trameo::Funzioni;
 std::unique_ptr<Libreria> CreaLibreria(const FunzioniTrameo& funzioni);
 

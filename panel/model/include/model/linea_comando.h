@@ -19,6 +19,17 @@ struct ParametriTelaio {
   int16_t SimmetriaSimulatore = 3;       // bit 1: necklines symmetric, bit 2: widths
 };
 
+// The bits of SimmetriaSimulatore: the machine works the neckline functions (SCOLLO,
+// RIENTRO) symmetrically, and the width functions (CALATO, AUMENTAZIONE).
+inline constexpr int32_t kBitScolloSimmetrico = 1;
+inline constexpr int32_t kBitLarghezzeSimmetriche = 2;
+inline bool ScolloSimmetricoTelaio(int32_t simmetriaSimulatore) {
+  return (simmetriaSimulatore & kBitScolloSimmetrico) != 0;
+}
+inline bool LarghezzeSimmetricheTelaio(int32_t simmetriaSimulatore) {
+  return (simmetriaSimulatore & kBitLarghezzeSimmetriche) != 0;
+}
+
 // The machine values as the editor's command line carries them: "/" before each of
 // Frontura, LisciPrimaDopo, IngombroPettini and SimmetriaSimulatore ("/320/1/30/3").
 std::string TestoParametri(const ParametriTelaio& parametri);

@@ -20,6 +20,14 @@ double NumeroIniziale(std::string_view testo);
 // clamped to the 32-bit range.
 int32_t ArrotondaPari(double valore);
 
+// A number kept in 16 bits (settings, machine values, the symmetry setting, carriage
+// positions): beyond the range it keeps the nearest value the range holds.
+inline int16_t Satura16(int64_t valore) {
+  if (valore > INT16_MAX) return INT16_MAX;
+  if (valore < INT16_MIN) return INT16_MIN;
+  return static_cast<int16_t>(valore);
+}
+
 // `valore` with `decimali` decimals (halves away from zero), the decimal comma, no digit
 // grouping, a zero before the comma: 0.5 -> "0,50", -0.25 -> "-0,25", 1234.5 -> "1234,50".
 std::string FormattaNumero(double valore, int decimali);

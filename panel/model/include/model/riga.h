@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "trameo.h"
+
 namespace model {
 
 class RigaComando {
@@ -97,9 +99,25 @@ inline constexpr std::array<char, 4> CifreFlag = {'4', '5', '6', '7'};
 // and "-" at column 17 when LisciPrimaDopo is 0.
 std::string RigaVuota(int32_t lisciPrimaDopo);
 
-// The hidden numbers of a row (a decimal integer, blanks ignored; 0 when none).
+// The hidden numbers of a row (a decimal integer, blanks ignored; 0 when none).  The row
+// type is a line of the machine function list, named as the library's keyword slots
+// (SlotParola: kParolaDefinizione, kParolaScollo, ...).
 int32_t LeggiIndiceFunzione(const RigaComando& riga);
 int32_t LeggiTipoRiga(const RigaComando& riga);
+
+// The row types whose P1 says the side they work on (a left-side P1 is followed by "s"):
+// the neckline functions SCOLLO and RIENTRO, and the width functions CALATO and AUMENTAZIONE.
+inline bool TipoScollo(int32_t tipo) { return tipo == kParolaScollo || tipo == kParolaRientro; }
+inline bool TipoLarghezza(int32_t tipo) { return tipo == kParolaCalato || tipo == kParolaAumentazione; }
+inline bool TipoConLato(int32_t tipo) { return TipoScollo(tipo) || TipoLarghezza(tipo); }
+// Whether a new row of this type works on one side on its own, so that it is marked for the
+// left below a left-side section: a width row unless the machine's SimmetriaSimulatore makes
+// the widths symmetric, a neckline row unless it makes the necklines so.
+bool TipoSuUnLato(int32_t tipo, int32_t simmetriaSimulatore);
+
+// Whether a text holds "sin" in any case: a left-side DEFINIZIONE row (its kind "LATO
+// SINISTRO"), or that kind.
+bool ContieneSin(std::string_view testo);
 
 // The 66-character row text followed by three blanks, the function index in 5 columns,
 // a blank and the row type in 5 columns.
