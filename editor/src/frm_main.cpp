@@ -635,7 +635,7 @@ void frmMain::AggiornaGriglia() {
   const int modo = static_cast<int>(esperto_->Modo());
   LimitaPrimaLinea(s, modo);
   const int n = model::StrutturaRighe::UltimaLineaGriglia(modo);
-  const std::string parola = plat::LowerCase(elenco_.Parola(0));
+  const std::string parola = plat::LowerCase(elenco_.Parola(kParolaDefinizione));
   for (int i = n; i >= 0; --i) {
     const int r = s.PrimaLineaVisibile + i;
     RigaEtichetta* l = griglia_->Riga(i);
