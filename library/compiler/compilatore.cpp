@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "trameo/formato_pannello.h"
 
 namespace trameo {
 
@@ -181,13 +182,13 @@ std::int32_t Compilatore::CompilaPannello(std::string_view dati, std::size_t ini
 std::int32_t Compilatore::CompilaTesto(std::string_view pannello, std::string* compilato) {
   SvuotaListato();
   AccodaListato("VELMISA v4.4\r\n");
-  std::size_t inizio = 0;
-  if (!TrovaSorgente(pannello, inizio)) {
+  const std::optional<std::size_t> marcatore = TrovaSorgente(pannello, LetturaMarcatore::RigaIntera);
+  if (!marcatore) {
     AccodaListato("parte non presente in forma sorgente\r\n");
     return kSenzaSorgente;
   }
   std::string uscita;
-  std::int32_t r = CompilaPannello(pannello, inizio, uscita);
+  std::int32_t r = CompilaPannello(pannello, *marcatore + kRigaMarcatore.size(), uscita);
   if (compilato) *compilato = std::move(uscita);
   return r;
 }
@@ -207,13 +208,14 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
     return kSenzaSorgente;
   }
   auto dati = plat::ReadFileExact(file, kMassimoPannello);
-  std::size_t inizio = 0;
-  if (!dati || !TrovaSorgente(*dati, inizio)) {
+  const std::optional<std::size_t> marcatore =
+      dati ? TrovaSorgente(*dati, LetturaMarcatore::RigaIntera) : std::nullopt;
+  if (!marcatore) {
     AccodaListato("parte non presente in forma sorgente\r\n");
     return kSenzaSorgente;
   }
   std::string compilato;
-  const std::int32_t r = CompilaPannello(*dati, inizio, compilato);
+  const std::int32_t r = CompilaPannello(*dati, *marcatore + kRigaMarcatore.size(), compilato);
 
   // The compiled file replaces the panel through a temporary file of its own, made beside
   // the panel: two compiles at once never share one, and the rename is atomic.
@@ -254,10 +256,10 @@ std::string Compilatore::TestataCompilata() const {
 
 std::string Compilatore::FileCompilato(std::string_view sorgente) const {
   std::string s = TestataCompilata();
-  s.reserve(s.size() + 1 + lunghezzaCodice_ + 16 + sorgente.size());
+  s.reserve(s.size() + 1 + lunghezzaCodice_ + kMarcatoreDopoCodice.size() + sorgente.size());
   s += '\x1A';
   s.append(reinterpret_cast<const char*>(memoriaTelaio_.data()), lunghezzaCodice_);
-  s += "\r\nSORGENTE.KN3\r\n";
+  s += kMarcatoreDopoCodice;
   s += sorgente;
   return s;
 }

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace editor {
 
@@ -79,7 +80,7 @@ void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
     }
   }
   // The path as the host gave it, read as the path of the panel's file.
-  percorso = plat::FromCommandLine(percorso, model::kEstensionePannello);
+  percorso = plat::FromCommandLine(percorso, trameo::kEstensionePannello);
   if (conValori) {
     // resto begins with the first "/".
     std::string_view r = resto.substr(1);
@@ -127,7 +128,7 @@ FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
     return f;
   }
   f.Testo = std::move(*testo);
-  const std::optional<std::size_t> pos = model::TrovaSorgente(f.Testo);
+  const std::optional<std::size_t> pos = trameo::TrovaSorgente(f.Testo, trameo::LetturaMarcatore::PrimaOccorrenza);
   f.Stato = pos ? StatoFilePannello::ConSorgente : StatoFilePannello::SenzaSorgente;
   f.Posizione = pos.value_or(0);
   return f;
@@ -168,7 +169,8 @@ bool FiniscePer(std::string_view nome, std::string_view estensione) {
 // A temporary file of a panel's write: ".NOME.KN3.XXXXXX".
 bool TemporaneoDiPannello(std::string_view nome) {
   std::string bersaglio;
-  return plat::IsWriteTemporary(nome, &bersaglio) && bersaglio.size() > 4 && FiniscePer(bersaglio, ".KN3");
+  return plat::IsWriteTemporary(nome, &bersaglio) && bersaglio.size() > trameo::kEstensionePannello.size() &&
+         FiniscePer(bersaglio, trameo::kEstensionePannello);
 }
 
 }  // namespace

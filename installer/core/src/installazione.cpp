@@ -9,6 +9,7 @@
 #include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace installer {
 namespace {
@@ -225,7 +226,7 @@ int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, i
 
 bool DaConservare(std::string_view nomeFile) {
   return plat::SameName(nomeFile, "Ordimo.ini") || plat::SameName(nomeFile, "Ordimo.sav") ||
-         plat::SameName(nomeFile, "simulatore.sav") || plat::WildcardMatch("*.KN3", nomeFile);
+         plat::SameName(nomeFile, "simulatore.sav") || plat::WildcardMatch(trameo::kSchemaPannelli, nomeFile);
 }
 
 Adesso OraLocale() {

@@ -11,6 +11,7 @@
 #include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace manager {
 
@@ -111,7 +112,7 @@ bool CopiaNelCestino(const std::string& origine, std::string_view cartellaTelaio
 }  // namespace
 
 std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome) {
-  return FileDelPannello(plat::ListFiles(cartella, "*.KN3"), FileNuovoPannello(nome));
+  return FileDelPannello(plat::ListFiles(cartella, trameo::kSchemaPannelli), FileNuovoPannello(nome));
 }
 
 bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
@@ -277,7 +278,7 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
   std::unordered_map<std::string, plat::FileState> daSostituire;
   std::unordered_set<std::string> saltati;
   if (sostituire) {
-    const std::vector<std::string> presenti = plat::ListFiles(destinazione, "*.KN3");
+    const std::vector<std::string> presenti = plat::ListFiles(destinazione, trameo::kSchemaPannelli);
     for (const std::string& f : file) {
       if (gemelli.count(f) != 0) continue;
       const auto esistente = FileDelPannello(presenti, f);
@@ -305,7 +306,7 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
       Fallito(e, f, *assente);
     } else {
       if (sposta) letto = plat::StateOfExact(sorgente);
-      if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, "*.KN3"), f)) {
+      if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, trameo::kSchemaPannelli), f)) {
         const std::string inDestinazione = plat::JoinPath(destinazione, *esistente);
         const auto chiesto = daSostituire.find(f);
         if (chiesto == daSostituire.end()) {
