@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/testata.h"
+#include "model/impostazioni.h"
 #include "model/linea_comando.h"
 #include "model/sorgente.h"
 #include "platform/files.h"
@@ -184,7 +185,7 @@ std::vector<std::string> RimuoviAvanzi(const LineaComando& linea, long etaMinima
   rimuovi(linea.CartellaTelaio, [](std::string_view nome) {
     std::string bersaglio;
     return TemporaneoDiPannello(nome) || plat::UpperCase(nome) == "VELMISA.TMP" ||
-           (plat::IsWriteTemporary(nome, &bersaglio) && plat::UpperCase(bersaglio) == "ORDIMO.SAV");
+           (plat::IsWriteTemporary(nome, &bersaglio) && plat::SameName(bersaglio, model::ImpostazioniTelaio::kNomeSav));
   });
   if (!plat::SameFile(linea.CartellaArchivio, linea.CartellaTelaio)) rimuovi(linea.CartellaArchivio, TemporaneoDiPannello);
   return tolti;

@@ -4,6 +4,7 @@
 
 #include "manager/archivi.h"
 #include "manager/dischetto.h"
+#include "model/impostazioni.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -116,8 +117,8 @@ EsitoConfigurazione Sessione::Avvia(std::string_view lineaComando, std::string_v
 }
 
 std::string Sessione::MessaggioConfigurazione(EsitoConfigurazione risultato) {
-  return std::string("Il file di configurazione Ordimo.ini \xE8" " ") + (risultato == EsitoConfigurazione::Mancante ? "mancante" : "corrotto") +
-         ". Contattare l'assistenza tecnica.";
+  return "Il file di configurazione " + std::string(model::ImpostazioniTelaio::kNomeIni) + " \xE8" " " +
+         (risultato == EsitoConfigurazione::Mancante ? "mancante" : "corrotto") + ". Contattare l'assistenza tecnica.";
 }
 
 void Sessione::FineAvvio() {
