@@ -28,8 +28,9 @@ std::optional<Causa> PannelloAssente(std::string_view percorso) {
   return percorso.find(plat::kStandIn) != std::string_view::npos ? Causa::Irraggiungibile : Causa::Mancante;
 }
 
-std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione) {
-  return std::string(kCartellaSupporto) + c.Editore + " " + std::string(pannelloSenzaEstensione) + model::TestoParametri(c.Parametri);
+std::string ComandoEditore(const Configurazione& c, std::string_view cartella, std::string_view file) {
+  return std::string(kCartellaSupporto) + c.Editore + " " +
+         model::LineaEditore::DelFile(cartella, file, c.Parametri).Testo();
 }
 
 namespace {
@@ -120,7 +121,7 @@ bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
 }
 
 bool EditoreApre(std::string_view cartella, std::string_view file) {
-  const std::string apre = FilePannello(cartella, NomePannello(file));
+  const std::string apre = model::LineaEditore::DelFile(cartella, file).File();
   const std::string proprio = plat::JoinPath(cartella, file);
   if (plat::FileExistsExact(proprio)) return plat::SameFile(proprio, apre);
   // Not there yet: once there it is the one file that answers, as long as no other does now.
