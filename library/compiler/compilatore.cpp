@@ -9,6 +9,7 @@
 #include "fasi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "trameo/formato_pannello.h"
 
 namespace trameo {
 
@@ -159,12 +160,12 @@ EsitoCompilazione Compilatore::CompilaPannello(std::string_view dati, std::size_
 EsitoCompilazione Compilatore::CompilaTesto(std::string_view pannello) {
   SvuotaListato();
   AccodaListato("VELMISA v4.4\r\n");
-  std::size_t inizio = 0;
-  if (!TrovaSorgente(pannello, inizio)) {
+  const std::optional<std::size_t> marcatore = TrovaSorgente(pannello, LetturaMarcatore::RigaIntera);
+  if (!marcatore) {
     AccodaListato("parte non presente in forma sorgente\r\n");
     return {};
   }
-  return CompilaPannello(pannello, inizio);
+  return CompilaPannello(pannello, *marcatore + kRigaMarcatore.size());
 }
 
 std::int32_t Compilatore::CompilaTesto(std::string_view pannello, std::string* compilato) {
@@ -188,12 +189,13 @@ std::int32_t Compilatore::Compila(std::string_view percorsoPannello, std::string
     return kSenzaSorgente;
   }
   auto dati = plat::ReadFileExact(file, kMassimoPannello);
-  std::size_t inizio = 0;
-  if (!dati || !TrovaSorgente(*dati, inizio)) {
+  const std::optional<std::size_t> marcatore =
+      dati ? TrovaSorgente(*dati, LetturaMarcatore::RigaIntera) : std::nullopt;
+  if (!marcatore) {
     AccodaListato("parte non presente in forma sorgente\r\n");
     return kSenzaSorgente;
   }
-  const EsitoCompilazione esito = CompilaPannello(*dati, inizio);
+  const EsitoCompilazione esito = CompilaPannello(*dati, *marcatore + kRigaMarcatore.size());
   const std::string& compilato = esito.compilato;
 
   // The compiled file replaces the panel through a temporary file of its own, made beside
@@ -235,10 +237,10 @@ std::string TestataCompilata(const ValoriTestata& t, const CodiceGenerato& codic
 
 std::string FileCompilato(const ValoriTestata& testata, const CodiceGenerato& codice, std::string_view sorgente) {
   std::string s = TestataCompilata(testata, codice);
-  s.reserve(s.size() + 1 + codice.byte.size() + 16 + sorgente.size());
+  s.reserve(s.size() + 1 + codice.byte.size() + kMarcatoreDopoCodice.size() + sorgente.size());
   s += '\x1A';
   s.append(reinterpret_cast<const char*>(codice.byte.data()), codice.byte.size());
-  s += "\r\nSORGENTE.KN3\r\n";
+  s += kMarcatoreDopoCodice;
   s += sorgente;
   return s;
 }

@@ -8,8 +8,6 @@ namespace trameo {
 
 namespace {
 
-constexpr std::string_view kMarcatore = "SORGENTE.KN3\r\n";
-
 bool SeparatorePrimo(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool SeparatoreSeguente(char c) { return SeparatorePrimo(c) || c == ';'; }
 
@@ -28,18 +26,6 @@ bool LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga) {
   riga.testo[n] = '\0';
   pos += n;
   return true;
-}
-
-bool TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente) {
-  std::size_t pos = 0;
-  Riga riga;
-  while (LeggiRiga(dati, pos, riga)) {
-    if (std::strcmp(riga.testo.data(), kMarcatore.data()) == 0) {
-      inizioSorgente = pos;
-      return true;
-    }
-  }
-  return false;
 }
 
 std::size_t Lessico::Primo(const Riga& riga, bool maiuscole) {

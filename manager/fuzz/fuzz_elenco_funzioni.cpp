@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (std::size_t i = 0; i < Pannelli().size(); ++i) {
     const std::string testo = model::CompletaBlocchi(Pannelli()[i]);
     model::Pannello p(fuzz_pannello::Lib(), e);
-    Verifica(model::LeggiPannello(p, testo, *model::TrovaSorgente(testo), "P").Ok(), "the machine's panels read");
+    const std::size_t marcatore = *trameo::TrovaSorgente(testo, trameo::LetturaMarcatore::PrimaOccorrenza);
+    Verifica(model::LeggiPannello(p, testo, marcatore, "P").Ok(), "the machine's panels read");
     const auto letture = manager::LeggiAnteprima(PercorsoPannello(i), kCartella);
     Verifica(fuzz_pannello::AnteprimaManager(letture, letture, kCartella), "the machine's panels preview");
   }

@@ -49,7 +49,7 @@ inline void VerificaSimulazione(const engine::Simulazione& s) {
 inline bool AvvioEditore(const model::ElencoFunzioni& elenco, std::string_view testo) {
   model::Pannello p(Lib(), elenco, model::ParametriTelaio{}, model::ModoPannello::Editor);
   bool letto = false;
-  if (const std::optional<std::size_t> pos = model::TrovaSorgente(testo)) {
+  if (const std::optional<std::size_t> pos = trameo::TrovaSorgente(testo, trameo::LetturaMarcatore::PrimaOccorrenza)) {
     const model::RisultatoLettura r = model::LeggiPannello(p, testo, *pos, "FUZZ");
     if (r.Esito == model::EsitoLettura::FunzioneSconosciuta) return false;
     letto = r.Ok();

@@ -45,7 +45,7 @@ TEST_F(OrdimoOperazioniCore, CommandLines) {
   Configurazione c;
   c.Editore = "Trameo.exe";
   c.Parametri = {320, 1, 30, 3};
-  EXPECT_EQ(ComandoEditore(c, "C:\\M\\Estate\\P1"), "C:\\brisola\\supporto\\Trameo.exe C:\\M\\Estate\\P1/320/1/30/3");
+  EXPECT_EQ(ComandoEditore(c, "C:\\M\\Estate", "P1.KN3"), "C:\\brisola\\supporto\\Trameo.exe C:\\M\\Estate\\P1/320/1/30/3");
   EXPECT_EQ(ComandoProgramma("C:\\M", "Simula.exe", "a:\\P1.Kn3", false), "C:\\M\\Simula.exe a:\\P1.Kn3");
   // Outside programs get the host's path of the panel, spelled as on disk.
   EXPECT_EQ(ComandoProgramma("C:\\M", "Esegui", "C:\\M\\Estate\\ALFA.Kn3", true),

@@ -1,15 +1,16 @@
 #include "editor/avvio.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "engine/testata.h"
+#include "model/impostazioni.h"
 #include "model/linea_comando.h"
 #include "model/sorgente.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace editor {
 
@@ -37,61 +38,9 @@ std::string PrimaDellUltimaBarra(std::string_view p, std::string_view* dopo) {
 }  // namespace
 
 void LeggiLineaComando(std::string_view testo, LineaComando& linea) {
-  const std::size_t s = testo.find('/');
-  // A host path given whole ("/home/x/P1") starts with the "/" itself: it is the path,
-  // and the machine values follow its last component's "/".
-  std::string percorso;
-  std::string_view resto;
-  bool conValori = false;
-  const std::string trimmed = plat::Trim(testo);
-  if (!trimmed.empty() && trimmed[0] == '/') {
-    // Host path: the machine values are the last four "/" parts when they are numbers
-    // (the manager always passes all four).
-    std::string_view t = trimmed;
-    std::size_t cut = std::string_view::npos;
-    std::size_t pos = t.size();
-    int found = 0;
-    while (found < 4) {
-      const std::size_t k = t.rfind('/', pos == 0 ? 0 : pos - 1);
-      if (k == std::string_view::npos || k == 0) break;
-      const std::string_view part = t.substr(k + 1, pos - k - 1);
-      const std::string pt = plat::Trim(part);
-      if (pt.empty() || !(std::isdigit(static_cast<unsigned char>(pt[0])) || pt[0] == '-' || pt[0] == '+' ||
-                          pt[0] == '.')) {
-        break;
-      }
-      cut = k;
-      pos = k;
-      ++found;
-    }
-    if (found == 4) {
-      percorso = plat::Trim(t.substr(0, cut));
-      resto = t.substr(cut);
-      conValori = true;
-    } else {
-      percorso = trimmed;
-    }
-  } else {
-    percorso = plat::Trim(testo.substr(0, s));
-    if (s != std::string_view::npos) {
-      resto = testo.substr(s);
-      conValori = true;
-    }
-  }
-  // The path as the host gave it, read as the path of the panel's file.
-  percorso = plat::FromCommandLine(percorso, model::kEstensionePannello);
-  if (conValori) {
-    // resto begins with the first "/".
-    std::string_view r = resto.substr(1);
-    std::string_view parti[4];
-    for (int i = 0; i < 3; ++i) {
-      const std::size_t k = r.find('/');
-      parti[i] = r.substr(0, k);
-      r = k == std::string_view::npos ? std::string_view() : r.substr(k + 1);
-    }
-    parti[3] = r;
-    linea.Parametri = model::LeggiParametri({parti[0], parti[1], parti[2], parti[3]});
-  }
+  const model::LineaEditore letta = model::LineaEditore::Leggi(testo);
+  if (letta.Parametri) linea.Parametri = *letta.Parametri;
+  const std::string& percorso = letta.Pannello;
   std::string_view nome;
   linea.CartellaArchivio = PrimaDellUltimaBarra(percorso, &nome);
   linea.PannelloAperto = std::string(nome);
@@ -127,7 +76,7 @@ FilePannelloLetto LeggiFilePannello(std::string_view percorso) {
     return f;
   }
   f.Testo = std::move(*testo);
-  const std::optional<std::size_t> pos = model::TrovaSorgente(f.Testo);
+  const std::optional<std::size_t> pos = trameo::TrovaSorgente(f.Testo, trameo::LetturaMarcatore::PrimaOccorrenza);
   f.Stato = pos ? StatoFilePannello::ConSorgente : StatoFilePannello::SenzaSorgente;
   f.Posizione = pos.value_or(0);
   return f;
@@ -168,7 +117,8 @@ bool FiniscePer(std::string_view nome, std::string_view estensione) {
 // A temporary file of a panel's write: ".NOME.KN3.XXXXXX".
 bool TemporaneoDiPannello(std::string_view nome) {
   std::string bersaglio;
-  return plat::IsWriteTemporary(nome, &bersaglio) && bersaglio.size() > 4 && FiniscePer(bersaglio, ".KN3");
+  return plat::IsWriteTemporary(nome, &bersaglio) && bersaglio.size() > trameo::kEstensionePannello.size() &&
+         FiniscePer(bersaglio, trameo::kEstensionePannello);
 }
 
 }  // namespace
@@ -182,7 +132,7 @@ std::vector<std::string> RimuoviAvanzi(const LineaComando& linea, long etaMinima
   rimuovi(linea.CartellaTelaio, [](std::string_view nome) {
     std::string bersaglio;
     return TemporaneoDiPannello(nome) || plat::UpperCase(nome) == "VELMISA.TMP" ||
-           (plat::IsWriteTemporary(nome, &bersaglio) && plat::UpperCase(bersaglio) == "ORDIMO.SAV");
+           (plat::IsWriteTemporary(nome, &bersaglio) && plat::SameName(bersaglio, model::ImpostazioniTelaio::kNomeSav));
   });
   if (!plat::SameFile(linea.CartellaArchivio, linea.CartellaTelaio)) rimuovi(linea.CartellaArchivio, TemporaneoDiPannello);
   return tolti;

@@ -5,10 +5,12 @@
 #include <ctime>
 #include <thread>
 
+#include "model/impostazioni.h"
 #include "platform/files.h"
 #include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace installer {
 namespace {
@@ -221,8 +223,9 @@ int CodiceCopia(const std::string& da, const std::string& a, bool sovrascrivi, c
 }
 
 bool DaConservare(std::string_view nomeFile) {
-  return plat::SameName(nomeFile, "Ordimo.ini") || plat::SameName(nomeFile, "Ordimo.sav") ||
-         plat::SameName(nomeFile, "simulatore.sav") || plat::WildcardMatch("*.KN3", nomeFile);
+  return plat::SameName(nomeFile, model::ImpostazioniTelaio::kNomeIni) ||
+         plat::SameName(nomeFile, model::ImpostazioniTelaio::kNomeSav) ||
+         plat::SameName(nomeFile, "simulatore.sav") || plat::WildcardMatch(trameo::kSchemaPannelli, nomeFile);
 }
 
 Adesso OraLocale() {
@@ -589,7 +592,7 @@ bool Installatore::InArchivio(const std::string& relativo) const {
   if (primo == std::string::npos || relativo.find('\\', primo + 1) == std::string::npos) return false;
   const std::string telaio =
       plat::JoinPath(std::string(kDestinazione) + std::string(kCartellaPacchetto), relativo.substr(0, primo));
-  return plat::FileExists(plat::JoinPath(telaio, "Ordimo.ini"));
+  return plat::FileExists(plat::JoinPath(telaio, model::ImpostazioniTelaio::kNomeIni));
 }
 
 std::string Installatore::AvvisoLogNonMostrato() const {
@@ -619,7 +622,7 @@ void Installatore::MostraLog() {
 std::string Installatore::CartellaTelaio() const {
   const std::string pacchetto = plat::JoinPath(cartellaOrigine_, kCartellaPacchetto);
   for (const std::string& c : plat::ListFolders(pacchetto)) {
-    if (plat::FileExists(plat::JoinPath(plat::JoinPath(pacchetto, c), "Ordimo.ini"))) {
+    if (plat::FileExists(plat::JoinPath(plat::JoinPath(pacchetto, c), model::ImpostazioniTelaio::kNomeIni))) {
       return "C:\\brisola\\" + c;
     }
   }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "trameo/formato_pannello.h"
 
 namespace {
 
@@ -35,11 +38,44 @@ TEST(CompilatoreLessico, RigheComeLeTagliaIlBuffer) {
   EXPECT_EQ(Righe(lunga + "\n"), (std::vector<std::string>{std::string(79, 'x'), std::string(21, 'x') + "\n"}));
   EXPECT_TRUE(Righe("").empty());
 
-  std::size_t inizio = 0;
+  constexpr auto kRigaIntera = trameo::LetturaMarcatore::RigaIntera;
   const std::string pannello = std::string("HDR\x1A\x94\r\nSORGENTE.KN3\r\n") + "TIPO MAGLI\r\n";
-  ASSERT_TRUE(trameo::TrovaSorgente(pannello, inizio));
-  EXPECT_EQ(pannello.substr(inizio), "TIPO MAGLI\r\n");
-  EXPECT_FALSE(trameo::TrovaSorgente("SORGENTE.KN3", inizio)) << "the marker is a whole line";
+  const std::optional<std::size_t> marcatore = trameo::TrovaSorgente(pannello, kRigaIntera);
+  ASSERT_TRUE(marcatore);
+  EXPECT_EQ(pannello.substr(*marcatore + trameo::kRigaMarcatore.size()), "TIPO MAGLI\r\n");
+  EXPECT_FALSE(trameo::TrovaSorgente("SORGENTE.KN3", kRigaIntera)) << "the marker is a whole line";
+}
+
+// The compiler looks for the marker as a line of its own, cut as its line buffer cuts the
+// file; the panel reader for its first occurrence anywhere.
+TEST(CompilatoreLessico, LeDueLettureDelMarcatore) {
+  using trameo::LetturaMarcatore;
+  using trameo::TrovaSorgente;
+  const std::string riga79(79, 'x');
+  struct Caso {
+    const char* nome;
+    std::string testo;
+    std::optional<std::size_t> rigaIntera, primaOccorrenza;
+  };
+  const Caso casi[] = {
+      {"first line", "SORGENTE.KN3\r\ntipo\r\n", 0, 0},
+      {"behind the code", "T,1\x1A\x9C\r\nSORGENTE.KN3\r\n", 7, 7},
+      {"after text on its line", "uscita 1  SORGENTE.KN3\r\nSORGENTE.KN3\r\n", 24, 10},
+      {"LF alone", "SORGENTE.KN3\n", std::nullopt, 0},
+      {"lower case", "sorgente.kn3\r\n", std::nullopt, std::nullopt},
+      {"text after it", "SORGENTE.KN3 \r\n", std::nullopt, 0},
+      {"without line end", "SORGENTE.KN3", std::nullopt, 0},
+      // A line of 79 bytes goes on as the next line: the marker after it is a line.
+      {"after a cut line", riga79 + "SORGENTE.KN3\r\n", 79, 79},
+      {"after a longer line", "x" + riga79 + "SORGENTE.KN3\r\n", std::nullopt, 80},
+      {"none", "", std::nullopt, std::nullopt},
+  };
+  for (const Caso& c : casi) {
+    EXPECT_EQ(TrovaSorgente(c.testo, LetturaMarcatore::RigaIntera), c.rigaIntera) << c.nome;
+    EXPECT_EQ(TrovaSorgente(c.testo, LetturaMarcatore::PrimaOccorrenza), c.primaOccorrenza) << c.nome;
+  }
+  static_assert(trameo::TrovaSorgente("a\r\nSORGENTE.KN3\r\n", LetturaMarcatore::RigaIntera) == 3);
+  static_assert(trameo::NomeDelPannello("ab.kn3") == "ab" && trameo::NomeDelPannello(".KN") == "");
 }
 
 // The first token ends at a blank, a tab or a comma; the next ones also at ";", which

@@ -67,7 +67,8 @@ bool Anteprima::Carica(const LettureAnteprima& letture, std::string_view cartell
   if (!testo) avviso_ = kAvvisoFileIlleggibile;
   if (testo && model::PannelloCompilato(*testo)) {
     InizializzaPannello(cartellaTelaio, parametri, letture);
-    const std::optional<std::size_t> marcatore = model::TrovaSorgente(*testo);
+    const std::optional<std::size_t> marcatore =
+        trameo::TrovaSorgente(*testo, trameo::LetturaMarcatore::PrimaOccorrenza);
     if (marcatore && model::LeggiPannello(*pannello_, *testo, *marcatore, "").Ok()) {
       valido_ = true;
       avviso_ = {};

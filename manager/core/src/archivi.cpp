@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace manager {
 
@@ -35,10 +36,10 @@ std::vector<std::string> ElencoArchivi(std::string_view cartellaTelaio) {
 }
 
 std::optional<std::vector<std::string>> ElencoFilePannelli(std::string_view cartella, std::string_view filtro) {
-  return plat::TryListFiles(cartella, std::string(filtro) + "*.Kn3");
+  return plat::TryListFiles(cartella, std::string(filtro) + std::string(trameo::kSchemaPannelli));
 }
 
-std::string NomePannello(std::string_view file) { return std::string(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0)); }
+std::string NomePannello(std::string_view file) { return std::string(trameo::NomeDelPannello(file)); }
 
 std::optional<std::vector<std::string>> ElencoPannelli(std::string_view cartella, std::string_view filtro) {
   auto files = ElencoFilePannelli(cartella, filtro);
@@ -94,7 +95,7 @@ std::optional<std::vector<std::string>> FileDellArchivio(std::string_view cartel
 
 EsitoArchivio RimuoviArchivio(std::string_view cartellaTelaio, std::string_view nome) {
   const std::string cartella = plat::JoinPath(cartellaTelaio, nome);
-  const auto pannelli = plat::TryListFiles(cartella, "*.KN3");
+  const auto pannelli = plat::TryListFiles(cartella, trameo::kSchemaPannelli);
   if (!pannelli) return EsitoArchivio::ErroreCartella;
   if (!pannelli->empty()) return EsitoArchivio::ContienePannelli;
   if (plat::RemoveFolder(cartella)) return EsitoArchivio::Fatto;

@@ -8,9 +8,6 @@
 #include "model/impostazioni.h"
 #include "model/linea_comando.h"
 #include "model/numeri.h"
-#include "platform/files.h"
-#include "platform/ini.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace manager {
@@ -42,81 +39,62 @@ bool NumeroIntero(std::string_view testo, int32_t& valore) {
   return true;
 }
 
-// The leading number of a text, rounded; `seManca` when missing or outside 16 bits.
-int16_t NumeroBreve(std::string_view testo, bool mancante, int16_t seManca) {
-  if (mancante) return seManca;
-  const double d = model::NumeroIniziale(testo);
-  if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max()) return seManca;
-  return static_cast<int16_t>(model::ArrotondaPari(d));
-}
-
 }  // namespace
 
-std::string FileIni(std::string_view cartellaTelaio) { return plat::JoinPath(cartellaTelaio, "Ordimo.ini"); }
-std::string FileSav(std::string_view cartellaTelaio) { return plat::JoinPath(cartellaTelaio, "Ordimo.sav"); }
-
 EsitoConfigurazione LeggiConfigurazione(std::string_view cartellaTelaio, Configurazione& c) {
-  const std::string ini = FileIni(cartellaTelaio);
-  const std::string sav = FileSav(cartellaTelaio);
-  if (!plat::FileExists(ini)) return EsitoConfigurazione::Mancante;
+  namespace chiave = model::chiave;
+  const model::ImpostazioniTelaio impostazioni(cartellaTelaio);
+  if (!impostazioni.IniPresente()) return EsitoConfigurazione::Mancante;
   bool manca = false;
-  auto leggi = [&](const std::string& file, std::string_view sezione, std::string_view chiave) {
-    return model::LeggiImpostazione(file, sezione, chiave, &manca);
-  };
+  auto leggi = [&](const model::ChiaveImpostazione& k) { return impostazioni.Testo(k, &manca); };
 
-  const char* chiaviNumeri[4] = {"Frontura", "LisciPrimaDopo", "IngombroPettini", "SimmetriaSimulatore"};
+  const model::ChiaveImpostazione chiaviNumeri[4] = {chiave::Frontura, chiave::LisciPrimaDopo,
+                                                     chiave::IngombroPettini, chiave::SimmetriaSimulatore};
   std::array<std::string, 4> testi;
   for (int i = 0; i < 4; ++i) {
-    testi[i] = leggi(ini, "Parametri", chiaviNumeri[i]);
+    testi[i] = leggi(chiaviNumeri[i]);
     int32_t numero = 0;
     if (manca || !NumeroIntero(testi[i], numero)) return EsitoConfigurazione::Corrotta;
   }
   c.Parametri = model::LeggiParametri({testi[0], testi[1], testi[2], testi[3]});
 
-  std::string t = leggi(ini, "Parametri", "LunghezzaNomeArchivio");
-  c.LunghezzaNomeArchivio = NumeroBreve(t, manca, 32);
+  c.LunghezzaNomeArchivio = impostazioni.NumeroBreve(chiave::LunghezzaNomeArchivio, 32);
   if (c.LunghezzaNomeArchivio < 0) c.LunghezzaNomeArchivio = 32;
-  t = leggi(ini, "Parametri", "LunghezzaNomePannello");
-  c.LunghezzaNomePannello = NumeroBreve(t, manca, 8);
+  c.LunghezzaNomePannello = impostazioni.NumeroBreve(chiave::LunghezzaNomePannello, 8);
   if (c.LunghezzaNomePannello < 0) c.LunghezzaNomePannello = 8;
 
-  t = leggi(sav, "Parametri", "ModalitaEsperto");
-  c.ModalitaEsperto = ui::ModoEspertoDaNumero(NumeroBreve(t, manca, 1));
-  t = leggi(sav, "Parametri", "ModalitaAvvio");
-  c.ModalitaAvvio = NumeroBreve(t, manca, 0);
-  if (c.ModalitaAvvio < 1 || c.ModalitaAvvio > 3) c.ModalitaAvvio = 0;
+  c.ModalitaEsperto = ui::ModoEspertoDaNumero(impostazioni.ModoEspertoGestore());
+  c.ModalitaAvvio = impostazioni.ModalitaAvvioGestore();
 
-  t = leggi(ini, "Plc", "CartellaPlc");
+  std::string t = leggi(chiave::CartellaPlc);
   c.CartellaPlc = manca ? std::string(cartellaTelaio) : t;
 
-  c.Editore = leggi(ini, "EseguibiliEsterni", "Editore");
+  c.Editore = leggi(chiave::Editore);
   if (manca) return EsitoConfigurazione::Corrotta;
-  c.Simulatore = leggi(ini, "EseguibiliEsterni", "Simulatore");
-  c.MappaIO = leggi(ini, "EseguibiliEsterni", "MappaIO");
-  t = leggi(ini, "EseguibiliEsterni", "Esecutore");
+  c.Simulatore = leggi(chiave::Simulatore);
+  c.MappaIO = leggi(chiave::MappaIO);
+  t = leggi(chiave::Esecutore);
   c.Esecutore = manca ? "" : t;
-  t = leggi(ini, "EseguibiliEsterni", "Format");
+  t = leggi(chiave::Format);
   c.Format = manca ? "" : t;
-  c.Stampa = leggi(ini, "EseguibiliEsterni", "Stampa");
+  c.Stampa = leggi(chiave::Stampa);
 
   c.TabellaPlc = {};
   for (int n = 1; n <= kMaxPlc; ++n) {
-    const std::string file = leggi(ini, "Plc", "Telaio" + std::to_string(n));
+    const std::string file = leggi(chiave::Telaio(n));
     if (n == 1 && manca) return EsitoConfigurazione::Corrotta;
     if (file == model::kSezioneNonTrovata) break;
     VocePlc& v = c.TabellaPlc[static_cast<std::size_t>(n - 1)];
     v.File = file;
     v.Nome = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    v.Descrizione = leggi(ini, "Plc", "Descrizione" + std::to_string(n));
+    v.Descrizione = leggi(chiave::Descrizione(n));
   }
   return EsitoConfigurazione::Letta;
 }
 
 bool SalvaModalita(std::string_view cartellaTelaio, ui::ModoEsperto modalitaEsperto, bool massimizzata) {
-  const std::string sav = FileSav(cartellaTelaio);
-  const bool a = plat::WriteProfileString("Parametri", "ModalitaAvvio", massimizzata ? "1" : "0", sav);
-  const bool b = plat::WriteProfileString("Parametri", "ModalitaEsperto", ui::TestoModoEsperto(modalitaEsperto), sav);
-  return a && b;
+  return model::ImpostazioniTelaio(cartellaTelaio).ScriviModalitaGestore(static_cast<int>(modalitaEsperto),
+                                                                         massimizzata);
 }
 
 }  // namespace manager

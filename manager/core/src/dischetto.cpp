@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace manager {
 
@@ -22,7 +23,7 @@ bool ProgrammaDiSistema(std::string_view base) {
 
 StatoDischetto LeggiDischetto(const Configurazione& c) {
   StatoDischetto s;
-  const auto tutti = plat::TryListFiles(kDischetto, "*.kn3");
+  const auto tutti = plat::TryListFiles(kDischetto, trameo::kSchemaPannelli);
   if (!tutti) return s;
   s.ContienePannelli = !tutti->empty();
 

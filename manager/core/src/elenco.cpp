@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace manager {
 
@@ -41,7 +42,7 @@ ElencoFile::ElencoFile(std::shared_ptr<const FileLetti> letti, std::string_view 
   if (filtro.find_first_of("*?.") != std::string_view::npos) {
     // A filter that is a pattern of its own (the box refuses these characters when typed):
     // each file is matched as the folder's listing matches it.
-    const std::string schema = std::string(filtro) + "*.Kn3";
+    const std::string schema = std::string(filtro) + std::string(trameo::kSchemaPannelli);
     std::vector<std::string> tenuti;
     for (std::size_t i = 0; i < f.size(); ++i) {
       if (plat::WildcardMatch(schema, f[i])) tenuti.emplace_back(f[i]);

@@ -11,6 +11,7 @@
 #include "platform/names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trameo/formato_pannello.h"
 
 namespace manager {
 
@@ -27,8 +28,9 @@ std::optional<Causa> PannelloAssente(std::string_view percorso) {
   return percorso.find(plat::kStandIn) != std::string_view::npos ? Causa::Irraggiungibile : Causa::Mancante;
 }
 
-std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione) {
-  return std::string(kCartellaSupporto) + c.Editore + " " + std::string(pannelloSenzaEstensione) + model::TestoParametri(c.Parametri);
+std::string ComandoEditore(const Configurazione& c, std::string_view cartella, std::string_view file) {
+  return std::string(kCartellaSupporto) + c.Editore + " " +
+         model::LineaEditore::DelFile(cartella, file, c.Parametri).Testo();
 }
 
 namespace {
@@ -110,7 +112,7 @@ plat::Result CopiaNelCestino(const std::string& origine, std::string_view cartel
 }  // namespace
 
 std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome) {
-  return FileDelPannello(plat::ListFiles(cartella, "*.KN3"), FileNuovoPannello(nome));
+  return FileDelPannello(plat::ListFiles(cartella, trameo::kSchemaPannelli), FileNuovoPannello(nome));
 }
 
 bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
@@ -118,7 +120,7 @@ bool PannelloEsistente(std::string_view cartella, std::string_view nome) {
 }
 
 bool EditoreApre(std::string_view cartella, std::string_view file) {
-  const std::string apre = FilePannello(cartella, NomePannello(file));
+  const std::string apre = model::LineaEditore::DelFile(cartella, file).File();
   const std::string proprio = plat::JoinPath(cartella, file);
   if (plat::FileExistsExact(proprio)) return plat::SameFile(proprio, apre);
   // Not there yet: once there it is the one file that answers, as long as no other does now.
@@ -272,7 +274,7 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
   std::unordered_map<std::string, plat::FileState> daSostituire;
   std::unordered_set<std::string> saltati;
   if (sostituire) {
-    const std::vector<std::string> presenti = plat::ListFiles(destinazione, "*.KN3");
+    const std::vector<std::string> presenti = plat::ListFiles(destinazione, trameo::kSchemaPannelli);
     for (const std::string& f : file) {
       if (gemelli.count(f) != 0) continue;
       const auto esistente = FileDelPannello(presenti, f);
@@ -300,7 +302,7 @@ EsitoMultiplo CopiaOgni(std::string_view origine, std::string_view destinazione,
       Fallito(e, f, *assente);
     } else {
       if (sposta) letto = plat::StateOfExact(sorgente);
-      if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, "*.KN3"), f)) {
+      if (const auto esistente = FileDelPannello(plat::ListFiles(destinazione, trameo::kSchemaPannelli), f)) {
         const std::string inDestinazione = plat::JoinPath(destinazione, *esistente);
         const auto chiesto = daSostituire.find(f);
         if (chiesto == daSostituire.end()) {

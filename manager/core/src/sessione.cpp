@@ -4,6 +4,7 @@
 
 #include "manager/archivi.h"
 #include "manager/dischetto.h"
+#include "model/impostazioni.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -116,8 +117,8 @@ EsitoConfigurazione Sessione::Avvia(std::string_view lineaComando, std::string_v
 }
 
 std::string Sessione::MessaggioConfigurazione(EsitoConfigurazione risultato) {
-  return std::string("Il file di configurazione Ordimo.ini \xE8" " ") + (risultato == EsitoConfigurazione::Mancante ? "mancante" : "corrotto") +
-         ". Contattare l'assistenza tecnica.";
+  return "Il file di configurazione " + std::string(model::ImpostazioniTelaio::kNomeIni) + " \xE8" " " +
+         (risultato == EsitoConfigurazione::Mancante ? "mancante" : "corrotto") + ". Contattare l'assistenza tecnica.";
 }
 
 void Sessione::FineAvvio() {
@@ -396,8 +397,8 @@ std::string Sessione::CartellaElenco(ModoLavoro elenco) const {
 
 std::string Sessione::PercorsoPannello(std::string_view file) const { return plat::JoinPath(CartellaCorrente(), file); }
 
-std::string Sessione::ComandoEditore(std::string_view cartella, std::string_view nome) const {
-  return manager::ComandoEditore(cfg_, plat::JoinPath(cartella, nome));
+std::string Sessione::ComandoEditore(std::string_view cartella, std::string_view file) const {
+  return manager::ComandoEditore(cfg_, cartella, file);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -460,7 +461,7 @@ bool Sessione::EditorePronto(std::string_view cartella, const std::string& file)
 bool Sessione::NuovoPannello(const std::string& nome) {
   const std::string cartella = CartellaCorrente();
   if (!NomeLibero(cartella, nome)) return false;
-  if (ui_.EseguiEAttendi(ComandoEditore(cartella, nome)) == kProgrammaNonAvviato) {
+  if (ui_.EseguiEAttendi(ComandoEditore(cartella, FileNuovoPannello(nome))) == kProgrammaNonAvviato) {
     ui_.Errore("Errore_Edita_Pannello");
   } else {
     ui_.CancellaErrore();
@@ -472,7 +473,7 @@ bool Sessione::ModificaPannello(const std::string& file) {
   const std::string cartella = CartellaCorrente();
   if (file.empty() || !EditorePronto(cartella, file)) return false;
   ui_.Occupato(true);
-  const int r = ui_.EseguiEAttendi(ComandoEditore(cartella, NomePannello(file)));
+  const int r = ui_.EseguiEAttendi(ComandoEditore(cartella, file));
   ui_.Occupato(false);
   if (r == kProgrammaNonAvviato) {
     ui_.Errore("Errore_Edita_Pannello");
@@ -584,7 +585,7 @@ bool Sessione::NuovoPannelloDischetto(const std::string& nome) {
     ModificaRifiutata(file, causa, true);
     return false;
   }
-  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, nome)) == kProgrammaNonAvviato) {
+  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, file)) == kProgrammaNonAvviato) {
     if (!tieni) EliminaTemporaneo(cartellaTelaio_, file);
     ui_.Errore("Errore_Edita_Pannello");
     return false;
@@ -618,7 +619,7 @@ bool Sessione::ModificaPannelloDischetto(const std::string& file) {
     ModificaRifiutata(file, causa, false);
     return false;
   }
-  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, NomePannello(file))) == kProgrammaNonAvviato) {
+  if (ui_.EseguiEAttendi(ComandoEditore(cartellaTelaio_, file)) == kProgrammaNonAvviato) {
     // The editor changed nothing: a copy equal to the floppy's panel goes, a kept edit stays.
     if (!tieni) EliminaTemporaneo(cartellaTelaio_, file);
     ui_.Errore("Errore_Edita_Pannello");

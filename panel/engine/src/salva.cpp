@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "model/impostazioni.h"
 #include "model/sorgente.h"
 #include "platform/draw/colors.h"
 #include "platform/files.h"
-#include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -226,9 +226,7 @@ EsitoSalvataggio SalvaPannello(model::Pannello& pannello, Simulazione& simulazio
 
 int16_t ChiudiFinestraRisultato(bool soloErrori, int16_t valoreAlCaricamento, std::string_view cartellaTelaio) {
   const int16_t nuovo = soloErrori ? kRapportoSoloErrori : kRapportoSempre;
-  if (nuovo != valoreAlCaricamento)
-    plat::WriteProfileString("Parametri", "TrameoSalva", nuovo == 0 ? "0" : "1",
-                             plat::JoinPath(cartellaTelaio, "Ordimo.sav"));
+  if (nuovo != valoreAlCaricamento) model::ImpostazioniTelaio(cartellaTelaio).ScriviTrameoSalva(nuovo);
   return nuovo;
 }
 

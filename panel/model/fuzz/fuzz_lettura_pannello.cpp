@@ -80,7 +80,7 @@ const std::string& NonValido() {
 void Leggi(std::string_view testo, model::ModoPannello modo) {
   Ambiente& a = Amb();
   model::Pannello p(*a.libreria, a.elenco, model::ParametriTelaio{}, modo);
-  const std::optional<std::size_t> pos = model::TrovaSorgente(testo);
+  const std::optional<std::size_t> pos = trameo::TrovaSorgente(testo, trameo::LetturaMarcatore::PrimaOccorrenza);
   model::PannelloCompilato(testo);
   if (!pos) return;
 

@@ -35,7 +35,7 @@ void ScriviCampo(std::string& linea, int colonna, int larghezza, std::string_vie
 }  // namespace
 
 std::string FilePannello(std::string_view cartella, std::string_view nome) {
-  return plat::JoinPath(cartella, std::string(nome) + std::string(kEstensionePannello));
+  return plat::JoinPath(cartella, std::string(nome) + std::string(trameo::kEstensionePannello));
 }
 
 std::string CompletaBlocchi(std::string bytes) {
@@ -58,12 +58,6 @@ std::optional<std::string> LeggiFileEsatto(std::string_view percorso, plat::File
 }
 
 std::string TogliCarattere(std::string_view testo, char c) { return plat::Trim(testo, std::string_view(&c, 1)); }
-
-std::optional<std::size_t> TrovaSorgente(std::string_view testoPannello) {
-  std::size_t p = testoPannello.find(kMarcatoreSorgente);
-  if (p == std::string_view::npos) return std::nullopt;
-  return p;
-}
 
 bool PannelloCompilato(std::string_view testo) {
   std::size_t p = testo.find('\x1A');
@@ -101,7 +95,7 @@ std::string ScriviSorgente(Pannello& pannello) {
     s += l;
     s += "\r\n";
   };
-  riga(std::string(kMarcatoreSorgente));
+  riga(std::string(trameo::kMarcatoreSorgente));
 
   std::string l = "tipo -----, taglia --,parte ----------  ";
   ScriviCampo(l, 6, 5, t.Tipo, '-');
@@ -175,7 +169,8 @@ namespace {
 // can't bind (";", a digit, a blank...).  A line that could is refused as a function the
 // machine lacks; any other one makes the panel a damaged one.
 bool PuoEssereRigaDelProgramma(std::string_view linea) {
-  return !linea.starts_with(kMarcatoreSorgente) && !linea.empty() && static_cast<unsigned char>(linea[0]) >= 'A';
+  return !linea.starts_with(trameo::kMarcatoreSorgente) && !linea.empty() &&
+         static_cast<unsigned char>(linea[0]) >= 'A';
 }
 
 }  // namespace

@@ -68,3 +68,51 @@ TEST(ModelloImpostazioni, ValoreDiOttantaCaratteri) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help and start modes go by one name in both files, and each program reads its own:
+// the editor "Ordimo.ini", the manager "Ordimo.sav", where it writes them back, keeping the
+// rest of the file.
+TEST(ModelloImpostazioni, OgniProgrammaLeggeLeSueModalita) {
+  struct Caso {
+    const char* nome;
+    std::string ini, sav;
+    int espertoEditor, avvioEditor, espertoGestore, avvioGestore;
+  } casi[] = {
+      {"each its own", "[Parametri]\r\nModalitaEsperto=3\r\nModalitaAvvio=1\r\n",
+       "[Parametri]\r\nModalitaEsperto=2\r\nModalitaAvvio=0\r\n", 3, 1, 2, 0},
+      {"the manager's only", "[Parametri]\r\n", "[Parametri]\r\nModalitaEsperto=3\r\nModalitaAvvio=1\r\n", 1, 0, 3, 1},
+      // The editor keeps any start mode; the manager only 1 to 3.
+      {"beyond the modes", "[Parametri]\r\nModalitaEsperto=4\r\nModalitaAvvio=7\r\n",
+       "[Parametri]\r\nModalitaEsperto=4\r\nModalitaAvvio=7\r\n", 1, 7, 1, 0},
+      {"beyond 16 bits", "[Parametri]\r\nModalitaAvvio=70000\r\n", "[Parametri]\r\nModalitaAvvio=70000\r\n", 1, 32767,
+       1, 0},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    model::test::DriveProva drive;
+    drive.Scrivi("M/Ordimo.ini", c.ini);
+    drive.Scrivi("M/Ordimo.sav", c.sav);
+    const model::ImpostazioniTelaio f("C:\\M");
+    EXPECT_EQ(f.ModoEspertoEditor(), c.espertoEditor);
+    EXPECT_EQ(f.ModalitaAvvioEditor(), c.avvioEditor);
+    EXPECT_EQ(f.ModoEspertoGestore(), c.espertoGestore);
+    EXPECT_EQ(f.ModalitaAvvioGestore(), c.avvioGestore);
+    EXPECT_EQ(LeggiImpostazioni("C:\\M").ModoEsperto, c.espertoEditor);
+  }
+
+  model::test::DriveProva drive;
+  drive.Scrivi("M/Ordimo.ini", "[Parametri]\r\nModalitaEsperto=3\r\n");
+  drive.Scrivi("M/Ordimo.sav", "[Parametri]\r\nTrameoSalva=0\r\n");
+  const model::ImpostazioniTelaio f("C:\\M");
+  ASSERT_TRUE(f.ScriviModalitaGestore(2, true));
+  ASSERT_TRUE(f.ScriviTrameoSalva(5));
+  EXPECT_EQ(f.ModoEspertoGestore(), 2);
+  EXPECT_EQ(f.ModalitaAvvioGestore(), 1);
+  EXPECT_EQ(f.ModoEspertoEditor(), 3);
+  EXPECT_EQ(drive.Leggi("M/Ordimo.ini"), "[Parametri]\r\nModalitaEsperto=3\r\n");
+  EXPECT_EQ(drive.Leggi("M/Ordimo.sav"), "[Parametri]\r\nTrameoSalva=1\r\nModalitaAvvio=1\r\nModalitaEsperto=2\r\n");
+}
+
+}  // namespace

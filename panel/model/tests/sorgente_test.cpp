@@ -13,6 +13,11 @@ using model::ScriviSorgente;
 using model::test::Banco;
 using namespace model::test;
 
+// Where the panel reader finds the source part of a panel file's text.
+std::optional<std::size_t> Marcatore(std::string_view testo) {
+  return trameo::TrovaSorgente(testo, trameo::LetturaMarcatore::PrimaOccorrenza);
+}
+
 TEST(ModelloScriviSorgente, FileDoroQuaranta) {
   Banco b;
   auto p = b.Nuovo();
@@ -25,7 +30,7 @@ TEST(ModelloScriviSorgente, FileDoroQuaranta) {
   // Read back to the same model, and written again to the same bytes.
   auto q = b.Nuovo();
   std::string file = model::CompletaBlocchi(atteso);
-  auto esito = LeggiPannello(*q, file, *model::TrovaSorgente(file), "PROVA");
+  auto esito = LeggiPannello(*q, file, *Marcatore(file), "PROVA");
   ASSERT_TRUE(esito.Ok()) << esito.Messaggio;
   EXPECT_EQ(q->Testata.Tipo, "GO");
   EXPECT_EQ(q->Testata.Note3, "terza nota, con uscita");
@@ -104,7 +109,7 @@ TEST(ModelloLeggiPannello, FormaCompilata) {
   EXPECT_FALSE(model::PannelloCompilato(sorgente));
   EXPECT_FALSE(model::PannelloCompilato("GO;4;DAVANTI;320;1;0,0\x1A\r\nSORGENTE.KN3\r\n"));
   EXPECT_FALSE(model::PannelloCompilato("corto\x1A\x81\x80"));
-  auto pos = model::TrovaSorgente(compilato);
+  auto pos = Marcatore(compilato);
   ASSERT_TRUE(pos);
   EXPECT_EQ(*pos, compilato.size() - sorgente.size());
   auto q = b.Nuovo();
@@ -148,7 +153,7 @@ TEST(ModelloLeggiPannello, FileSoloLetturaLettoIntero) {
   ASSERT_TRUE(testo);
   EXPECT_EQ(testo->size(), 8192u);
   auto q = b.Nuovo();
-  ASSERT_TRUE(LeggiPannello(*q, *testo, *model::TrovaSorgente(*testo), "P1").Ok());
+  ASSERT_TRUE(LeggiPannello(*q, *testo, *Marcatore(*testo), "P1").Ok());
   EXPECT_EQ(ScriviSorgente(*q), s);
   // A missing file is not created by reading.
   EXPECT_FALSE(model::LeggiFile("C:\\M\\ARCH\\NUOVO.Kn3"));
@@ -244,7 +249,7 @@ TEST(ModelloLeggiPannello, TestoOltreLaPosizione32767) {
   EXPECT_TRUE(LeggiPannello(*q, dentro + std::string(40000, 'z'), 0, "p").Ok());
   // A marker past it can't be read either.
   std::string lontano = std::string(33000, 'x') + s;
-  EXPECT_EQ(LeggiPannello(*q, lontano, *model::TrovaSorgente(lontano), "p").Esito, model::EsitoLettura::NonValido);
+  EXPECT_EQ(LeggiPannello(*q, lontano, *Marcatore(lontano), "p").Esito, model::EsitoLettura::NonValido);
 }
 
 // A row line that can be no row of the program (a second source part, a comment line, a

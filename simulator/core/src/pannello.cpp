@@ -7,6 +7,7 @@
 
 #include "model/numeri.h"
 #include "platform/files.h"
+#include "trameo/formato_pannello.h"
 
 namespace simulator {
 namespace {
@@ -97,10 +98,9 @@ namespace {
 // The compiled layout: the header line, the byte 0x1A, the code, then the marker line
 // "SORGENTE.KN3" after a CR LF.  The marker is looked for only after the 0x1A byte, so a
 // header field that reads "SORGENTE" is never taken for it.  Position of its CR LF.
-constexpr std::string_view kMarcatoreCompilato = "\r\nSORGENTE.KN3\r\n";
 std::size_t FineCodice(std::string_view testo, std::size_t a) {
   if (a == npos) return npos;
-  return testo.find(kMarcatoreCompilato, a + 1);
+  return testo.find(trameo::kMarcatoreDopoCodice, a + 1);
 }
 }  // namespace
 

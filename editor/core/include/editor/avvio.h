@@ -1,7 +1,6 @@
 #pragma once
-// The editor's command line: the panel path without its extension, optionally followed
-// by "/" and the machine's Frontura, LisciPrimaDopo, IngombroPettini and
-// SimmetriaSimulatore; and the folders the editor derives from it.
+// The editor's start: the panel and the machine values of its command line
+// (model::LineaEditore), the folders the editor derives from it, and the panel file read.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,8 +21,9 @@ struct LineaComando {
 // Defaults for a start without command line: the program's own folder for both folders.
 LineaComando LineaComandoPredefinita(std::string_view cartellaProgramma);
 
-// Splits a command line (the text after the program name) into the values above, over
-// the defaults in `linea`.  A host path ("/home/x/P1") is taken as "Z:\home\x\P1".
+// Reads a command line (the text after the program name, model::LineaEditore::Leggi) into
+// the values above, over the defaults in `linea`.  A host path ("/home/x/P1") is taken as
+// "Z:\home\x\P1".
 void LeggiLineaComando(std::string_view testo, LineaComando& linea);
 
 // The command line of a start: the defaults of the program's folder, with the values of

@@ -16,9 +16,6 @@ struct Riga {
 // Reads the line at `pos` into `riga` and moves `pos` past it; false at the end of `dati`.
 bool LeggiRiga(std::string_view dati, std::size_t& pos, Riga& riga);
 
-// Where the source part begins: after the marker line "SORGENTE.KN3"; false without one.
-bool TrovaSorgente(std::string_view dati, std::size_t& inizioSorgente);
-
 // The tokens of one line, cut in place in its own copy of the line (each token ends with
 // a NUL where its separator was).
 class Lessico {

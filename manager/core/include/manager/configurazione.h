@@ -38,9 +38,6 @@ struct Configurazione {
   std::array<VocePlc, kMaxPlc> TabellaPlc;
 };
 
-std::string FileIni(std::string_view cartellaTelaio);
-std::string FileSav(std::string_view cartellaTelaio);
-
 // What reading the settings gave.
 enum class EsitoConfigurazione : int16_t {
   Letta = 0,      // every key read

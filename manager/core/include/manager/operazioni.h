@@ -33,9 +33,10 @@ std::string FileNuovoPannello(std::string_view nome);
 // "...\(cestino)\nome (2).DEL" and so on, the names a later copy takes beside the earlier.
 std::string FileCestino(std::string_view cartellaTelaio, std::string_view nome, int numero = 1);
 
-// The editor on a panel path without extension: support folder, Editore, one blank, the
-// path and at once the machine values.
-std::string ComandoEditore(const Configurazione& c, std::string_view pannelloSenzaEstensione);
+// The editor on the panel file `file` of `cartella` (spelled as the folder spells it, or
+// "nome.KN3" for a new panel): support folder, Editore, one blank and the editor's line
+// (model::LineaEditore: the path without extension and at once the machine values).
+std::string ComandoEditore(const Configurazione& c, std::string_view cartella, std::string_view file);
 // A program of the machine folder on a panel: the one builder the editor uses too.
 using model::ComandoProgramma;
 
@@ -47,9 +48,10 @@ bool PannelloEsistente(std::string_view cartella, std::string_view nome);
 // nullopt when the folder holds no such panel.
 std::optional<std::string> FilePannelloEsistente(std::string_view cartella, std::string_view nome);
 
-// Whether the editor, started on `cartella` and the panel's name (it adds ".KN3" and looks
-// the file up), opens the panel file `file` itself, or makes it when it is not there yet:
-// false when another file of the folder, whose name differs only by case, stands for it.
+// Whether the editor, started on the panel file `file` of `cartella` (its line carries the
+// name without extension; the editor adds ".KN3" and looks the file up), opens that file
+// itself, or makes it when it is not there yet: false when another file of the folder,
+// whose name differs only by case, stands for it.
 bool EditoreApre(std::string_view cartella, std::string_view file);
 
 enum class EsitoPannello {

@@ -242,8 +242,8 @@ class Sessione {
   std::string CartellaArchivio(std::string_view archivio) const;
   // The panel file `file` of the work mode's list.
   std::string PercorsoPannello(std::string_view file) const;
-  // The editor on the panel `nome` of `cartella`.
-  std::string ComandoEditore(std::string_view cartella, std::string_view nome) const;
+  // The editor on the panel file `file` of `cartella`.
+  std::string ComandoEditore(std::string_view cartella, std::string_view file) const;
 
   // Whether the panel files `file` of a list are still there as its folder spelled them,
   // checked before every step on them: otherwise the help error and a message that names

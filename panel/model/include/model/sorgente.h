@@ -10,11 +10,10 @@
 
 #include "model/pannello.h"
 #include "platform/files.h"
+#include "trameo/formato_pannello.h"
 
 namespace model {
 
-inline constexpr std::string_view kMarcatoreSorgente = "SORGENTE.KN3";
-inline constexpr std::string_view kEstensionePannello = ".KN3";  // of every panel file
 inline constexpr std::size_t kBloccoFile = 8192;
 inline constexpr std::size_t kMaxPosizioneTesto = 32767;  // positions are 16-bit
 
@@ -38,9 +37,6 @@ std::string CompletaBlocchi(std::string bytes);
 
 // `testo` without the characters c at its beginning and end (exact comparison).
 std::string TogliCarattere(std::string_view testo, char c);
-
-// Position (from 0) of the first "SORGENTE.KN3" in a panel file's text; nullopt when none.
-std::optional<std::size_t> TrovaSorgente(std::string_view testoPannello);
 
 // Whether a panel file's text holds compiled code: its first byte 0x1A stands at position
 // 20 or later (counting from 1) and is not followed by CR LF.
@@ -70,14 +66,15 @@ struct RisultatoLettura {
   bool Ok() const { return Esito == EsitoLettura::Letto; }
 };
 
-// Reads the source part that begins at `posizione` (the marker's position, from 0) of a
-// panel file's text into the panel: the header into Testata (Frontura empty -> the
-// machine's width, IngombroPettini always the machine's), the rows into the store
-// (replacing what it held).  The notes are the three lines after the "uscita" line, the
-// rows the lines after the "Inizio programma" line, both found by their line position.
-// On any failure the panel is left as a clean slate: the header as it was before the read
-// and an empty store; the caller then sets up a new panel (NuovoPannello) or, in the
-// manager, marks the panel invalid.  `nomeFile`, the panel file's name as its folder spells
+// Reads the source part that begins at `posizione` (the marker's position, from 0, as
+// trameo::TrovaSorgente finds it by LetturaMarcatore::PrimaOccorrenza) of a panel file's
+// text into the panel: the header into Testata (Frontura empty -> the machine's width,
+// IngombroPettini always the machine's), the rows into the store (replacing what it
+// held).  The notes are the three lines after the "uscita" line, the rows the lines after
+// the "Inizio programma" line, both found by their line position.  On any failure the
+// panel is left as a clean slate: the header as it was before the read and an empty
+// store; the caller then sets up a new panel (NuovoPannello) or, in the manager, marks the
+// panel invalid.  `nomeFile`, the panel file's name as its folder spells
 // it ("ab.kn3"), names it in the message.
 RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testoPannello,
                                std::size_t posizione, std::string_view nomeFile);
