@@ -23,6 +23,64 @@ int Arrotonda(double v) {
 }
 double Px(double v) { return static_cast<double>(Arrotonda(v)); }
 
+// How the outline is drawn: pixels per needle and course, and which halves mirror.
+struct Contorno {
+  double S = 1;
+  bool LarghezzeSimmetriche = false;
+  bool ScolloSimmetrico = false;
+};
+
+// The white mark a shaping or cable event `e` of course `i` leaves at the previous
+// course's edges, on the pixel row `yy`.
+void DisegnaSegnoBordo(const RisultatiSimulazione& R, const Contorno& c, int i, int e, PettiniInLavoro pettini,
+                       double yy, plat::Surface& sup) {
+  const int32_t simbolo = R.SimboloEvento[e];
+  const double edPrec = R.CarroEsternoDx[i - 1], esPrec = R.CarroEsternoSx[i - 1];
+  const double idPrec = R.CarroInternoDx[i - 1], isPrec = R.CarroInternoSx[i - 1];
+  const bool destro = DestroInLavoro(pettini);
+  const bool sinistro = SinistroInLavoro(pettini);
+  const double valore = R.ValoreEvento[e];
+  switch (simbolo) {
+    case kSimboloCalatoDx:
+      sup.Dot(Px(152 + edPrec * c.S), yy, plat::kBianco);
+      if (c.LarghezzeSimmetriche) sup.Dot(Px(166 - edPrec * c.S), yy, plat::kBianco);
+      break;
+    case kSimboloCalatoSx:
+      if (!c.LarghezzeSimmetriche) sup.Dot(Px(167 - esPrec * c.S), yy, plat::kBianco);
+      break;
+    case kSimboloScolloDx: {
+      const double v = idPrec + valore;
+      if (destro) sup.Dot(Px(159 + v * c.S), yy, plat::kBianco);
+      if (c.ScolloSimmetrico && sinistro) sup.Dot(Px(160 - v * c.S), yy, plat::kBianco);
+      break;
+    }
+    case kSimboloScolloSx:
+      if (!c.ScolloSimmetrico && sinistro) sup.Dot(Px(160 - (isPrec + valore) * c.S), yy, plat::kBianco);
+      break;
+    case kSimboloTrecciaDes:
+    case kSimboloTrecciaSin:
+    case kSimboloTreccia5Des:
+    case kSimboloTreccia5Sin: {
+      // Cable strokes at the inner edge: the right one from the edge leftwards, the
+      // left one from the edge rightwards; the DES cables rise, the SIN ones fall;
+      // the TRECCIA_5 strokes are shorter.
+      const double lungo = (simbolo == kSimboloTrecciaDes || simbolo == kSimboloTrecciaSin) ? 8 : 5;
+      const bool sale = simbolo == kSimboloTrecciaDes || simbolo == kSimboloTreccia5Des;
+      if (destro) {
+        const double x = 159 + idPrec * c.S;
+        sup.Line(Px(x), sale ? yy + 1 : yy, Px(x - lungo), sale ? yy : yy + 1, plat::kBianco);
+      }
+      if (sinistro) {
+        const double x = 160 - (c.ScolloSimmetrico ? idPrec : isPrec) * c.S;
+        sup.Line(Px(x), sale ? yy : yy + 1, Px(x + lungo), sale ? yy + 1 : yy, plat::kBianco);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 int32_t ColoreInverso(int32_t colore) {
@@ -53,6 +111,7 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
   const double sy = R.LungMaglia > 0 ? 381.0 / R.LungMaglia : 1.0;
   const double S = std::min(1.0, std::min(sx, sy));
   R.ScalaDisegno = S;
+  const Contorno contorno{S, larghezzeSimm, scolloSimm};
 
   // A cleared pane, the first guide's colour, pixels.
   sup.SetScaleUnit(plat::ScaleUnit::Pixels);
@@ -92,50 +151,7 @@ void DisegnaPannello(const model::Pannello& pannello, Simulazione& simulazione, 
       } else if (simbolo >= kSimboloPetDestro && simbolo <= kSimboloPettiniFuori) {
         pettini = PettiniDopo(pettini, simbolo);
       } else if (i > 0 && simbolo >= kSimboloCalatoDx && simbolo <= kSimboloTreccia5Sin) {
-        const double edPrec = R.CarroEsternoDx[i - 1], esPrec = R.CarroEsternoSx[i - 1];
-        const double idPrec = R.CarroInternoDx[i - 1], isPrec = R.CarroInternoSx[i - 1];
-        const bool destro = DestroInLavoro(pettini);
-        const bool sinistro = SinistroInLavoro(pettini);
-        const double valore = R.ValoreEvento[e];
-        switch (simbolo) {
-          case kSimboloCalatoDx:
-            sup.Dot(Px(152 + edPrec * S), yy, plat::kBianco);
-            if (larghezzeSimm) sup.Dot(Px(166 - edPrec * S), yy, plat::kBianco);
-            break;
-          case kSimboloCalatoSx:
-            if (!larghezzeSimm) sup.Dot(Px(167 - esPrec * S), yy, plat::kBianco);
-            break;
-          case kSimboloScolloDx: {
-            const double v = idPrec + valore;
-            if (destro) sup.Dot(Px(159 + v * S), yy, plat::kBianco);
-            if (scolloSimm && sinistro) sup.Dot(Px(160 - v * S), yy, plat::kBianco);
-            break;
-          }
-          case kSimboloScolloSx:
-            if (!scolloSimm && sinistro) sup.Dot(Px(160 - (isPrec + valore) * S), yy, plat::kBianco);
-            break;
-          case kSimboloTrecciaDes:
-          case kSimboloTrecciaSin:
-          case kSimboloTreccia5Des:
-          case kSimboloTreccia5Sin: {
-            // Cable strokes at the inner edge: the right one from the edge leftwards, the
-            // left one from the edge rightwards; the DES cables rise, the SIN ones fall;
-            // the TRECCIA_5 strokes are shorter.
-            const double lungo = (simbolo == kSimboloTrecciaDes || simbolo == kSimboloTrecciaSin) ? 8 : 5;
-            const bool sale = simbolo == kSimboloTrecciaDes || simbolo == kSimboloTreccia5Des;
-            if (destro) {
-              const double x = 159 + idPrec * S;
-              sup.Line(Px(x), sale ? yy + 1 : yy, Px(x - lungo), sale ? yy : yy + 1, plat::kBianco);
-            }
-            if (sinistro) {
-              const double x = 160 - (scolloSimm ? idPrec : isPrec) * S;
-              sup.Line(Px(x), sale ? yy : yy + 1, Px(x + lungo), sale ? yy + 1 : yy, plat::kBianco);
-            }
-            break;
-          }
-          default:
-            break;
-        }
+        DisegnaSegnoBordo(R, contorno, i, e, pettini, yy, sup);
       }
     }
   }

@@ -1,5 +1,8 @@
 #include "model/sorgente.h"
 
+#include <array>
+#include <vector>
+
 #include "model/numeri.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -175,143 +178,202 @@ bool PuoEssereRigaDelProgramma(std::string_view linea) {
 
 }  // namespace
 
-RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::size_t posizione,
-                               std::string_view nomeFile) {
-  RisultatoLettura risultato;
-  const TestataPannello prima = pannello.Testata;
-  const ParametriTelaio& par = pannello.Parametri();
-  int numeroLinea = 0;
+namespace {
 
-  auto fallisci = [&](EsitoLettura esito, std::string messaggio) {
-    pannello.Testata = prima;
-    pannello.SvuotaRighe();
-    risultato.Esito = esito;
-    risultato.LineaErrata = numeroLinea;
-    risultato.Messaggio = pannello.Modo() == ModoPannello::Editor ? std::move(messaggio) : std::string();
-    return risultato;
-  };
-  auto nonValido = [&]() { return fallisci(EsitoLettura::NonValido, MessaggioPannelloNonValido(nomeFile)); };
-  // A row line the function list refused: a function the machine lacks, or no row at all.
-  auto rigaRifiutata = [&](std::string_view linea, int numero, std::string messaggio) {
-    numeroLinea = numero;
-    if (PuoEssereRigaDelProgramma(linea)) return fallisci(EsitoLettura::FunzioneSconosciuta, std::move(messaggio));
-    return fallisci(EsitoLettura::NonValido, MessaggioRigaNonValida(nomeFile, numero + 1, linea));
-  };
+// The source's lines one after another: each is the text after the previous line's CR LF
+// up to its own.  Positions are 16-bit: a CR past 32767 (counted from 1) can't be reached,
+// and a line ending there stops the reading.
+class LineeSorgente {
+ public:
+  // From the marker line, whose CR LF is searched from `posizione`.
+  LineeSorgente(std::string_view testo, std::size_t posizione)
+      : testo_(testo), fine_(posizione > kMaxPosizioneTesto ? kNessuna : testo.find("\r\n", posizione)) {}
 
-  // The line that follows the CR LF at `fine` (the position of that CR): its text and the
-  // position of its own CR LF.  Positions are 16-bit: a CR past 32767 (counted from 1)
-  // can't be reached.
-  std::size_t fine = posizione > kMaxPosizioneTesto ? std::string_view::npos : testo.find("\r\n", posizione);
-  bool oltre = false;  // a line ends past position 32767
-  auto prossima = [&](std::string_view* linea) -> bool {
-    if (fine == std::string_view::npos || oltre) return false;
-    std::size_t inizio = fine + 2;
-    std::size_t f = testo.find("\r\n", inizio);
-    if (f == std::string_view::npos) return false;
+  // Whether the marker line ends with a CR LF that can be addressed.
+  bool Aperte() const { return fine_ != kNessuna && fine_ + 1 <= kMaxPosizioneTesto; }
+
+  // The next line; false at the end of the text or at a line ending past position 32767.
+  bool Prossima(std::string_view* linea) {
+    if (fine_ == kNessuna || oltre_) return false;
+    std::size_t inizio = fine_ + 2;
+    std::size_t f = testo_.find("\r\n", inizio);
+    if (f == kNessuna) return false;
     if (f + 1 > kMaxPosizioneTesto) {
-      oltre = true;
+      oltre_ = true;
       return false;
     }
-    *linea = testo.substr(inizio, f - inizio);
-    fine = f;
-    ++numeroLinea;
+    *linea = testo_.substr(inizio, f - inizio);
+    fine_ = f;
+    ++numero_;
     return true;
-  };
-  if (fine == std::string_view::npos || fine + 1 > kMaxPosizioneTesto) return nonValido();
+  }
 
-  TestataPannello t = pannello.Testata;
-  std::string_view l;
-  // Lines 1 to 7 must each end with CR LF.
-  if (!prossima(&l)) return nonValido();
-  t.Tipo = TogliCarattere(plat::Trim(Mid(l, 6, 5), kBlanchi), '-');
-  t.Taglia = TogliCarattere(plat::Trim(Mid(l, 20, 2), kBlanchi), '-');
-  t.Parte = TogliCarattere(plat::Trim(Mid(l, 29, 10), kBlanchi), '-');
+  // The number of the last line read (the marker is line 0).
+  int Numero() const { return numero_; }
+  // Whether a line ends past position 32767: text that can't be addressed.
+  bool Oltre() const { return oltre_; }
 
-  if (!prossima(&l)) return nonValido();
-  t.Frontura = plat::Trim(Mid(l, 10, 3), kBlanchi);
-  if (t.Frontura.empty()) t.Frontura = std::to_string(par.FronturaStandard);
-  t.IngombroPettini = std::to_string(par.IngombroPettiniStandard);
-  t.Densita = TogliCarattere(plat::Trim(Mid(l, 23, 8), kBlanchi), '-');
+ private:
+  static constexpr std::size_t kNessuna = std::string_view::npos;
+  std::string_view testo_;
+  std::size_t fine_;  // the CR of the last line read
+  int numero_ = 0;
+  bool oltre_ = false;
+};
 
-  if (!prossima(&l)) return nonValido();
-  t.CostinaDx = plat::Trim(Mid(l, 9, 3), kBlanchi);
-  if (std::string sx = plat::Trim(Mid(l, 15, 3), kBlanchi); !sx.empty()) t.CostinaSx = sx;
+constexpr std::size_t kNumeroNote = 3;
+constexpr std::string_view kInizioProgramma = "Inizio programma";
 
-  if (!prossima(&l)) return nonValido();
-  t.ScolloDx = plat::Trim(Mid(l, 9, 3), kBlanchi);
-  if (std::string sx = plat::Trim(Mid(l, 15, 3), kBlanchi); !sx.empty()) t.ScolloSx = sx;
+std::array<std::string*, kNumeroNote> Note(TestataPannello& t) { return {&t.Note1, &t.Note2, &t.Note3}; }
 
-  if (!prossima(&l)) return nonValido();
-  t.AltezzaBordo = TogliCarattere(plat::Trim(Mid(l, 12, 5), kBlanchi), '-');
-  t.AghiCm = TogliCarattere(plat::Trim(Mid(l, 23, 5), kBlanchi), '-');
-  t.RanghiCm = TogliCarattere(plat::Trim(Mid(l, 35, 5), kBlanchi), '-');
+// One reading of a panel's source into a panel: the header, the notes, then the rows.  A
+// failed reading leaves the panel's header as it was and its rows empty.
+class LetturaPannello {
+ public:
+  LetturaPannello(Pannello& pannello, std::string_view testo, std::size_t posizione, std::string_view nomeFile)
+      : pannello_(pannello), prima_(pannello.Testata), t_(pannello.Testata), linee_(testo, posizione),
+        nomeFile_(nomeFile) {}
 
-  if (!prossima(&l)) return nonValido();
-  t.Predisposizione = plat::Trim(Mid(l, 17, 1), kBlanchi);
-  if (t.Predisposizione.empty() || t.Predisposizione[0] < '0' || t.Predisposizione[0] > '9') return nonValido();
-  t.ValorePredisposizione = static_cast<int16_t>(t.Predisposizione[0] - '0');
+  RisultatoLettura Esegui() {
+    if (Leggi()) pannello_.Testata = t_;
+    return risultato_;
+  }
 
-  // Line 7, the exit: the field keeps its value.
-  if (!prossima(&l)) return nonValido();
+ private:
+  bool Leggi() {
+    if (!linee_.Aperte() || !LeggiTestata()) return NonValido();
+    std::vector<std::string_view> lineeNote = LeggiNote();
+    pannello_.SvuotaRighe();
+    if (!LeggiRighe(lineeNote)) return false;
+    if (linee_.Oltre()) return NonValido();  // a line that can't be addressed
+    return true;
+  }
+
+  // Lines 1 to 7, the header's fields; each must end with CR LF.  False when one is
+  // missing or the predisposition is no digit.
+  bool LeggiTestata() {
+    TestataPannello& t = t_;
+    const ParametriTelaio& par = pannello_.Parametri();
+    std::string_view l;
+    if (!linee_.Prossima(&l)) return false;
+    t.Tipo = TogliCarattere(plat::Trim(Mid(l, 6, 5), kBlanchi), '-');
+    t.Taglia = TogliCarattere(plat::Trim(Mid(l, 20, 2), kBlanchi), '-');
+    t.Parte = TogliCarattere(plat::Trim(Mid(l, 29, 10), kBlanchi), '-');
+
+    if (!linee_.Prossima(&l)) return false;
+    t.Frontura = plat::Trim(Mid(l, 10, 3), kBlanchi);
+    if (t.Frontura.empty()) t.Frontura = std::to_string(par.FronturaStandard);
+    t.IngombroPettini = std::to_string(par.IngombroPettiniStandard);
+    t.Densita = TogliCarattere(plat::Trim(Mid(l, 23, 8), kBlanchi), '-');
+
+    if (!linee_.Prossima(&l)) return false;
+    t.CostinaDx = plat::Trim(Mid(l, 9, 3), kBlanchi);
+    if (std::string sx = plat::Trim(Mid(l, 15, 3), kBlanchi); !sx.empty()) t.CostinaSx = sx;
+
+    if (!linee_.Prossima(&l)) return false;
+    t.ScolloDx = plat::Trim(Mid(l, 9, 3), kBlanchi);
+    if (std::string sx = plat::Trim(Mid(l, 15, 3), kBlanchi); !sx.empty()) t.ScolloSx = sx;
+
+    if (!linee_.Prossima(&l)) return false;
+    t.AltezzaBordo = TogliCarattere(plat::Trim(Mid(l, 12, 5), kBlanchi), '-');
+    t.AghiCm = TogliCarattere(plat::Trim(Mid(l, 23, 5), kBlanchi), '-');
+    t.RanghiCm = TogliCarattere(plat::Trim(Mid(l, 35, 5), kBlanchi), '-');
+
+    if (!linee_.Prossima(&l)) return false;
+    t.Predisposizione = plat::Trim(Mid(l, 17, 1), kBlanchi);
+    if (t.Predisposizione.empty() || t.Predisposizione[0] < '0' || t.Predisposizione[0] > '9') return false;
+    t.ValorePredisposizione = static_cast<int16_t>(t.Predisposizione[0] - '0');
+
+    // Line 7, the exit: the field keeps its value.
+    return linee_.Prossima(&l);
+  }
 
   // Lines 8 to 10, the notes: a line opened by ";" holds its note in the 39 characters
-  // after it; any other line (or no line) gives an empty note.
-  std::string* note[3] = {&t.Note1, &t.Note2, &t.Note3};
-  std::vector<std::string_view> dopoNote;
-  bool testoFinito = false;
-  for (std::string* nota : note) {
-    nota->clear();
-    if (testoFinito) continue;
-    if (!prossima(&l)) {
-      testoFinito = true;
-      continue;
+  // after it; any other line (or no line) gives an empty note.  Returns the lines read,
+  // fewer than three when the text ended.
+  std::vector<std::string_view> LeggiNote() {
+    std::vector<std::string_view> lette;
+    for (std::string* nota : Note(t_)) nota->clear();
+    std::string_view l;
+    for (std::string* nota : Note(t_)) {
+      if (!linee_.Prossima(&l)) break;
+      lette.push_back(l);
+      if (!l.empty() && l[0] == ';') *nota = plat::TrimRight(Mid(l, 2, 39), kBlanchi);
     }
-    dopoNote.push_back(l);
-    if (!l.empty() && l[0] == ';') *nota = plat::TrimRight(Mid(l, 2, 39), kBlanchi);
+    return lette;
   }
 
   // The rows follow the line "Inizio programma", normally line 11.  A file whose line 11
   // is not that line (written by hand with fewer note lines) has its rows after the first
-  // such line from line 8 on.
-  pannello.SvuotaRighe();
-  bool inizio = false;
-  if (!testoFinito && prossima(&l)) {
-    if (l.find("Inizio programma") != std::string_view::npos) {
-      inizio = true;
-    } else {
+  // such line from line 8 on.  False when a row is refused (the reason is recorded).
+  bool LeggiRighe(const std::vector<std::string_view>& lineeNote) {
+    std::string_view l;
+    if (lineeNote.size() < kNumeroNote || !linee_.Prossima(&l)) return true;
+    if (l.find(kInizioProgramma) == std::string_view::npos) {
       std::size_t k = 0;
-      for (; k < dopoNote.size(); ++k) {
-        if (dopoNote[k].find("Inizio programma") != std::string_view::npos) break;
-      }
-      if (k < dopoNote.size()) {
-        // Rows start right after that note line: the lines already passed are rows.
-        inizio = true;
-        for (std::size_t j = k; j < 3; ++j) note[j]->clear();
-        for (std::size_t j = k + 1; j <= dopoNote.size(); ++j) {
-          std::string_view riga = j < dopoNote.size() ? dopoNote[j] : l;
-          if (riga.empty()) continue;  // an empty line is no row
-          EsitoConversione e = pannello.ConvertiRigaSorgente(riga);
-          if (!e.Ok) return rigaRifiutata(riga, kPrimaLineaNote + static_cast<int>(j), e.Messaggio);
-          if (!pannello.Righe.AccodaRiga(pannello.Corrente.RigaCorrente)) return nonValido();
-        }
+      while (k < lineeNote.size() && lineeNote[k].find(kInizioProgramma) == std::string_view::npos) ++k;
+      if (k == lineeNote.size()) return true;  // no rows
+      // Rows start right after that note line: the lines already passed are rows.
+      std::array<std::string*, kNumeroNote> note = Note(t_);
+      for (std::size_t j = k; j < kNumeroNote; ++j) note[j]->clear();
+      for (std::size_t j = k + 1; j <= lineeNote.size(); ++j) {
+        std::string_view riga = j < lineeNote.size() ? lineeNote[j] : l;
+        if (riga.empty()) continue;  // an empty line is no row
+        EsitoConversione e = pannello_.ConvertiRigaSorgente(riga);
+        if (!e.Ok) return RigaRifiutata(riga, kPrimaLineaNote + static_cast<int>(j), std::move(e.Messaggio));
+        if (!pannello_.Righe.AccodaRiga(pannello_.Corrente.RigaCorrente)) return NonValido();
       }
     }
-  }
-  if (inizio) {
-    while (prossima(&l)) {
+    while (linee_.Prossima(&l)) {
       // Each row's line end is searched from the second character of its line, so an
       // empty line never makes a row (one at the end of the text is not read at all).
       if (l.empty()) continue;
-      if (pannello.Righe.NumeroRighe >= kVociStruttura) return nonValido();  // a 502nd row
-      EsitoConversione e = pannello.ConvertiRigaSorgente(l);
-      if (!e.Ok) return rigaRifiutata(l, numeroLinea, e.Messaggio);
-      pannello.Righe.AccodaRiga(pannello.Corrente.RigaCorrente);
+      if (pannello_.Righe.NumeroRighe >= kVociStruttura) return NonValido();  // a 502nd row
+      EsitoConversione e = pannello_.ConvertiRigaSorgente(l);
+      if (!e.Ok) return RigaRifiutata(l, linee_.Numero(), std::move(e.Messaggio));
+      pannello_.Righe.AccodaRiga(pannello_.Corrente.RigaCorrente);
     }
+    return true;
   }
-  // A line ending past position 32767 is text that can't be addressed.
-  if (oltre) return nonValido();
-  pannello.Testata = t;
-  return risultato;
+
+  // Records the failure and puts the panel back: its header as it was, no rows.
+  void Fallisci(EsitoLettura esito, int linea, std::string messaggio) {
+    pannello_.Testata = prima_;
+    pannello_.SvuotaRighe();
+    risultato_.Esito = esito;
+    risultato_.LineaErrata = linea;
+    risultato_.Messaggio = pannello_.Modo() == ModoPannello::Editor ? std::move(messaggio) : std::string();
+  }
+
+  // A text that is no panel, at the last line read.
+  bool NonValido() {
+    Fallisci(EsitoLettura::NonValido, linee_.Numero(), MessaggioPannelloNonValido(nomeFile_));
+    return false;
+  }
+
+  // A row line the function list refused: a function the machine lacks, or no row at all.
+  bool RigaRifiutata(std::string_view linea, int numero, std::string messaggio) {
+    if (PuoEssereRigaDelProgramma(linea)) {
+      Fallisci(EsitoLettura::FunzioneSconosciuta, numero, std::move(messaggio));
+    } else {
+      Fallisci(EsitoLettura::NonValido, numero, MessaggioRigaNonValida(nomeFile_, numero + 1, linea));
+    }
+    return false;
+  }
+
+  Pannello& pannello_;
+  const TestataPannello prima_;
+  TestataPannello t_;  // the header as read so far
+  LineeSorgente linee_;
+  std::string_view nomeFile_;
+  RisultatoLettura risultato_;
+};
+
+}  // namespace
+
+RisultatoLettura LeggiPannello(Pannello& pannello, std::string_view testo, std::size_t posizione,
+                               std::string_view nomeFile) {
+  return LetturaPannello(pannello, testo, posizione, nomeFile).Esegui();
 }
 
 }  // namespace model
