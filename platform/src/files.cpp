@@ -501,26 +501,26 @@ std::optional<std::string> ReadOpen(int fd, std::size_t maxBytes, FileState* sta
 
 void SetAtomicWriteHook(std::function<bool(const fs::path&)> hook) { Hook() = std::move(hook); }
 
-std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes) {
-  const std::string host = Host(path);
+namespace {
+// Reads the regular file at the host path `host` whole (at most maxBytes).
+std::optional<std::string> ReadHost(const std::string& host, std::size_t maxBytes, FileState* state) {
   if (host.empty()) return std::nullopt;
   // Never for writing; O_NONBLOCK so that a FIFO can't hang the open (only regular
   // files are read).
   const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
-  std::optional<std::string> out = ReadOpen(fd, maxBytes, nullptr);
-  ::close(fd);
-  return out;
-}
-
-std::optional<std::string> ReadFileExact(std::string_view path, std::size_t maxBytes, FileState* state) {
-  const std::string host = HostExact(path);
-  if (host.empty()) return std::nullopt;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
   std::optional<std::string> out = ReadOpen(fd, maxBytes, state);
   ::close(fd);
   return out;
+}
+}  // namespace
+
+std::optional<std::string> ReadFile(std::string_view path, std::size_t maxBytes) {
+  return ReadHost(Host(path), maxBytes, nullptr);
+}
+
+std::optional<std::string> ReadFileExact(std::string_view path, std::size_t maxBytes, FileState* state) {
+  return ReadHost(HostExact(path), maxBytes, state);
 }
 
 FileState StateOfExact(std::string_view path) {
@@ -541,7 +541,7 @@ FileState StateOfExact(std::string_view path) {
     return s;
   }
   FileState letto;
-  if (!ReadFileExact(path, SIZE_MAX, &letto)) s.Kind = EntryKind::Other;  // there, but not for us to read
+  if (!ReadHost(host, SIZE_MAX, &letto)) s.Kind = EntryKind::Other;  // there, but not for us to read
   else s = letto;
   return s;
 }

@@ -4,21 +4,16 @@
 // next is kept; with a generous limit, not a fixed wait.
 #include <chrono>
 #include <string_view>
-#include <thread>
 
 #include "platform/files.h"
+#include "telaio/testing/attesa.h"
 
 namespace telaio::testing {
 
 // True once the folder `cartella` (a virtual path) is settled; false when it did not settle
 // within the limit or is no folder.
 inline bool CartellaAssestata(std::string_view cartella) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!plat::SettledFolderStamp(cartella)) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+  return Attendi([cartella] { return plat::SettledFolderStamp(cartella).has_value(); }, std::chrono::seconds(30));
 }
 
 }  // namespace telaio::testing
